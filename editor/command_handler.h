@@ -1,0 +1,26 @@
+// The command handler: one switch over the menu's command codes.
+#pragma once
+
+#include "model/element.h"
+
+// Command codes: 10 * (menu - 1) + item.
+enum : int {
+    CMD_STARTPLATE = 0,
+    CMD_HOLE = 1,
+    CMD_WALL = 2,
+    CMD_SLOPE = 3,
+    CMD_CHANGE = 10,
+    CMD_REMOVE = 11,
+    CMD_SETTINGS = 12,
+    CMD_WIND = 13,  // listed in the menu but never shown
+    CMD_PREV_LEVEL = 14,
+    CMD_NEXT_LEVEL = 15,
+    CMD_LOAD = 20,
+    CMD_SAVE = 21,
+    CMD_EXPORT = 22,
+    CMD_QUIT = 23,
+};
+
+// Runs command `val` to its end in colour 10.  `pEdit` is null from the menu,
+// or the record "Ändra element" chose.  Unknown codes do nothing.
+void handleMenu(int val, element* pEdit);

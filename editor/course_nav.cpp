@@ -1,0 +1,7 @@
+#include "editor/course_nav.h"
+void setPXL() {}
+void setWinPos() {}
+void initLevel() {}
+void previousLevel() {}
+void nextLevel() {}
+void quitCommand() {}

@@ -1,0 +1,19 @@
+// Course-level helpers: zoom and position of the view, new courses, moving
+// between courses and quitting.
+#pragma once
+
+// Sets PXL from banX, banY, MaxX and MaxY, and puts lineX, lineY in the middle
+// of the course.
+void setPXL();
+// Sets winX and winY for the current size and zoom (the course is centred).
+void setWinPos();
+// Asks the size of the current course (no cancel) and makes pBas its only
+// record, releasing any others.
+void initLevel();
+// Commands 14 and 15: step to the previous or next course, creating it (and
+// asking its size) when it does not exist yet.
+void previousLevel();
+void nextLevel();
+// Command 23: asks "Vill du avsluta? (J/N)"; on yes releases every course and
+// sets isExit.
+void quitCommand();

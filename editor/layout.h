@@ -1,0 +1,28 @@
+// Screen positions of the lower-left quarter (menu bar and prompts) and of the
+// element list.  Everything is computed from MaxX and MaxY.
+#pragma once
+
+#include "editor/editor_globals.h"
+
+// Menu bar and open menus.
+inline int menuBarY() { return MaxY / 2 + 5; }
+inline int menuItemsY() { return MaxY / 2 + 28; }
+constexpr int MENU_BAR_X = 38;
+constexpr int MENU_ITEM_SPACING = 12;
+
+// Prompt area.
+constexpr int TITLE_X = 20;
+inline int titleY() { return MaxY / 2 + 30; }
+constexpr int PROMPT_X = 30;
+inline int promptY() { return MaxY / 2 + 45; }
+constexpr int SECOND_X = 40;   // second instruction line of the wall command
+constexpr int MESSAGE_X = 30;  // messages and questions of load, save and export
+inline int secondY() { return MaxY / 2 + 55; }
+constexpr int VALUE_X = 40;
+inline int valueY() { return MaxY / 2 + 65; }
+
+// Element list in the lower-right quarter.
+inline int listHeaderX() { return MaxX / 2 + 5; }
+inline int listHeaderY() { return MaxY / 2 + 5; }
+inline int listLineX() { return MaxX / 2 + 8; }
+inline int listLineY(int line) { return MaxY / 2 + 20 + 10 * line; }

@@ -1,0 +1,15 @@
+// The menu bar of the lower-left quarter.
+#pragma once
+
+// Runs the menu bar until the user chooses an item; returns its command code,
+// 10 * (menu - 1) + item index.  The colour on entry is restored.
+int menu();
+
+// Draws one open menu at (x, y): the shown items of the null-terminated list
+// `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)
+// in light blue with its index stored in *itemID, and a frame whose rectangle
+// goes to coords[0..3].  Returns the number of items shown.
+int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID);
+
+// Clears the rectangle of an open menu and restores the full-screen viewport.
+void erase(const int* coords);

@@ -1,0 +1,5 @@
+// Project load and save commands.  (Not built yet.)
+#include "editor/project_commands.h"
+
+void loadCommand() {}
+void saveCommand() {}

@@ -1,0 +1,21 @@
+// Key scripts for the headless backend, as getch delivers them.
+#pragma once
+
+#include <string>
+
+inline const std::string K_UP("\0H", 2);
+inline const std::string K_DOWN("\0P", 2);
+inline const std::string K_LEFT("\0K", 2);
+inline const std::string K_RIGHT("\0M", 2);
+inline const std::string K_ENTER("\r");
+inline const std::string K_ESC("\x1b");
+inline const std::string K_BACKSPACE("\b");
+inline const std::string K_SPACE(" ");
+
+// `key` repeated n times.
+inline std::string times(int n, const std::string& key)
+{
+    std::string s;
+    for (int i = 0; i < n; i++) s += key;
+    return s;
+}

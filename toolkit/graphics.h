@@ -1,0 +1,68 @@
+// The graphics services the editor draws with: one 1024x768 raster of 8-bit
+// palette indices, viewports, lines, rectangles and 8x8 text, in the manner of
+// the DOS graphics library the editor was first written for.  The raster is
+// shown by a backend (backend.h); these operations never touch a window.
+#pragma once
+
+#include <cstdint>
+
+constexpr int SCREEN_W = 1024;
+constexpr int SCREEN_H = 768;
+constexpr int FONT_W = 8;  // every character cell is 8x8
+constexpr int FONT_H = 8;
+
+// Colours (palette indices) the editor uses.
+enum : int {
+    BLACK = 0,
+    RED = 4,
+    MAGENTA = 5,
+    LIGHTGRAY = 7,
+    LIGHTBLUE = 9,
+    LIGHTGREEN = 10,
+    LIGHTRED = 12,
+    YELLOW = 14,
+    WHITE = 15,
+};
+
+struct Viewport {
+    int left, top, right, bottom;  // screen pixels, both corners included
+    bool clip;                     // when set, nothing lands outside it
+};
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// Toolkit graphics state, defined in graphics.cpp.
+extern std::uint8_t screenPixels[SCREEN_H][SCREEN_W];
+extern Rgb palette[256];  // 0..15 the standard 16 VGA colours, the rest black
+extern Viewport viewport;
+extern int drawColor;
+
+// Registers a driver; kept for the start-up sequence, returns 0.
+int installuserdriver(const char* name, int (*detect)());
+// Opens the backend (window or headless screen) and clears the raster.
+// On failure graphresult() is non-zero and grapherrormsg() tells why.
+void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);
+int graphresult();
+const char* grapherrormsg(int errorcode);
+void closegraph();
+
+int getmaxx();  // 1023
+int getmaxy();  // 767
+
+void cleardevice();  // whole raster to colour 0
+void setviewport(int left, int top, int right, int bottom, int clip);
+void clearviewport();  // current viewport to colour 0
+void setcolor(int color);
+int getcolor();
+
+// Viewport-relative, current colour, 1 pixel wide, both ends included.
+void line(int x1, int y1, int x2, int y2);
+void rectangle(int left, int top, int right, int bottom);
+// Draws UTF-8 `text` as code page 437 glyphs, no background; (x, y) is the
+// top-left corner of the first 8x8 cell, relative to the viewport.
+void outtextxy(int x, int y, const char* text);
+
+// Reads one raster pixel (screen coordinates); 0 outside the screen.
+int getpixelAbs(int x, int y);

@@ -1,0 +1,45 @@
+// getch on top of the backend's key events.
+#include "toolkit/keyboard.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "toolkit/backend.h"
+
+namespace {
+int pendingScan = -1;  // scan code owed to the next getch after a 0
+void (*closeHandler)() = nullptr;
+}  // namespace
+
+int getch()
+{
+    if (pendingScan >= 0) {
+        int scan = pendingScan;
+        pendingScan = -1;
+        return scan;
+    }
+    for (;;) {
+        KeyEvent key = backendWaitKey();
+        if (key.close) {
+            if (closeHandler != nullptr) closeHandler();
+            continue;
+        }
+        if (key.code == 0) pendingScan = key.scan;
+        return key.code;
+    }
+}
+
+void setCloseHandler(void (*handler)())
+{
+    closeHandler = handler;
+}
+
+int cprintf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    int n = std::vfprintf(stdout, format, args);
+    va_end(args);
+    std::fflush(stdout);
+    return n;
+}
