@@ -1,7 +1,22 @@
-// Slope height lookup.  (Not built yet.)
+// Slope height lookup.
 #include "model/slope.h"
 
-int BackeOfs(long, long, const element*)
+#include "model/extended_precision.h"
+
+int BackeOfs(long x, long y, const element* base)
 {
-    return -1;
+    const element* slope = base;
+    while (slope != nullptr && slope->id != ID_SLOPE) slope = slope->pNext;
+    if (slope == nullptr) return -1;
+
+    long x0 = slope->coords[0], y0 = slope->coords[1];
+    long length = slope->coords[2], width = slope->coords[3], height = slope->coords[4];
+    if (x < x0 || y < y0 || x > x0 + length || y > y0 + width) return -1;
+    if (length == 0) return 0;
+    // The quotient is rounded to 64 bits before the product is formed, so the
+    // far edge can come out one below `height`; the calculator data was made
+    // with exactly this arithmetic.
+    Extended ratio = static_cast<Extended>(height) / static_cast<Extended>(length);
+    Extended h = static_cast<Extended>(x - x0) * ratio;
+    return static_cast<int>(h);
 }

@@ -1,6 +1,8 @@
 // Scaled drawing primitives.  (Not built yet.)
 #include "toolkit/scaled.h"
 
+#include <climits>
+
 void Horiz(long, long, long) {}
 void Vert(long, long, long) {}
 void Rect(long, long, long, long) {}
@@ -9,12 +11,23 @@ void Line(long, long, long, long) {}
 
 int round(float f)
 {
-    return static_cast<int>(f);
+    // Through the cut-off whole part rather than floor(f + 0.5f), whose sum
+    // would itself round in single precision (0.49999997f + 0.5f is 1.0f).
+    // Values beyond int (only from absurd file contents) saturate; NaN is 0.
+    if (!(f > -2147483648.0f)) return f < 0 ? INT_MIN : 0;
+    if (!(f < 2147483648.0f)) return INT_MAX;
+    if (f >= 0) {
+        float n = static_cast<float>(static_cast<long long>(f));
+        return static_cast<int>(n) + (f - n >= 0.5f ? 1 : 0);
+    }
+    float n = static_cast<float>(static_cast<long long>(-f));
+    return f + n < -0.5f ? -(static_cast<int>(n) + 1) : -static_cast<int>(n);
 }
 
 int min(int a, int b)
 {
-    return a < b ? a : b;
+    if (a < b && a >= 0) return a;
+    return b >= 0 ? b : 0;
 }
 
 int max(int a, int b)
