@@ -132,13 +132,13 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
         SetUp();
         // The course keeps its base record and loses the other elements.
         element* base = pLevels[s.course - 1];
-        element* plate = findID(base, ID_STARTPLATE);
-        element* hole = findID(base, ID_HOLE);
+        element* rest = base->pNext;
         base->pNext = nullptr;
+        element* plate = findID(rest, ID_STARTPLATE);
+        element* hole = findID(rest, ID_HOLE);
         if (s.keepPlate) appendTo(base, {plate->id, {plate->coords, plate->coords + 7}});
         if (s.keepHole) appendTo(base, {hole->id, {hole->coords, hole->coords + 7}});
-        delete plate;
-        delete hole;
+        freeList(rest);
 
         std::string text;
         ExportFailure why{0, MissingElement::None};
