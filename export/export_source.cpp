@@ -7,8 +7,6 @@
 bool exportSource(std::string* text, ExportFailure* why)
 {
     text->clear();
-    // A maximal project (18 courses of 255 records) is about 1.2 MB.
-    text->reserve(64 * 1024);
     writeProgram(text);
     writeOffsetTable(text);
     for (int n = 1; n <= MAX_LEVELS; n++) {
