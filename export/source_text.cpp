@@ -34,5 +34,5 @@ void putNumber(std::string* text, long long value)
 {
     char digits[24];
     std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-    text->append(digits, r.ptr);
+    text->append(digits, static_cast<std::size_t>(r.ptr - digits));
 }
