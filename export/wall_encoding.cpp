@@ -25,9 +25,8 @@ long long distance(long long dx, long long dy)
     return roundSingle(std::sqrt(static_cast<double>(sum)));
 }
 
-// min and max are the toolkit's, as the view and list use them: for the
-// non-negative coordinates of a course they are the ordinary ones, and
-// negative values from a file give the same numbers everywhere.
+// min and max are the toolkit's; for the non-negative coordinates of a
+// course they are the ordinary ones.
 WallLine horizontalAt(long y, long x1, long x2, long sx, long sy, long fx, long fy)
 {
     WallLine w{};
