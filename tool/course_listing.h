@@ -1,0 +1,15 @@
+// The courses of a project in readable English: size, zoom and every record.
+#pragma once
+
+#include <string>
+
+#include "model/element.h"
+
+// One line for record `e` of the list `course`, with its kind, its values as
+// they stand and, for a wall, how its ends lie on the course's slope.
+std::string describeRecord(const element* e, element* course);
+
+// The heading line of course `n` (size, zoom, number of records) and one
+// numbered line per record, as the element list numbers them.  Makes course
+// n current (current_course.h) to find its zoom.  Course n must exist.
+std::string describeCourse(int n);

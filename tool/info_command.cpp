@@ -1,0 +1,54 @@
+// The info subcommand: a readable listing of the project and what stands in
+// the way of exporting it.
+#include <cstdio>
+
+#include "tool/exit_codes.h"
+#include "model/course_table.h"
+#include "tool/course_listing.h"
+#include "tool/course_render.h"
+#include "tool/project_input.h"
+#include "tool/project_problems.h"
+#include "tool/subcommands.h"
+#include "tool/tool_messages.h"
+
+namespace {
+
+void printSection(const char* title, const std::vector<std::string>& lines)
+{
+    std::printf("%s\n", title);
+    for (const std::string& line : lines) std::printf("  %s\n", line.c_str());
+}
+
+}  // namespace
+
+int runInfo(const std::string& project)
+{
+    ProjectInMemory held;
+    std::string error;
+    if (!loadProjectFile(project, &error)) {
+        reportError(error);
+        return EXIT_REFUSED;
+    }
+    startHeadlessGraphics();
+    int count = 0;
+    while (count < MAX_LEVELS && pLevels[count] != nullptr) count++;
+    std::printf("%s: %d %s\n\n", project.c_str(), count, count == 1 ? "course" : "courses");
+    for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(n).c_str());
+
+    ProjectProblems problems;
+    if (!findProjectProblems(&problems, &error)) {
+        reportError(error);
+        return EXIT_REFUSED;
+    }
+    std::vector<std::string> misfits;
+    for (const FieldMisfit& m : problems.misfits) misfits.push_back(describeMisfit(m));
+    if (!problems.refusals.empty()) printSection("The export would refuse the project:", problems.refusals);
+    if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
+    if (problems.refusals.empty() && misfits.empty()) std::printf("Ready to export.\n");
+    std::fflush(stdout);
+    if (std::ferror(stdout)) {
+        reportError("cannot write to standard output");
+        return EXIT_REFUSED;
+    }
+    return problems.refusals.empty() && misfits.empty() ? EXIT_DONE : EXIT_REFUSED;
+}

@@ -1,0 +1,106 @@
+// qxltool: the editor's project, drawing and export code on the command line,
+// for build pipelines, reviews and sending courses to the calculator without
+// opening a window.  This file holds the command line itself.
+#include <CLI/CLI.hpp>
+#include <string>
+
+#include "tool/exit_codes.h"
+#include "tool/subcommands.h"
+
+namespace {
+
+constexpr const char* DEFAULT_SOURCE = "ZQXLEVEL.Z80";
+constexpr int MAX_COURSE = 18;
+constexpr int MAX_SCALE = 8;
+
+struct CommandLine {
+    std::string project;
+    ExportOptions exportOptions;
+    RenderOptions renderOptions;
+    std::string jsonInput, jsonOutput;
+};
+
+CLI::App* addInfo(CLI::App& app, CommandLine* cl)
+{
+    CLI::App* cmd = app.add_subcommand("info", "List every course and what the export would refuse");
+    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    cmd->footer("Exits with 1 when the export or the AppVar file would be refused.");
+    return cmd;
+}
+
+CLI::App* addExport(CLI::App& app, CommandLine* cl)
+{
+    ExportOptions& o = cl->exportOptions;
+    o.z80Path = DEFAULT_SOURCE;
+    CLI::App* cmd = app.add_subcommand("export", "Write the calculator source ZQXLEVEL.Z80, as the editor does");
+    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("-o,--output", o.z80Path, "The assembler source to write")->capture_default_str();
+    CLI::Option* appVar =
+        cmd->add_option("--8xv", o.appVarPath, "Also write the AppVar QXLEVEL as a file for a link program");
+    cmd->add_flag("--archived", o.archived, "Mark the AppVar in the --8xv file as archived")->needs(appVar);
+    return cmd;
+}
+
+CLI::App* addRender(CLI::App& app, CommandLine* cl)
+{
+    RenderOptions& o = cl->renderOptions;
+    CLI::App* cmd = app.add_subcommand("render", "Draw a course, or all of them, as a PNG picture");
+    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("-o,--output", o.output, "The PNG file to write")->required();
+    CLI::Option* course = cmd->add_option("--course", o.course, "The course to draw")
+                              ->check(CLI::Range(1, MAX_COURSE))
+                              ->capture_default_str();
+    cmd->add_flag("--all", o.all, "Draw every course on one sheet with its number")->excludes(course);
+    cmd->add_option("--scale", o.scale, "Enlarge every pixel to K x K pixels")
+        ->check(CLI::Range(1, MAX_SCALE))
+        ->type_name("K")
+        ->capture_default_str();
+    return cmd;
+}
+
+CLI::App* addJson(CLI::App& app, CommandLine* cl)
+{
+    CLI::App* cmd = app.add_subcommand("json", "Write the project as lossless JSON to standard output");
+    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    return cmd;
+}
+
+CLI::App* addFromJson(CLI::App& app, CommandLine* cl)
+{
+    CLI::App* cmd = app.add_subcommand("from-json", "Turn the JSON form back into a project file");
+    cmd->add_option("input", cl->jsonInput, "The JSON file")->required();
+    cmd->add_option("project", cl->jsonOutput, "The project file to write (NAME.QXL)")->required();
+    return cmd;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Inspect, export and draw qxledit projects (minigolf courses for the TI-83 Plus).", "qxltool"};
+    app.set_version_flag("--version", std::string("qxltool ") + QXL_VERSION);
+    app.require_subcommand(1);
+    app.footer("Exit codes: 0 done, 1 the project was refused or a file failed, 2 a wrong command line.");
+
+    CommandLine cl;
+    CLI::App* info = addInfo(app, &cl);
+    CLI::App* exp = addExport(app, &cl);
+    CLI::App* render = addRender(app, &cl);
+    CLI::App* json = addJson(app, &cl);
+    CLI::App* fromJson = addFromJson(app, &cl);
+
+    // CLI11 reports through exceptions; they end here, at the boundary.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);  // prints the help, the version or the error
+        return code == 0 ? EXIT_DONE : EXIT_USAGE;
+    }
+
+    if (info->parsed()) return runInfo(cl.project);
+    if (exp->parsed()) return runExport(cl.exportOptions);
+    if (render->parsed()) return runRender(cl.renderOptions);
+    if (json->parsed()) return runJson(cl.project);
+    if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput);
+    return EXIT_USAGE;
+}

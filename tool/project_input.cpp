@@ -1,0 +1,28 @@
+// The project file reader's outcomes, as command-line messages.
+#include "tool/project_input.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "model/course_table.h"
+#include "model/project_file.h"
+
+bool loadProjectFile(const std::string& path, std::string* error)
+{
+    errno = 0;
+    switch (readProjectFile(path.c_str(), pLevels)) {
+    case LoadResult::Loaded:
+        return true;
+    case LoadResult::CannotOpen:
+        *error = "cannot open " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+        return false;
+    case LoadResult::WrongVersion:
+        *error = path + " is not a project file: it is empty or its first byte (the version) is not 0";
+        return false;
+    case LoadResult::Damaged:
+        *error = path + " is damaged: it ends inside a record or before the last record of a course";
+        return false;
+    }
+    *error = "cannot read " + path;
+    return false;
+}

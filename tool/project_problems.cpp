@@ -1,0 +1,99 @@
+// Collecting every refusal and misfit of a project, course by course, where
+// the export itself stops at the first.
+#include "tool/project_problems.h"
+
+#include "export/course_records.h"
+#include "model/course_table.h"
+#include "tool/wall_ends.h"
+
+namespace {
+
+int courseCount()
+{
+    int n = 0;
+    while (n < MAX_LEVELS && pLevels[n] != nullptr) n++;
+    return n;
+}
+
+std::string course(int n)
+{
+    return "course " + std::to_string(n);
+}
+
+void findInvalidWalls(int n, std::vector<std::string>* out)
+{
+    element* list = pLevels[n - 1];
+    int k = 1;
+    for (const element* e = list; e != nullptr; e = e->pNext, k++) {
+        if (e->id != ID_WALL) continue;
+        if (wallEnds(e, list).invalid())
+            out->push_back(course(n) + ": record " + std::to_string(k) +
+                           " is a wall with exactly one end on the slope");
+    }
+}
+
+bool findMisfits(int n, std::vector<FieldMisfit>* out, std::string* error)
+{
+    std::string text;
+    if (writeCourseRecords(&text, pLevels[n - 1]) != MissingElement::None) return true;
+    DataImage image;
+    if (!assembleCourseRecords(text, n, &image, error)) {
+        *error = "cannot read the export text of " + course(n) + ": " + *error;
+        return false;
+    }
+    out->insert(out->end(), image.misfits.begin(), image.misfits.end());
+    return true;
+}
+
+std::string tooMany(int n, int records)
+{
+    return course(n) + " needs " + std::to_string(records) + " records; its count byte holds at most " +
+           std::to_string(MAX_COURSE_RECORDS);
+}
+
+}  // namespace
+
+bool findProjectProblems(ProjectProblems* out, std::string* error)
+{
+    out->refusals.clear();
+    out->misfits.clear();
+    int count = courseCount();
+    if (count < MAX_LEVELS)
+        out->refusals.push_back(describeRefusal({ExportRefusal::MissingLevels, 0}) + " (it has " +
+                                std::to_string(count) + ")");
+    for (int n = 1; n <= count; n++) findInvalidWalls(n, &out->refusals);
+    for (int n = 1; n <= count; n++) {
+        int records = courseRecordCount(pLevels[n - 1]);
+        if (records > MAX_COURSE_RECORDS) out->refusals.push_back(tooMany(n, records));
+    }
+    for (int n = 1; n <= count; n++) {
+        if (findID(pLevels[n - 1], ID_STARTPLATE) == nullptr)
+            out->refusals.push_back(describeMissing({n, MissingElement::StartPlate}));
+        if (findID(pLevels[n - 1], ID_HOLE) == nullptr)
+            out->refusals.push_back(describeMissing({n, MissingElement::Hole}));
+    }
+    for (int n = 1; n <= count; n++)
+        if (!findMisfits(n, &out->misfits, error)) return false;
+    return true;
+}
+
+std::string describeRefusal(const ExportCheck& check)
+{
+    switch (check.refusal) {
+    case ExportRefusal::MissingLevels:
+        return "the export needs all " + std::to_string(MAX_LEVELS) + " courses";
+    case ExportRefusal::InvalidWall:
+        return course(check.level) + " has a wall with exactly one end on the slope";
+    case ExportRefusal::TooManyRecords:
+        return course(check.level) + " has more records than its count byte can hold (" +
+               std::to_string(MAX_COURSE_RECORDS) + ")";
+    case ExportRefusal::None:
+        break;
+    }
+    return "nothing";
+}
+
+std::string describeMissing(const ExportFailure& why)
+{
+    return course(why.level) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
+}

@@ -1,0 +1,32 @@
+// Everything that keeps a project from being exported or sent as an AppVar,
+// found with the export's own checks and its own record writer.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/export_check.h"
+#include "export/export_source.h"
+#include "tool/data_assembler.h"
+
+struct ProjectProblems {
+    // What makes the export refuse the project, one English sentence each:
+    // missing courses, then invalid walls, courses with too many records and
+    // courses without start plate or hole, in course order within each group.
+    std::vector<std::string> refusals;
+    // Values the export writes that do not fit their byte or word, in the
+    // courses it can write.
+    std::vector<FieldMisfit> misfits;
+};
+
+// Looks through every course of pLevels.  Reads the course table only.
+// Returns false with a reason in *error only when the export's own text for
+// a course cannot be read back by the data assembler, which would be a fault
+// of this program.
+bool findProjectProblems(ProjectProblems* out, std::string* error);
+
+// The sentence for the refusal checkExport reports first.
+std::string describeRefusal(const ExportCheck& check);
+
+// The sentence for a course that the export stopped at.
+std::string describeMissing(const ExportFailure& why);

@@ -1,0 +1,41 @@
+// The subcommands of qxltool.  Each takes its parsed command line, reports on
+// standard error and returns the exit code (exit_codes.h).
+#pragma once
+
+#include <string>
+
+// info: every course in readable form, then everything the export would
+// refuse and every value that would not fit its field.  Returns EXIT_DONE
+// when the project can be exported and sent as an AppVar, EXIT_REFUSED when
+// it cannot or the file cannot be read.
+int runInfo(const std::string& project);
+
+struct ExportOptions {
+    std::string project;
+    std::string z80Path;     // the assembler source, ZQXLEVEL.Z80 by default
+    std::string appVarPath;  // the .8xv file; empty for none
+    bool archived = false;   // mark the AppVar as archived in the .8xv
+};
+
+// export: the same checks and bytes as the editor's "Exportera banor", and
+// with appVarPath the AppVar file.  A value that does not fit its field
+// refuses the AppVar file only; the source is still written.  Files are only
+// ever replaced whole.
+int runExport(const ExportOptions& options);
+
+struct RenderOptions {
+    std::string project;
+    std::string output;  // the PNG file
+    int course = 1;      // 1..18, when not all
+    bool all = false;    // every course on one sheet
+    int scale = 1;       // each pixel becomes scale x scale pixels
+};
+
+// render: the editor's course view of one course, or a sheet of all, as PNG.
+int runRender(const RenderOptions& options);
+
+// json: the project in its lossless JSON form on standard output.
+int runJson(const std::string& project);
+
+// from-json: a JSON form back into a project file.
+int runFromJson(const std::string& input, const std::string& project);
