@@ -1,0 +1,11 @@
+// Random but valid 18-course projects for the tests that run the export
+// through other programs: every course complete, every wall valid, every
+// value within its field, and the data small enough for the calculator's
+// memory.
+#pragma once
+
+// Fills all 18 courses of pLevels (releasing what was there) from `seed`.
+// Courses get a size, a start plate and hole, often a start screen with some
+// settings, often a slope with walls in it, and walls beside it, slanted and
+// axis-parallel, some with free end points.
+void buildGeneratedProject(unsigned seed);
