@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tool/exit_codes.h"
+#include "export/export_source.h"
 #include "model/course_table.h"
 #include "tool/course_listing.h"
 #include "tool/course_render.h"
@@ -12,6 +13,17 @@
 #include "tool/tool_messages.h"
 
 namespace {
+
+// The size of the AppVar a project ready for export makes, or -1 when its
+// text cannot be built or read back.
+long appVarSize()
+{
+    std::string text, error;
+    ExportFailure why{};
+    DataImage image;
+    if (!exportSource(&text, &why) || !assembleDataSection(text, &image, &error)) return -1;
+    return static_cast<long>(image.bytes.size());
+}
 
 void printSection(const char* title, const std::vector<std::string>& lines)
 {
@@ -44,7 +56,8 @@ int runInfo(const std::string& project)
     for (const FieldMisfit& m : problems.misfits) misfits.push_back(describeMisfit(m));
     if (!problems.refusals.empty()) printSection("The export would refuse the project:", problems.refusals);
     if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
-    if (problems.refusals.empty() && misfits.empty()) std::printf("Ready to export.\n");
+    if (problems.refusals.empty() && misfits.empty())
+        std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize());
     std::fflush(stdout);
     if (std::ferror(stdout)) {
         reportError("cannot write to standard output");

@@ -1,0 +1,173 @@
+// The JSON form: its text, the round trip back to the same project bytes,
+// and the messages for text that is not JSON or not a project.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/course_table.h"
+#include "model/project_file.h"
+#include "tests/support/course_builder.h"
+#include "tool/json_position.h"
+#include "tool/project_json.h"
+#include "tool/tests/support/generated_project.h"
+
+namespace {
+
+void freeTable(element* table[MAX_LEVELS])
+{
+    for (int k = 0; k < MAX_LEVELS; k++) {
+        freeList(table[k]);
+        table[k] = nullptr;
+    }
+}
+
+TEST(ProjectJson, WritesEveryRecordWithKindIdAndAllSevenSlots)
+{
+    setLevel(1, buildCourse(6, 8, {{ID_WALL, {10, 20, 30, 40, 1, 0, -7}}, {9, {1, 2, 3, 4, 5, 6, 7}}}));
+    setLevel(2, buildCourse(0, 0, {{ID_STARTSCREEN, {0, 0, -1, 850, 45}}}));
+    std::string text = projectToJson(pLevels);
+    freeAllLevels();
+    EXPECT_EQ(text, R"({
+  "format": "qxledit project",
+  "version": 0,
+  "courses": [
+    {
+      "number": 1,
+      "records": [
+        {"kind":"base","id":0,"coords":[6,8,0,0,0,0,0]},
+        {"kind":"wall","id":3,"coords":[10,20,30,40,1,0,-7]},
+        {"kind":"unknown","id":9,"coords":[1,2,3,4,5,6,7]}
+      ]
+    },
+    {
+      "number": 2,
+      "records": [
+        {"kind":"base","id":0,"coords":[0,0,0,0,0,0,0]},
+        {"kind":"startscreen","id":13,"coords":[0,0,-1,850,45,0,0]}
+      ]
+    }
+  ]
+}
+)");
+}
+
+TEST(ProjectJson, RoundTripGivesTheSameProjectBytes)
+{
+    // A generated project with foreign values in every slot of some records.
+    buildGeneratedProject(21);
+    appendTo(pLevels[3], {ID_HOLE, {-32768, 32767, -1, 5, 6, 12345, -2}});
+    appendTo(pLevels[3], {77, {1, -1, 2, -2, 3, -3, 4}});
+    appendTo(pLevels[17], {-5, {}});
+    std::string before = serializeProject(pLevels);
+    std::string text = projectToJson(pLevels);
+    freeAllLevels();
+
+    element* table[MAX_LEVELS];
+    std::string error;
+    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
+    EXPECT_EQ(serializeProject(table), before);
+    freeTable(table);
+}
+
+TEST(ProjectJson, AcceptsAKindNameWithoutAnIdAndAProjectOfOneCourse)
+{
+    std::string text = R"({"format": "qxledit project", "version": 0, "courses": [
+        {"records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
+                     {"kind": "hole", "id": 2, "coords": [0, 0, 0, 50, 40, 0, 0]}]}]})";
+    element* table[MAX_LEVELS];
+    std::string error;
+    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
+    ASSERT_NE(table[0], nullptr);
+    EXPECT_EQ(table[0]->id, ID_BASE);
+    EXPECT_EQ(table[0]->coords[1], 8);
+    ASSERT_NE(table[0]->pNext, nullptr);
+    EXPECT_EQ(table[0]->pNext->coords[4], 40);
+    EXPECT_EQ(table[0]->pNext->pNext, nullptr);
+    EXPECT_EQ(table[1], nullptr);
+    freeTable(table);
+}
+
+TEST(ProjectJson, TextThatIsNotJsonIsReportedByLineAndColumn)
+{
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {"{\n  \"format\": x\n}", "line 2, column 13: "},
+        {"{\"a\": [1, 2", "line 1, column 12: "},  // just past the end
+        {"", "line 1, column 1: "},
+        {"[1,\n2,\n]", "line 3, column 1: "},
+        {"\"ab\ncd\"", "line 1, column 4: "},  // the line end inside the string
+        {"{}\n{}", "line 2, column 1: "},
+    };
+    for (const auto& c : cases) {
+        element* table[MAX_LEVELS];
+        std::string error;
+        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.text;
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+        for (element* e : table) EXPECT_EQ(e, nullptr);
+    }
+}
+
+TEST(ProjectJson, PositionCountsBytesFromOne)
+{
+    EXPECT_EQ(positionInText("ab\ncd", 5).line, 2);
+    EXPECT_EQ(positionInText("ab\ncd", 5).column, 2);
+    EXPECT_EQ(positionInText("ab", 0).column, 1);
+    EXPECT_EQ(positionInText("ab", 99).column, 3);
+}
+
+std::string project(const std::string& courses)
+{
+    return R"({"format": "qxledit project", "version": 0, "courses": )" + courses + "}";
+}
+
+const std::string BASE = R"({"kind": "base", "id": 0, "coords": [0, 0, 0, 0, 0, 0, 0]})";
+
+TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
+{
+    std::string nineteen = "[";
+    for (int n = 1; n <= 19; n++) nineteen += (n > 1 ? ", " : "") + std::string("{\"records\": [") + BASE + "]}";
+    nineteen += "]";
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"[]", "the document must be an object"},
+        {R"({"format": "other", "version": 0, "courses": []})", "\"format\" must be \"qxledit project\""},
+        {R"({"format": "qxledit project", "version": 1, "courses": []})", "\"version\" must be 0"},
+        {project("[]"), "\"courses\" must be a list of 1 to 18 courses"},
+        {project(nineteen), "\"courses\" must be a list of 1 to 18 courses"},
+        {project(R"([{"records": []}])"), "course 1: \"records\" must be a list of at least one record"},
+        {project("[{\"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
+         "course 2: \"number\" must be 2"},
+        {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: \"coords\" must be a list of 7 whole numbers"},
+        {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0, 40000]}]}])"),
+         "course 1, record 1: \"coords\" must be a list of 7"},
+        {project(R"([{"records": [{"id": 0, "coords": [0, 0, 1.5, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: \"coords\" must be"},
+        {project("[{\"records\": [" + BASE + R"(, {"id": -32769, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 2: \"id\" must be a whole number from -32768 to 32767"},
+        {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "id": 3, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 2: \"kind\" \"hole\" does not match \"id\" 3 (wall)"},
+        {project(R"([{"records": [{"kind": "tree", "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: unknown kind \"tree\""},
+        {project(R"([{"records": [{"kind": "unknown", "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: a record needs an \"id\" or a known \"kind\""},
+        {project(R"([{"records": [{"id": 0, "coord": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: unknown member \"coord\""},
+        {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0, 0]}], "name": "x"}])"),
+         "course 1: unknown member \"name\""},
+    };
+    for (const auto& c : cases) {
+        element* table[MAX_LEVELS];
+        std::string error;
+        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
+        for (element* e : table) EXPECT_EQ(e, nullptr);
+    }
+}
+
+}  // namespace
