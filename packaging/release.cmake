@@ -1,0 +1,36 @@
+# Installation of what comes with the programs (manual pages, desktop entry,
+# icon) and the Debian package built by CPack.  Included from the top-level
+# CMakeLists.txt, after the programs' own install rules.
+include(GNUInstallDirs)
+
+install(FILES ${CMAKE_SOURCE_DIR}/docs/qxltool.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET qxledit)
+  install(FILES ${CMAKE_SOURCE_DIR}/docs/qxledit.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+endif()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME qxledit)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "qxledit maintainers <maintainers@users.noreply.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Course editor for a minigolf game on the TI-83 Plus calculator")
+# The extended description; the summary above is its first line.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "qxledit builds up to 18 minigolf courses with the keyboard, keeps them in\n\
+project files and exports them as an assembler source for the calculator.\n\
+qxltool does the same from the command line: it lists and checks projects,\n\
+exports them (also as a ready-to-send QXLEVEL.8xv), draws courses as PNG\n\
+and converts projects to and from JSON.")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The shared libraries the two programs link, by their Debian 12 packages.
+set(QXL_RUNTIME_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libpng16-16 (>= 1.6.29)")
+if(TARGET qxledit)
+  string(APPEND QXL_RUNTIME_DEPENDS ", libsdl2-2.0-0 (>= 2.0.12)")
+endif()
+set(CPACK_DEBIAN_PACKAGE_DEPENDS ${QXL_RUNTIME_DEPENDS})
+include(CPack)

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and builds the Debian package,
+# then checks what a user gets: both programs, their manual pages, the
+# desktop entry with its Swedish name and comment, the icon, and a package
+# that declares the Debian package of every shared library the programs
+# load directly.
+# Usage: install_and_package.sh BUILD_DIR
+set -euo pipefail
+build="$1"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$scratch/usr"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+expected=(bin/qxltool share/man/man1/qxltool.1)
+editor=no
+if [ -x "$build/qxledit" ]; then
+  editor=yes
+  expected+=(bin/qxledit share/man/man6/qxledit.6 share/applications/qxledit.desktop
+             share/icons/hicolor/scalable/apps/qxledit.svg)
+fi
+for f in "${expected[@]}"; do
+  [ -f "$prefix/$f" ] || fail "cmake --install did not put $f in place"
+done
+
+"$prefix/bin/qxltool" --version | grep -qx "qxltool [0-9.]*" || fail "the installed qxltool does not run"
+
+# Manual pages: groff finds no mistakes in them.
+for page in "$prefix"/share/man/man*/*; do
+  warnings="$(groff -man -ww -z "$page" 2>&1)"
+  [ -z "$warnings" ] || fail "$page: $warnings"
+done
+
+if [ "$editor" = yes ]; then
+  desktop="$prefix/share/applications/qxledit.desktop"
+  for key in Name Comment 'Name\[sv\]' 'Comment\[sv\]' Exec Icon; do
+    grep -q "^$key=" "$desktop" || fail "the desktop entry lacks $key"
+  done
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
+  fi
+  grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/qxledit.svg" || fail "the icon is not an SVG"
+fi
+
+(cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
+deb="$(ls "$scratch"/pkg/*.deb)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+depend_names="$(tr ',' '\n' <<<"$depends" | awk '{print $1}')"
+contents="$(dpkg-deb -c "$deb")"
+for f in "${expected[@]}"; do
+  grep -q "\./usr/$f\$" <<<"$contents" || fail "the package lacks /usr/$f"
+done
+
+# Every library a program names as NEEDED comes from a package in Depends.
+# The sanitizer runtimes of a sanitizer build are not part of a release.
+for bin in "$prefix"/bin/*; do
+  for lib in $(objdump -p "$bin" | awk '/NEEDED/ {print $2}'); do
+    case "$lib" in libasan*|libubsan*|liblsan*|libclang_rt*) continue ;; esac
+    path="$(ldd "$bin" | awk -v l="$lib" '$1 == l {print $3}')"
+    [ -n "$path" ] || fail "$(basename "$bin") needs $lib, which ldd cannot find"
+    # Debian 12 merges /lib into /usr/lib; dpkg knows a file by one of the two.
+    pkg=""
+    for candidate in "$path" "/usr$path" "${path#/usr}"; do
+      [ -n "$pkg" ] || pkg="$(dpkg -S "$candidate" 2>/dev/null | head -n1 | cut -d: -f1 || true)"
+    done
+    [ -n "$pkg" ] || fail "no Debian package holds $lib"
+    grep -qxF "$pkg" <<<"$depend_names" || fail "$(basename "$bin") needs $lib from $pkg, not in Depends: $depends"
+  done
+done
+echo "install and package: ok (Depends: $depends)"
