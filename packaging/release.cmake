@@ -28,7 +28,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The shared libraries the two programs link, by their Debian 12 packages.
-set(QXL_RUNTIME_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libpng16-16 (>= 1.6.29)")
+# zlib comes with libpng, and a linker without --as-needed links it directly.
+set(QXL_RUNTIME_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libpng16-16 (>= 1.6.29), zlib1g")
 if(TARGET qxledit)
   string(APPEND QXL_RUNTIME_DEPENDS ", libsdl2-2.0-0 (>= 2.0.12)")
 endif()

@@ -3,9 +3,9 @@
 // field each value belongs to, and notes the values that do not fit.
 #include "tool/data_assembler.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "tool/ascii.h"
 #include "tool/data_expression.h"
 #include "tool/record_fields.h"
 
@@ -74,9 +74,9 @@ struct Statement {
 
 bool isIdent(std::string_view s)
 {
-    if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
+    if (s.empty() || !(isAsciiLetter(s[0]) || s[0] == '_')) return false;
     for (char c : s)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+        if (!isWordChar(c)) return false;
     return true;
 }
 
@@ -84,8 +84,7 @@ bool equalsNoCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); i++)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
     return true;
 }
 
@@ -175,7 +174,7 @@ int levelOf(std::string_view label, std::string_view prefix)
     if (label.size() <= prefix.size() || label.substr(0, prefix.size()) != prefix) return 0;
     int n = 0;
     for (char c : label.substr(prefix.size())) {
-        if (!std::isdigit(static_cast<unsigned char>(c)) || n > MAX_LEVEL_LABEL) return 0;
+        if (!isAsciiDigit(c) || n > MAX_LEVEL_LABEL) return 0;
         n = n * 10 + (c - '0');
     }
     return n >= 1 && n <= MAX_LEVEL_LABEL ? n : 0;
@@ -198,12 +197,21 @@ public:
     {
     }
 
+    // Takes every line apart once, for both passes.
+    bool parse()
+    {
+        statements_.resize(lines_.size());
+        for (std::size_t i = 0; i < lines_.size(); i++)
+            if (!parseStatement(lines_[i], &statements_[i], error_)) return false;
+        return true;
+    }
+
     bool placeLabels()
     {
         long long offset = 0;
-        for (const SourceLine& line : lines_) {
-            Statement st;
-            if (!parseStatement(line, &st, error_)) return false;
+        for (std::size_t i = 0; i < lines_.size(); i++) {
+            const SourceLine& line = lines_[i];
+            const Statement& st = statements_[i];
             if (!st.label.empty()) {
                 if (labels_.count(st.label) != 0) return fail(line, "label \"" + std::string(st.label) + "\" defined twice");
                 labels_.emplace(std::string(st.label), offset);
@@ -222,9 +230,9 @@ public:
         place_ = std::move(place);
         image_->bytes.clear();
         image_->misfits.clear();
-        for (const SourceLine& line : lines_) {
-            Statement st;
-            if (!parseStatement(line, &st, error_)) return false;
+        for (std::size_t i = 0; i < lines_.size(); i++) {
+            const SourceLine& line = lines_[i];
+            const Statement& st = statements_[i];
             if (st.isComment) {
                 startRecord(st.comment);
                 continue;
@@ -296,6 +304,7 @@ private:
     }
 
     std::vector<SourceLine> lines_;
+    std::vector<Statement> statements_;
     DataImage* image_;
     std::string* error_;
     LabelTable labels_;
@@ -339,11 +348,11 @@ bool assembleDataSection(const std::string& source, DataImage* image, std::strin
     }
     Assembly assembly({all.begin() + static_cast<long>(first), all.begin() + static_cast<long>(last) + 1}, image,
                       error);
-    return assembly.placeLabels() && assembly.emit(Place{});
+    return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{});
 }
 
 bool assembleCourseRecords(const std::string& records, int level, DataImage* image, std::string* error)
 {
     Assembly assembly(splitLines(records), image, error);
-    return assembly.placeLabels() && assembly.emit(Place{level, true, 0, 0, ""});
+    return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{level, true, 0, 0, ""});
 }

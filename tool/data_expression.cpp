@@ -1,23 +1,13 @@
 // A recursive-descent evaluator for the data lines' operands.
 #include "tool/data_expression.h"
 
-#include <cctype>
+#include "tool/ascii.h"
 
 namespace {
 
 constexpr long long VALUE_LIMIT = 1LL << 40;
 // Nesting of parentheses and signs; bounds the recursion.
 constexpr int MAX_DEPTH = 64;
-
-bool isIdentStart(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
-
-bool isIdentChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
 
 int digitValue(char c)
 {
@@ -73,12 +63,12 @@ struct Parser {
     bool number(long long* v)
     {
         std::size_t start = pos;
-        while (pos < text.size() && isIdentChar(text[pos])) pos++;
+        while (pos < text.size() && isWordChar(text[pos])) pos++;
         std::string_view token = text.substr(start, pos - start);
-        char last = static_cast<char>(std::tolower(static_cast<unsigned char>(token.back())));
+        char last = token.back();
         std::string_view body = token.substr(0, token.size() - 1);
-        bool ok = last == 'h'   ? parseDigits(body, 16, v)
-                  : last == 'b' ? parseDigits(body, 2, v)
+        bool ok = last == 'h' || last == 'H'   ? parseDigits(body, 16, v)
+                  : last == 'b' || last == 'B' ? parseDigits(body, 2, v)
                                 : parseDigits(token, 10, v);
         if (!ok) return fail("bad number \"" + std::string(token) + "\"");
         return true;
@@ -101,15 +91,15 @@ struct Parser {
         }
         if (c == '$') {
             std::size_t start = ++pos;
-            while (pos < text.size() && isIdentChar(text[pos])) pos++;
+            while (pos < text.size() && isWordChar(text[pos])) pos++;
             if (!parseDigits(text.substr(start, pos - start), 16, v))
                 return fail("bad number \"" + std::string(text.substr(start - 1, pos - start + 1)) + "\"");
             return true;
         }
-        if (std::isdigit(static_cast<unsigned char>(c))) return number(v);
-        if (isIdentStart(c)) {
+        if (isAsciiDigit(c)) return number(v);
+        if ((isAsciiLetter(c) || c == '_')) {
             std::size_t start = pos;
-            while (pos < text.size() && isIdentChar(text[pos])) pos++;
+            while (pos < text.size() && isWordChar(text[pos])) pos++;
             std::string_view name = text.substr(start, pos - start);
             auto it = labels.find(name);
             if (it == labels.end()) return fail("unknown label \"" + std::string(name) + "\"");

@@ -1,0 +1,55 @@
+// The maximal project of the benchmarks.
+#include "bench/maximal_project.h"
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "model/course_table.h"
+
+namespace {
+
+element* append(element* last, std::int16_t id, std::initializer_list<int> slots)
+{
+    element* e = newElement();
+    e->id = id;
+    int i = 0;
+    for (int v : slots) e->coords[i++] = static_cast<std::int16_t>(v);
+    last->pNext = e;
+    return e;
+}
+
+}  // namespace
+
+element* maximalCourse(int n)
+{
+    element* base = newElement();
+    base->id = ID_BASE;
+    base->coords[0] = 400;
+    base->coords[1] = 240;
+    element* last = append(base, ID_STARTPLATE, {n % 4, 20, 20, 0, 0, 10, 10});
+    last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
+    last = append(last, ID_STARTSCREEN, {10, 10, 970, 850, 45});
+    last = append(last, ID_SLOPE, {300, 100, 150, 100, 60});
+    unsigned seed = 12345u + static_cast<unsigned>(n);
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+    };
+    for (int w = 0; w < 83; w++) {
+        bool inSlope = w % 3 == 0;
+        int x0 = inSlope ? 300 : 0, y0 = inSlope ? 100 : 0, xs = inSlope ? 150 : 290, ys = inSlope ? 100 : 300;
+        int x1 = x0 + next(xs + 1), y1 = y0 + next(ys + 1);
+        int x2 = x0 + next(xs + 1), y2 = y0 + next(ys + 1);
+        if (w % 8 == 0) y2 = y1;
+        if (w % 8 == 4) x2 = x1;
+        last = append(last, ID_WALL, {x1, y1, x2, y2, 1, w < 82 ? 1 : 0});
+    }
+    return base;
+}
+
+void buildMaximalProject()
+{
+    freeAllLevels();
+    for (int n = 1; n <= MAX_LEVELS; n++) pLevels[n - 1] = maximalCourse(n);
+}
+
