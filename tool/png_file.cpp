@@ -15,6 +15,9 @@ bool encodePng(const IndexImage& img, const Rgb colors[256], std::string* png, s
     image.height = static_cast<png_uint_32>(img.height);
     image.format = PNG_FORMAT_RGB_COLORMAP;
     image.colormap_entries = 256;
+    // Speed over size: a sheet of all 18 courses encodes in less than half
+    // the time for about a third more bytes (docs/performance.md).
+    image.flags |= PNG_IMAGE_FLAG_FAST;
 
     unsigned char colormap[256 * 3];
     for (int i = 0; i < 256; i++) {
