@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct SettingsCase {
     std::string keys;
     Slots slots;
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class SettingsPaths : public EditingTest, public ::testing::WithParamInterface<SettingsCase> {};
 
@@ -109,7 +112,7 @@ TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKe
 
 TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
 {
-    element* screen = add(ID_STARTSCREEN, {5, 6, 1000, 0, 359});
+    element* screen = addRecord(ID_STARTSCREEN, {5, 6, 1000, 0, 359});
     std::vector<Pause> pauses =
         run(CMD_SETTINGS, nullptr, {K_ENTER, "+", K_ENTER, "-", K_ENTER, "+", K_ENTER});
     expectShown(pauses, {
@@ -125,14 +128,14 @@ TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
 
 TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
 {
-    add(ID_WALL, {10, 10, 30, 10, 0, 0});
+    addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_SETTINGS, nullptr, {K_ENTER + times(15, "-") + K_ENTER + K_ESC + K_ESC});
     element* screen = pCur;
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN}));
 
     // A later record does not move the start screen, and the second run
     // starts from the value set by the first.
-    add(ID_HOLE, {0, 0, 0, 1, 1});
+    addRecord(ID_HOLE, {0, 0, 0, 1, 1});
     std::vector<Pause> pauses =
         run(CMD_SETTINGS, nullptr, {K_RIGHT + K_ENTER, K_ENTER + K_ESC + K_ESC});
     ASSERT_EQ(pauses.size(), 1u);
@@ -144,8 +147,8 @@ TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
 
 TEST_F(CourseSettingsTest, ARemovedStartScreenComesBackWithDefaultsAtTheEnd)
 {
-    add(ID_STARTSCREEN, {20, 20, 500, 500, 45});
-    add(ID_HOLE, {0, 0, 0, 1, 1});
+    addRecord(ID_STARTSCREEN, {20, 20, 500, 500, 45});
+    addRecord(ID_HOLE, {0, 0, 0, 1, 1});
     run(CMD_REMOVE, nullptr, {K_ENTER});
     run(CMD_SETTINGS, nullptr, {K_ENTER + K_ESC + K_ESC + K_ESC});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_STARTSCREEN}));
@@ -162,13 +165,15 @@ struct SizeCase {
     int newWidth, newHeight, zoom, x, y;  // after: banX, banY, PXL, winX, winY
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
+
 class SizeDialog : public EditingTest, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeDialog, ArrowsResizeWithinTheScreenAndTheViewFollows)
 {
     const SizeCase& c = GetParam();
     makeCourse(c.width, c.height);
-    element* wall = add(ID_WALL, {0, 0, 94, 62, 0, 0});
+    element* wall = addRecord(ID_WALL, {0, 0, 94, 62, 0, 0});
     lineX = lineY = 0;
     std::vector<Pause> pauses = run(CMD_CHANGE, nullptr, {K_ENTER, c.arrows, K_ENTER});
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct DefaultsCase {
     std::vector<std::string> instructions;
     const char* second;  // second instruction line of every step
 };
+
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacingDefaults : public EditingTest, public ::testing::WithParamInterface<DefaultsCase> {};
 
@@ -101,6 +104,8 @@ struct KeysCase {
     std::string keys;
     Slots slots;
 };
+
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
 
 class PlacingKeys : public EditingTest, public ::testing::WithParamInterface<KeysCase> {};
 
@@ -204,9 +209,9 @@ protected:
     void SetUp() override
     {
         EditingTest::SetUp();
-        plate = add(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-        hole = add(ID_HOLE, {0, 0, 0, 70, 40});
-        wall = add(ID_WALL, {10, 10, 30, 10, 0, 0});
+        plate = addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+        hole = addRecord(ID_HOLE, {0, 0, 0, 70, 40});
+        wall = addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     }
     element* plate = nullptr;
     element* hole = nullptr;
@@ -220,6 +225,8 @@ struct SelectCase {
     const char* title;       // the title (or size dialog text) it shows
     int steps;               // the number of Enters that command takes
 };
+
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
 
 class ChangeSelection : public ChangeTest, public ::testing::WithParamInterface<SelectCase> {};
 
@@ -275,7 +282,7 @@ TEST_F(ChangeTest, EscChangesNothing)
 
 TEST_F(ChangeTest, StartScreenRecordRerunsTheCourseSettingsOnIt)
 {
-    element* screen = add(ID_STARTSCREEN, {3, 4, 955, -1, 90});
+    element* screen = addRecord(ID_STARTSCREEN, {3, 4, 955, -1, 90});
     // Up to the last entry, then position Enter, and Enter for the three
     // settings: the set ones keep their values, the standard bounce becomes
     // its shown value.
@@ -292,7 +299,7 @@ class ChangeUnknownKind : public ChangeTest, public ::testing::WithParamInterfac
 
 TEST_P(ChangeUnknownKind, EnterDoesNothing)
 {
-    element* odd = add(static_cast<std::int16_t>(GetParam()), {1, 2, 3, 4, 5, 6, 7});
+    element* odd = addRecord(GetParam(), {1, 2, 3, 4, 5, 6, 7});
     run(CMD_CHANGE, nullptr, {K_UP + K_ENTER});
     EXPECT_EQ(pTemp, odd);
     EXPECT_EQ(slotsOf(odd), (Slots{1, 2, 3, 4, 5, 6, 7}));
@@ -312,6 +319,8 @@ struct RemoveCase {
     std::vector<int> remainingHoleX;  // coords[3] of the records left after the base
 };
 
+void PrintTo(const RemoveCase& c, std::ostream* os) { *os << c.name; }
+
 class RemoveSelection : public EditingTest, public ::testing::WithParamInterface<RemoveCase> {};
 
 // Three holes (as a foreign file could hold them) tell the entries apart by
@@ -319,7 +328,7 @@ class RemoveSelection : public EditingTest, public ::testing::WithParamInterface
 TEST_P(RemoveSelection, RemovesTheChosenEntry)
 {
     const RemoveCase& c = GetParam();
-    for (int x = 2; x <= 4; x++) add(ID_HOLE, {0, 0, 0, x, 0});
+    for (int x = 2; x <= 4; x++) addRecord(ID_HOLE, {0, 0, 0, x, 0});
     run(CMD_REMOVE, nullptr, {c.keys});
     std::vector<int> left;
     for (element* e = pBas->pNext; e != nullptr; e = e->pNext) left.push_back(e->coords[3]);
@@ -341,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(Entries, RemoveSelection, ::testing::ValuesIn(REMOVE_CA
 
 TEST_F(PlacingTest, RemovingTheLastRecordAppendsTheNextOneAfterItsPredecessor)
 {
-    add(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    element* hole = add(ID_HOLE, {0, 0, 0, 70, 40});
-    add(ID_WALL, {10, 10, 30, 10, 0, 0});
+    addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    element* hole = addRecord(ID_HOLE, {0, 0, 0, 70, 40});
+    addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_REMOVE, nullptr, {K_UP + K_ENTER});
     EXPECT_EQ(pCur, hole);
     EXPECT_EQ(hole->pNext, nullptr);
@@ -355,9 +364,9 @@ TEST_F(PlacingTest, RemovingTheLastRecordAppendsTheNextOneAfterItsPredecessor)
 
 TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
 {
-    element* plate = add(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    add(ID_HOLE, {0, 0, 0, 70, 40});
-    element* wall = add(ID_WALL, {10, 10, 30, 10, 0, 0});
+    element* plate = addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    addRecord(ID_HOLE, {0, 0, 0, 70, 40});
+    element* wall = addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
     EXPECT_EQ(pCur, wall);
     EXPECT_EQ(plate->pNext, wall);

@@ -1,18 +1,18 @@
 // Test fixture for the editing commands: a course set up directly in the
-// course table, and a way to run a command through handleMenu with a key
-// script in segments, reading the prompt area back whenever the command waits
-// for the next segment.
+// course table (editor_fixture.h), and a way to run a command through
+// handleMenu with a key script in segments, reading the prompt area and pTemp
+// back whenever the command waits for the next segment.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "model/element.h"
+#include "tests/support/editor_fixture.h"
 
 // The four text lines of the prompt area, as the screen shows them.
 struct PromptArea {
@@ -28,22 +28,14 @@ PromptArea readPromptArea();
 // script did not hold yet.
 struct Pause {
     PromptArea area;
-    bool hasTemp;
-    std::array<std::int16_t, ELEMENT_SLOTS> temp;  // pTemp's slots
+    std::array<std::int16_t, ELEMENT_SLOTS> temp;  // pTemp's slots (zero when null)
 };
 
+// Starts every test on a 94 x 62 course 1 holding only its base record.
 class EditingTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-
-    // Makes course 1 a course of width x height holding only its base
-    // record, with the zoom and the view position set for it.
-    void makeCourse(int width, int height);
-
-    // Appends a record of kind `id` with the given leading slots directly,
-    // as a loaded project would hold it.
-    element* add(std::int16_t id, std::initializer_list<int> slots);
 
     // Runs handleMenu(val, pEdit) on the first segment of keys; each further
     // segment is handed over only once the command has used up the ones
