@@ -10,9 +10,11 @@
 
 #include "editor/command_handler.h"
 #include "editor/editor_globals.h"
+#include "editor/element_list.h"
 #include "model/course_table.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
+#include "toolkit/graphics.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct SettingsCase {
     const char* name;
     std::string keys;
     Slots slots;
+    const char* listed[2];  // the record's lines in the element list
 };
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
@@ -47,23 +50,31 @@ TEST_P(SettingsPaths, StoreWhatTheStepsEndedWith)
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTSCREEN}));
     EXPECT_EQ(pCur, pTemp);
     EXPECT_EQ(slotsOf(pCur), c.slots);
+    drawBasic(pBas);
+    EXPECT_EQ(listedLine(1), c.listed[0]);
+    EXPECT_EQ(listedLine(2), c.listed[1]);
 }
 
 const SettingsCase SETTINGS_CASES[] = {
-    {"EscKeepsEveryStandard", K_ENTER + K_ESC + K_ESC + K_ESC, {0, 0, -1, -1, -1, 0, 0}},
+    {"EscKeepsEveryStandard", K_ENTER + K_ESC + K_ESC + K_ESC, {0, 0, -1, -1, -1, 0, 0},
+     {"Startskärm (x: 0, y: 0)", ""}},
     // Enter keeps the shown value even when it is the standard's.
-    {"EnterStoresTheShownValues", times(4, K_ENTER), {0, 0, 970, 850, 0, 0, 0}},
+    {"EnterStoresTheShownValues", times(4, K_ENTER), {0, 0, 970, 850, 0, 0, 0},
+     {"Startskärm (x: 0, y: 0)   Bollvinkel: 0°", "Friktion: 97.0%   Friktion studs: 85.0%"}},
     {"EscAfterAChangeStoresTheStandard",
-     K_ENTER + times(15, "-") + K_ESC + "+" + K_ESC + "++" + K_ENTER, {0, 0, -1, -1, 2, 0, 0}},
+     K_ENTER + times(15, "-") + K_ESC + "+" + K_ESC + "++" + K_ENTER, {0, 0, -1, -1, 2, 0, 0},
+     {"Startskärm (x: 0, y: 0)   Bollvinkel: 2°", ""}},
     // The corner may go up to (banX, banY); Esc does not end the position step.
     {"UpperBounds",
      times(100, K_RIGHT) + K_ESC + times(70, K_UP) + K_ENTER + times(31, "+") + K_ENTER +
          times(151, "+") + K_ENTER + times(400, "+") + K_ENTER,
-     {94, 62, 1000, 1000, 359, 0, 0}},
+     {94, 62, 1000, 1000, 359, 0, 0},
+     {"Startskärm (x: 94, y: 62)   Bollvinkel: 359°", "Friktion: 100.0%   Friktion studs: 100.0%"}},
     {"LowerBounds",
      K_LEFT + K_DOWN + K_ENTER + times(971, "-") + K_ENTER + times(851, "-") + K_ENTER + "-" +
          K_ENTER,
-     {0, 0, 0, 0, 0, 0, 0}},
+     {0, 0, 0, 0, 0, 0, 0},
+     {"Startskärm (x: 0, y: 0)   Bollvinkel: 0°", "Friktion: 0.0%   Friktion studs: 0.0%"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, SettingsPaths, ::testing::ValuesIn(SETTINGS_CASES),
@@ -124,6 +135,37 @@ TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
                             {ANGLE_TITLE, HELP, "359°"},
                         });
     EXPECT_EQ(slotsOf(screen), (Slots{5, 6, 1000, 0, 359, 0, 0}));
+}
+
+// The course view during the steps: the grey start screen follows the
+// arrows, also beyond the course, and the ball's direction line appears with
+// the angle step and turns with it.
+TEST_F(CourseSettingsTest, TheStartScreenFollowsTheArrows)
+{
+    makeCourse(100, 70);
+    std::vector<Pause> pauses =
+        run(CMD_SETTINGS, nullptr, {"", times(3, K_RIGHT) + K_UP, K_ENTER + K_ESC + K_ESC + K_ESC});
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].startScreen, unitBox(0, 0, 93, 61));
+    EXPECT_EQ(pauses[1].startScreen, unitBox(3, 1, 96, 62));
+}
+
+TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
+{
+    makeCourse(200, 100);
+    addRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
+    // Units on the line of angle 0 from the plate at (50, 40), and of 90.
+    std::vector<int> right, up;
+    auto look = [&](int) {
+        right.push_back(unitColor(70, 39));
+        up.push_back(unitColor(49, 60));
+    };
+    run(CMD_SETTINGS, nullptr, {K_ENTER + K_ENTER, K_ENTER, times(90, "+"), K_ENTER}, look);
+    // At the bounce step the angle is standard: no line.  The angle step
+    // starts at 0 (right), and 90 "+" turn the line upwards.
+    EXPECT_EQ(right, (std::vector<int>{0, LIGHTGRAY, 0}));
+    EXPECT_EQ(up, (std::vector<int>{0, 0, LIGHTGRAY}));
+    EXPECT_EQ(pCur->coords[4], 90);
 }
 
 TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
@@ -193,6 +235,11 @@ TEST_P(SizeDialog, ArrowsResizeWithinTheScreenAndTheViewFollows)
     for (const Pause& p : pauses)
         EXPECT_EQ(p.area.prompt, "Fönsterstorlek (X och Y):  Piltangenterna, ENTER");
     EXPECT_EQ(readPromptArea().prompt, "");
+    // After the arrow the whole screen shows the new size and zoom.
+    EXPECT_EQ(pauses[1].outline, unitBox(-1, -1, c.newWidth, c.newHeight));
+    EXPECT_EQ(pauses[1].header, "Banelement bana 1  (Förstoring: " + std::to_string(c.zoom) + "x)");
+    EXPECT_EQ(pauses[1].listText[0], "Banstorlek (x: " + std::to_string(c.newWidth) +
+                                         ", y: " + std::to_string(c.newHeight) + ")");
 }
 
 const SizeCase SIZE_CASES[] = {

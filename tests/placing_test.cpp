@@ -10,9 +10,11 @@
 
 #include "editor/command_handler.h"
 #include "editor/editor_globals.h"
+#include "editor/element_list.h"
 #include "model/course_table.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
+#include "toolkit/graphics.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct DefaultsCase {
     const char* title;
     std::vector<std::string> instructions;
     const char* second;  // second instruction line of every step
+    const char* listed;  // its line in the element list afterwards
 };
 
 void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << c.name; }
@@ -67,28 +70,32 @@ TEST_P(PlacingDefaults, EnterAtEveryStepKeepsTheDefaults)
     EXPECT_EQ(after.title, c.title);
     EXPECT_EQ(after.prompt, "");
     EXPECT_EQ(after.second, "");
+
+    // The main loop's repaint lists the new element after the base.
+    drawBasic(pBas);
+    EXPECT_EQ(listedLine(1), c.listed);
 }
 
 const DefaultsCase DEFAULTS_CASES[] = {
     {"StartPlateSmall", CMD_STARTPLATE, 94, 62, ID_STARTPLATE, {0, 47, 31, 0, 0, 10, 10}, "Startplattan",
      {"Riktning:  Piltangenterna, ENTER", "Placering:  Piltangenterna, ENTER",
       "Övre/högra sidan: +/-, ENTER", "Undre/vänstra sidan: +/-, ENTER"},
-     ""},
+     "", "Startplatta (0°, x: 47, y: 31, sida 1: 10, sida 2: 10)"},
     {"StartPlateWide", CMD_STARTPLATE, 200, 100, ID_STARTPLATE, {0, 100, 50, 0, 0, 10, 10},
      "Startplattan",
      {"Riktning:  Piltangenterna, ENTER", "Placering:  Piltangenterna, ENTER",
       "Övre/högra sidan: +/-, ENTER", "Undre/vänstra sidan: +/-, ENTER"},
-     ""},
+     "", "Startplatta (0°, x: 100, y: 50, sida 1: 10, sida 2: 10)"},
     {"Hole", CMD_HOLE, 200, 100, ID_HOLE, {0, 0, 0, 100, 50, 0, 0}, "Hål",
-     {"Placering:  Piltangenterna, ENTER"}, ""},
+     {"Placering:  Piltangenterna, ENTER"}, "", "Hål (x: 100, y: 50)"},
     // A fresh course puts the next wall's start in its middle.
     {"Wall", CMD_WALL, 94, 62, ID_WALL, {47, 31, 47, 31, 0, 0, 0}, "Vägg",
      {"Koordinater (1):  Piltangenterna, ENTER", "Koordinater (2):  Piltangenterna, ENTER"},
-     "(Mellanslag: växla om ändpunkt)"},
+     "(Mellanslag: växla om ändpunkt)", "Vägg (x1: 47, y1: 31; x2: 47, y2 31)"},
     {"Slope", CMD_SLOPE, 200, 100, ID_SLOPE, {100, 50, 0, 0, 0, 0, 0}, "Backe",
      {"Fixpunkt:  Piltangenterna, ENTER", "Längd:  +/-, ENTER", "Bredd:  +/-, ENTER",
       "Höjd: +/-, ENTER"},
-     ""},
+     "", "Backe (x: 100, y: 50, längd: 0, bredd: 0, höjd: 0)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(NewElements, PlacingDefaults, ::testing::ValuesIn(DEFAULTS_CASES),
@@ -133,6 +140,49 @@ const KeysCase KEYS_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, PlacingKeys, ::testing::ValuesIn(KEYS_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// After every key the course is drawn again with the element under edit in
+// light blue, so it moves or grows with the keys.
+
+struct FollowCase {
+    const char* name;
+    int val;
+    std::string toStep, keys, rest;  // keys before the step, in it, and after
+    int dLeft, dTop, dRight, dBottom;  // how the light blue box moves, in pixels
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacingFollows : public EditingTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(PlacingFollows, TheHighlightFollowsEveryKey)
+{
+    const FollowCase& c = GetParam();
+    ASSERT_EQ(PXL, 4);
+    std::vector<Pause> pauses = run(c.val, nullptr, {c.toStep, c.keys, c.rest});
+    ASSERT_EQ(pauses.size(), 2u);
+    const Box& before = pauses[0].highlighted;
+    const Box& after = pauses[1].highlighted;
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(after.left - before.left, c.dLeft);
+    EXPECT_EQ(after.top - before.top, c.dTop);
+    EXPECT_EQ(after.right - before.right, c.dRight);
+    EXPECT_EQ(after.bottom - before.bottom, c.dBottom);
+}
+
+const FollowCase FOLLOW_CASES[] = {
+    {"HoleMoves", CMD_HOLE, "", times(3, K_RIGHT), K_ENTER, 12, 0, 12, 0},
+    {"StartPlateMoves", CMD_STARTPLATE, K_ENTER, times(2, K_UP), times(3, K_ENTER), 0, -8, 0, -8},
+    {"StartPlateUpperSideGrows", CMD_STARTPLATE, K_ENTER + K_ENTER, "++", K_ENTER + K_ENTER, 0, -8, 0, 0},
+    {"SlopeGrowsInLength", CMD_SLOPE, K_ENTER, "+++", times(3, K_ENTER), 0, 0, 12, 0},
+    {"SlopeRisesWithHeight", CMD_SLOPE, times(3, K_ENTER), "++", K_ENTER, 0, -8, 0, 0},
+    {"NewWallPointFollowsEndOne", CMD_WALL, "", times(2, K_DOWN), K_ENTER + K_ENTER, 0, 8, 0, 8},
+    {"WallStretchesWithEndTwo", CMD_WALL, K_ENTER, times(5, K_LEFT), K_ENTER, -20, 0, 0, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, PlacingFollows, ::testing::ValuesIn(FOLLOW_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
@@ -261,6 +311,45 @@ const SelectCase SELECT_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, ChangeSelection, ::testing::ValuesIn(SELECT_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The highlight of the selection, in the list and in the course.
+struct HighlightCase {
+    const char* name;
+    int val;
+    std::vector<std::string> segments;
+    std::vector<int> entries;  // the entry highlighted at each pause
+};
+
+void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectionHighlight : public ChangeTest, public ::testing::WithParamInterface<HighlightCase> {};
+
+TEST_P(SelectionHighlight, ShowsTheChosenEntryInBothPlaces)
+{
+    const HighlightCase& c = GetParam();
+    drawBasic(pBas);  // the main loop's repaint before the command
+    std::vector<Pause> pauses = run(c.val, nullptr, c.segments);
+    // What each entry looks like in light blue: the base draws nothing, the
+    // start plate its mat and side walls, the hole its ring, the wall its line.
+    const Box shapes[] = {Box{0, 0, -1, -1}, unitBox(8, 4, 35, 35), unitBox(67, 37, 72, 42),
+                          unitBox(10, 10, 30, 10)};
+    ASSERT_EQ(pauses.size(), c.entries.size());
+    for (std::size_t i = 0; i < pauses.size(); i++) {
+        SCOPED_TRACE("pause " + std::to_string(i));
+        const int chosen = c.entries[i];
+        for (int j = 0; j < 4; j++)
+            EXPECT_EQ(pauses[i].listColor[j], j + 1 == chosen ? LIGHTBLUE : LIGHTGREEN) << "line " << j;
+        EXPECT_EQ(pauses[i].highlighted, shapes[chosen - 1]);
+    }
+}
+
+const HighlightCase HIGHLIGHT_CASES[] = {
+    {"ChangeStartsAtTheBase", CMD_CHANGE, {"", K_UP, K_UP, K_DOWN + K_DOWN, K_ESC}, {1, 4, 3, 1}},
+    {"RemoveStartsAfterTheBase", CMD_REMOVE, {"", K_UP, K_DOWN, K_DOWN, K_ESC}, {2, 4, 2, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Selections, SelectionHighlight, ::testing::ValuesIn(HIGHLIGHT_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChangeTest, ChangingEditsTheRecordInPlace)

@@ -20,6 +20,46 @@ std::string lineAt(int x, int y)
 
 }  // namespace
 
+Box colorBox(int color)
+{
+    Box b{SCREEN_W, SCREEN_H, -1, -1};
+    for (int y = 0; y < MaxY / 2; y++)
+        for (int x = 0; x < SCREEN_W; x++) {
+            if (screenPixels[y][x] != color) continue;
+            if (x < b.left) b.left = x;
+            if (x > b.right) b.right = x;
+            if (y < b.top) b.top = y;
+            if (y > b.bottom) b.bottom = y;
+        }
+    return b;
+}
+
+Box unitBox(long x1, long y1, long x2, long y2)
+{
+    return {static_cast<int>(winX + PXL * x1), static_cast<int>(winY - PXL * y2),
+            static_cast<int>(winX + PXL * x2 + PXL - 1), static_cast<int>(winY - PXL * y1 + PXL - 1)};
+}
+
+int unitColor(long x, long y)
+{
+    Box b = unitBox(x, y, x, y);
+    int c = getpixelAbs(b.left, b.top);
+    return countColor(b.left, b.top, b.right, b.bottom, c) == PXL * PXL ? c : -1;
+}
+
+std::string listedLine(int j)
+{
+    return screenText(listLineX(), listLineY(j), (MaxX - listLineX()) / FONT_W);
+}
+
+void PrintTo(const Box& b, std::ostream* os)
+{
+    if (b.empty())
+        *os << "(empty)";
+    else
+        *os << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+}
+
 PromptArea readPromptArea()
 {
     return {lineAt(TITLE_X, titleY()), lineAt(PROMPT_X, promptY()), lineAt(SECOND_X, secondY()),
@@ -46,14 +86,21 @@ void EditingTest::TearDown()
     headlessReset();
 }
 
-std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::string> segments)
+std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::string> segments,
+                                    std::function<void(int)> look)
 {
     std::vector<Pause> pauses;
     const std::size_t count = segments.size();
-    pushStages(std::move(segments), [&pauses](int) {
-        Pause p{readPromptArea(), {}};
+    pushStages(std::move(segments), [&pauses, &look](int stage) {
+        Pause p{readPromptArea(), {}, colorBox(LIGHTBLUE), colorBox(LIGHTGRAY), colorBox(MAGENTA),
+                screenText(listHeaderX(), listHeaderY(), (MaxX - listHeaderX()) / FONT_W), {}, {}};
         if (pTemp != nullptr) p.temp = slotsOf(pTemp);
+        for (int j = 0; j < LIST_LINES; j++) {
+            p.listText[j] = listedLine(j);
+            p.listColor[j] = textColor(listLineX(), listLineY(j));
+        }
         pauses.push_back(p);
+        if (look) look(stage);
     });
     handleMenu(val, pEdit);
     setKeysExhaustedHandler(nullptr);
