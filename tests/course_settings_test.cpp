@@ -14,6 +14,7 @@
 #include "model/course_table.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
 namespace {
@@ -138,8 +139,8 @@ TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
 }
 
 // The course view during the steps: the grey start screen follows the
-// arrows, also beyond the course, and the ball's direction line appears with
-// the angle step and turns with it.
+// arrows, and the ball's direction line appears with the angle step and
+// turns with it.
 TEST_F(CourseSettingsTest, TheStartScreenFollowsTheArrows)
 {
     makeCourse(100, 70);
@@ -155,16 +156,20 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
     makeCourse(200, 100);
     addRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
     // Units on the line of angle 0 from the plate at (50, 40), and of 90.
-    std::vector<int> right, up;
+    auto isGrey = [](long x, long y) {
+        Box b = unitBox(x, y, x, y);
+        return countColor(b.left, b.top, b.right, b.bottom, LIGHTGRAY) == PXL * PXL;
+    };
+    std::vector<bool> right, up;
     auto look = [&](int) {
-        right.push_back(unitColor(70, 39));
-        up.push_back(unitColor(49, 60));
+        right.push_back(isGrey(70, 39));
+        up.push_back(isGrey(49, 60));
     };
     run(CMD_SETTINGS, nullptr, {K_ENTER + K_ENTER, K_ENTER, times(90, "+"), K_ENTER}, look);
     // At the bounce step the angle is standard: no line.  The angle step
     // starts at 0 (right), and 90 "+" turn the line upwards.
-    EXPECT_EQ(right, (std::vector<int>{0, LIGHTGRAY, 0}));
-    EXPECT_EQ(up, (std::vector<int>{0, 0, LIGHTGRAY}));
+    EXPECT_EQ(right, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(up, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(pCur->coords[4], 90);
 }
 

@@ -40,13 +40,6 @@ Box unitBox(long x1, long y1, long x2, long y2)
             static_cast<int>(winX + PXL * x2 + PXL - 1), static_cast<int>(winY - PXL * y1 + PXL - 1)};
 }
 
-int unitColor(long x, long y)
-{
-    Box b = unitBox(x, y, x, y);
-    int c = getpixelAbs(b.left, b.top);
-    return countColor(b.left, b.top, b.right, b.bottom, c) == PXL * PXL ? c : -1;
-}
-
 std::string listedLine(int j)
 {
     return screenText(listLineX(), listLineY(j), (MaxX - listLineX()) / FONT_W);

@@ -39,9 +39,6 @@ Box colorBox(int color);
 // y1 <= y2) at the current zoom and view position.
 Box unitBox(long x1, long y1, long x2, long y2);
 
-// Colour of course unit (x, y) when all its pixels have one, otherwise -1.
-int unitColor(long x, long y);
-
 // Text of line j (from 0) of the element list as the screen shows it.
 std::string listedLine(int j);
 
