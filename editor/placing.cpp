@@ -148,6 +148,12 @@ constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defa
     return {id, title, defaults, steps, N};
 }
 
+constexpr PlacingCommand START_PLATE =
+    command(ID_STARTPLATE, TXT_TITLE_STARTPLATE, startPlateDefaults, START_PLATE_STEPS);
+constexpr PlacingCommand HOLE = command(ID_HOLE, TXT_TITLE_HOLE, holeDefaults, HOLE_STEPS);
+constexpr PlacingCommand WALL = command(ID_WALL, TXT_TITLE_WALL, wallDefaults, WALL_STEPS);
+constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS);
+
 // Runs a placing command: appends a new element with the kind's defaults
 // (pEdit null; there is no cancel, it stays in the course) or takes pEdit to
 // change in place, then runs every step.  The title stays on the screen until
@@ -214,18 +220,17 @@ void removeRecord(int n)
 
 void placeStartPlate(element* pEdit)
 {
-    runPlacing(command(ID_STARTPLATE, TXT_TITLE_STARTPLATE, startPlateDefaults, START_PLATE_STEPS),
-               pEdit);
+    runPlacing(START_PLATE, pEdit);
 }
 
 void placeHole(element* pEdit)
 {
-    runPlacing(command(ID_HOLE, TXT_TITLE_HOLE, holeDefaults, HOLE_STEPS), pEdit);
+    runPlacing(HOLE, pEdit);
 }
 
 void placeWall(element* pEdit)
 {
-    element* wall = runPlacing(command(ID_WALL, TXT_TITLE_WALL, wallDefaults, WALL_STEPS), pEdit);
+    element* wall = runPlacing(WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
     // consecutive walls form a chain.
     lineX = wall->coords[2];
@@ -234,7 +239,7 @@ void placeWall(element* pEdit)
 
 void placeSlope(element* pEdit)
 {
-    runPlacing(command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS), pEdit);
+    runPlacing(SLOPE, pEdit);
 }
 
 void changeElement()
