@@ -243,6 +243,9 @@ TEST_F(ScaledTest, LinesReachingFarBeyondTheScreenShowExactlyTheirVisibleUnits)
     } cases[] = {
         {-3000, 10, 3000, 40}, {4000, 30, -4000, 0},  {5, -2000, 30, 2500},
         {40, 2600, -20, -1900}, {-2500, -300, 2500, 300}, {-60, 70, 4000, 70},
+        // Long enough that the offsets go through single precision, which
+        // still lands on the exact units here.
+        {-3000, -300, 3000, 400}, {-250, -3000, 450, 3000},
     };
     banY = 200;
     for (int zoom : {1, 2}) {
@@ -268,6 +271,18 @@ TEST_F(ScaledTest, LinesReachingFarBeyondTheScreenShowExactlyTheirVisibleUnits)
             EXPECT_TRUE(shown) << "a case that no view shows tests nothing";
         }
     }
+}
+
+TEST_F(ScaledTest, LongLinesRoundTheirOffsetsThroughSinglePrecision)
+{
+    // 4096 * 2049 / 4097 = 2048.49988 becomes 2048.5 in single precision and
+    // rounds up, one unit above the exact rounding.
+    banY = 100;
+    Line(-4000, -2000, 97, 49);
+    PixelSet lit = litPixels();
+    EXPECT_EQ(lit.count(*blocks({{96, 49}}).begin()), 1u);
+    EXPECT_EQ(lit.count(*blocks({{96, 48}}).begin()), 0u);
+    EXPECT_EQ(lit.count(*blocks({{95, 48}}).begin()), 1u);
 }
 
 TEST_F(ScaledTest, ExtremeArgumentsDrawTheirVisiblePartWithoutOverflow)

@@ -101,6 +101,60 @@ int roundedQuotient(std::int64_t num, std::int64_t den)
     return round(static_cast<float>(q));
 }
 
+// Below this |num|, narrowing num / den to single precision cannot move it
+// across a half: a quotient that is not a half lies at least 1 / (2 |den|)
+// from one, and single precision moves it by at most |num / den| * 2^-23.9.
+// So round() of it equals the exact floor((2 num + den) / (2 den)).  Every
+// wall of a course the editor can make stays below it (1018 * 379 < 2^22).
+constexpr std::int64_t EXACT_PRODUCT_LIMIT = std::int64_t{1} << 22;
+
+// The minor-axis offsets round(s * minor / major) of a line's steps s = s0,
+// s0 + 1, ...  (|minor| <= |major|, major != 0).  Short lines walk them
+// exactly with integers, as floor((2 s e + d) / 2d) with d = |major| and e
+// the minor delta turned to match; the numerator grows by 2e per step and
+// |2e| <= 2d, so the remainder needs at most one correction.  Longer lines
+// take the rounded quotient step by step.
+struct OffsetWalk {
+    std::int64_t s, major, minor;
+    bool exact;
+    std::int64_t value, remainder, denominator, increment;
+};
+
+OffsetWalk startWalk(std::int64_t s0, std::int64_t major, std::int64_t minor)
+{
+    OffsetWalk w{s0, major, minor, false, 0, 0, 0, 0};
+    std::int64_t am = major < 0 ? -major : major, an = minor < 0 ? -minor : minor;
+    w.exact = am * an < EXACT_PRODUCT_LIMIT;
+    if (!w.exact) {
+        w.value = roundedQuotient(s0 * minor, major);
+        return w;
+    }
+    std::int64_t e = major < 0 ? -minor : minor;
+    w.denominator = 2 * am;
+    w.increment = 2 * e;
+    std::int64_t numerator = 2 * s0 * e + am;
+    w.value = floorDiv(numerator, w.denominator);
+    w.remainder = numerator - w.value * w.denominator;
+    return w;
+}
+
+void stepWalk(OffsetWalk& w)
+{
+    w.s++;
+    if (!w.exact) {
+        w.value = roundedQuotient(w.s * w.minor, w.major);
+        return;
+    }
+    w.remainder += w.increment;
+    if (w.remainder >= w.denominator) {
+        w.remainder -= w.denominator;
+        w.value++;
+    } else if (w.remainder < 0) {
+        w.remainder += w.denominator;
+        w.value--;
+    }
+}
+
 // The steps of a line along its major axis: the units after `from` up to and
 // including `to`, cut to `visible`.  Units outside it would be clipped away
 // pixel for pixel, so skipping them changes nothing on the screen and keeps a
@@ -161,15 +215,18 @@ void Line(long x1in, long y1in, long x2in, long y2in)
 
     Pt(x1, y1);
     if (ax == 0 && ay == 0) return;
-    // Each unit's offset on the minor axis is taken from the start point, not
-    // accumulated, so the units can be visited in any order and a step the
-    // screen cannot show can simply be left out.
+    // Each unit's offset on the minor axis follows from its distance to the
+    // start point alone, so a step the screen cannot show can be left out.
     if (ax >= ay) {
         UnitRange r = steps(x1, x2, visibleColumns());
-        for (std::int64_t x = r.lo; x <= r.hi; x++) Pt(x, y1 + roundedQuotient((x - x1) * dy, dx));
+        if (r.lo > r.hi) return;
+        OffsetWalk w = startWalk(r.lo - x1, dx, dy);
+        for (std::int64_t x = r.lo; x <= r.hi; x++, stepWalk(w)) Pt(x, y1 + w.value);
     } else {
         UnitRange r = steps(y1, y2, visibleRows());
-        for (std::int64_t y = r.lo; y <= r.hi; y++) Pt(x1 + roundedQuotient((y - y1) * dx, dy), y);
+        if (r.lo > r.hi) return;
+        OffsetWalk w = startWalk(r.lo - y1, dy, dx);
+        for (std::int64_t y = r.lo; y <= r.hi; y++, stepWalk(w)) Pt(x1 + w.value, y);
     }
 }
 
