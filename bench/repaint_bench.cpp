@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "editor/course_view.h"
@@ -86,9 +88,22 @@ element* buildCourse(const CourseShape& s)
     return last;
 }
 
+// Course units the walls cover: a wall of n steps fills n + 1 units.
+long wallUnits()
+{
+    long units = 0;
+    for (const element* e = pBas; e != nullptr; e = e->pNext) {
+        if (e->id != ID_WALL) continue;
+        long dx = std::labs(e->coords[2] - e->coords[0]), dy = std::labs(e->coords[3] - e->coords[1]);
+        units += (dx > dy ? dx : dy) + 1;
+    }
+    return units;
+}
+
 void repaint(benchmark::State& state, const CourseShape& shape)
 {
     element* cur = buildCourse(shape);
+    state.counters["wall_units"] = static_cast<double>(wallUnits());
     for (auto _ : state) {
         drawBasic(pBas);
         drawLevel(pBas, cur);

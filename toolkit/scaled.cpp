@@ -217,16 +217,34 @@ void Line(long x1in, long y1in, long x2in, long y2in)
     if (ax == 0 && ay == 0) return;
     // Each unit's offset on the minor axis follows from its distance to the
     // start point alone, so a step the screen cannot show can be left out.
+    // Neighbouring steps with the same offset form one run along the major
+    // axis, filled by one Horiz or Vert: the same units as a Pt apiece.
     if (ax >= ay) {
         UnitRange r = steps(x1, x2, visibleColumns());
         if (r.lo > r.hi) return;
         OffsetWalk w = startWalk(r.lo - x1, dx, dy);
-        for (std::int64_t x = r.lo; x <= r.hi; x++, stepWalk(w)) Pt(x, y1 + w.value);
+        std::int64_t start = r.lo, offset = w.value;
+        for (std::int64_t x = r.lo + 1; x <= r.hi; x++) {
+            stepWalk(w);
+            if (w.value == offset) continue;
+            Horiz(y1 + offset, start, x - 1);
+            start = x;
+            offset = w.value;
+        }
+        Horiz(y1 + offset, start, r.hi);
     } else {
         UnitRange r = steps(y1, y2, visibleRows());
         if (r.lo > r.hi) return;
         OffsetWalk w = startWalk(r.lo - y1, dy, dx);
-        for (std::int64_t y = r.lo; y <= r.hi; y++, stepWalk(w)) Pt(x1 + w.value, y);
+        std::int64_t start = r.lo, offset = w.value;
+        for (std::int64_t y = r.lo + 1; y <= r.hi; y++) {
+            stepWalk(w);
+            if (w.value == offset) continue;
+            Vert(x1 + offset, start, y - 1);
+            start = y;
+            offset = w.value;
+        }
+        Vert(x1 + offset, start, r.hi);
     }
 }
 
