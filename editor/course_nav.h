@@ -17,3 +17,5 @@ void nextLevel();
 // Command 23: asks "Vill du avsluta? (J/N)"; on yes releases every course and
 // sets isExit.
 void quitCommand();
+// Start-up: creates course 1 and asks its size.
+void startFirstLevel();

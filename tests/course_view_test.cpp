@@ -25,7 +25,7 @@ class CourseViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildCourse(200, 100, 2);
+        startDrawnCourse(200, 100, 2);
         setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0);
         setcolor(BACKDROP);
         for (int y = 0; y < SCREEN_H; y++) line(0, y, SCREEN_W - 1, y);
@@ -127,7 +127,7 @@ TEST_F(CourseViewTest, ABareCourseIsItsOutlineInAClearedArea)
 
 TEST_F(CourseViewTest, TheStartScreenIsAGreyRectangleThatMayReachBeyondTheOutline)
 {
-    element* screen = addRecord(ID_STARTSCREEN, {10, 5, -1, -1, -1});
+    element* screen = addDrawnRecord(ID_STARTSCREEN, {10, 5, -1, -1, -1});
     drawLevel(pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(10, 5, 103, 66));
 
@@ -163,17 +163,17 @@ TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
         {0, -27, 40, {{-1, 39}, {0, 39}}},
     };
     for (const Case& c : cases) {
-        buildCourse(200, 100, 2);
-        addRecord(ID_STARTSCREEN, {100, 0, -1, -1, c.angle});
-        addRecord(ID_STARTPLATE, {9, static_cast<int>(c.x), static_cast<int>(c.y)});  // direction 9: the ball alone
+        startDrawnCourse(200, 100, 2);
+        addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, c.angle});
+        addDrawnRecord(ID_STARTPLATE, {9, static_cast<int>(c.x), static_cast<int>(c.y)});  // direction 9: the ball alone
         drawLevel(pBas, nullptr);
         EXPECT_EQ(unitsOf(LIGHTGRAY), unite({rect(100, 0, 193, 61), c.line})) << "angle " << c.angle;
     }
 
     // With the angle at -1 there is no direction.
-    buildCourse(200, 100, 2);
-    addRecord(ID_STARTSCREEN, {100, 0, -1, -1, -1});
-    addRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
+    startDrawnCourse(200, 100, 2);
+    addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, -1});
+    addDrawnRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
     drawLevel(pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(100, 0, 193, 61));
 }
@@ -194,8 +194,8 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
         {32767, {}},
     };
     for (const Case& c : cases) {
-        buildCourse(200, 100, 2);
-        element* plate = addRecord(ID_STARTPLATE, {c.direction, x, y, 0, 0, 10, 7});
+        startDrawnCourse(200, 100, 2);
+        element* plate = addDrawnRecord(ID_STARTPLATE, {c.direction, x, y, 0, 0, 10, 7});
         drawLevel(pBas, nullptr);
         UnitSet expected = unite({ball(x, y), c.plate});
         EXPECT_EQ(unitsOf(LIGHTGREEN), expected) << "direction " << c.direction;
@@ -206,8 +206,8 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
     }
 
     // Side walls of negative length (only from a file) run the other way.
-    buildCourse(200, 100, 2);
-    addRecord(ID_STARTPLATE, {0, x, y, 0, 0, -3, -2});
+    startDrawnCourse(200, 100, 2);
+    addDrawnRecord(ID_STARTPLATE, {0, x, y, 0, 0, -3, -2});
     drawLevel(pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), unite({ball(x, y), rect(38, 34, 65, 45), column(47, 45, 42), column(47, 34, 36)}));
 }
@@ -226,9 +226,9 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
         {55, 25, true, 32},   // height 7 (7.5 cut)
     };
     for (const Case& c : cases) {
-        buildCourse(200, 100, 2);
-        element* slope = c.slope ? addRecord(ID_SLOPE, {40, 20, 30, 10, 15}) : nullptr;
-        addRecord(ID_HOLE, {0, 0, 0, static_cast<int>(c.x), static_cast<int>(c.y)});
+        startDrawnCourse(200, 100, 2);
+        element* slope = c.slope ? addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15}) : nullptr;
+        addDrawnRecord(ID_HOLE, {0, 0, 0, static_cast<int>(c.x), static_cast<int>(c.y)});
         // The slope, under edit, is blue, so the green units are the hole's.
         drawLevel(pBas, slope);
         EXPECT_EQ(unitsOf(LIGHTGREEN), ring(c.x, c.drawnY)) << c.x << "," << c.y;
@@ -237,7 +237,7 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
 
 TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
 {
-    addRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+    addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
     drawLevel(pBas, nullptr);
     UnitSet green = unitsOf(LIGHTGREEN);
     for (const auto& u : unite({row(20, 40, 70), column(70, 20, 45)})) EXPECT_TRUE(green.count(u)) << u.first << "," << u.second;
@@ -253,8 +253,8 @@ TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
     EXPECT_FALSE(green.count({70, 46}));
 
     // A slope without extent is a single unit.
-    buildCourse(200, 100, 2);
-    addRecord(ID_SLOPE, {10, 10, 0, 0, 0});
+    startDrawnCourse(200, 100, 2);
+    addDrawnRecord(ID_SLOPE, {10, 10, 0, 0, 0});
     drawLevel(pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{10, 10}}));
 }
@@ -281,9 +281,9 @@ TEST_F(CourseViewTest, WallsAreLiftedOnTheSlopeRedWithOneEndOnItAndHaveWhiteEndP
     };
     for (const Case& c : cases) {
         for (bool edited : {false, true}) {
-            buildCourse(200, 100, 2);
-            element* slope = addRecord(ID_SLOPE, {40, 20, 30, 10, 15});
-            element* wall = addRecord(ID_WALL, {c.x1, c.y1, c.x2, c.y2, c.flag1, c.flag2});
+            startDrawnCourse(200, 100, 2);
+            element* slope = addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+            element* wall = addDrawnRecord(ID_WALL, {c.x1, c.y1, c.x2, c.y2, c.flag1, c.flag2});
             // Whichever is not edited is the other colour, so each colour
             // below belongs to the wall alone.
             setcolor(YELLOW);
@@ -298,10 +298,10 @@ TEST_F(CourseViewTest, WallsAreLiftedOnTheSlopeRedWithOneEndOnItAndHaveWhiteEndP
 
 TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
 {
-    addRecord(ID_WALL, {10, 10, 30, 10});
-    element* edited = addRecord(ID_WALL, {20, 5, 20, 15});
-    addRecord(ID_WALL, {15, 12, 25, 12});
-    addRecord(ID_WALL, {50, 50, 60, 50});
+    addDrawnRecord(ID_WALL, {10, 10, 30, 10});
+    element* edited = addDrawnRecord(ID_WALL, {20, 5, 20, 15});
+    addDrawnRecord(ID_WALL, {15, 12, 25, 12});
+    addDrawnRecord(ID_WALL, {50, 50, 60, 50});
     drawLevel(pBas, edited);
     EXPECT_EQ(unitsOf(LIGHTBLUE), column(20, 5, 15)) << "over the walls before and after it";
     UnitSet green = unite({row(10, 10, 30), row(12, 15, 25), row(50, 50, 60)});
@@ -317,9 +317,9 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
 
 TEST_F(CourseViewTest, UnknownKindsDrawNothing)
 {
-    element* odd = addRecord(7, {10, 10, 30, 30, 1, 1, 1});
-    addRecord(ID_BASE, {10, 10, 30, 30});
-    addRecord(ID_STARTSCREEN + 1, {10, 10, 30, 30});
+    element* odd = addDrawnRecord(7, {10, 10, 30, 30, 1, 1, 1});
+    addDrawnRecord(ID_BASE, {10, 10, 30, 30});
+    addDrawnRecord(ID_STARTSCREEN + 1, {10, 10, 30, 30});
     drawLevel(pBas, odd);
     drawLevel(pBas, odd);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, MaxY / 2, LIGHTBLUE), 0);
@@ -332,10 +332,10 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
     const int extremes[] = {-32768, -1, 0, 32767};
     for (int v : extremes)
         for (int id : {ID_STARTPLATE, ID_HOLE, ID_WALL, ID_SLOPE, ID_STARTSCREEN})
-            addRecord(id, {v, v, -v - 1, v, v, v, v});
-    addRecord(ID_SLOPE, {-32768, -32768, 32767, 32767, 32767});
-    addRecord(ID_WALL, {-32768, -32768, 32767, 32767, 1, 1});
-    addRecord(ID_STARTSCREEN, {-32768, 32767, 1000, 1000, 359});
+            addDrawnRecord(id, {v, v, -v - 1, v, v, v, v});
+    addDrawnRecord(ID_SLOPE, {-32768, -32768, 32767, 32767, 32767});
+    addDrawnRecord(ID_WALL, {-32768, -32768, 32767, 32767, 1, 1});
+    addDrawnRecord(ID_STARTSCREEN, {-32768, 32767, 1000, 1000, 359});
     const int left = winX - PXL, top = winY - PXL * banY - PXL - 1;
     const int right = winX + PXL * banX + PXL + 1, bottom = winY + 2 * PXL - 1;
     int area = (right - left + 1) * (bottom - top + 1);
@@ -360,8 +360,8 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
 TEST_F(CourseViewTest, OtherZoomsScaleTheSameUnits)
 {
     for (int zoom : {1, 3, 4}) {
-        buildCourse(94, 62, zoom);
-        addRecord(ID_WALL, {5, 5, 8, 6, 1, 0});
+        startDrawnCourse(94, 62, zoom);
+        addDrawnRecord(ID_WALL, {5, 5, 8, 6, 1, 0});
         drawLevel(pBas, nullptr);
         EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, banX, banY)) << "zoom " << zoom;
         EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{6, 5}, {7, 6}, {8, 6}})) << "zoom " << zoom;

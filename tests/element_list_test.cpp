@@ -23,7 +23,7 @@ class ElementListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildCourse(94, 62, 4);
+        startDrawnCourse(94, 62, 4);
         setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0);
         cleardevice();
     }
@@ -107,8 +107,8 @@ TEST_F(ElementListTest, EachKindHasItsLine)
         {-32768, {0, 0, 0, 0, 0, 0, 0}, "Okänt element -32768 (0, 0, 0, 0, 0, 0, 0)"},
     };
     for (const Case& c : cases) {
-        buildCourse(94, 62, 4);
-        element* e = addRecord(c.id, {});
+        startDrawnCourse(94, 62, 4);
+        element* e = addDrawnRecord(c.id, {});
         for (size_t i = 0; i < c.coords.size(); i++) e->coords[i] = static_cast<std::int16_t>(c.coords[i]);
         EXPECT_EQ(drawBasic(pBas, 0), 2) << c.text;
         EXPECT_EQ(listLine(1), c.text);
@@ -126,11 +126,11 @@ TEST_F(ElementListTest, TheBaseLineShowsTheWholeSizeWithoutWrapping)
 
 TEST_F(ElementListTest, WallsAreClassifiedByTheSlopeOfTheCurrentCourse)
 {
-    addRecord(ID_SLOPE, {40, 20, 30, 10, 15});
-    addRecord(ID_WALL, {0, 0, 10, 10});
-    addRecord(ID_WALL, {45, 22, 60, 28});
-    addRecord(ID_WALL, {0, 0, 50, 25});
-    addRecord(ID_WALL, {70, 30, 71, 30, 1});
+    addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+    addDrawnRecord(ID_WALL, {0, 0, 10, 10});
+    addDrawnRecord(ID_WALL, {45, 22, 60, 28});
+    addDrawnRecord(ID_WALL, {0, 0, 50, 25});
+    addDrawnRecord(ID_WALL, {70, 30, 71, 30, 1});
     const struct {
         const char* text;
         int color, highlighted;
@@ -159,8 +159,8 @@ TEST_F(ElementListTest, WallsAreClassifiedByTheSlopeOfTheCurrentCourse)
 
 TEST_F(ElementListTest, ALevelSlopeStillMakesAWallWithOneEndOnItInvalid)
 {
-    addRecord(ID_SLOPE, {0, 0, 10, 10, 0});
-    addRecord(ID_WALL, {2, 2, 20, 20});
+    addDrawnRecord(ID_SLOPE, {0, 0, 10, 10, 0});
+    addDrawnRecord(ID_WALL, {2, 2, 20, 20});
     drawBasic(pBas);
     EXPECT_EQ(listLine(2), "Felaktig vägg (x1: 2, y1: 2; x2: 20, y2 20)");
     EXPECT_EQ(listColor(2), RED);
@@ -168,7 +168,7 @@ TEST_F(ElementListTest, ALevelSlopeStillMakesAWallWithOneEndOnItInvalid)
 
 TEST_F(ElementListTest, AnotherListsWallsAreJudgedAgainstTheCurrentCourse)
 {
-    addRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+    addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
     element* other = newElement();
     other->id = ID_WALL;
     other->coords[2] = 50;
@@ -191,9 +191,9 @@ TEST_F(ElementListTest, AStartScreenWithEnergiesSetHasAFrictionLineBelowIt)
         {-1, -1, nullptr},
     };
     for (const Case& c : cases) {
-        buildCourse(94, 62, 4);
-        addRecord(ID_STARTSCREEN, {0, 0, c.rolling, c.bounce, -1});
-        addRecord(ID_HOLE, {0, 0, 0, 12, 34});
+        startDrawnCourse(94, 62, 4);
+        addDrawnRecord(ID_STARTSCREEN, {0, 0, c.rolling, c.bounce, -1});
+        addDrawnRecord(ID_HOLE, {0, 0, 0, 12, 34});
         std::string what = c.friction != nullptr ? c.friction : "no friction line";
         // The friction line is a line, not a record: three records either way.
         ASSERT_EQ(drawBasic(pBas, 0), 3) << what;
@@ -225,8 +225,8 @@ TEST_F(ElementListTest, AStartScreenWithEnergiesSetHasAFrictionLineBelowIt)
 
 TEST_F(ElementListTest, AHighlightRecoloursTheLinesWithoutARepaint)
 {
-    addRecord(ID_HOLE, {0, 0, 0, 12, 34});
-    addRecord(ID_WALL, {1, 2, 3, 4});
+    addDrawnRecord(ID_HOLE, {0, 0, 0, 12, 34});
+    addDrawnRecord(ID_WALL, {1, 2, 3, 4});
     level = 2;
     drawBasic(pBas);
     std::vector<bool> lit;
@@ -256,7 +256,7 @@ TEST_F(ElementListTest, AHighlightRecoloursTheLinesWithoutARepaint)
 
 TEST_F(ElementListTest, LinesBelowTheScreenAreNotShownButCount)
 {
-    for (int i = 0; i < 120; i++) addRecord(ID_WALL, {i, 0, i, 10});
+    for (int i = 0; i < 120; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
     EXPECT_EQ(drawBasic(pBas, 0), 121);
     EXPECT_EQ(listLine(35), "Vägg (x1: 34, y1: 0; x2: 34, y2 10)");
     EXPECT_EQ(drawBasic(pBas, 121), 121);

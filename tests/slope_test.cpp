@@ -12,7 +12,7 @@ namespace {
 
 class SlopeTest : public ::testing::Test {
 protected:
-    void SetUp() override { buildCourse(200, 100, 2); }
+    void SetUp() override { startDrawnCourse(200, 100, 2); }
     void TearDown() override { freeAllLevels(); }
 };
 
@@ -24,8 +24,8 @@ struct SlopeCase {
 
 TEST_F(SlopeTest, CoursesWithoutASlopeAreFlatEverywhere)
 {
-    addRecord(ID_WALL, {40, 20, 70, 30});
-    addRecord(ID_HOLE, {0, 0, 0, 40, 20});
+    addDrawnRecord(ID_WALL, {40, 20, 70, 30});
+    addDrawnRecord(ID_HOLE, {0, 0, 0, 40, 20});
     for (long x : {-1L, 0L, 40L, 55L, 200L})
         for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(BackeOfs(x, y, pBas), -1) << x << "," << y;
     EXPECT_EQ(BackeOfs(0, 0, nullptr), -1);
@@ -71,8 +71,8 @@ TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
         {-32768, -32768, 32767, 1, 32767, 0, -32768, -1},
     };
     for (const SlopeCase& c : cases) {
-        buildCourse(200, 100, 2);
-        addRecord(ID_SLOPE, {c.x0, c.y0, c.length, c.width, c.height});
+        startDrawnCourse(200, 100, 2);
+        addDrawnRecord(ID_SLOPE, {c.x0, c.y0, c.length, c.width, c.height});
         EXPECT_EQ(BackeOfs(c.x, c.y, pBas), c.expected)
             << "slope (" << c.x0 << "," << c.y0 << ") " << c.length << "x" << c.width << " h" << c.height
             << " at (" << c.x << "," << c.y << ")";
@@ -81,8 +81,8 @@ TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
 
 TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
 {
-    element* first = addRecord(ID_SLOPE, {0, 0, 10, 10, 10});
-    addRecord(ID_SLOPE, {50, 50, 10, 10, 5});
+    element* first = addDrawnRecord(ID_SLOPE, {0, 0, 10, 10, 10});
+    addDrawnRecord(ID_SLOPE, {50, 50, 10, 10, 5});
     EXPECT_EQ(BackeOfs(5, 5, pBas), 5);
     EXPECT_EQ(BackeOfs(55, 55, pBas), -1);
     // The lookup starts where it is told: from the second slope's record on,
@@ -94,7 +94,7 @@ TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
 
 TEST_F(SlopeTest, FarPointsAreOffTheSlope)
 {
-    addRecord(ID_SLOPE, {0, 0, 32767, 32767, 32767});
+    addDrawnRecord(ID_SLOPE, {0, 0, 32767, 32767, 32767});
     EXPECT_EQ(BackeOfs(LONG_MAX, 0, pBas), -1);
     EXPECT_EQ(BackeOfs(LONG_MIN, 0, pBas), -1);
     EXPECT_EQ(BackeOfs(0, LONG_MAX, pBas), -1);

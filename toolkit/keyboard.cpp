@@ -3,6 +3,8 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <termios.h>
+#include <unistd.h>
 
 #include "toolkit/backend.h"
 
@@ -42,4 +44,22 @@ int cprintf(const char* format, ...)
     va_end(args);
     std::fflush(stdout);
     return n;
+}
+
+void consoleWaitKey()
+{
+    if (!isatty(STDIN_FILENO)) return;
+    termios saved{};
+    bool raw = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (raw) {
+        termios t = saved;
+        t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        t.c_cc[VMIN] = 1;
+        t.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &t);
+    }
+    char c;
+    while (::read(STDIN_FILENO, &c, 1) < 0) {
+    }
+    if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }

@@ -25,3 +25,7 @@ void setCloseHandler(void (*handler)());
 
 // Console text output, used only when graphics cannot start.
 int cprintf(const char* format, ...);
+
+// Waits for one key on the text console when standard input is a terminal;
+// returns at once otherwise (no terminal, nobody to press a key).
+void consoleWaitKey();

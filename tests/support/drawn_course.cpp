@@ -7,7 +7,7 @@
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 
-void buildCourse(int width, int height, int zoom)
+void startDrawnCourse(int width, int height, int zoom)
 {
     freeAllLevels();
     level = 1;
@@ -26,7 +26,7 @@ void buildCourse(int width, int height, int zoom)
     winY = (MaxY / 2 + PXL * banY) / 2;
 }
 
-element* addRecord(int id, std::initializer_list<int> coords)
+element* addDrawnRecord(int id, std::initializer_list<int> coords)
 {
     element* e = appendElement(static_cast<std::int16_t>(id));
     int i = 0;

@@ -10,11 +10,11 @@
 // Releases every course, then makes course 1 a `width` x `height` course
 // (base record only) shown at `zoom`, centred as the editor centres a course.
 // MaxX and MaxY are set to 1022 and 766.
-void buildCourse(int width, int height, int zoom);
+void startDrawnCourse(int width, int height, int zoom);
 
 // Appends a record of kind `id` to the current course, its slots set from
 // `coords` in order and the rest 0, and returns it.  The course owns it.
-element* addRecord(int id, std::initializer_list<int> coords);
+element* addDrawnRecord(int id, std::initializer_list<int> coords);
 
 // Colour of course unit (x, y) in the course view when every one of its
 // PXL x PXL pixels has that colour, or -1 when they differ.

@@ -1,0 +1,52 @@
+// The window's close button asks before the project is dropped, over whatever
+// the screen shows at that moment, and puts that screen back on N.
+#include "editor/window_close.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/editor_globals.h"
+#include "editor/layout.h"
+#include "editor/texts.h"
+#include "model/course_table.h"
+#include "toolkit/backend.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace {
+
+// The screen as it was when the close request came.
+std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
+bool asking = false;
+
+// Blanks the prompt line of the lower-left quarter so the question reads
+// cleanly over a prompt that may stand there.
+void clearPromptLine()
+{
+    for (int y = promptY(); y < promptY() + FONT_H && y < SCREEN_H; y++)
+        for (int x = 1; x < MaxX / 2 && x < SCREEN_W; x++) screenPixels[y][x] = BLACK;
+}
+
+}  // namespace
+
+void askCloseWindow()
+{
+    if (asking) return;  // a second close while the question stands
+    asking = true;
+    std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
+    Viewport savedViewport = viewport;
+    int savedColor = getcolor();
+
+    setviewport(0, 0, MaxX, MaxY, 0);
+    clearPromptLine();
+    setcolor(LIGHTGREEN);
+    if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
+        freeAllLevels();
+        closegraph();
+        std::exit(0);
+    }
+    std::memcpy(screenPixels, savedPixels, sizeof savedPixels);
+    viewport = savedViewport;
+    setcolor(savedColor);
+    asking = false;
+}

@@ -1,0 +1,133 @@
+// The whole program through the headless screen: start-up, the loop, quitting,
+// closing the window, and graphics that cannot start.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "editor/editor_globals.h"
+#include "editor/editor_main.h"
+#include "editor/window_close.h"
+#include "model/course_table.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+#include "toolkit/keyboard.h"
+
+namespace {
+
+// The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
+// 60 cells from the prompt columns stay left of it.
+constexpr int PROMPT_CELLS = 60;
+
+const std::string QUIT_FROM_MENU = K_LEFT + K_ENTER + K_UP + K_ENTER;
+
+class EditorMainTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetEditor(); }
+    void TearDown() override
+    {
+        setCloseHandler(nullptr);
+        freeAllLevels();
+    }
+};
+
+TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
+{
+    std::string asked;
+    pushStages({"", "100" + K_ENTER + "70" + K_ENTER + QUIT_FROM_MENU + "n" + QUIT_FROM_MENU + "j"},
+               [&](int) { asked = screenText(20, 413, PROMPT_CELLS); });
+    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(asked, "Ange banans storlek:");
+    EXPECT_EQ(pendingKeys(), 0u);
+    for (element* head : pLevels) EXPECT_EQ(head, nullptr);
+}
+
+TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
+{
+    const std::string next = K_RIGHT + K_ENTER + K_UP + K_ENTER;  // "Nästa bana" is the last item
+    pushKeys("100" + K_ENTER + "70" + K_ENTER + next + "300" + K_ENTER + "100" + K_ENTER + K_RIGHT + K_ENTER + K_UP +
+             K_UP + K_ENTER);  // then "Föregående bana"
+    // Stop inside the next menu, before quitting, to look at the state.
+    setKeysExhaustedHandler([] {
+        EXPECT_EQ(level, 1);
+        EXPECT_EQ(banX, 100);
+        ASSERT_NE(pLevels[1], nullptr);
+        EXPECT_EQ(pLevels[1]->coords[0], 300 - 94);
+        pushKeys(K_LEFT + K_ENTER + K_UP + K_ENTER + "J");
+    });
+    EXPECT_EQ(editorMain(), 0);
+}
+
+// Closing the window while a prompt waits: N puts back the screen as it was
+// and the prompt goes on with the next key.
+TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
+{
+    makeCourse(100, 70);
+    setCloseHandler(askCloseWindow);
+    setcolor(YELLOW);
+    outtextxy(30, MaxY / 2 + 45, "Placering:  Piltangenterna, ENTER");
+    static std::uint8_t before[SCREEN_H][SCREEN_W];
+    std::memcpy(before, screenPixels, sizeof before);
+    setviewport(10, 10, 20, 20, 1);
+
+    pushClose();
+    static std::string question;
+    setKeysExhaustedHandler([] {
+        if (!question.empty()) std::abort();
+        question = screenText(30, MaxY / 2 + 45);
+        pushKeys("xn" + K_UP);
+    });
+    int key = getch();
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(getch(), 72);
+    EXPECT_EQ(question, "Vill du avsluta? (J/N)");
+    EXPECT_EQ(std::memcmp(before, screenPixels, sizeof before), 0);
+    EXPECT_EQ(getcolor(), YELLOW);
+    EXPECT_EQ(viewport.left, 10);
+    EXPECT_TRUE(viewport.clip);
+    EXPECT_NE(pLevels[0], nullptr);
+}
+
+TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)
+{
+    EXPECT_EXIT(
+        {
+            makeCourse(100, 70);
+            setCloseHandler(askCloseWindow);
+            pushClose();
+            pushKeys("J");
+            getch();
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(EditorMainTest, GraphicsThatCannotStartEndWithOneAndTheReason)
+{
+    char path[] = "/tmp/qxl-graphics-error-XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EXIT(
+        {
+            if (std::freopen(path, "w", stdout) == nullptr) std::exit(5);
+            setHeadlessOpenFailure("no display here");
+            editorMain();
+            std::exit(4);
+        },
+        ::testing::ExitedWithCode(1), "");
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), " Graphics System Error: no display here\n");
+    std::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The menu bar: what each menu shows, wrap-around, Esc, and the codes chosen.
+#include <gtest/gtest.h>
+
+#include "editor/editor_globals.h"
+#include "editor/layout.h"
+#include "editor/menu.h"
+#include "model/course_table.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+
+namespace {
+
+const int TITLE_X[] = {38, 182, 382};
+
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEditor();
+        makeCourse(200, 100);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingKeys(), 0u);
+        freeAllLevels();
+    }
+
+    // The items menu `m` (1..3) shows while it is open, read off the screen.
+    std::vector<std::string> openItems(int m, const std::string& keysToOpen)
+    {
+        std::vector<std::string> items;
+        pushStages({keysToOpen, K_ENTER}, [&](int) {
+            for (int i = 0; i < 10; i++) {
+                // Read up to the menu's frame, which decodes as no glyph.
+                std::string t = screenText(TITLE_X[m - 1], menuItemsY() + 12 * i, 20);
+                t = t.substr(0, t.find('?'));
+                t = t.substr(0, t.find_last_not_of(' ') + 1);
+                if (!t.empty()) items.push_back(t);
+            }
+        });
+        menu();
+        setKeysExhaustedHandler(nullptr);
+        return items;
+    }
+};
+
+TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
+{
+    int titleColor = 0;
+    bool itemShown = true;
+    int firstItemColor = 0;
+    pushStages({"", K_ENTER, K_ENTER}, [&](int stage) {
+        if (stage == 0) {
+            titleColor = textColor(38, menuBarY(), 12);
+            itemShown = !screenText(38, menuItemsY()).empty();
+        } else {
+            firstItemColor = textColor(38, menuItemsY(), 11);
+        }
+    });
+    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(titleColor, LIGHTBLUE);
+    EXPECT_FALSE(itemShown);
+    EXPECT_EQ(firstItemColor, LIGHTBLUE);
+    EXPECT_EQ(screenText(38, menuBarY()), "Nytt element      Inställningar/Ändra      Spara/Ladda");
+    EXPECT_EQ(textColor(38, menuBarY(), 12), LIGHTGREEN) << "the highlight is gone on return";
+    EXPECT_EQ(screenText(38, menuItemsY()), "") << "the open menu is erased on return";
+}
+
+TEST_F(MenuTest, ItemsFollowTheCourseAndTheLevel)
+{
+    struct Case {
+        const char* name;
+        int level;
+        bool startPlate, hole, slope;
+        int menu;
+        std::string open;
+        std::vector<std::string> want;
+    } cases[] = {
+        {"empty course", 1, false, false, false, 1, K_ENTER, {"Startplatta", "Hål", "Vägg", "Backe"}},
+        {"plate and hole", 1, true, true, false, 1, K_ENTER, {"Vägg", "Backe"}},
+        {"slope", 1, false, false, true, 1, K_ENTER, {"Startplatta", "Hål", "Vägg"}},
+        {"first course, base only", 1, false, false, false, 2, K_RIGHT + K_ENTER,
+         {"Ändra element", "Baninställningar", "Nästa bana"}},
+        {"middle course with elements", 5, true, false, false, 2, K_RIGHT + K_ENTER,
+         {"Ändra element", "Ta bort element", "Baninställningar", "Föregående bana", "Nästa bana"}},
+        {"last course", 18, false, false, false, 2, K_RIGHT + K_ENTER,
+         {"Ändra element", "Baninställningar", "Föregående bana"}},
+        {"files", 1, false, false, false, 3, K_LEFT + K_ENTER,
+         {"Ladda projekt", "Spara projekt", "Exportera banor", "Avsluta"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freeAllLevels();
+        makeCourse(200, 100, c.level);
+        if (c.startPlate) addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
+        if (c.hole) addRecord(ID_HOLE, {0, 0, 0, 60, 60});
+        if (c.slope) addRecord(ID_SLOPE, {10, 10, 5, 5, 5});
+        cleardevice();
+        EXPECT_EQ(openItems(c.menu, c.open), c.want);
+    }
+}
+
+TEST_F(MenuTest, ChoosingReturnsTheCodeOfTheShownItem)
+{
+    struct Case {
+        const char* name;
+        std::string keys;
+        int code;
+    } cases[] = {
+        {"first item", K_ENTER + K_ENTER, 0},
+        {"down opens like Enter", K_DOWN + K_DOWN + K_ENTER, 1},
+        {"up wraps to the last item", K_ENTER + K_UP + K_ENTER, 3},
+        {"down wraps to the first item", K_ENTER + times(4, K_DOWN) + K_ENTER, 0},
+        {"right from menu 3 wraps to menu 1", times(3, K_RIGHT) + K_ENTER + K_ENTER, 0},
+        {"left from menu 1 opens menu 3 at its first item", K_ENTER + K_DOWN + K_LEFT + K_ENTER, 20},
+        {"quit is the last of menu 3", K_LEFT + K_ENTER + K_UP + K_ENTER, 23},
+        {"Esc closes, Esc again does nothing", K_ENTER + K_DOWN + K_ESC + K_ESC + K_RIGHT + K_ENTER + K_ENTER, 10},
+        {"other keys change nothing", "x " + K_ENTER + "q" + K_ENTER, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cleardevice();
+        pushKeys(c.keys);
+        EXPECT_EQ(menu(), c.code);
+    }
+    freeAllLevels();
+    makeCourse(200, 100);
+    addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
+    addRecord(ID_HOLE, {0, 0, 0, 60, 60});
+    pushKeys(K_ENTER + K_ENTER);
+    EXPECT_EQ(menu(), 2) << "with plate and hole, the first shown item is Vägg";
+}
+
+TEST_F(MenuTest, ColourOnEntryIsRestored)
+{
+    setcolor(YELLOW);
+    pushKeys(K_ENTER + K_ENTER);
+    menu();
+    EXPECT_EQ(getcolor(), YELLOW);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// Editor state for tests.
+#include "tests/support/editor_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/course_nav.h"
+#include "editor/editor_globals.h"
+#include "model/course_table.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+
+namespace {
+
+std::vector<std::string> stageKeys;
+std::function<void(int)> stageLook;
+size_t nextStage = 0;
+
+void feedNextStage()
+{
+    if (nextStage >= stageKeys.size()) {
+        std::fprintf(stderr, "key script ran out after %zu stages\n", stageKeys.size());
+        std::abort();
+    }
+    if (stageLook && nextStage > 0) stageLook(static_cast<int>(nextStage) - 1);
+    pushKeys(stageKeys[nextStage++]);
+}
+
+}  // namespace
+
+void resetEditor()
+{
+    headlessReset();
+    freeAllLevels();
+    int driver = 0, mode = 0;
+    initgraph(&driver, &mode, "");
+    cleardevice();
+    setviewport(0, 0, getmaxx(), getmaxy(), 0);
+    setcolor(LIGHTGREEN);
+    MaxX = getmaxx() - 1;
+    MaxY = getmaxy() - 1;
+    level = 1;
+    isExit = false;
+    stageKeys.clear();
+    stageLook = nullptr;
+    nextStage = 0;
+}
+
+element* makeCourse(int width, int height, int number)
+{
+    element* base = newElement();
+    base->id = ID_BASE;
+    base->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
+    base->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
+    freeList(pLevels[number - 1]);
+    pLevels[number - 1] = base;
+    level = number;
+    enterLevel();
+    setPXL();
+    setWinPos();
+    return base;
+}
+
+element* addRecord(int id, std::vector<int> slots)
+{
+    element* e = appendElement(static_cast<std::int16_t>(id));
+    for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++) e->coords[i] = static_cast<std::int16_t>(slots[i]);
+    return e;
+}
+
+void pushStages(std::vector<std::string> stages, std::function<void(int)> look)
+{
+    stageKeys = std::move(stages);
+    stageLook = std::move(look);
+    nextStage = 0;
+    setKeysExhaustedHandler(feedNextStage);
+    feedNextStage();
+}
