@@ -103,9 +103,11 @@ int roundedQuotient(std::int64_t num, std::int64_t den)
 
 // Below this |num|, narrowing num / den to single precision cannot move it
 // across a half: a quotient that is not a half lies at least 1 / (2 |den|)
-// from one, and single precision moves it by at most |num / den| * 2^-23.9.
-// So round() of it equals the exact floor((2 num + den) / (2 den)).  Every
-// wall of a course the editor can make stays below it (1018 * 379 < 2^22).
+// from one, single precision moves it by at most |num / den| * 2^-23.9, and
+// a quotient that is a half is exact in single precision.  So round() of it
+// equals the exact floor((2 num + den) / (2 den)).  A line's |num| never
+// exceeds |dx| * |dy|, and every wall and slope edge of a course the editor
+// can make stays below the limit (1019 * 1019 < 2^22).
 constexpr std::int64_t EXACT_PRODUCT_LIMIT = std::int64_t{1} << 22;
 
 // The minor-axis offsets round(s * minor / major) of a line's steps s = s0,
