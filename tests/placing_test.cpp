@@ -11,10 +11,12 @@
 #include "editor/command_handler.h"
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
+#include "editor/menu.h"
 #include "model/course_table.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
 #include "toolkit/graphics.h"
+#include "toolkit/headless.h"
 
 namespace {
 
@@ -464,6 +466,19 @@ TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
     run(CMD_HOLE, nullptr, {K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_HOLE}));
     EXPECT_EQ(wall->pNext, pCur);
+}
+
+TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
+{
+    addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    addRecord(ID_HOLE, {0, 0, 0, 70, 40});
+    // "Nytt element" opened and its first shown item chosen.
+    pushKeys(K_ENTER + K_ENTER);
+    EXPECT_EQ(menu(), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
+    run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
+    pushKeys(K_ENTER + K_ENTER);
+    EXPECT_EQ(menu(), CMD_HOLE);
+    EXPECT_EQ(pendingKeys(), 0u);
 }
 
 TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
