@@ -46,10 +46,18 @@ inline std::uint8_t colorByte()
     return static_cast<std::uint8_t>(drawColor);
 }
 
+// A viewport wholly off the screen leaves a clip with no pixel in it; the
+// spans below would otherwise clamp their ends past each other.
+bool clipEmpty(const Clip& c)
+{
+    return c.left > c.right || c.top > c.bottom;
+}
+
 // Screen-coordinate spans, already clipped by the caller's Clip.
 void hspan(const Clip& c, long y, long x1, long x2)
 {
     if (x1 > x2) std::swap(x1, x2);
+    if (clipEmpty(c)) return;
     if (y < c.top || y > c.bottom || x2 < c.left || x1 > c.right) return;
     x1 = std::max<long>(x1, c.left);
     x2 = std::min<long>(x2, c.right);
@@ -59,6 +67,7 @@ void hspan(const Clip& c, long y, long x1, long x2)
 void vspan(const Clip& c, long x, long y1, long y2)
 {
     if (y1 > y2) std::swap(y1, y2);
+    if (clipEmpty(c)) return;
     if (x < c.left || x > c.right || y2 < c.top || y1 > c.bottom) return;
     y1 = std::max<long>(y1, c.top);
     y2 = std::min<long>(y2, c.bottom);
