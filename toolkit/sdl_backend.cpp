@@ -139,6 +139,22 @@ void keysFromText(const char* text)
     }
 }
 
+// With no display in reach SDL falls back to its offscreen driver, and the
+// editor would wait for keys in a window nobody can see.  So SDL is offered
+// only the drivers that show something; SDL_VIDEODRIVER, when set, still
+// takes precedence over this hint.
+void offerVisibleDriversOnly()
+{
+    std::string names;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0) continue;
+        if (!names.empty()) names += ',';
+        names += name;
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, names.c_str());
+}
+
 void handleWindowEvent(const SDL_WindowEvent& ev)
 {
     switch (ev.event) {
@@ -167,6 +183,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    offerVisibleDriversOnly();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
 
     int w = 0, h = 0;

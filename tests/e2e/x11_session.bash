@@ -74,7 +74,10 @@ x11_start() {
 # $E2E_TMP/app.out and app.err, and waits for its window (APP_WID).
 app_start() {
   mkdir -p "$E2E_TMP/work"
-  (cd "$E2E_TMP/work" && exec "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+  # Started as from a terminal: a background job of a script may have
+  # SIGINT ignored, which would hide what the program itself does with it.
+  (cd "$E2E_TMP/work" &&
+    exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
   APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^qxledit$' | head -n 1)" || true
   [ -n "$APP_WID" ] || fail "no window named qxledit appeared"
@@ -177,4 +180,11 @@ wait_same() {
     [ "$SECONDS" -lt "$deadline" ] || fail "the window does not show $(basename "$1") again"
     sleep 0.2
   done
+}
+
+# app_wakeups: how often the program's threads have been put to sleep and
+# woken again (context switches of all its threads).
+app_wakeups() {
+  cat "/proc/$APP_PID"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
 }
