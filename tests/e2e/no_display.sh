@@ -3,15 +3,9 @@
 # when standard input is not a terminal (closed or open and silent), after a
 # key when it is one.  It must never end up in a window nobody can see.
 #   no_display.sh QXLEDIT BUILD_DIR
-set -euo pipefail
+source "$(dirname "$0")/x11_session.bash"
 qxledit="$1"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+tmp="$E2E_TMP"
 
 # A display number with no server behind it.
 dead=90

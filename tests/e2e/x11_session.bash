@@ -7,6 +7,13 @@
 
 set -euo pipefail
 
+# SDL unloads libX11, libdbus and their kin when it shuts down, and what they
+# still held then shows up as leaks in unknown modules, which no suppression
+# can name.  So programs with a window run without LeakSanitizer here (the
+# headless tests check the editor's own memory); AddressSanitizer's other
+# checks stay on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
 E2E_TMP="$(mktemp -d)"
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
@@ -15,7 +22,6 @@ MENU_BAR_Y=388    # MaxY/2 + 5
 MENU_ITEMS_Y=411  # MaxY/2 + 28
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
-SECOND_Y=438      # MaxY/2 + 55
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 XVFB_PID=""
@@ -23,9 +29,10 @@ APP_PID=""
 APP_WID=""
 
 x11_cleanup() {
-  if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then kill -KILL "$APP_PID" 2>/dev/null || true; fi
-  if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  wait 2>/dev/null || true
+  {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID"; then kill -KILL "$APP_PID" && wait "$APP_PID"; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID"; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi
+  } 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap x11_cleanup EXIT
