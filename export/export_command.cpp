@@ -1,4 +1,91 @@
-// The export command.  (Not built yet.)
+// The export command: its checks, prompts and messages around the source
+// builder, and the one write of the finished text.
 #include "export/export_command.h"
 
-void exportCommand() {}
+#include <cstdio>
+#include <string>
+
+#include "editor/layout.h"
+#include "editor/texts.h"
+#include "export/export_check.h"
+#include "export/export_source.h"
+#include "model/file_replace.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace {
+
+// A refusal: the reason, a key, and the reason erased again.
+void showRefusal(const char* reason)
+{
+    outtextxy(MESSAGE_X, secondY(), reason);
+    getWaitKey(MESSAGE_X, valueY(), TXT_PRESS_KEY);
+    nottextxy(MESSAGE_X, secondY(), reason);
+}
+
+void refuse(const ExportCheck& check)
+{
+    char message[128];
+    switch (check.refusal) {
+    case ExportRefusal::MissingLevels:
+        showRefusal(TXT_EXPORT_MISSING_LEVELS);
+        break;
+    case ExportRefusal::InvalidWall:
+        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
+        showRefusal(message);
+        break;
+    case ExportRefusal::TooManyRecords:
+        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
+        showRefusal(message);
+        break;
+    case ExportRefusal::None:
+        break;
+    }
+}
+
+// Shows the fixed name and, when the file exists, asks whether to replace it.
+bool confirmTarget()
+{
+    outtextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
+    bool yes = true;
+    bool isESC = false;
+    if (fileExists(EXPORT_FILE)) yes = getJN(MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
+    nottextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    // The name stays until the main loop repaints.
+    return yes && !isESC;
+}
+
+void reportMissing(const ExportFailure& why)
+{
+    const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
+    char message[128];
+    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
+    getWaitKey(MESSAGE_X, secondY(), message);
+}
+
+}  // namespace
+
+void exportCommand()
+{
+    ExportCheck check = checkExport();
+    if (check.refusal != ExportRefusal::None) {
+        refuse(check);
+        return;
+    }
+    if (!confirmTarget()) return;
+
+    // The text is complete before the file is touched, so that a course
+    // without start plate or hole, or a failed write, leaves the old file.
+    std::string text;
+    ExportFailure why{};
+    if (!exportSource(&text, &why)) {
+        reportMissing(why);
+        return;
+    }
+    if (!replaceFile(EXPORT_FILE, text)) {
+        getWaitKey(MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
+        return;
+    }
+    getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
+}

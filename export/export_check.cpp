@@ -1,0 +1,36 @@
+// The checks that refuse a project before export.
+#include "export/export_check.h"
+
+#include "export/course_records.h"
+#include "model/course_table.h"
+#include "model/slope.h"
+
+namespace {
+
+// A wall with exactly one end on the slope has no height at the other end,
+// and the game cannot place it.
+bool hasInvalidWall(element* course)
+{
+    // Without a slope every lookup gives -1.
+    if (findID(course, ID_SLOPE) == nullptr) return false;
+    for (const element* e = course; e != nullptr; e = e->pNext) {
+        if (e->id != ID_WALL) continue;
+        bool end1 = BackeOfs(e->coords[0], e->coords[1], course) != -1;
+        bool end2 = BackeOfs(e->coords[2], e->coords[3], course) != -1;
+        if (end1 != end2) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+ExportCheck checkExport()
+{
+    // Courses fill the table from course 1 without gaps, so course 18 tells.
+    if (pLevels[MAX_LEVELS - 1] == nullptr) return {ExportRefusal::MissingLevels, 0};
+    for (int n = 1; n <= MAX_LEVELS; n++)
+        if (hasInvalidWall(pLevels[n - 1])) return {ExportRefusal::InvalidWall, n};
+    for (int n = 1; n <= MAX_LEVELS; n++)
+        if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n};
+    return {ExportRefusal::None, 0};
+}

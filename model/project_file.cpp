@@ -1,0 +1,121 @@
+// Reading and writing the project file byte by byte.  No struct is ever
+// dumped: the layout must be the same on every compiler, pointer size and
+// byte order, and the in-memory link is a pointer while the file's is 4 bytes.
+#include "model/project_file.h"
+
+#include <cstdint>
+#include <fstream>
+#include <istream>
+#include <sstream>
+
+namespace {
+
+constexpr int LINK_OFFSET = 2 + 2 * ELEMENT_SLOTS;  // after id and coords
+static_assert(LINK_OFFSET + 4 == PROJECT_RECORD_SIZE, "record = id, 7 slots, 4-byte link");
+
+void putInt16(std::string& out, std::int16_t value)
+{
+    std::uint16_t u = static_cast<std::uint16_t>(value);
+    out.push_back(static_cast<char>(u & 0xFF));
+    out.push_back(static_cast<char>(u >> 8));
+}
+
+// Two's complement decoded by hand, so no implementation-defined narrowing.
+std::int16_t getInt16(const unsigned char* p)
+{
+    int u = p[0] | (p[1] << 8);
+    return static_cast<std::int16_t>(u >= 0x8000 ? u - 0x10000 : u);
+}
+
+void putRecord(std::string& out, const element& e)
+{
+    putInt16(out, e.id);
+    for (int i = 0; i < ELEMENT_SLOTS; i++) putInt16(out, e.coords[i]);
+    // Any non-zero link means "more follows"; a fixed 1 keeps saves of the
+    // same project byte-identical.
+    out.push_back(static_cast<char>(e.pNext != nullptr ? 1 : 0));
+    out.append(3, '\0');
+}
+
+// Reads one record's 20 bytes.  Returns how many bytes were there (20 on
+// success, fewer at the end of the stream or on a read error).
+std::streamsize readRecordBytes(std::istream& in, unsigned char buf[PROJECT_RECORD_SIZE])
+{
+    in.read(reinterpret_cast<char*>(buf), PROJECT_RECORD_SIZE);
+    return in.gcount();
+}
+
+// Fills a new record from its bytes; returns whether its link is non-zero.
+element* decodeRecord(const unsigned char buf[PROJECT_RECORD_SIZE], bool* more)
+{
+    element* e = newElement();
+    e->id = getInt16(buf);
+    for (int i = 0; i < ELEMENT_SLOTS; i++) e->coords[i] = getInt16(buf + 2 + 2 * i);
+    *more = (buf[LINK_OFFSET] | buf[LINK_OFFSET + 1] | buf[LINK_OFFSET + 2] | buf[LINK_OFFSET + 3]) != 0;
+    return e;
+}
+
+void releaseTable(element* table[MAX_LEVELS])
+{
+    for (int k = 0; k < MAX_LEVELS; k++) {
+        freeList(table[k]);
+        table[k] = nullptr;
+    }
+}
+
+}  // namespace
+
+std::string serializeProject(element* const levels[MAX_LEVELS])
+{
+    std::string out(1, static_cast<char>(PROJECT_VERSION));
+    for (int k = 0; k < MAX_LEVELS && levels[k] != nullptr; k++)
+        for (const element* e = levels[k]; e != nullptr; e = e->pNext) putRecord(out, *e);
+    return out;
+}
+
+LoadResult readProject(std::istream& in, element* out[MAX_LEVELS])
+{
+    for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+
+    char version = 0;
+    if (!in.get(version) || static_cast<unsigned char>(version) != PROJECT_VERSION)
+        return LoadResult::WrongVersion;
+
+    unsigned char buf[PROJECT_RECORD_SIZE];
+    for (int k = 0; k < MAX_LEVELS; k++) {
+        std::streamsize got = readRecordBytes(in, buf);
+        if (got == 0 && !in.bad()) break;  // the normal end after the last course
+        bool more = true;
+        element* last = nullptr;
+        while (more) {
+            if (got != PROJECT_RECORD_SIZE || in.bad()) {
+                // Cut off inside a record, or before the record that would
+                // have closed this course: the file is not a whole project.
+                releaseTable(out);
+                return LoadResult::Damaged;
+            }
+            element* e = decodeRecord(buf, &more);
+            if (last == nullptr) out[k] = e;
+            else last->pNext = e;
+            last = e;
+            if (more) got = readRecordBytes(in, buf);
+        }
+    }
+    return LoadResult::Loaded;
+}
+
+LoadResult parseProject(const std::string& bytes, element* out[MAX_LEVELS])
+{
+    std::istringstream in(bytes, std::ios::in | std::ios::binary);
+    return readProject(in, out);
+}
+
+LoadResult readProjectFile(const char* path, element* out[MAX_LEVELS])
+{
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in) {
+        for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+        return LoadResult::CannotOpen;
+    }
+    return readProject(in, out);
+}

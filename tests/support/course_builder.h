@@ -1,0 +1,27 @@
+// Building courses for tests directly in the course table, record by record.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "model/element.h"
+
+// A record to append: its kind and its first slots (the rest stay 0).
+struct Rec {
+    std::int16_t id;
+    std::vector<std::int16_t> coords;
+};
+
+// Builds a list of a base record (size excess dx, dy over 94 x 62) followed
+// by `records`, and returns its head.  The caller owns it (freeList).
+element* buildCourse(int dx, int dy, const std::vector<Rec>& records = {});
+
+// Appends a record to the list from `course` and returns it.
+element* appendTo(element* course, const Rec& record);
+
+// Puts `course` into pLevels[n - 1] (releasing what was there).
+void setLevel(int n, element* course);
+
+// Fills courses 1..count with a minimal complete course each (base, start
+// plate, hole) and leaves the later slots empty.
+void buildMinimalProject(int count = 18);

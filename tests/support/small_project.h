@@ -1,0 +1,12 @@
+// The small 18-course project whose export tests/data/export_small.z80 holds,
+// worked out by hand.
+#pragma once
+
+#include <string>
+
+// Fills all 18 courses of pLevels with the small project (releasing what was
+// there).
+void buildSmallProject();
+
+// The bytes of tests/data/export_small.z80; empty when it cannot be read.
+std::string expectedSmallExport();
