@@ -26,18 +26,19 @@ std::deque<KeyEvent> pendingKeys;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
-// Raster indices through the palette into the texture's RGBA bytes.  The
-// palette is read on every call, so a changed entry shows at once.
-void rasterToRgba(std::uint8_t* out, int pitch)
+// Raster indices through the palette into the texture's pixels, one
+// native-endian 0xAARRGGBB word each (SDL_PIXELFORMAT_ARGB8888); rows are
+// pitchPixels apart.  The palette is read on every call, so a changed entry
+// shows at once.
+void rasterToArgb(std::uint32_t* out, int pitchPixels)
 {
-    std::uint32_t rgba[256];
-    for (int i = 0; i < 256; i++) {
-        std::uint8_t px[4] = {palette[i].r, palette[i].g, palette[i].b, 0xFF};
-        SDL_memcpy(&rgba[i], px, sizeof px);
-    }
+    std::uint32_t argb[256];
+    for (int i = 0; i < 256; i++)
+        argb[i] = 0xFF000000u | static_cast<std::uint32_t>(palette[i].r) << 16 |
+                  static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].b;
     for (int y = 0; y < SCREEN_H; y++) {
-        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(out + static_cast<long>(y) * pitch);
-        for (int x = 0; x < SCREEN_W; x++) row[x] = rgba[screenPixels[y][x]];
+        std::uint32_t* row = out + static_cast<long>(y) * pitchPixels;
+        for (int x = 0; x < SCREEN_W; x++) row[x] = argb[screenPixels[y][x]];
     }
 }
 
@@ -59,7 +60,7 @@ void initialWindowSize(int* w, int* h)
 
 bool createTexture()
 {
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
     if (texture == nullptr) return false;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     return true;
@@ -80,7 +81,7 @@ void present()
     void* pixels = nullptr;
     int pitch = 0;
     if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        rasterToRgba(static_cast<std::uint8_t*>(pixels), pitch);
+        rasterToArgb(static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)));
         SDL_UnlockTexture(texture);
     }
     int outW = 0, outH = 0;

@@ -1,13 +1,14 @@
 // screen_text: reads the text drawn at a raster position out of a window
 // capture, so that a test script can check what the real window shows.
 //
-//   screen_text CAPTURE.ppm X Y [CELLS]
+//   screen_text [--color] CAPTURE.ppm X Y [CELLS]
 //
 // CAPTURE is a binary PPM (P6, maxval 255) of the window showing the raster
 // at 1x: exactly 1024x768 pixels.  Every pixel must be one of the 16 VGA
 // colours; any other colour means the picture is not the raster as drawn
 // (blurred, shifted, scaled) and fails.  Prints the decoded text (as the
-// tests' screen reader decodes it) and exits 0; exits 2 on a bad capture.
+// tests' screen reader decodes it), or with --color the palette index of its
+// first lit pixel, and exits 0; exits 2 on a bad capture.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -53,8 +54,13 @@ int paletteIndex(const unsigned char rgb[3])
 
 int main(int argc, char** argv)
 {
+    bool color = argc > 1 && std::strcmp(argv[1], "--color") == 0;
+    if (color) {
+        argv++;
+        argc--;
+    }
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: screen_text CAPTURE.ppm X Y [CELLS]\n");
+        std::fprintf(stderr, "usage: screen_text [--color] CAPTURE.ppm X Y [CELLS]\n");
         return 2;
     }
     const char* path = argv[1];
@@ -80,6 +86,10 @@ int main(int argc, char** argv)
         }
     std::fclose(f);
     int cells = argc == 5 ? std::atoi(argv[4]) : 100;
-    std::printf("%s\n", screenText(std::atoi(argv[2]), std::atoi(argv[3]), cells).c_str());
+    int x = std::atoi(argv[2]), y = std::atoi(argv[3]);
+    if (color)
+        std::printf("%d\n", textColor(x, y, cells));
+    else
+        std::printf("%s\n", screenText(x, y, cells).c_str());
     return 0;
 }

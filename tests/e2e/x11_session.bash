@@ -155,10 +155,10 @@ app_cpu_ticks() {
   awk '{print $14 + $15}' "/proc/$APP_PID/stat"
 }
 
-# screen_text_at CAPTURE X Y CELLS: the text drawn at raster (X, Y) in a 1x
-# capture of the window.
+# screen_text_at [--color] CAPTURE X Y CELLS: the text drawn at raster (X, Y)
+# in a 1x capture of the window, or its colour.
 screen_text_at() {
-  "$SCREEN_TEXT" "$@" || fail "capture $1 is not the raster at 1x"
+  "$SCREEN_TEXT" "$@" || fail "capture is not the raster at 1x"
 }
 
 # wait_text X Y TEXT [SECONDS]: captures the window until the raster shows
