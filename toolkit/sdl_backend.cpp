@@ -11,6 +11,7 @@
 #include <string>
 
 #include "toolkit/graphics.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -104,26 +105,26 @@ bool keyFromKeydown(const SDL_KeyboardEvent& key, KeyEvent* out)
     case SDLK_RETURN:
     case SDLK_RETURN2:
     case SDLK_KP_ENTER:
-        *out = {13, 0, false};
+        *out = {KEY_ENTER, 0, false};
         return true;
     case SDLK_ESCAPE:
-        *out = {27, 0, false};
+        *out = {KEY_ESC, 0, false};
         return true;
     case SDLK_BACKSPACE:
     case SDLK_KP_BACKSPACE:
-        *out = {8, 0, false};
+        *out = {KEY_BACKSPACE, 0, false};
         return true;
     case SDLK_UP:
-        *out = {0, 72, false};
+        *out = {KEY_EXTENDED, SCAN_UP, false};
         return true;
     case SDLK_DOWN:
-        *out = {0, 80, false};
+        *out = {KEY_EXTENDED, SCAN_DOWN, false};
         return true;
     case SDLK_LEFT:
-        *out = {0, 75, false};
+        *out = {KEY_EXTENDED, SCAN_LEFT, false};
         return true;
     case SDLK_RIGHT:
-        *out = {0, 77, false};
+        *out = {KEY_EXTENDED, SCAN_RIGHT, false};
         return true;
     default:
         return false;
