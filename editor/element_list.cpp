@@ -1,11 +1,154 @@
-// The screen frame and element list.  (Drawing lands with the list work.)
+// The screen frame and the element list of the lower-right quarter: the
+// header, then one text line per record of the course in list order, walls
+// classified by the slope lookups at their ends.
 #include "editor/element_list.h"
 
-#include "model/course_table.h"
+#include <cstddef>
+#include <cstdio>
 
-int drawBasic(element* ptr, int)
+#include "editor/editor_globals.h"
+#include "editor/layout.h"
+#include "editor/texts.h"
+#include "model/course_table.h"
+#include "model/slope.h"
+#include "toolkit/graphics.h"
+
+namespace {
+
+// Room for every line format with any 16-bit slot values (the longest, the
+// start plate's with five six-character numbers, is under 100 bytes of UTF-8),
+// and for the joined friction line.
+constexpr std::size_t LINE_SIZE = 160;
+// One friction text ("Friktion studs: -3276.-8%" at the extreme).
+constexpr std::size_t FRICTION_SIZE = 48;
+static_assert(LINE_SIZE >= 2 * FRICTION_SIZE + 3, "the joined friction line must fit a line buffer");
+
+// The line under the menu bar lies this far below the middle of the screen.
+constexpr int MENU_RULE_OFFSET = 15;
+
+// Outer border, the split between course area and lower half, the divider
+// between the menu and list quarters, and the line under the menu bar.
+void drawFrame()
 {
-    return countElements(ptr);
+    const int midX = MaxX / 2, midY = MaxY / 2;
+    const int segments[][4] = {
+        {0, 0, MaxX, 0},
+        {0, 0, 0, MaxY},
+        {0, MaxY, MaxX, MaxY},
+        {MaxX, 0, MaxX, MaxY},
+        {0, midY, MaxX, midY},
+        {midX, midY, midX, MaxY},
+        {0, midY + MENU_RULE_OFFSET, midX, midY + MENU_RULE_OFFSET},
+    };
+    for (const auto& s : segments) line(s[0], s[1], s[2], s[3]);
+}
+
+const char* endpointPrefix(std::int16_t flag)
+{
+    return flag != 0 ? TXT_LIST_ENDPOINT : "";
+}
+
+// A wall's line.  The lookups search the current course, whichever list is
+// shown, end 1 first.  Returns whether exactly one end is on the slope.
+bool formatWall(const element* e, char* out, std::size_t size)
+{
+    const std::int16_t* c = e->coords;
+    bool on1 = BackeOfs(c[0], c[1], pBas) != -1;
+    bool on2 = BackeOfs(c[2], c[3], pBas) != -1;
+    const char* format = on1 != on2 ? TXT_LIST_BAD_WALL : on1 ? TXT_LIST_SLOPE_WALL : TXT_LIST_WALL;
+    std::snprintf(out, size, format, endpointPrefix(c[4]), c[0], c[1], endpointPrefix(c[5]), c[2], c[3]);
+    return on1 != on2;
+}
+
+// Formats the record's line into `out`.  Returns whether the record is an
+// invalid wall.  Values are printed as the record holds them; the direction in
+// degrees is formed in int, so no file value wraps.
+bool formatLine(const element* e, char* out, std::size_t size)
+{
+    const std::int16_t* c = e->coords;
+    switch (e->id) {
+    case ID_BASE:
+        std::snprintf(out, size, TXT_LIST_BASE, c[0] + MIN_BAN_X, c[1] + MIN_BAN_Y);
+        return false;
+    case ID_STARTPLATE:
+        std::snprintf(out, size, TXT_LIST_STARTPLATE, c[0] * 90, c[1], c[2], c[5], c[6]);
+        return false;
+    case ID_HOLE:
+        std::snprintf(out, size, TXT_LIST_HOLE, c[3], c[4]);
+        return false;
+    case ID_WALL:
+        return formatWall(e, out, size);
+    case ID_SLOPE:
+        std::snprintf(out, size, TXT_LIST_SLOPE, c[0], c[1], c[2], c[3], c[4]);
+        return false;
+    case ID_STARTSCREEN:
+        if (c[4] == -1)
+            std::snprintf(out, size, TXT_LIST_STARTSCREEN, c[0], c[1]);
+        else
+            std::snprintf(out, size, TXT_LIST_STARTSCREEN_ANGLE, c[0], c[1], c[4]);
+        return false;
+    default:
+        std::snprintf(out, size, TXT_LIST_UNKNOWN, e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+        return false;
+    }
+}
+
+// The friction line under a start-screen record.  Returns false, and leaves
+// `out` alone, when both energies are at their standard value (-1).
+bool formatFriction(const element* e, char* out, std::size_t size)
+{
+    int rolling = e->coords[2], bounce = e->coords[3];
+    if (rolling == -1 && bounce == -1) return false;
+    char a[FRICTION_SIZE] = "", b[FRICTION_SIZE] = "";
+    if (rolling != -1) std::snprintf(a, sizeof a, TXT_LIST_FRICTION, rolling / 10, rolling % 10);
+    if (bounce != -1) std::snprintf(b, sizeof b, TXT_LIST_BOUNCE, bounce / 10, bounce % 10);
+    if (rolling != -1 && bounce != -1)
+        std::snprintf(out, size, TXT_LIST_FRICTION_BOTH, a, b);
+    else
+        std::snprintf(out, size, "%s", rolling != -1 ? a : b);
+    return true;
+}
+
+int lineColor(bool highlighted, bool invalid)
+{
+    if (highlighted) return invalid ? LIGHTRED : LIGHTBLUE;
+    return invalid ? RED : LIGHTGREEN;
+}
+
+}  // namespace
+
+int drawBasic(element* ptr, int highlight)
+{
+    if (highlight == 0) {
+        char header[LINE_SIZE];
+        if (ptr != nullptr)
+            std::snprintf(header, sizeof header, TXT_HEADER, level, PXL);
+        else
+            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, level);
+        cleardevice();
+        setcolor(LIGHTGREEN);
+        drawFrame();
+        setcolor(LIGHTGREEN);
+        outtextxy(listHeaderX(), listHeaderY(), header);
+    }
+
+    // i counts records (the result, and the highlight position); j counts
+    // screen lines, which a friction line advances once more.
+    int i = 0, j = 0;
+    for (const element* e = ptr; e != nullptr; e = e->pNext) {
+        char text[LINE_SIZE];
+        bool invalid = formatLine(e, text, sizeof text);
+        setcolor(lineColor(i + 1 == highlight, invalid));
+        outtextxy(listLineX(), listLineY(j), text);
+        i++;
+        j++;
+        // The friction line keeps the start-screen line's colour.
+        if (e->id == ID_STARTSCREEN && formatFriction(e, text, sizeof text)) {
+            outtextxy(listLineX(), listLineY(j), text);
+            j++;
+        }
+    }
+    return i;
 }
 
 void drawBasic(element* ptr)

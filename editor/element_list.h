@@ -6,5 +6,10 @@
 // highlight 0: clears the screen, draws the frame and the header, then one
 // line per record of the list from `ptr` (may be null).  highlight n > 0: only
 // redraws the lines, with record n highlighted.  Returns the number of records.
+// Walls are judged against the slope of pBas, whichever list is shown.  The
+// list does not scroll: lines past the screen's bottom are not seen but
+// count.  The drawing colour is left at the last line's (10 after a full
+// repaint without lines).
 int drawBasic(element* ptr, int highlight);
+// drawBasic(ptr, 0) with the count dropped.
 void drawBasic(element* ptr);

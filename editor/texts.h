@@ -28,6 +28,9 @@ inline constexpr const char* TXT_LIST_STARTSCREEN_ANGLE = "Startskärm (x: %i, y
 inline constexpr const char* TXT_LIST_FRICTION = "Friktion: %i.%i%%";
 inline constexpr const char* TXT_LIST_BOUNCE = "Friktion studs: %i.%i%%";
 inline constexpr const char* TXT_LIST_FRICTION_BOTH = "%s   %s";
+// A record of a kind the editor does not know (only a foreign file holds one):
+// its kind and all seven slots, so the user can see what it carries.
+inline constexpr const char* TXT_LIST_UNKNOWN = "Okänt element %i (%i, %i, %i, %i, %i, %i, %i)";
 
 // Placing commands.
 inline constexpr const char* TXT_TITLE_STARTPLATE = "Startplattan";

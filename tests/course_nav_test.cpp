@@ -12,6 +12,10 @@
 
 namespace {
 
+// The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
+// 60 cells from the prompt columns stay left of it.
+constexpr int PROMPT_CELLS = 60;
+
 class CourseNavTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEditor(); }
@@ -48,10 +52,10 @@ TEST_F(CourseNavTest, NewCourseAsksItsSizeAndKeepsOnlyItsBase)
     std::vector<std::string> seen;
     pushStages({"", "2", "00" + K_ENTER + "1" + K_ENTER, K_BACKSPACE + "70" + K_ENTER}, [&](int stage) {
         if (stage == 0) {
-            seen.push_back(screenText(20, MaxY / 2 + 30));
-            seen.push_back(screenText(30, MaxY / 2 + 45));
+            seen.push_back(screenText(20, MaxY / 2 + 30, PROMPT_CELLS));
+            seen.push_back(screenText(30, MaxY / 2 + 45, PROMPT_CELLS));
         }
-        if (stage == 2) seen.push_back(screenText(30, MaxY / 2 + 55));
+        if (stage == 2) seen.push_back(screenText(30, MaxY / 2 + 55, PROMPT_CELLS));
     });
     startFirstLevel();
     const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)", "Y: 1_     (62..379)"};

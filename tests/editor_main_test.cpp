@@ -22,6 +22,10 @@
 
 namespace {
 
+// The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
+// 60 cells from the prompt columns stay left of it.
+constexpr int PROMPT_CELLS = 60;
+
 const std::string QUIT_FROM_MENU = K_LEFT + K_ENTER + K_UP + K_ENTER;
 
 class EditorMainTest : public ::testing::Test {
@@ -38,7 +42,7 @@ TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
 {
     std::string asked;
     pushStages({"", "100" + K_ENTER + "70" + K_ENTER + QUIT_FROM_MENU + "n" + QUIT_FROM_MENU + "j"},
-               [&](int) { asked = screenText(20, 413); });
+               [&](int) { asked = screenText(20, 413, PROMPT_CELLS); });
     EXPECT_EQ(editorMain(), 0);
     EXPECT_EQ(asked, "Ange banans storlek:");
     EXPECT_EQ(pendingKeys(), 0u);

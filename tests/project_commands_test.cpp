@@ -33,6 +33,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
+// 60 cells from the prompt columns stay left of it.
+constexpr int PROMPT_CELLS = 60;
+
 void writeFile(const std::string& name, const std::string& bytes)
 {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -86,7 +90,8 @@ std::ostream& operator<<(std::ostream& os, const PromptArea& a)
 
 PromptArea promptArea()
 {
-    return {screenText(TITLE_X, titleY()), screenText(PROMPT_X, promptY()), screenText(MESSAGE_X, secondY())};
+    return {screenText(TITLE_X, titleY(), PROMPT_CELLS), screenText(PROMPT_X, promptY(), PROMPT_CELLS),
+            screenText(MESSAGE_X, secondY(), PROMPT_CELLS)};
 }
 
 // A five-course project with course 3 current; courses hold far-off values

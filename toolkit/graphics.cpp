@@ -92,6 +92,24 @@ void slantedLine(const Clip& c, long x1, long y1, long x2, long y2)
     }
 }
 
+static_assert(FONT_W == 8, "glyph rows are blended as 8-byte words");
+
+// For each glyph row (8 bits, the leftmost pixel in the high bit), the 8
+// pixel bytes it lights: 0xFF where the bit is set, 0 elsewhere.
+struct GlyphRowMasks {
+    std::uint8_t bytes[256][FONT_W];
+};
+
+constexpr GlyphRowMasks makeGlyphRowMasks()
+{
+    GlyphRowMasks m{};
+    for (int bits = 0; bits < 256; bits++)
+        for (int i = 0; i < FONT_W; i++) m.bytes[bits][i] = (bits & (0x80 >> i)) ? 0xFF : 0x00;
+    return m;
+}
+
+constexpr GlyphRowMasks glyphRowMasks = makeGlyphRowMasks();
+
 }  // namespace
 
 int installuserdriver(const char*, int (*)())
@@ -190,13 +208,35 @@ void rectangle(int left, int top, int right, int bottom)
 void outtextxy(int x, int y, const char* text)
 {
     Clip c = currentClip();
-    std::string bytes = toCp437(text);
     long cx = static_cast<long>(x) + viewport.left, cy = static_cast<long>(y) + viewport.top;
+    // Text wholly above or below the drawing area (the element list runs past
+    // the screen's bottom on long courses) shows nothing: skip its glyphs.
+    if (cy + FONT_H - 1 < c.top || cy > c.bottom) return;
+    std::string bytes = toCp437(text);
+    std::uint64_t fill;
+    std::memset(&fill, colorByte(), sizeof fill);
+    const bool rowsInside = cy >= c.top && cy + FONT_H - 1 <= c.bottom;
     for (unsigned char ch : bytes) {
         const unsigned char* glyph = font8x8[ch];
-        for (int row = 0; row < FONT_H; row++)
-            for (int col = 0; col < FONT_W; col++)
-                if (glyph[row] & (0x80 >> col)) plot(c, cx + col, cy + row);
+        if (cx > c.right) return;
+        if (cx + FONT_W - 1 >= c.left) {
+            if (rowsInside && cx >= c.left && cx + FONT_W - 1 <= c.right) {
+                // The whole cell is inside: each glyph row is blended into
+                // its 8 pixels at once, without a branch per pixel.
+                for (int row = 0; row < FONT_H; row++) {
+                    std::uint8_t* dst = &screenPixels[cy + row][cx];
+                    std::uint64_t old, mask;
+                    std::memcpy(&old, dst, 8);
+                    std::memcpy(&mask, glyphRowMasks.bytes[glyph[row]], 8);
+                    std::uint64_t blended = (old & ~mask) | (fill & mask);
+                    std::memcpy(dst, &blended, 8);
+                }
+            } else {
+                for (int row = 0; row < FONT_H; row++)
+                    for (int k = 0; k < FONT_W; k++)
+                        if (glyph[row] & (0x80 >> k)) plot(c, cx + k, cy + row);
+            }
+        }
         cx += FONT_W;
     }
 }

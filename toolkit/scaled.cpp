@@ -1,13 +1,254 @@
-// Scaled drawing primitives.  (Not built yet.)
+// Scaled drawing primitives: course units become PXL x PXL pixel blocks, and
+// lines are rasterised in units before they are enlarged.  Also the rounding
+// and min/max helpers that drawing, the prompts and the export share.
 #include "toolkit/scaled.h"
 
 #include <climits>
+#include <cstdint>
 
-void Horiz(long, long, long) {}
-void Vert(long, long, long) {}
-void Rect(long, long, long, long) {}
-void Pt(long, long) {}
-void Line(long, long, long, long) {}
+#include "editor/editor_globals.h"
+#include "model/course_table.h"
+#include "model/extended_precision.h"
+#include "toolkit/graphics.h"
+
+namespace {
+
+// Callers pass 16-bit slots and sums of a few of them, far inside this limit.
+// Clamping to it keeps every difference and product below 64 bits whatever a
+// caller passes; units this far out are never on the screen.
+constexpr std::int64_t COORD_LIMIT = std::int64_t{1} << 30;
+
+// Pixel positions handed to line(): far outside any screen position but well
+// inside int, so clamping an end never changes what a span shows.
+constexpr std::int64_t PIXEL_LIMIT = std::int64_t{1} << 28;
+
+std::int64_t clampCoord(long v)
+{
+    if (v > COORD_LIMIT) return COORD_LIMIT;
+    if (v < -COORD_LIMIT) return -COORD_LIMIT;
+    return v;
+}
+
+int pixel(std::int64_t v)
+{
+    if (v > PIXEL_LIMIT) return static_cast<int>(PIXEL_LIMIT);
+    if (v < -PIXEL_LIMIT) return static_cast<int>(-PIXEL_LIMIT);
+    return static_cast<int>(v);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
+{
+    return -floorDiv(-a, b);
+}
+
+// Screen row of the bottom pixel row of unit row y, relative to the viewport.
+std::int64_t unitBottomRow(std::int64_t y)
+{
+    return std::int64_t{PXL} * (banY + 2) - std::int64_t{PXL} * y;
+}
+
+// Range of units along one axis, both ends included (empty when lo > hi).
+struct UnitRange {
+    std::int64_t lo, hi;
+};
+
+// The pixels a drawing call can reach, relative to the viewport: the viewport
+// when it clips, otherwise the raster.  Same rule as the graphics layer.
+struct PixelArea {
+    std::int64_t left, top, right, bottom;
+};
+
+PixelArea drawableArea()
+{
+    std::int64_t l = 0, t = 0, r = SCREEN_W - 1, b = SCREEN_H - 1;
+    if (viewport.clip) {
+        if (viewport.left > l) l = viewport.left;
+        if (viewport.top > t) t = viewport.top;
+        if (viewport.right < r) r = viewport.right;
+        if (viewport.bottom < b) b = viewport.bottom;
+    }
+    return {l - viewport.left, t - viewport.top, r - viewport.left, b - viewport.top};
+}
+
+// Units x whose columns PXL*(x+1) .. PXL*(x+1)+PXL-1 meet the drawable area.
+UnitRange visibleColumns()
+{
+    if (PXL < 1) return {1, 0};  // no zoom, no pixels
+    PixelArea a = drawableArea();
+    return {floorDiv(a.left, PXL) - 1, floorDiv(a.right, PXL) - 1};
+}
+
+// Units y whose rows PXL*(banY+2-y)-PXL+1 .. PXL*(banY+2-y) meet the area.
+UnitRange visibleRows()
+{
+    if (PXL < 1) return {1, 0};
+    PixelArea a = drawableArea();
+    return {banY + 2 - ceilDiv(a.bottom, PXL), banY + 2 - ceilDiv(a.top, PXL)};
+}
+
+// round(num / den) with the quotient formed in extended precision and then
+// narrowed to single precision, as the course data was made.  |num| < 2^62
+// and den != 0, so the 64-bit mantissa holds num exactly.
+int roundedQuotient(std::int64_t num, std::int64_t den)
+{
+    Extended q = static_cast<Extended>(num) / static_cast<Extended>(den);
+    return round(static_cast<float>(q));
+}
+
+// Below this |num|, narrowing num / den to single precision cannot move it
+// across a half: a quotient that is not a half lies at least 1 / (2 |den|)
+// from one, single precision moves it by at most |num / den| * 2^-23.9, and
+// a quotient that is a half is exact in single precision.  So round() of it
+// equals the exact floor((2 num + den) / (2 den)).  A line's |num| never
+// exceeds |dx| * |dy|, and every wall and slope edge of a course the editor
+// can make stays below the limit (1019 * 1019 < 2^22).
+constexpr std::int64_t EXACT_PRODUCT_LIMIT = std::int64_t{1} << 22;
+
+// The minor-axis offsets round(s * minor / major) of a line's steps s = s0,
+// s0 + 1, ...  (|minor| <= |major|, major != 0).  Short lines walk them
+// exactly with integers, as floor((2 s e + d) / 2d) with d = |major| and e
+// the minor delta turned to match; the numerator grows by 2e per step and
+// |2e| <= 2d, so the remainder needs at most one correction.  Longer lines
+// take the rounded quotient step by step.
+struct OffsetWalk {
+    std::int64_t s, major, minor;
+    bool exact;
+    std::int64_t value, remainder, denominator, increment;
+};
+
+OffsetWalk startWalk(std::int64_t s0, std::int64_t major, std::int64_t minor)
+{
+    OffsetWalk w{s0, major, minor, false, 0, 0, 0, 0};
+    std::int64_t am = major < 0 ? -major : major, an = minor < 0 ? -minor : minor;
+    w.exact = am * an < EXACT_PRODUCT_LIMIT;
+    if (!w.exact) {
+        w.value = roundedQuotient(s0 * minor, major);
+        return w;
+    }
+    std::int64_t e = major < 0 ? -minor : minor;
+    w.denominator = 2 * am;
+    w.increment = 2 * e;
+    std::int64_t numerator = 2 * s0 * e + am;
+    w.value = floorDiv(numerator, w.denominator);
+    w.remainder = numerator - w.value * w.denominator;
+    return w;
+}
+
+void stepWalk(OffsetWalk& w)
+{
+    w.s++;
+    if (!w.exact) {
+        w.value = roundedQuotient(w.s * w.minor, w.major);
+        return;
+    }
+    w.remainder += w.increment;
+    if (w.remainder >= w.denominator) {
+        w.remainder -= w.denominator;
+        w.value++;
+    } else if (w.remainder < 0) {
+        w.remainder += w.denominator;
+        w.value--;
+    }
+}
+
+// The steps of a line along its major axis: the units after `from` up to and
+// including `to`, cut to `visible`.  Units outside it would be clipped away
+// pixel for pixel, so skipping them changes nothing on the screen and keeps a
+// far-off line as cheap as a short one.
+UnitRange steps(std::int64_t from, std::int64_t to, UnitRange visible)
+{
+    UnitRange r = to > from ? UnitRange{from + 1, to} : UnitRange{to, from - 1};
+    if (r.lo < visible.lo) r.lo = visible.lo;
+    if (r.hi > visible.hi) r.hi = visible.hi;
+    return r;
+}
+
+}  // namespace
+
+void Horiz(long y, long x1, long x2)
+{
+    if (x1 > x2) {
+        Horiz(y, x2, x1);
+        return;
+    }
+    std::int64_t r = unitBottomRow(clampCoord(y));
+    int left = pixel(std::int64_t{PXL} * (clampCoord(x1) + 1));
+    int right = pixel(std::int64_t{PXL} * (clampCoord(x2) + 2) - 1);
+    for (int i = 0; i < PXL; i++) line(left, pixel(r - i), right, pixel(r - i));
+}
+
+void Vert(long x, long y1, long y2)
+{
+    if (y1 > y2) {
+        Vert(x, y2, y1);
+        return;
+    }
+    std::int64_t c = std::int64_t{PXL} * (clampCoord(x) + 1);
+    int bottom = pixel(unitBottomRow(clampCoord(y1)));
+    int top = pixel(unitBottomRow(clampCoord(y2)) - PXL + 1);
+    for (int i = 0; i < PXL; i++) line(pixel(c + i), bottom, pixel(c + i), top);
+}
+
+void Rect(long x1, long y1, long x2, long y2)
+{
+    Horiz(y1, x1, x2);
+    Horiz(y2, x1, x2);
+    Vert(x1, y1, y2);
+    Vert(x2, y1, y2);
+}
+
+void Pt(long x, long y)
+{
+    Horiz(y, x, x);
+}
+
+void Line(long x1in, long y1in, long x2in, long y2in)
+{
+    std::int64_t x1 = clampCoord(x1in), y1 = clampCoord(y1in);
+    std::int64_t x2 = clampCoord(x2in), y2 = clampCoord(y2in);
+    std::int64_t dx = x2 - x1, dy = y2 - y1;
+    std::int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+
+    Pt(x1, y1);
+    if (ax == 0 && ay == 0) return;
+    // Each unit's offset on the minor axis follows from its distance to the
+    // start point alone, so a step the screen cannot show can be left out.
+    // Neighbouring steps with the same offset form one run along the major
+    // axis, filled by one Horiz or Vert: the same units as a Pt apiece.
+    if (ax >= ay) {
+        UnitRange r = steps(x1, x2, visibleColumns());
+        if (r.lo > r.hi) return;
+        OffsetWalk w = startWalk(r.lo - x1, dx, dy);
+        std::int64_t start = r.lo, offset = w.value;
+        for (std::int64_t x = r.lo + 1; x <= r.hi; x++) {
+            stepWalk(w);
+            if (w.value == offset) continue;
+            Horiz(y1 + offset, start, x - 1);
+            start = x;
+            offset = w.value;
+        }
+        Horiz(y1 + offset, start, r.hi);
+    } else {
+        UnitRange r = steps(y1, y2, visibleRows());
+        if (r.lo > r.hi) return;
+        OffsetWalk w = startWalk(r.lo - y1, dy, dx);
+        std::int64_t start = r.lo, offset = w.value;
+        for (std::int64_t y = r.lo + 1; y <= r.hi; y++) {
+            stepWalk(w);
+            if (w.value == offset) continue;
+            Vert(x1 + offset, start, y - 1);
+            start = y;
+            offset = w.value;
+        }
+        Vert(x1 + offset, start, r.hi);
+    }
+}
 
 int round(float f)
 {

@@ -1,0 +1,57 @@
+// Converting the palette raster to the window's 32-bit ARGB pixels.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/graphics.h"
+#include "toolkit/raster_convert.h"
+
+namespace {
+
+constexpr std::uint32_t SENTINEL = 0x12345678u;
+
+TEST(RasterConvert, EveryPixelBecomesItsPaletteColourAsOpaqueArgb)
+{
+    cleardevice();
+    setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0);
+    screenPixels[0][0] = LIGHTGREEN;
+    screenPixels[0][SCREEN_W - 1] = RED;
+    screenPixels[SCREEN_H - 1][0] = WHITE;
+    screenPixels[SCREEN_H - 1][SCREEN_W - 1] = 200;
+    screenPixels[300][500] = LIGHTBLUE;
+    Rgb saved = palette[200];
+    palette[200] = {0x01, 0x02, 0x03};
+
+    const int pitch = SCREEN_W + 7;
+    std::vector<std::uint32_t> out(static_cast<size_t>(pitch) * SCREEN_H, SENTINEL);
+    ASSERT_TRUE(rasterToRgba(out.data(), pitch));
+    palette[200] = saved;
+
+    auto at = [&](int x, int y) { return out[static_cast<size_t>(y) * pitch + x]; };
+    EXPECT_EQ(at(0, 0), 0xFF55FF55u);
+    EXPECT_EQ(at(SCREEN_W - 1, 0), 0xFFAA0000u);
+    EXPECT_EQ(at(0, SCREEN_H - 1), 0xFFFFFFFFu);
+    EXPECT_EQ(at(SCREEN_W - 1, SCREEN_H - 1), 0xFF010203u);
+    EXPECT_EQ(at(500, 300), 0xFF5555FFu);
+    EXPECT_EQ(at(1, 0), 0xFF000000u);
+    int black = 0;
+    for (int y = 0; y < SCREEN_H; y++)
+        for (int x = 0; x < SCREEN_W; x++) black += at(x, y) == 0xFF000000u;
+    EXPECT_EQ(black, SCREEN_W * SCREEN_H - 5);
+    // The padding at the end of each row is not the converter's.
+    for (int y = 0; y < SCREEN_H; y++)
+        for (int x = SCREEN_W; x < pitch; x++) ASSERT_EQ(at(x, y), SENTINEL) << x << "," << y;
+}
+
+TEST(RasterConvert, ABufferTooNarrowOrMissingIsRefusedUntouched)
+{
+    std::vector<std::uint32_t> out(static_cast<size_t>(SCREEN_W) * SCREEN_H, SENTINEL);
+    EXPECT_FALSE(rasterToRgba(out.data(), SCREEN_W - 1));
+    EXPECT_FALSE(rasterToRgba(out.data(), -SCREEN_W));
+    EXPECT_FALSE(rasterToRgba(nullptr, SCREEN_W));
+    for (std::uint32_t v : out) ASSERT_EQ(v, SENTINEL);
+    EXPECT_TRUE(rasterToRgba(out.data(), SCREEN_W));
+}
+
+}  // namespace

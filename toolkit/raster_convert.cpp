@@ -1,0 +1,43 @@
+// Palette raster to 32-bit window pixels.
+#include "toolkit/raster_convert.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "toolkit/graphics.h"
+
+namespace {
+
+static_assert(SCREEN_W % 8 == 0, "rows are converted eight pixels at a time");
+
+// One row through the table.  On little-endian machines eight source pixels
+// are read as one word and taken apart by shifts: about two thirds of the
+// time of the plain loop, which the compiler vectorises poorly.
+void convertRow(const std::uint8_t* src, std::uint32_t* dst, const std::uint32_t* argb)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    for (int x = 0; x < SCREEN_W; x += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, src + x, sizeof w);
+        for (int i = 0; i < 8; i++) dst[x + i] = argb[(w >> (8 * i)) & 0xFF];
+    }
+#else
+    for (int x = 0; x < SCREEN_W; x++) dst[x] = argb[src[x]];
+#endif
+}
+
+}  // namespace
+
+bool rasterToRgba(std::uint32_t* out, int pitchPixels)
+{
+    if (out == nullptr || pitchPixels < SCREEN_W) return false;
+    // The table is rebuilt each time: 256 entries against 786432 pixels, and
+    // palette changes show at once.
+    std::uint32_t argb[256];
+    for (int i = 0; i < 256; i++)
+        argb[i] = 0xFF000000u | static_cast<std::uint32_t>(palette[i].r) << 16 |
+                  static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].b;
+    for (int y = 0; y < SCREEN_H; y++)
+        convertRow(screenPixels[y], out + static_cast<std::ptrdiff_t>(y) * pitchPixels, argb);
+    return true;
+}
