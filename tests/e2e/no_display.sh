@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Without a display the editor says why on the console and exits 1: at once
+# when standard input is not a terminal (closed or open and silent), after a
+# key when it is one.  It must never end up in a window nobody can see.
+#   no_display.sh QXLEDIT BUILD_DIR
+source "$(dirname "$0")/x11_session.bash"
+qxledit="$1"
+tmp="$E2E_TMP"
+
+# A display number with no server behind it.
+dead=90
+while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+
+# check_failure CASE STATUS OUTPUT: exit status 1, and the message with a
+# reason after it as the whole output.
+check_failure() {
+  [ "$2" -ne 124 ] || fail "$1: still running after 10 s"
+  [ "$2" -eq 1 ] || fail "$1: exit status $2, want 1"
+  printf '%s' "$3" | grep -Eq '^ Graphics System Error: [^[:space:]].*$' ||
+    fail "$1: output is \"$3\""
+  [ "$(printf '%s\n' "$3" | wc -l)" -eq 1 ] || fail "$1: more than the one message line: \"$3\""
+}
+
+# Each case: a name and the environment change that takes the display away.
+cases=("no DISPLAY, x11 forced|-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11")
+# Left to choose, SDL would also try the console's KMS device, which is a real
+# screen where one is reachable: these run only where there is none.
+if compgen -G "/dev/dri/card*" >/dev/null; then
+  echo "note: /dev/dri present, the cases with SDL choosing its driver are skipped"
+else
+  cases+=(
+    "no display of any kind, SDL choosing|-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$tmp"
+    "DISPLAY without a server|-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$dead XDG_RUNTIME_DIR=$tmp"
+  )
+fi
+for c in "${cases[@]}"; do
+  name="${c%%|*}"
+  read -r -a envargs <<<"${c#*|}"
+  status=0
+  (cd "$tmp" && env "${envargs[@]}" timeout -k 2 10 "$qxledit" </dev/null >"$tmp/out" 2>"$tmp/err") || status=$?
+  check_failure "$name, stdin closed" "$status" "$(cat "$tmp/out")"
+done
+
+# Standard input open but not a terminal: no waiting for a key that a pipe
+# might never bring.
+exec 3< <(exec sleep 30 >/dev/null 2>&1)
+silent=$!
+status=0
+(cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 timeout -k 2 10 "$qxledit" \
+  <&3 >"$tmp/out" 2>"$tmp/err") || status=$?
+exec 3<&-
+kill "$silent" 2>/dev/null || true
+check_failure "stdin a silent pipe" "$status" "$(cat "$tmp/out")"
+
+# On a terminal it waits for a key before it ends.
+if command -v script >/dev/null; then
+  rm -f "$tmp/tty.out"
+  ( { sleep 2; printf x; sleep 3; } 2>/dev/null |
+    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+      script -qfec "$(printf '%q' "$qxledit"); echo status=\$?" /dev/null >"$tmp/tty.out" ) &
+  feeder=$!
+  sleep 1
+  out="$(tr -d '\r' <"$tmp/tty.out")"
+  printf '%s' "$out" | grep -q '^ Graphics System Error: ' || fail "on a terminal: no message yet: \"$out\""
+  printf '%s' "$out" | grep -q 'status=' && fail "on a terminal: ended without a key"
+  for _ in $(seq 40); do
+    grep -q 'status=' "$tmp/tty.out" && break
+    sleep 0.1
+  done
+  out="$(tr -d '\r' <"$tmp/tty.out")"
+  printf '%s' "$out" | grep -q '^status=1$' || fail "on a terminal: after a key: \"$out\""
+  kill "$feeder" 2>/dev/null || true
+  wait "$feeder" 2>/dev/null || true
+else
+  fail "script (util-linux) is missing"
+fi
+echo "PASS"

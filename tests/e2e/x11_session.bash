@@ -1,0 +1,197 @@
+# Shared by the window tests (sourced, not run): a private Xvfb display, the
+# program under test in a fresh directory, keys through xdotool, close
+# requests as a window manager sends them, and window captures.
+#
+# After sourcing: call x11_start first.  Everything started here is ended by
+# the EXIT trap, and the scratch directory is removed.
+
+set -euo pipefail
+
+# SDL unloads libX11, libdbus and their kin when it shuts down, and what they
+# still held then shows up as leaks in unknown modules, which no suppression
+# can name.  So programs with a window run without LeakSanitizer here (the
+# headless tests check the editor's own memory); AddressSanitizer's other
+# checks stay on.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+E2E_TMP="$(mktemp -d)"
+SCREEN_TEXT=""  # set by x11_start from the build directory
+
+# The editor's screen positions at its 1024x768 raster (MaxY 766).
+MENU_BAR_Y=388    # MaxY/2 + 5
+MENU_ITEMS_Y=411  # MaxY/2 + 28
+TITLE_Y=413       # MaxY/2 + 30
+PROMPT_Y=428      # MaxY/2 + 45
+TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
+TXT_QUIT="Vill du avsluta? (J/N)"
+XVFB_PID=""
+APP_PID=""
+APP_WID=""
+
+x11_cleanup() {
+  {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID"; then kill -KILL "$APP_PID" && wait "$APP_PID"; fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID"; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi
+  } 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap x11_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  for f in "$E2E_TMP"/app.out "$E2E_TMP"/app.err; do
+    [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
+  done
+  exit 1
+}
+
+need() {
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps.sh installs it)"
+  done
+}
+
+# x11_start BUILD_DIR [WIDTHxHEIGHT]: a new Xvfb on a display number it picks
+# itself (-displayfd), waited for until it accepts clients; exports DISPLAY.
+x11_start() {
+  SCREEN_TEXT="$1/tests/screen_text"
+  [ -x "$SCREEN_TEXT" ] || fail "$SCREEN_TEXT is not built"
+  local size="${2:-1280x1024}"
+  need Xvfb xdotool import ps
+  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
+  XVFB_PID=$!
+  local i
+  for i in $(seq 100); do
+    [ -s "$E2E_TMP/display" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
+    sleep 0.1
+  done
+  [ -s "$E2E_TMP/display" ] || fail "Xvfb gave no display number"
+  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  unset WAYLAND_DISPLAY
+  export SDL_VIDEODRIVER=x11
+  for i in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "display $DISPLAY accepts no clients"
+}
+
+# app_start PROGRAM: runs PROGRAM in a fresh empty directory with its output in
+# $E2E_TMP/app.out and app.err, and waits for its window (APP_WID).
+app_start() {
+  mkdir -p "$E2E_TMP/work"
+  # Started as from a terminal: a background job of a script may have
+  # SIGINT ignored, which would hide what the program itself does with it.
+  (cd "$E2E_TMP/work" &&
+    exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+  APP_PID=$!
+  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^qxledit$' | head -n 1)" || true
+  [ -n "$APP_WID" ] || fail "no window named qxledit appeared"
+  xdotool windowfocus --sync "$APP_WID"
+}
+
+# keys KEYSYM...: key presses to the window, a little apart as a typist's.
+keys() {
+  xdotool windowfocus --sync "$APP_WID"
+  xdotool key --delay 60 "$@"
+  sleep 0.3
+}
+
+# type_text TEXT: the characters of TEXT, as the keyboard layout makes them.
+type_text() {
+  xdotool windowfocus --sync "$APP_WID"
+  xdotool type --delay 60 "$1"
+  sleep 0.3
+}
+
+# request_close: what a window manager sends for the close button or its
+# close shortcut (a WM_DELETE_WINDOW client message).
+request_close() {
+  /usr/bin/python3 - "$APP_WID" <<'EOF' || fail "could not send the close request"
+import sys
+from Xlib import X, display
+from Xlib.protocol import event
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+delete = d.intern_atom('WM_DELETE_WINDOW')
+if delete not in (w.get_wm_protocols() or []):
+    sys.exit("the window does not take WM_DELETE_WINDOW")
+w.send_event(event.ClientMessage(window=w, client_type=d.intern_atom('WM_PROTOCOLS'),
+                                 data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+d.sync()
+EOF
+  sleep 0.3
+}
+
+# capture FILE: the window's content as an 8-bit PPM (or PNG by extension).
+capture() {
+  import -window "$APP_WID" -depth 8 "$1" || fail "could not capture the window"
+}
+
+# app_running: true while the program under test has not ended (a child
+# that has ended but is not waited for yet counts as ended).
+app_running() {
+  local stat
+  stat="$(ps -o stat= -p "$APP_PID" 2>/dev/null || true)"
+  [ -n "$stat" ] && [ "${stat:0:1}" != Z ]
+}
+
+# app_wait_exit SECONDS: waits for the program to end and sets APP_STATUS to
+# its exit status (128 + n for signal n); fails when it is still running.
+app_wait_exit() {
+  local deadline=$((SECONDS + $1))
+  while app_running; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "still running after $1 s"
+    sleep 0.1
+  done
+  APP_STATUS=0
+  wait "$APP_PID" || APP_STATUS=$?
+  APP_PID=""
+}
+
+# app_cpu_ticks: user + system CPU time the program has used, in clock ticks.
+app_cpu_ticks() {
+  awk '{print $14 + $15}' "/proc/$APP_PID/stat"
+}
+
+# screen_text_at [--color] CAPTURE X Y CELLS: the text drawn at raster (X, Y)
+# in a 1x capture of the window, or its colour.
+screen_text_at() {
+  "$SCREEN_TEXT" "$@" || fail "capture is not the raster at 1x"
+}
+
+# wait_text X Y TEXT [SECONDS]: captures the window until the raster shows
+# exactly TEXT at (X, Y) (as many cells as TEXT has characters).  The last
+# capture stays in $E2E_TMP/shot.ppm.
+wait_text() {
+  local cells deadline got=""
+  cells="$(LC_ALL=C.UTF-8 bash -c 'printf %s "${#1}"' _ "$3")"
+  deadline=$((SECONDS + ${4:-10}))
+  while :; do
+    capture "$E2E_TMP/shot.ppm"
+    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")"
+    [ "$got" = "$3" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", not \"$3\""
+    sleep 0.2
+  done
+}
+
+# wait_same CAPTURE [SECONDS]: captures the window until it shows exactly
+# what CAPTURE holds.
+wait_same() {
+  local deadline=$((SECONDS + ${2:-10}))
+  while :; do
+    capture "$E2E_TMP/now.ppm"
+    cmp -s "$1" "$E2E_TMP/now.ppm" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window does not show $(basename "$1") again"
+    sleep 0.2
+  done
+}
+
+# app_wakeups: how often the program's threads have been put to sleep and
+# woken again (context switches of all its threads).
+app_wakeups() {
+  cat "/proc/$APP_PID"/task/*/status 2>/dev/null |
+    awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
