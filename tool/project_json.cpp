@@ -197,9 +197,10 @@ struct Reader {
             return fail("", std::string("\"format\" must be \"") + JSON_FORMAT + "\"");
         if (!doc.contains("version") || doc["version"] != FORMAT_VERSION)
             return fail("", "\"version\" must be " + std::to_string(FORMAT_VERSION));
-        if (!doc.contains("courses") || !doc["courses"].is_array() || doc["courses"].empty() ||
-            doc["courses"].size() > MAX_LEVELS)
-            return fail("", "\"courses\" must be a list of 1 to " + std::to_string(MAX_LEVELS) + " courses");
+        // No course at all is the file of only a version byte, which the
+        // editor reads as a project to start afresh.
+        if (!doc.contains("courses") || !doc["courses"].is_array() || doc["courses"].size() > MAX_LEVELS)
+            return fail("", "\"courses\" must be a list of at most " + std::to_string(MAX_LEVELS) + " courses");
         int n = 1;
         for (const json& c : doc["courses"]) {
             if (!course(c, n, &out[n - 1])) return false;

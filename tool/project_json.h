@@ -20,6 +20,6 @@ std::string projectToJson(element* const levels[MAX_LEVELS]);
 // failure returns false, has released everything it allocated, leaves all of
 // `out` null and puts the reason in *error: "line L, column C: ..." for text
 // that is not JSON, or the course and record concerned for JSON that is not
-// a project (1 to 18 courses, each of at least one record, every id and slot
+// a project (at most 18 courses, each of at least one record, every id and slot
 // a whole number from -32768 to 32767, no unknown members).
 bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error);

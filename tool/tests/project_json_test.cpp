@@ -69,6 +69,16 @@ TEST(ProjectJson, RoundTripGivesTheSameProjectBytes)
     freeTable(table);
 }
 
+TEST(ProjectJson, AProjectWithoutCoursesIsTheFileOfOnlyTheVersionByte)
+{
+    element* none[MAX_LEVELS] = {};
+    std::string text = projectToJson(none);
+    element* table[MAX_LEVELS];
+    std::string error;
+    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
+    EXPECT_EQ(serializeProject(table), std::string(1, '\0'));
+}
+
 TEST(ProjectJson, AcceptsAKindNameWithoutAnIdAndAProjectOfOneCourse)
 {
     std::string text = R"({"format": "qxledit project", "version": 0, "courses": [
@@ -137,8 +147,8 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
         {"[]", "the document must be an object"},
         {R"({"format": "other", "version": 0, "courses": []})", "\"format\" must be \"qxledit project\""},
         {R"({"format": "qxledit project", "version": 1, "courses": []})", "\"version\" must be 0"},
-        {project("[]"), "\"courses\" must be a list of 1 to 18 courses"},
-        {project(nineteen), "\"courses\" must be a list of 1 to 18 courses"},
+        {project("{}"), "\"courses\" must be a list of at most 18 courses"},
+        {project(nineteen), "\"courses\" must be a list of at most 18 courses"},
         {project(R"([{"records": []}])"), "course 1: \"records\" must be a list of at least one record"},
         {project("[{\"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
          "course 2: \"number\" must be 2"},
