@@ -12,6 +12,7 @@
 
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/raster_convert.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -26,22 +27,6 @@ SDL_Texture* texture = nullptr;
 std::deque<KeyEvent> pendingKeys;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
-
-// Raster indices through the palette into the texture's pixels, one
-// native-endian 0xAARRGGBB word each (SDL_PIXELFORMAT_ARGB8888); rows are
-// pitchPixels apart.  The palette is read on every call, so a changed entry
-// shows at once.
-void rasterToArgb(std::uint32_t* out, int pitchPixels)
-{
-    std::uint32_t argb[256];
-    for (int i = 0; i < 256; i++)
-        argb[i] = 0xFF000000u | static_cast<std::uint32_t>(palette[i].r) << 16 |
-                  static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].b;
-    for (int y = 0; y < SCREEN_H; y++) {
-        std::uint32_t* row = out + static_cast<long>(y) * pitchPixels;
-        for (int x = 0; x < SCREEN_W; x++) row[x] = argb[screenPixels[y][x]];
-    }
-}
 
 // A window at 1x, or smaller with the same shape when the desktop has less
 // room than that (the window manager would otherwise cut it off).
@@ -82,7 +67,7 @@ void present()
     void* pixels = nullptr;
     int pitch = 0;
     if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        rasterToArgb(static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)));
+        rasterToRgba(static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)));
         SDL_UnlockTexture(texture);
     }
     int outW = 0, outH = 0;
