@@ -15,6 +15,7 @@ set -euo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 E2E_TMP="$(mktemp -d)"
+APP_DIR="$E2E_TMP/work"  # the program's current directory, kept between runs
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
 # The editor's screen positions at its 1024x768 raster (MaxY 766).
@@ -22,6 +23,11 @@ MENU_BAR_Y=388    # MaxY/2 + 5
 MENU_ITEMS_Y=411  # MaxY/2 + 28
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
+SECOND_Y=438      # MaxY/2 + 55: second prompt line, messages, questions
+HEADER_X=516      # MaxX/2 + 5: the element list's header, at MENU_BAR_Y
+LIST_X=519        # MaxX/2 + 8: the element list's lines ...
+LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
+LIST_CELLS=62     # characters between LIST_X and the right frame line
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 XVFB_PID=""
@@ -80,10 +86,10 @@ x11_start() {
 # app_start PROGRAM: runs PROGRAM in a fresh empty directory with its output in
 # $E2E_TMP/app.out and app.err, and waits for its window (APP_WID).
 app_start() {
-  mkdir -p "$E2E_TMP/work"
+  mkdir -p "$APP_DIR"
   # Started as from a terminal: a background job of a script may have
   # SIGINT ignored, which would hide what the program itself does with it.
-  (cd "$E2E_TMP/work" &&
+  (cd "$APP_DIR" &&
     exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
   APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^qxledit$' | head -n 1)" || true
@@ -101,7 +107,7 @@ keys() {
 # type_text TEXT: the characters of TEXT, as the keyboard layout makes them.
 type_text() {
   xdotool windowfocus --sync "$APP_WID"
-  xdotool type --delay 60 "$1"
+  xdotool type --delay 60 -- "$1"
   sleep 0.3
 }
 
@@ -194,4 +200,47 @@ wait_same() {
 app_wakeups() {
   cat "/proc/$APP_PID"/task/*/status 2>/dev/null |
     awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# enter_size X Y: answers the size question of a new course with X and Y and
+# waits for the menu bar.
+enter_size() {
+  wait_text 20 "$TITLE_Y" "Ange banans storlek:"
+  type_text "$1"
+  keys Return
+  type_text "$2"
+  keys Return
+  wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+}
+
+# choose MENU ITEM: from the menu bar, opens menu MENU (1 to 3) and chooses
+# the ITEM-th item it shows.
+choose() {
+  local moves=() i
+  for ((i = 1; i < $1; i++)); do moves+=(Right); done
+  moves+=(Return)
+  for ((i = 1; i < $2; i++)); do moves+=(Down); done
+  keys "${moves[@]}" Return
+}
+
+# expect_list LINE...: waits until the element list shows exactly these
+# lines from the top, each with nothing after it, and nothing below them.
+expect_list() {
+  local n=0 line y got
+  for line in "$@" ""; do
+    y=$((LIST_Y + 10 * n))
+    [ -n "$line" ] && wait_text "$LIST_X" "$y" "$line"
+    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$LIST_X" "$y" "$LIST_CELLS")"
+    [ "$got" = "$line" ] || fail "list line $((n + 1)) reads \"$got\", want \"$line\""
+    n=$((n + 1))
+  done
+}
+
+# quit_editor: "Avsluta" answered with J; the program must end with status 0.
+quit_editor() {
+  choose 3 4
+  wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
+  type_text j
+  app_wait_exit 10
+  [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after Avsluta and J, want 0"
 }
