@@ -2,59 +2,17 @@
 """Writes export_small.z80, the expected export of the small project that
 tests/support/small_project.cpp builds.
 
-The text below was written by hand from the export format: the program
-pieces, the offset table, and for each course its labels, count byte and
-records, with every wall and end point worked out by hand from the line
-encoding (angles, crossing points and distances are noted beside them).
-Nothing here calls the editor.  The script only turns the hand-written text
-into the file's bytes: CR LF line ends and ISO 8859-1 comments, with no line
-end after the last ".end".
+The records of each course below were written by hand from the export
+format, with every wall and end point worked out by hand from the line
+encoding (angles, crossing points and distances are noted beside them); the
+program pieces, the offset table and the course labels around them are in
+export_text.py.  Nothing here calls the editor.  export_text.py only turns
+the hand-written text into the file's bytes.
 
 Run it from this directory after changing the text:  python3 make_export_small.py
 """
 
-PROGRAM = (
-    ".nolist\n\t#include\t\"ti83plus.inc\"\n.list\n"
-    ".org\t$9D93\n.db\tt2ByteTok, tAsmCmp\n\n"
-    "\n\n;Banor skapade med ZoZizaze, programmerad av Vembrik\n\n\n\n"
-    "\tLD\tHL,APPVAR\n\tRST\t20h\n\tB_CALL(_ChkFindSym)\n\tJR\tC,N\n"
-    "\tB_CALL(_DelVarArc)\n"
-    "N:\tB_CALL(_AnsName)\n\tRST\t10h\n\tEX\tDE,HL\n\tINC\tHL\n\tINC\tHL\n"
-    "\tLD\tA,(HL)\n\tOR\tA\n\tRET\tZ\n"
-    "\tLD\tHL,APPVAR\n\tRST\t20h\n"
-    "\tLD\tHL,EOD-SOD\n\tB_CALL(_CreateAppvar)\n\tINC\tDE\n\tINC\tDE\n"
-    "\tLD\tHL,SOD\n\tLD\tBC,EOD-SOD\n\tLDIR\n\tRET\n\n"
-    "APPVAR:\t.DB\tAppVarObj, \"QXLEVEL\", 0\n\n\n\n\nSOD:\n"
-    ".DB\t\"QXL\"\n"
-    ".DW\t1\n\n"
-)
-
-
-def window(dx, dy, sx, sy):
-    return ("\n; Fönsterinställningar:\n.DB\t0\n.DB\t0\n"
-            f".DW\t{dx}\n.DW\t{dy}\n.DW\t{sx}\n.DW\t{sy}\n.DW\t0\n")
-
-
-def start(direction, x, y, hx, hy, side1, side2):
-    return ("\n; Starplatta och hål:\n.DB\t1\n"
-            f".DB\t{direction}\n.DW\t{x}\n.DW\t{y}\n.DW\t{hx}\n.DW\t{hy}\n.DB\t{side1}\n.DB\t{side2}\n")
-
-
-def flat(angle, X, Y, s, e):
-    return f"\n; Vanlig vägg:\n.DB\t2\n.DB\t{angle}\n.DW\t{X}\n.DW\t{Y}\n.DW\t{s}\n.DW\t{e}\n.DW\t0\n"
-
-
-def sloped(angle, X, Y, s, e, z1, z2):
-    return f"\n; Vägg i backe:\n.DB\t6\n.DB\t{angle}\n.DW\t{X}\n.DW\t{Y}\n.DW\t{s}\n.DW\t{e}\n.DB\t{z1}\n.DB\t{z2}\n"
-
-
-def flat_end(p, fx, fy, s):
-    return f"\n; Vanlig vägg - ändpunkt:\n.DB\t2\n.DB\t{p}\n.DW\t{fx}\n.DW\t{fy}\n.DW\t{s}, {s}\n.DW\t0\n"
-
-
-def sloped_end(p, fx, fy, s, z):
-    return f"\n; Vägg i backe - ändpunkt:\n.DB\t6\n.DB\t{p}\n.DW\t{fx}\n.DW\t{fy}\n.DW\t{s}, {s}\n.DB\t{z}, {z}\n"
-
+from export_text import flat, flat_end, sloped, sloped_end, start, window, write_export
 
 COURSES = {
     # Course 1: 100 x 70, start screen (3, 4) with 97.0 %, standard bounce, 45°.
@@ -127,13 +85,4 @@ COURSES = {
 for n in range(5, 19):
     COURSES[n] = window(n, 0, 0, 0) + start(n % 4, n, n + 1, 80, n, 10, 10)
 
-text = PROGRAM
-for n in range(1, 19):
-    text += f".DW\t43 + Lev{n} - Levs\n"
-text += "Levs:\n\n"
-for n in range(1, 19):
-    text += f"Lev{n}:\n.DB\t(ELev{n}-Lev{n}-1)/12\n" + COURSES[n] + f"\nELev{n}:\n\n\n"
-text += "EOD:\n\n.end\n.end"
-
-with open("export_small.z80", "wb") as f:
-    f.write(text.replace("\n", "\r\n").encode("iso-8859-1"))
+write_export("export_small.z80", COURSES)
