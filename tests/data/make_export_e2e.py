@@ -11,11 +11,15 @@ calls the editor.
 Run it from this directory after changing the text:  python3 make_export_e2e.py
 """
 
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the test data
+
 from export_text import around, flat, flat_end, settings, slope, sloped, sloped_end, start, window, write_export
 
 COURSES = {
     # Course 1: 100 x 70, no start screen.  The start plate's unused slots hold
-    # 99 and 98 in the file; the hole's position is what follows its y.
+    # 99 and 98 in the file; after the plate's y the export writes the hole's x and y.
     1: window(6, 8, 0, 0)
     + start(1, 50, 10, 50, 60, 12, 8)
     # (20,30)-(80,30): horizontal at y 30 + 10 = 40, from 30 to 90.

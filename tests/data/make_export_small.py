@@ -12,6 +12,10 @@ the hand-written text into the file's bytes.
 Run it from this directory after changing the text:  python3 make_export_small.py
 """
 
+import sys
+
+sys.dont_write_bytecode = True  # no __pycache__ beside the test data
+
 from export_text import flat, flat_end, sloped, sloped_end, start, window, write_export
 
 COURSES = {
