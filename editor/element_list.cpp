@@ -10,7 +10,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_table.h"
-#include "model/slope.h"
+#include "model/wall_kind.h"
 #include "toolkit/graphics.h"
 
 namespace {
@@ -53,11 +53,12 @@ const char* endpointPrefix(std::int16_t flag)
 bool formatWall(const element* e, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
-    bool on1 = BackeOfs(c[0], c[1], pBas) != -1;
-    bool on2 = BackeOfs(c[2], c[3], pBas) != -1;
-    const char* format = on1 != on2 ? TXT_LIST_BAD_WALL : on1 ? TXT_LIST_SLOPE_WALL : TXT_LIST_WALL;
+    WallKind kind = classifyWall(e, pBas);
+    const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
+                         : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
+                                                     : TXT_LIST_WALL;
     std::snprintf(out, size, format, endpointPrefix(c[4]), c[0], c[1], endpointPrefix(c[5]), c[2], c[3]);
-    return on1 != on2;
+    return kind == WallKind::Invalid;
 }
 
 // Formats the record's line into `out`.  Returns whether the record is an

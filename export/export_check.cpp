@@ -3,7 +3,7 @@
 
 #include "export/course_records.h"
 #include "model/course_table.h"
-#include "model/slope.h"
+#include "model/wall_kind.h"
 
 namespace {
 
@@ -14,10 +14,7 @@ bool hasInvalidWall(element* course)
     // Without a slope every lookup gives -1.
     if (findID(course, ID_SLOPE) == nullptr) return false;
     for (const element* e = course; e != nullptr; e = e->pNext) {
-        if (e->id != ID_WALL) continue;
-        bool end1 = BackeOfs(e->coords[0], e->coords[1], course) != -1;
-        bool end2 = BackeOfs(e->coords[2], e->coords[3], course) != -1;
-        if (end1 != end2) return true;
+        if (e->id == ID_WALL && classifyWall(e, course) == WallKind::Invalid) return true;
     }
     return false;
 }

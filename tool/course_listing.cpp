@@ -8,7 +8,7 @@
 #include "editor/editor_globals.h"
 #include "model/course_table.h"
 #include "tool/current_course.h"
-#include "tool/wall_ends.h"
+#include "model/wall_kind.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ std::string startPlate(const std::int16_t* c)
 std::string wall(const element* e, element* course)
 {
     const std::int16_t* c = e->coords;
-    WallEnds ends = wallEnds(e, course);
+    WallKind kind = classifyWall(e, course);
     std::string text = "wall " + point(c[0], c[1]) + " to " + point(c[2], c[3]);
-    if (ends.onSlope1 && ends.onSlope2) text += ", on the slope";
-    if (ends.invalid()) text += ", INVALID: exactly one end on the slope";
+    if (kind == WallKind::InSlope) text += ", on the slope";
+    if (kind == WallKind::Invalid) text += ", INVALID: exactly one end on the slope";
     if (c[4] != 0 && c[5] != 0) text += ", free end points at both ends";
     else if (c[4] != 0) text += ", free end point at end 1";
     else if (c[5] != 0) text += ", free end point at end 2";

@@ -4,7 +4,7 @@
 
 #include "export/course_records.h"
 #include "model/course_table.h"
-#include "tool/wall_ends.h"
+#include "model/wall_kind.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void findInvalidWalls(int n, std::vector<std::string>* out)
     int k = 1;
     for (const element* e = list; e != nullptr; e = e->pNext, k++) {
         if (e->id != ID_WALL) continue;
-        if (wallEnds(e, list).invalid())
+        if (classifyWall(e, list) == WallKind::Invalid)
             out->push_back(course(n) + ": record " + std::to_string(k) +
                            " is a wall with exactly one end on the slope");
     }

@@ -3,36 +3,26 @@
 
 #include <cstdint>
 
+#include "editor/course_nav.h"
 #include "editor/editor_globals.h"
 #include "model/course_table.h"
+#include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
 
 void startDrawnCourse(int width, int height, int zoom)
 {
     freeAllLevels();
-    level = 1;
     MaxX = SCREEN_W - 2;
     MaxY = SCREEN_H - 2;
-    element* base = newElement();
-    base->id = ID_BASE;
-    base->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
-    base->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
-    pLevels[0] = base;
-    pBas = pCur = pTemp = base;
-    banX = width;
-    banY = height;
+    makeCourse(width, height);
+    // The test's zoom, not necessarily the one that fits the course.
     PXL = zoom;
-    winX = (MaxX - PXL * banX) / 2;
-    winY = (MaxY / 2 + PXL * banY) / 2;
+    setWinPos();
 }
 
 element* addDrawnRecord(int id, std::initializer_list<int> coords)
 {
-    element* e = appendElement(static_cast<std::int16_t>(id));
-    int i = 0;
-    for (int v : coords)
-        if (i < ELEMENT_SLOTS) e->coords[i++] = static_cast<std::int16_t>(v);
-    return e;
+    return addRecord(id, std::vector<int>(coords));
 }
 
 int unitColor(long x, long y)

@@ -1,0 +1,15 @@
+// How a wall lies on its course's slope.  A wall with exactly one end on the
+// slope is invalid: the game can give it a ground height at one end only.
+#pragma once
+
+#include "model/element.h"
+
+enum class WallKind {
+    Flat,     // neither end on the slope
+    InSlope,  // both ends on the slope
+    Invalid,  // exactly one end on the slope
+};
+
+// Classifies `wall` (an ID_WALL record) by the slope lookups of the list from
+// `course` at end 1 and then at end 2.  Reads only.
+WallKind classifyWall(const element* wall, const element* course);
