@@ -8,12 +8,7 @@ source "$(dirname "$0")/x11_session.bash"
 x11_start "$2"
 app_start "$1"
 
-wait_text 20 "$TITLE_Y" "Ange banans storlek:"
-type_text 100
-keys Return
-type_text 70
-keys Return
-wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+enter_size 100 70
 
 # Spara/Ladda is two to the right; Up from its first item wraps to the last.
 keys Right Right Return
