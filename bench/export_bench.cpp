@@ -35,7 +35,7 @@ void BM_ExportToMemory(benchmark::State& state)
     std::string text;
     ExportFailure why{};
     for (auto _ : state) {
-        bool ok = exportSource(&text, &why);
+        bool ok = Export(&text, &why);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(text.data());
     }
@@ -56,7 +56,7 @@ void BM_ExportToFile(benchmark::State& state)
     std::string text;
     ExportFailure why{};
     for (auto _ : state) {
-        bool ok = exportSource(&text, &why) && replaceFile(path, text);
+        bool ok = Export(&text, &why) && replaceFile(path, text);
         if (!ok) state.SkipWithError("export failed");
     }
     unlink(path.c_str());

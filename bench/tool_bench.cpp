@@ -70,7 +70,7 @@ void BM_DataAssembler(benchmark::State& state)
     buildMaximalProject();
     std::string text;
     ExportFailure why{};
-    bool built = exportSource(&text, &why);
+    bool built = Export(&text, &why);
     freeAllLevels();
     if (!built) return state.SkipWithError("the maximal project does not export");
     DataImage image;

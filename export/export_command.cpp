@@ -79,7 +79,7 @@ void exportCommand()
     // without start plate or hole, or a failed write, leaves the old file.
     std::string text;
     ExportFailure why{};
-    if (!exportSource(&text, &why)) {
+    if (!Export(&text, &why)) {
         reportMissing(why);
         return;
     }

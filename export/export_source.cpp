@@ -4,7 +4,7 @@
 #include "export/source_frame.h"
 #include "model/course_table.h"
 
-bool exportSource(std::string* text, ExportFailure* why)
+bool Export(std::string* text, ExportFailure* why)
 {
     text->clear();
     writeProgram(text);

@@ -20,4 +20,4 @@ struct ExportFailure {
 // what was written up to that point.  Reads the course table only: no course,
 // nor level, pBas, banX or any other editor state, is changed.  The checks of
 // export_check.h are the caller's.
-bool exportSource(std::string* text, ExportFailure* why);
+bool Export(std::string* text, ExportFailure* why);

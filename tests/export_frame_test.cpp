@@ -32,7 +32,7 @@ protected:
     {
         std::string text = "left over";
         ExportFailure why{0, MissingElement::None};
-        EXPECT_TRUE(exportSource(&text, &why));
+        EXPECT_TRUE(Export(&text, &why));
         return text;
     }
 };
@@ -142,7 +142,7 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
 
         std::string text;
         ExportFailure why{0, MissingElement::None};
-        EXPECT_FALSE(exportSource(&text, &why));
+        EXPECT_FALSE(Export(&text, &why));
         EXPECT_EQ(why.level, s.course);
         EXPECT_EQ(why.missing, s.missing);
         bool lineEndsOk = false;

@@ -28,7 +28,7 @@ TEST(ExportSmallProject, MatchesTheHandBuiltFile)
 
     std::string text;
     ExportFailure why{0, MissingElement::None};
-    EXPECT_TRUE(exportSource(&text, &why));
+    EXPECT_TRUE(Export(&text, &why));
     EXPECT_TRUE(text == want) << firstDifference(text, want);
     freeAllLevels();
 }

@@ -54,7 +54,7 @@ int runExport(const ExportOptions& options)
     }
     std::string source;
     ExportFailure why{};
-    if (!exportSource(&source, &why)) {
+    if (!Export(&source, &why)) {
         reportError("cannot export " + options.project + ": " + describeMissing(why));
         return EXIT_REFUSED;
     }

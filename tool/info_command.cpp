@@ -21,7 +21,7 @@ long appVarSize()
     std::string text, error;
     ExportFailure why{};
     DataImage image;
-    if (!exportSource(&text, &why) || !assembleDataSection(text, &image, &error)) return -1;
+    if (!Export(&text, &why) || !assembleDataSection(text, &image, &error)) return -1;
     return static_cast<long>(image.bytes.size());
 }
 

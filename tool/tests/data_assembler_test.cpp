@@ -71,7 +71,7 @@ TEST(DataAssembler, DataSectionOfAMinimalProjectHasTheAppVarLayout)
     pLevels[2]->coords[0] = 300;  // course 3 is 394 wide
     std::string text;
     ExportFailure why{};
-    ASSERT_TRUE(exportSource(&text, &why));
+    ASSERT_TRUE(Export(&text, &why));
     DataImage image = assemble(text);
     freeAllLevels();
 
@@ -137,7 +137,7 @@ TEST(DataAssembler, NamesCourseRecordAndFieldOfEveryValueThatDoesNotFit)
         if (c.record.id != ID_HOLE) appendTo(pLevels[4], c.record);
         std::string text;
         ExportFailure why{};
-        ASSERT_TRUE(exportSource(&text, &why)) << c.what;
+        ASSERT_TRUE(Export(&text, &why)) << c.what;
         DataImage image = assemble(text);
         freeAllLevels();
         ASSERT_FALSE(image.misfits.empty()) << c.what;
