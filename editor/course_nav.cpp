@@ -35,22 +35,23 @@ void createLevel()
     initLevel();
 }
 
-// Makes course `level` current; one without a base record gets a new size.
-void showLevel()
+}  // namespace
+
+bool viewLevel()
 {
-    if (pLevels[level - 1] == nullptr) {
-        createLevel();
-        return;
-    }
-    if (enterLevel()) {
-        setPXL();
-        setWinPos();
-    } else {
-        initLevel();
-    }
+    if (!enterLevel()) return false;
+    setPXL();
+    setWinPos();
+    return true;
 }
 
-}  // namespace
+void showLevel()
+{
+    if (pLevels[level - 1] == nullptr)
+        createLevel();
+    else if (!viewLevel())
+        initLevel();
+}
 
 void setPXL()
 {

@@ -19,3 +19,11 @@ void nextLevel();
 void quitCommand();
 // Start-up: creates course 1 and asks its size.
 void startFirstLevel();
+// Makes course `level` (which must exist) current: pBas, pCur, and, when it
+// has a base record, banX, banY, the zoom and the view position from it.
+// Returns whether it has a base record; without one only pBas and pCur are set.
+bool viewLevel();
+// Makes course `level` current as stepping to it does: a course that does not
+// exist yet is created and one without a base record gets a new size, both
+// asked with initLevel.
+void showLevel();

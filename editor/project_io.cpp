@@ -18,15 +18,11 @@ void loadProject(element* levels[MAX_LEVELS])
         levels[k] = nullptr;
     }
     level = 1;
-    if (pLevels[0] != nullptr && enterLevel()) {
-        setPXL();
-        setWinPos();
-        return;
-    }
     // Course 1 must be editable at once; what the file held for it without a
     // base record cannot be shown, so it gives way to a new course.
-    freeList(pLevels[0]);
-    pLevels[0] = newElement();
-    pBas = pCur = pLevels[0];
-    initLevel();
+    if (findID(pLevels[0], ID_BASE) == nullptr) {
+        freeList(pLevels[0]);
+        pLevels[0] = nullptr;
+    }
+    showLevel();
 }

@@ -8,8 +8,5 @@ bool enterCourse(int n)
 {
     if (n < 1 || n > MAX_LEVELS || pLevels[n - 1] == nullptr) return false;
     level = n;
-    if (!enterLevel()) return false;
-    setPXL();
-    setWinPos();
-    return true;
+    return viewLevel();
 }

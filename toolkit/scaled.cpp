@@ -169,6 +169,25 @@ UnitRange steps(std::int64_t from, std::int64_t to, UnitRange visible)
     return r;
 }
 
+// Walks the major-axis steps r of a line that starts at `start`, and hands
+// each run of neighbouring steps with the same minor offset to
+// fill(offset, first step, last step).
+template <typename Fill>
+void fillRuns(UnitRange r, std::int64_t start, std::int64_t major, std::int64_t minor, Fill fill)
+{
+    if (r.lo > r.hi) return;
+    OffsetWalk w = startWalk(r.lo - start, major, minor);
+    std::int64_t runStart = r.lo, offset = w.value;
+    for (std::int64_t s = r.lo + 1; s <= r.hi; s++) {
+        stepWalk(w);
+        if (w.value == offset) continue;
+        fill(offset, runStart, s - 1);
+        runStart = s;
+        offset = w.value;
+    }
+    fill(offset, runStart, r.hi);
+}
+
 }  // namespace
 
 void Horiz(long y, long x1, long x2)
@@ -222,31 +241,11 @@ void Line(long x1in, long y1in, long x2in, long y2in)
     // Neighbouring steps with the same offset form one run along the major
     // axis, filled by one Horiz or Vert: the same units as a Pt apiece.
     if (ax >= ay) {
-        UnitRange r = steps(x1, x2, visibleColumns());
-        if (r.lo > r.hi) return;
-        OffsetWalk w = startWalk(r.lo - x1, dx, dy);
-        std::int64_t start = r.lo, offset = w.value;
-        for (std::int64_t x = r.lo + 1; x <= r.hi; x++) {
-            stepWalk(w);
-            if (w.value == offset) continue;
-            Horiz(y1 + offset, start, x - 1);
-            start = x;
-            offset = w.value;
-        }
-        Horiz(y1 + offset, start, r.hi);
+        fillRuns(steps(x1, x2, visibleColumns()), x1, dx, dy,
+                 [y1](std::int64_t offset, std::int64_t from, std::int64_t to) { Horiz(y1 + offset, from, to); });
     } else {
-        UnitRange r = steps(y1, y2, visibleRows());
-        if (r.lo > r.hi) return;
-        OffsetWalk w = startWalk(r.lo - y1, dy, dx);
-        std::int64_t start = r.lo, offset = w.value;
-        for (std::int64_t y = r.lo + 1; y <= r.hi; y++) {
-            stepWalk(w);
-            if (w.value == offset) continue;
-            Vert(x1 + offset, start, y - 1);
-            start = y;
-            offset = w.value;
-        }
-        Vert(x1 + offset, start, r.hi);
+        fillRuns(steps(y1, y2, visibleRows()), y1, dy, dx,
+                 [x1](std::int64_t offset, std::int64_t from, std::int64_t to) { Vert(x1 + offset, from, to); });
     }
 }
 

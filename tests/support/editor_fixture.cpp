@@ -55,9 +55,7 @@ element* makeCourse(int width, int height, int number)
     freeList(pLevels[number - 1]);
     pLevels[number - 1] = base;
     level = number;
-    enterLevel();
-    setPXL();
-    setWinPos();
+    viewLevel();
     return base;
 }
 
