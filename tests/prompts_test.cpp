@@ -13,13 +13,16 @@
 
 namespace {
 
+// No close handling: what the prompts do without an editor around them.
+const EventHooks NO_HOOKS{};
+// The area of a 94 x 62 course.
+constexpr PromptBounds COURSE{94, 62};
+
 class PromptsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         resetEditor();
-        banX = 94;
-        banY = 62;
     }
     void TearDown() override
     {
@@ -44,13 +47,13 @@ TEST_F(PromptsTest, CoordsStepWithinTheCourseAndEveryArrowReturns)
     for (const CoordsCase& c : cases) {
         std::int16_t x = static_cast<std::int16_t>(c.x), y = static_cast<std::int16_t>(c.y);
         pushKeys("x+" + c.key);  // keys it does not know are passed over
-        EXPECT_FALSE(getCoords(&x, &y));
+        EXPECT_FALSE(getCoords(NO_HOOKS, COURSE, &x, &y));
         EXPECT_EQ(x, c.wantX);
         EXPECT_EQ(y, c.wantY);
     }
     std::int16_t x = 3, y = 4;
     pushKeys(K_ENTER);
-    EXPECT_TRUE(getCoords(&x, &y));
+    EXPECT_TRUE(getCoords(NO_HOOKS, COURSE, &x, &y));
     EXPECT_EQ(x, 3);
 }
 
@@ -58,11 +61,11 @@ TEST_F(PromptsTest, SpaceTogglesTheEndPointFlag)
 {
     std::int16_t x = 1, y = 1, flag = 5;
     pushKeys(K_SPACE + K_SPACE + K_ENTER);
-    EXPECT_FALSE(getCoords(&x, &y, &flag));
+    EXPECT_FALSE(getCoords(NO_HOOKS, COURSE, &x, &y, &flag));
     EXPECT_EQ(flag, 0);
-    EXPECT_FALSE(getCoords(&x, &y, &flag));
+    EXPECT_FALSE(getCoords(NO_HOOKS, COURSE, &x, &y, &flag));
     EXPECT_EQ(flag, 1);
-    EXPECT_TRUE(getCoords(&x, &y, &flag));
+    EXPECT_TRUE(getCoords(NO_HOOKS, COURSE, &x, &y, &flag));
     EXPECT_EQ(flag, 1);
 }
 
@@ -70,19 +73,19 @@ TEST_F(PromptsTest, LengthStopsOneAboveTheLargerDimension)
 {
     std::int16_t len = 93;
     pushKeys("+++-" + K_ENTER);
-    EXPECT_FALSE(getLength(&len));
+    EXPECT_FALSE(getLength(NO_HOOKS, COURSE, &len));
     EXPECT_EQ(len, 94);
-    EXPECT_FALSE(getLength(&len));
+    EXPECT_FALSE(getLength(NO_HOOKS, COURSE, &len));
     EXPECT_EQ(len, 95);
-    EXPECT_FALSE(getLength(&len));
+    EXPECT_FALSE(getLength(NO_HOOKS, COURSE, &len));
     EXPECT_EQ(len, 95);
-    EXPECT_FALSE(getLength(&len));
+    EXPECT_FALSE(getLength(NO_HOOKS, COURSE, &len));
     EXPECT_EQ(len, 94);
-    EXPECT_TRUE(getLength(&len));
+    EXPECT_TRUE(getLength(NO_HOOKS, COURSE, &len));
 
     std::int16_t zero = 0;
     pushKeys("-");
-    EXPECT_FALSE(getLength(&zero));
+    EXPECT_FALSE(getLength(NO_HOOKS, COURSE, &zero));
     EXPECT_EQ(zero, 0);
 }
 
@@ -91,11 +94,11 @@ TEST_F(PromptsTest, BoundedLengthReportsEscThroughTheFlag)
     std::int16_t len = 1000;
     bool esc = false;
     pushKeys("+" + K_ENTER + K_ESC);
-    EXPECT_FALSE(getLength(&len, 1000, &esc));
+    EXPECT_FALSE(getLength(NO_HOOKS, &len, 1000, &esc));
     EXPECT_EQ(len, 1000);
-    EXPECT_TRUE(getLength(&len, 1000, &esc));
+    EXPECT_TRUE(getLength(NO_HOOKS, &len, 1000, &esc));
     EXPECT_FALSE(esc);
-    EXPECT_TRUE(getLength(&len, 1000, &esc));
+    EXPECT_TRUE(getLength(NO_HOOKS, &len, 1000, &esc));
     EXPECT_TRUE(esc);
 }
 
@@ -103,12 +106,12 @@ TEST_F(PromptsTest, DirectionFollowsTheArrowAndEnterKeepsIt)
 {
     std::int16_t dir = 2;
     pushKeys(K_ENTER);
-    EXPECT_TRUE(getDir(&dir));
+    EXPECT_TRUE(getDir(NO_HOOKS, &dir));
     EXPECT_EQ(dir, 2);
     const std::pair<std::string, int> arrows[] = {{K_RIGHT, 0}, {K_UP, 1}, {K_LEFT, 2}, {K_DOWN, 3}};
     for (const auto& a : arrows) {
         pushKeys("+" + a.first);
-        EXPECT_FALSE(getDir(&dir));
+        EXPECT_FALSE(getDir(NO_HOOKS, &dir));
         EXPECT_EQ(dir, a.second);
     }
 }
@@ -117,19 +120,19 @@ TEST_F(PromptsTest, QuestionsWaitForTheirAnswerAndEraseTheirText)
 {
     bool shown = false;
     pushStages({K_UP + K_SPACE + "x", "n"}, [&](int) { shown = screenText(30, 400) == "Vill du avsluta? (J/N)"; });
-    EXPECT_FALSE(getJN(30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_FALSE(getJN(NO_HOOKS, 30, 400, "Vill du avsluta? (J/N)"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(screenText(30, 400), "");
 
     pushKeys("J");
-    EXPECT_TRUE(getJN(30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_TRUE(getJN(NO_HOOKS, 30, 400, "Vill du avsluta? (J/N)"));
 
     bool esc = false;
     pushKeys("j");
-    EXPECT_TRUE(getJN(30, 400, "Fråga", &esc));
+    EXPECT_TRUE(getJN(NO_HOOKS, 30, 400, "Fråga", &esc));
     EXPECT_FALSE(esc);
     pushKeys(K_ESC);
-    EXPECT_FALSE(getJN(30, 400, "Fråga", &esc));
+    EXPECT_FALSE(getJN(NO_HOOKS, 30, 400, "Fråga", &esc));
     EXPECT_TRUE(esc);
     EXPECT_EQ(screenText(30, 400), "");
 }
@@ -137,9 +140,9 @@ TEST_F(PromptsTest, QuestionsWaitForTheirAnswerAndEraseTheirText)
 TEST_F(PromptsTest, WaitKeyTakesAWholeKeyAndTellsEsc)
 {
     pushKeys(K_UP);
-    EXPECT_FALSE(getWaitKey(30, 400, "tryck någon tangent..."));
+    EXPECT_FALSE(getWaitKey(NO_HOOKS, 30, 400, "tryck någon tangent..."));
     pushKeys(K_ESC);
-    EXPECT_TRUE(getWaitKey(30, 400, "tryck någon tangent..."));
+    EXPECT_TRUE(getWaitKey(NO_HOOKS, 30, 400, "tryck någon tangent..."));
     EXPECT_EQ(screenText(30, 400), "");
 }
 
@@ -173,7 +176,7 @@ TEST_F(PromptsTest, NumberFieldDigitsCursorAndBounds)
         cleardevice();
         std::vector<std::string> seen;
         pushStages(c.stages, [&](int) { seen.push_back(screenText(30, 400)); });
-        EXPECT_EQ(getInt(30, 400, "X: _      (%i..%i)", 3, c.lo, c.hi), c.result);
+        EXPECT_EQ(getInt(NO_HOOKS, 30, 400, "X: _      (%i..%i)", 3, c.lo, c.hi), c.result);
         EXPECT_EQ(seen, c.shown);
         EXPECT_EQ(screenText(30, 400), c.final);
         EXPECT_EQ(getcolor(), LIGHTGREEN);
@@ -187,7 +190,7 @@ TEST_F(PromptsTest, FileNameFieldTakesLettersThenDigitsUpToItsLength)
     std::vector<std::string> seen;
     pushStages({"", "1", "a", "bcdefghi", K_BACKSPACE, "7" + K_ENTER},
                [&](int) { seen.push_back(screenText(30, 400)); });
-    getFilename(30, 400, name, 8);
+    getFilename(NO_HOOKS, 30, 400, name, 8);
     const std::vector<std::string> want = {"_.QXL", "_.QXL", "A_.QXL", "ABCDEFGH.QXL", "ABCDEFG_.QXL"};
     EXPECT_EQ(seen, want);
     EXPECT_STREQ(name, "ABCDEFG7.QXL");
@@ -198,7 +201,7 @@ TEST_F(PromptsTest, FileNameIgnoresEmptyEnterAndOtherKeys)
 {
     char name[13] = "OLD";
     pushKeys(K_ENTER + K_ESC + "./ " + K_UP + "d3" + K_BACKSPACE + "emo" + K_ENTER);
-    getFilename(30, 400, name, 8, "Z80");
+    getFilename(NO_HOOKS, 30, 400, name, 8, "Z80");
     EXPECT_STREQ(name, "DEMO.Z80");
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/window_fit.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/graphics.h"
 
@@ -24,4 +25,45 @@ RasterPlacement fitRaster(int outW, int outH)
     }
     return {static_cast<int>((outW - w) / 2), static_cast<int>((outH - h) / 2), static_cast<int>(w),
             static_cast<int>(h)};
+}
+
+namespace {
+
+// Rounds towards minus infinity; d > 0.
+long long floorDiv(long long n, long long d)
+{
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// No window reaches this far; bounding the input keeps the products below
+// in range for any int.
+constexpr long long FAR_AWAY = 1LL << 24;
+
+long long bounded(long long v)
+{
+    return std::max(-FAR_AWAY, std::min(FAR_AWAY, v));
+}
+
+// The drawable pixel under the centre of window point p: (p + 1/2) * out / win.
+long long pointToPixel(int p, int win, int out)
+{
+    return bounded(floorDiv((2 * bounded(p) + 1) * out, 2LL * win));
+}
+
+int clampToInt(long long v)
+{
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int outW, int outH)
+{
+    RasterPlacement fit = fitRaster(outW, outH);
+    if (windowW <= 0 || windowH <= 0 || fit.w <= 0 || fit.h <= 0) return {-1, -1};
+    long long dx = pointToPixel(px, windowW, outW) - fit.x;
+    long long dy = pointToPixel(py, windowH, outH) - fit.y;
+    return {clampToInt(floorDiv(dx * SCREEN_W, fit.w)), clampToInt(floorDiv(dy * SCREEN_H, fit.h))};
 }
