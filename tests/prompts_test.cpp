@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -203,6 +205,118 @@ TEST_F(PromptsTest, FileNameIgnoresEmptyEnterAndOtherKeys)
     pushKeys(K_ENTER + K_ESC + "./ " + K_UP + "d3" + K_BACKSPACE + "emo" + K_ENTER);
     getFilename(NO_HOOKS, 30, 400, name, 8, "Z80");
     EXPECT_STREQ(name, "DEMO.Z80");
+}
+
+// Every prompt reads only keystrokes: pointer, wheel, resize, Tab, F1,
+// Ctrl+letters, stray text and close requests (without close hooks) before
+// every key leave its result as the keys alone give it.  Ctrl+J and Ctrl+N
+// answer no question, Ctrl+A types no letter, and nothing ends a wait for
+// "any key".
+TEST_F(PromptsTest, EventsThatAreNoKeystrokeChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::function<std::string()> run;
+        std::string want;
+    };
+    auto text = [](bool done, int a, int b) {
+        return std::to_string(done) + " " + std::to_string(a) + " " + std::to_string(b);
+    };
+    const Case cases[] = {
+        {"direction", K_UP,
+         [&] {
+             std::int16_t d = 0;
+             bool done = getDir(NO_HOOKS, &d);
+             return text(done, d, 0);
+         },
+         "0 1 0"},
+        {"coordinates", K_RIGHT + K_UP,
+         [&] {
+             std::int16_t x = 5, y = 5;
+             getCoords(NO_HOOKS, COURSE, &x, &y);
+             bool done = getCoords(NO_HOOKS, COURSE, &x, &y);
+             return text(done, x, y);
+         },
+         "0 6 6"},
+        {"end-point flag", K_SPACE,
+         [&] {
+             std::int16_t x = 5, y = 5, flag = 0;
+             bool done = getCoords(NO_HOOKS, COURSE, &x, &y, &flag);
+             return text(done, flag, 0);
+         },
+         "0 1 0"},
+        {"length", "+",
+         [&] {
+             std::int16_t len = 3;
+             bool done = getLength(NO_HOOKS, COURSE, &len);
+             return text(done, len, 0);
+         },
+         "0 4 0"},
+        {"bounded length", K_ESC,
+         [&] {
+             std::int16_t len = 3;
+             bool esc = false;
+             bool done = getLength(NO_HOOKS, &len, 10, &esc);
+             return text(done, len, esc);
+         },
+         "1 3 1"},
+        {"question", "n", [&] { return text(getJN(NO_HOOKS, 30, 400, "Fråga"), 0, 0); }, "0 0 0"},
+        {"question with Esc", "J",
+         [&] {
+             bool esc = false;
+             bool yes = getJN(NO_HOOKS, 30, 400, "Fråga", &esc);
+             return text(yes, esc, 0);
+         },
+         "1 0 0"},
+        {"any key", K_ESC, [&] { return text(getWaitKey(NO_HOOKS, 30, 400, "tryck"), 0, 0); }, "1 0 0"},
+        {"number", "12" + K_ENTER, [&] { return std::to_string(getInt(NO_HOOKS, 30, 400, "X: _      (%i..%i)", 3, 0, 634)); },
+         "12"},
+        {"file name", "b7" + K_ENTER,
+         [&] {
+             char name[13] = {};
+             getFilename(NO_HOOKS, 30, 400, name, 8);
+             return std::string(name);
+         },
+         "B7.QXL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cleardevice();
+        pushKeys(c.keys);
+        EXPECT_EQ(c.run(), c.want) << "keys alone";
+        cleardevice();
+        pushKeysAmidNoise(c.keys, true);
+        EXPECT_EQ(c.run(), c.want) << "keys amid other events";
+        EXPECT_EQ(pendingKeys(), 0u);
+    }
+}
+
+// The bounds come from the caller alone: the same steps stop at the borders
+// of whatever bounds are given.
+TEST_F(PromptsTest, PointsAndLengthsKeepToTheBoundsTheCallerGives)
+{
+    const struct {
+        PromptBounds bounds;
+        int wantX, wantY, wantLength;
+    } cases[] = {
+        {{3, 2}, 3, 2, 4},      // at the corner already
+        {{94, 62}, 4, 3, 5},    // room to move
+        {{2, 1}, 3, 2, 3},      // beyond the border: not moved further out
+        {{1, 700}, 3, 3, 5},    // the larger side limits the length
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bounds.width << "x" << c.bounds.height);
+        std::int16_t x = 3, y = 2, len = 3;
+        pushKeys(K_RIGHT + K_UP + "++");
+        getCoords(NO_HOOKS, c.bounds, &x, &y);
+        getCoords(NO_HOOKS, c.bounds, &x, &y);
+        getLength(NO_HOOKS, c.bounds, &len);
+        getLength(NO_HOOKS, c.bounds, &len);
+        EXPECT_EQ(x, c.wantX);
+        EXPECT_EQ(y, c.wantY);
+        EXPECT_EQ(len, c.wantLength);
+    }
 }
 
 }  // namespace

@@ -35,19 +35,21 @@ long long floorDiv(long long n, long long d)
     return n >= 0 ? n / d : -((-n + d - 1) / d);
 }
 
-// No window reaches this far; bounding the input keeps the products below
-// in range for any int.
-constexpr long long FAR_AWAY = 1LL << 24;
+// No screen comes near these sizes; taking larger values as these keeps the
+// products below in range for any int without changing any real mapping.
+constexpr long long MAX_SIZE = 1LL << 20;
+constexpr long long MAX_POINT = 1LL << 21;
 
-long long bounded(long long v)
+long long bounded(long long v, long long lo, long long hi)
 {
-    return std::max(-FAR_AWAY, std::min(FAR_AWAY, v));
+    return std::max(lo, std::min(hi, v));
 }
 
 // The drawable pixel under the centre of window point p: (p + 1/2) * out / win.
 long long pointToPixel(int p, int win, int out)
 {
-    return bounded(floorDiv((2 * bounded(p) + 1) * out, 2LL * win));
+    long long point = bounded(p, -MAX_POINT, MAX_POINT);
+    return floorDiv((2 * point + 1) * bounded(out, 0, MAX_SIZE), 2 * bounded(win, 1, MAX_SIZE));
 }
 
 int clampToInt(long long v)
@@ -61,6 +63,8 @@ int clampToInt(long long v)
 
 RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int outW, int outH)
 {
+    outW = static_cast<int>(bounded(outW, 0, MAX_SIZE));
+    outH = static_cast<int>(bounded(outH, 0, MAX_SIZE));
     RasterPlacement fit = fitRaster(outW, outH);
     if (windowW <= 0 || windowH <= 0 || fit.w <= 0 || fit.h <= 0) return {-1, -1};
     long long dx = pointToPixel(px, windowW, outW) - fit.x;

@@ -27,5 +27,6 @@ struct RasterPoint {
 // through the same placement fitRaster gives the picture, so a pointer over
 // the black bars lands outside the raster, and every pixel of an enlarged
 // raster pixel gives that raster pixel.  A window or drawable without pixels
-// gives (-1, -1).
+// gives (-1, -1).  Sizes above 2^20 count as 2^20 and points beyond 2^21
+// either way as 2^21, so that no input overflows.
 RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int outW, int outH);
