@@ -11,8 +11,8 @@
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "toolkit/cp437.h"
-#include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
+#include "toolkit/graphics.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
-#include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
+#include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -26,6 +27,16 @@ SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
 // Events already translated but not handed out: one text event may carry
 // several characters.
 std::deque<InputEvent> pendingEvents;
+// What the last wait showed.  A wait after an event nobody drew for (a
+// pointer move the prompts pass over) then shows nothing new and costs no
+// frame; the copy catches every change, also one written straight into the
+// raster.
+struct ShownFrame {
+    std::uint8_t pixels[SCREEN_H][SCREEN_W];
+    Rgb palette[256];
+    bool valid;
+};
+ShownFrame shown;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
@@ -81,6 +92,19 @@ void present()
         SDL_RenderCopy(renderer, texture, nullptr, &dst);
     }
     SDL_RenderPresent(renderer);
+}
+
+// Shows the raster unless the last wait showed exactly this raster and
+// palette already.
+void presentIfChanged()
+{
+    if (shown.valid && std::memcmp(shown.pixels, screenPixels, sizeof shown.pixels) == 0 &&
+        std::memcmp(shown.palette, palette, sizeof shown.palette) == 0)
+        return;
+    std::memcpy(shown.pixels, screenPixels, sizeof shown.pixels);
+    std::memcpy(shown.palette, palette, sizeof shown.palette);
+    shown.valid = true;
+    present();
 }
 
 // With no display in reach SDL falls back to its offscreen driver, and the
@@ -181,6 +205,7 @@ bool backendOpen(const char** error)
     if (renderer == nullptr) return failOpen(error);
     if (!createTexture()) return failOpen(error);
     pendingEvents.clear();
+    shown.valid = false;
     SDL_StartTextInput();
     return true;
 }
@@ -191,7 +216,7 @@ InputEvent backendWaitEvent()
         std::fprintf(stderr, "qxledit: an event was wanted but no window is open\n");
         std::abort();
     }
-    present();
+    presentIfChanged();
     while (pendingEvents.empty()) {
         SDL_Event ev;
         if (SDL_WaitEvent(&ev) == 0) {

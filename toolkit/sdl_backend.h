@@ -5,8 +5,9 @@
 //   pixel, 4:3 kept, whole enlargements where the window allows, black bars
 //   around it (placement in window_fit.h).  Sizes are taken from the
 //   drawable, so a HiDPI desktop gets real pixels.
-// - backendWaitEvent shows the raster and sleeps in SDL_WaitEvent; exposure
-//   and resizing redraw, and a size change is also a Resize event.
+// - backendWaitEvent shows the raster (unless it is what the last wait
+//   showed) and sleeps in SDL_WaitEvent; exposure and resizing redraw, and a
+//   size change is also a Resize event.
 // - Enter (also on the keypad) 13, Esc 27, Backspace 8 and Tab 9 come from
 //   the keys themselves, the arrows as code 0 with scan code 72, 80, 75 or
 //   77 (F1..F12, Home, End, Page Up/Down, Insert, Delete likewise), each
