@@ -11,11 +11,13 @@
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
+#include "editor/pointer_steps.h"
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+#include "toolkit/step_input.h"
 
 namespace {
 
@@ -70,7 +72,14 @@ void positionStep(element* e)
 {
     drawLevel(pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(editorHooks(), courseBounds(), &e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    // The corner follows the pointer over the course view as well.
+    const PointerSteer steer = pointSteer();
+    const EventHooks hooks = hooksWith(steer);
+    std::int16_t oldX = e->coords[0], oldY = e->coords[1];
+    while (!getCoords(hooks, courseBounds(), &e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    // A click that moved the corner as it confirmed: show where it went.
+    if (e->coords[0] != oldX || e->coords[1] != oldY) drawLevel(pBas, nullptr);
+    showPointerShape(nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 

@@ -110,6 +110,13 @@ bool formatFriction(const element* e, char* out, std::size_t size)
     return true;
 }
 
+// Whether the record has a friction line under its own.
+bool hasFrictionLine(const element* e)
+{
+    char text[LINE_SIZE];
+    return e->id == ID_STARTSCREEN && formatFriction(e, text, sizeof text);
+}
+
 int lineColor(bool highlighted, bool invalid)
 {
     if (highlighted) return invalid ? LIGHTRED : LIGHTBLUE;
@@ -155,4 +162,23 @@ int drawBasic(element* ptr, int highlight)
 void drawBasic(element* ptr)
 {
     drawBasic(ptr, 0);
+}
+
+int listEntryAt(const element* ptr, int x, int y)
+{
+    if (x < listLineX() || x >= MaxX) return 0;
+    // Half the space between two lines above each text, so lines meet.
+    const int spacing = listLineY(1) - listLineY(0);
+    const int margin = (spacing - FONT_H) / 2;
+    int i = 0, j = 0;
+    for (const element* e = ptr; e != nullptr; e = e->pNext) {
+        int lines = hasFrictionLine(e) ? 2 : 1;
+        int top = listLineY(j) - margin;
+        // Past the screen's bottom nothing can be pointed at.
+        if (top > MaxY) return 0;
+        i++;
+        if (y >= top && y < top + lines * spacing) return i;
+        j += lines;
+    }
+    return 0;
 }

@@ -13,3 +13,9 @@
 int drawBasic(element* ptr, int highlight);
 // drawBasic(ptr, 0) with the count dropped.
 void drawBasic(element* ptr);
+
+// The record (1-based position in the list from `ptr`) whose line of the
+// list holds raster point (x, y), or 0.  Lines are laid out as drawBasic lays
+// them, a start-screen record's friction line included (it belongs to that
+// record); a line covers the list's width and its share of the line spacing.
+int listEntryAt(const element* ptr, int x, int y);

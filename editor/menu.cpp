@@ -1,12 +1,14 @@
 // The menu bar: a title row with one menu open below it at a time.  Arrows
 // move between titles and items (both wrap), Enter opens a menu and then
-// chooses its highlighted item, Esc closes the open menu.
+// chooses its highlighted item, Esc closes the open menu.  The pointer does
+// the same with clicks on titles and lines, and hovering highlights a line.
 #include "editor/menu.h"
 
 #include <algorithm>
 #include <string>
 
 #include "editor/layout.h"
+#include "editor/menu_hit.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
 #include "editor/window_close.h"
@@ -50,6 +52,80 @@ int wrap(int v, int lo, int hi)
     return v < lo ? hi : v > hi ? lo : v;
 }
 
+// Closes the open menu.  The bar is not redrawn, so its title stays
+// highlighted.
+void closeMenu(MenuState& m)
+{
+    m.sub = 0;
+    erase(m.coords);
+}
+
+// What a keystroke does to the bar.  Returns true when it chose the
+// highlighted item.
+bool onKey(MenuState& m, const Keystroke& k)
+{
+    int c = k.code;
+    int scan = k.scan;
+    bool arrow = c == KEY_EXTENDED;
+    if (arrow && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
+        m.val = wrap(m.val + (scan == SCAN_RIGHT ? 1 : -1), 1, MENU_COUNT);
+        if (m.sub > 0) {
+            erase(m.coords);
+            m.sub = 1;
+        }
+        m.update = true;
+    } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
+        m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
+        m.update = true;
+    } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
+        m.sub = 1;
+        m.update = true;
+    } else if (c == KEY_ESC && m.sub > 0) {
+        closeMenu(m);
+    } else if (c == KEY_ENTER && m.sub > 0) {
+        return true;
+    }
+    return false;
+}
+
+// What the pointer does to the bar: hovering over a line of the open menu
+// highlights it; a left click on a title opens that menu (or closes it when
+// it is the one open), on a line chooses it, and anywhere else outside the
+// open menu closes it.  Returns true when it chose an item.
+bool onPointer(MenuState& m, const InputEvent& ev)
+{
+    bool open = m.sub > 0;
+    int line = open ? menuLineAt(m.coords, m.antal, ev.x, ev.y) : 0;
+    if (ev.kind == InputKind::PointerMove) {
+        if (line > 0 && line != m.sub) {
+            m.sub = line;
+            m.update = true;
+        }
+        return false;
+    }
+    if (ev.kind != InputKind::PointerPress || ev.button != PointerButton::Left) return false;
+    int title = menuTitleAt(ev.x, ev.y);
+    if (title > 0) {
+        if (open && title == m.val) {
+            closeMenu(m);
+            return false;
+        }
+        if (open) erase(m.coords);
+        m.val = title;
+        m.sub = 1;
+        m.update = true;
+        return false;
+    }
+    if (line > 0) {
+        // Drawn once with the line highlighted, which also names its item.
+        m.sub = line;
+        drawBar(m);
+        return true;
+    }
+    if (open && !inMenuFrame(m.coords, ev.x, ev.y)) closeMenu(m);
+    return false;
+}
+
 }  // namespace
 
 int menu()
@@ -58,30 +134,10 @@ int menu()
     MenuState m;
     for (;;) {
         if (m.update) drawBar(m);
-        Keystroke k = waitKeystroke(editorHooks());
-        int c = k.code;
-        int scan = k.scan;
-        bool arrow = c == KEY_EXTENDED;
-        if (arrow && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
-            m.val = wrap(m.val + (scan == SCAN_RIGHT ? 1 : -1), 1, MENU_COUNT);
-            if (m.sub > 0) {
-                erase(m.coords);
-                m.sub = 1;
-            }
-            m.update = true;
-        } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
-            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
-            m.update = true;
-        } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
-            m.sub = 1;
-            m.update = true;
-        } else if (c == KEY_ESC && m.sub > 0) {
-            // The bar is not redrawn, so its title stays highlighted.
-            m.sub = 0;
-            erase(m.coords);
-        } else if (c == KEY_ENTER && m.sub > 0) {
-            break;
-        }
+        InputEvent ev = waitEvent(editorHooks());
+        Keystroke k{};
+        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(m, ev);
+        if (chosen) break;
     }
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);

@@ -1,8 +1,9 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
-// Runs the menu bar until the user chooses an item; returns its command code,
-// 10 * (menu - 1) + item index.  The colour on entry is restored.
+// Runs the menu bar until the user chooses an item, with the keys or the
+// pointer; returns its command code, 10 * (menu - 1) + item index.  The
+// colour on entry is restored.
 int menu();
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list

@@ -7,6 +7,7 @@
 // follows the keys.  The steps of each kind are a table.
 #include "editor/placing.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "editor/command_handler.h"
@@ -15,12 +16,14 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
+#include "editor/pointer_steps.h"
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+#include "toolkit/step_input.h"
 
 namespace {
 
@@ -66,18 +69,30 @@ constexpr PlacingStep SLOPE_STEPS[] = {
     {TXT_HEIGHT, nullptr, StepPrompt::Length, 4, 0, 0, false},
 };
 
-// Calls the step's prompt once; true when the user confirmed with Enter.
-bool askOnce(element* e, const PlacingStep& step)
+bool movesPoint(const PlacingStep& step)
+{
+    return step.prompt == StepPrompt::Position || step.prompt == StepPrompt::WallEnd;
+}
+
+// Calls the step's prompt once; true when the user confirmed with Enter (or
+// a left click).
+bool askOnce(element* e, const PlacingStep& step, const EventHooks& hooks)
 {
     std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(editorHooks(), &slot[step.a]);
-    case StepPrompt::Position: return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd:
-        return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(editorHooks(), courseBounds(), &slot[step.a]);
+    case StepPrompt::Direction: return getDir(hooks, &slot[step.a]);
+    case StepPrompt::Position: return getCoords(hooks, courseBounds(), &slot[step.a], &slot[step.b]);
+    case StepPrompt::WallEnd: return getCoords(hooks, courseBounds(), &slot[step.a], &slot[step.b], &slot[step.c]);
+    case StepPrompt::Length: return getLength(hooks, courseBounds(), &slot[step.a]);
     }
     return true;
+}
+
+void followEnd1(element* e, const PlacingStep& step, bool isNew)
+{
+    if (!isNew || !step.newWallEnd2Follows) return;
+    e->coords[2] = e->coords[0];
+    e->coords[3] = e->coords[1];
 }
 
 // One parameter: instruction, prompt until Enter with a redraw after every
@@ -86,13 +101,21 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
 {
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
-    while (!askOnce(e, step)) {
-        if (isNew && step.newWallEnd2Follows) {
-            e->coords[2] = e->coords[0];
-            e->coords[3] = e->coords[1];
+    const PointerSteer steer = movesPoint(step) ? pointSteer() : valueSteer();
+    const EventHooks hooks = hooksWith(steer);
+    for (;;) {
+        element before = *e;
+        bool confirmed = askOnce(e, step, hooks);
+        followEnd1(e, step, isNew);
+        if (!confirmed) {
+            drawLevel(pBas, e);
+            continue;
         }
-        drawLevel(pBas, e);
+        // A click both moves the point and confirms it: show where it went.
+        if (!std::equal(e->coords, e->coords + ELEMENT_SLOTS, before.coords)) drawLevel(pBas, e);
+        break;
     }
+    showPointerShape(nullptr);
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
 }
@@ -175,24 +198,77 @@ element* runPlacing(const PlacingCommand& cmd, element* pEdit)
     return e;
 }
 
-// Walks the list with Up and Down from position `first` to the last record,
-// wrapping at both ends, with the chosen record highlighted in the list and
-// in the course after every key.  Returns the chosen position after Enter, or
-// 0 after Esc; *count receives the number of records.
+// What one event does to the selection: a keystroke, or the pointer turned
+// into one.  A left click on another selectable entry moves the highlight
+// there, on the highlighted one it is Enter; a right click is Esc; a wheel
+// step is Up (away from the user) or Down.
+enum class ListMove { None, Key, Jump };
+
+struct ListInput {
+    ListMove move = ListMove::None;
+    int code = 0, scan = 0;  // Key
+    int steps = 0;           // Key from the wheel: how many times
+    int entry = 0;           // Jump
+};
+
+ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal)
+{
+    ListInput in;
+    Keystroke k{};
+    if (keystrokeOf(ev, &k)) {
+        in.move = ListMove::Key;
+        in.code = k.code;
+        in.scan = k.scan;
+        in.steps = 1;
+    } else if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) {
+        in.move = ListMove::Key;
+        in.code = KEY_ESC;
+        in.steps = 1;
+    } else if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
+        int n = listEntryAt(pBas, ev.x, ev.y);
+        if (n < first || n > antal) return in;
+        if (n == entNo) {
+            in.move = ListMove::Key;
+            in.code = KEY_ENTER;
+            in.steps = 1;
+        } else {
+            in.move = ListMove::Jump;
+            in.entry = n;
+        }
+    } else if (ev.kind == InputKind::Wheel && ev.wheel != 0) {
+        in.move = ListMove::Key;
+        in.code = KEY_EXTENDED;
+        in.scan = ev.wheel > 0 ? SCAN_UP : SCAN_DOWN;
+        // The steps that go round the whole selectable range change nothing,
+        // so only the rest is walked (in long: no wheel value overflows).
+        long turns = ev.wheel > 0 ? ev.wheel : -static_cast<long>(ev.wheel);
+        long range = antal - first + 1;
+        in.steps = range > 0 ? static_cast<int>(turns % range) : 0;
+    }
+    return in;
+}
+
+// Walks the list with Up and Down (or the pointer) from position `first` to
+// the last record, wrapping at both ends, with the chosen record highlighted
+// in the list and in the course after every key.  Returns the chosen position
+// after Enter, or 0 after Esc; *count receives the number of records.
 int selectRecord(int first, int* count)
 {
     int entNo = first;
     int antal = drawBasic(pBas, entNo);
     drawLevel(pBas, findNo(pBas, entNo));
-    int c;
+    int c = 0;
     do {
-        Keystroke k = waitKeystroke(editorHooks());
-        c = k.code;
-        int scan = k.scan;
-        if (scan == SCAN_DOWN) entNo++;
-        if (scan == SCAN_UP) entNo--;
-        if (entNo > antal) entNo = first;
-        if (entNo < first) entNo = antal;
+        ListInput in = listInputOf(waitEvent(editorHooks()), entNo, first, antal);
+        if (in.move == ListMove::None) continue;
+        c = in.code;
+        if (in.move == ListMove::Jump) entNo = in.entry;
+        for (int i = 0; i < in.steps; i++) {
+            if (in.scan == SCAN_DOWN) entNo++;
+            if (in.scan == SCAN_UP) entNo--;
+            if (entNo > antal) entNo = first;
+            if (entNo < first) entNo = antal;
+        }
         drawBasic(pBas, entNo);
         drawLevel(pBas, findNo(pBas, entNo));
     } while (c != KEY_ENTER && c != KEY_ESC);

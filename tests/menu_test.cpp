@@ -145,7 +145,8 @@ TEST_F(MenuTest, ColourOnEntryIsRestored)
 
 TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 {
-    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
+    // Clicks and the wheel have their own tests (menu_pointer_test.cpp).
+    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false, false);
     EXPECT_EQ(menu(), 23);
 }
 

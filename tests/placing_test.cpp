@@ -501,7 +501,8 @@ TEST_F(PlacingTest, TheRecordListPassesOverEventsThatAreNoKeystroke)
     addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
-    pushKeysAmidNoise(K_DOWN + K_ENTER, false);
+    // Clicks and the wheel have their own tests (pointer_list_test.cpp).
+    pushKeysAmidNoise(K_DOWN + K_ENTER, false, false);
     removeElement();
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL}));
     EXPECT_EQ(pendingKeys(), 0u);

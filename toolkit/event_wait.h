@@ -6,17 +6,26 @@
 #include <functional>
 
 #include "toolkit/input_event.h"
+#include "toolkit/pointer_steer.h"
 
 // What a wait does with events that are not its own to answer.
 struct EventHooks {
     // Runs when the window asks to close, before the Close event is returned.
     // It may end the program.  Empty: the request is only returned.
     std::function<void()> onClose;
+    // How the step prompts take the pointer (not owned; it must outlive the
+    // prompt).  Null: they pass every pointer event over.  The other waits
+    // never look at it.
+    const PointerSteer* steer = nullptr;
 };
 
 // Shows the raster, blocks until the backend has the next event and returns
 // it; a Close event first goes to hooks.onClose.
 InputEvent waitEvent(const EventHooks& hooks);
+
+// The raster position of the last pointer or wheel event any wait has
+// returned; false (and *x, *y untouched) before the first one.
+bool lastPointerPosition(int* x, int* y);
 
 // Waits (through waitEvent) until an event is a keystroke the prompts know
 // (keystrokeOf) and returns it; every other event is passed over.

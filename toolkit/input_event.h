@@ -52,7 +52,7 @@ struct InputEvent {
     // `code`.
     unsigned char code = 0;
     unsigned char scan = 0;
-    bool shift = false;  // Key only
+    bool shift = false;  // Key and Wheel
     bool ctrl = false;   // Key only
     // Pointer events and Wheel: the raster position under the pointer; it
     // lies outside 0..SCREEN_W-1, 0..SCREEN_H-1 over the black bars around
@@ -102,13 +102,14 @@ inline InputEvent pointerEvent(InputKind kind, int x, int y, PointerButton butto
     return ev;
 }
 
-inline InputEvent wheelEvent(int x, int y, int step)
+inline InputEvent wheelEvent(int x, int y, int step, bool shift = false)
 {
     InputEvent ev;
     ev.kind = InputKind::Wheel;
     ev.x = x;
     ev.y = y;
     ev.wheel = step;
+    ev.shift = shift;
     return ev;
 }
 

@@ -1,8 +1,10 @@
 // The keyboard prompts.  Every prompt reads whole keystrokes through the one
 // event wait; events that are no keystroke (pointer, Ctrl+letter, ...) are
-// passed over, and a close request goes to the caller's hooks.
+// passed over, and a close request goes to the caller's hooks.  The step
+// prompts also take the pointer where the caller's hooks carry a steer.
 #include "toolkit/prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -10,6 +12,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/scaled.h"
+#include "toolkit/step_input.h"
 
 namespace {
 
@@ -53,6 +56,44 @@ bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std:
     }
 }
 
+// A 16-bit slot value nearest to v.
+std::int16_t toSlot(long v)
+{
+    if (v > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    if (v < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(v);
+}
+
+long clampTo(long v, long lo, long hi)
+{
+    return v < lo ? lo : v > hi ? hi : v;
+}
+
+// Puts (*x, *y) on `unit`, kept on the course (borders included).  Returns
+// whether the point moved.
+bool moveToUnit(const UnitPoint& unit, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
+{
+    std::int16_t nx = toSlot(clampTo(unit.x, 0, bounds.width));
+    std::int16_t ny = toSlot(clampTo(unit.y, 0, bounds.height));
+    if (nx == *x && ny == *y) return false;
+    *x = nx;
+    *y = ny;
+    return true;
+}
+
+// What a point prompt makes of a step input: a keystroke goes to
+// `keystroke`; the pointer moves the point.  Returns whether the prompt is
+// done: 1 confirmed, 0 changed (the caller redraws), -1 nothing yet.
+template <typename OnKey>
+int pointInput(const StepInput& in, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, OnKey keystroke)
+{
+    if (in.kind == StepInputKind::Point) return moveToUnit(in.unit, bounds, x, y) ? 0 : -1;
+    if (in.kind != StepInputKind::Key) return -1;
+    // A click confirms where it points.
+    if (in.key.code == KEY_ENTER && in.atUnit) moveToUnit(in.unit, bounds, x, y);
+    return keystroke(in.key);
+}
+
 // Paints the 8 rows of an entry field black, then draws its text in colour 10.
 void redrawField(int x, int y, int widthCells, const char* text)
 {
@@ -89,7 +130,16 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir)
         std::int16_t dir;
     } ARROW_DIRS[] = {{SCAN_RIGHT, 0}, {SCAN_UP, 1}, {SCAN_LEFT, 2}, {SCAN_DOWN, 3}};
     for (;;) {
-        Key k = waitKeystroke(hooks);
+        StepInput in = waitStepInput(hooks);
+        if (in.kind == StepInputKind::Wheel) {
+            // A quarter turn per step, counter-clockwise away from the user;
+            // a stored value outside 0..3 is taken modulo 4 first.
+            int turned = ((*dir % 4) + in.wheel % 4 + 8) % 4;
+            *dir = static_cast<std::int16_t>(turned);
+            return false;
+        }
+        if (in.kind != StepInputKind::Key) continue;
+        const Key& k = in.key;
         if (k.code == KEY_ENTER) return true;
         for (const auto& a : ARROW_DIRS)
             if (isArrow(k, a.scan)) {
@@ -102,33 +152,48 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir)
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
 {
     for (;;) {
-        Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
-        if (moveByArrow(k, bounds, x, y)) return false;
+        int done = pointInput(waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
+            if (k.code == KEY_ENTER) return 1;
+            return moveByArrow(k, bounds, x, y) ? 0 : -1;
+        });
+        if (done >= 0) return done == 1;
     }
 }
 
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
 {
     for (;;) {
-        Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
-        if (k.code == KEY_SPACE) {
-            *ExSpace = *ExSpace == 0 ? 1 : 0;
-            return false;
-        }
-        if (moveByArrow(k, bounds, x, y)) return false;
+        int done = pointInput(waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
+            if (k.code == KEY_ENTER) return 1;
+            if (k.code == KEY_SPACE) {
+                *ExSpace = *ExSpace == 0 ? 1 : 0;
+                return 0;
+            }
+            return moveByArrow(k, bounds, x, y) ? 0 : -1;
+        });
+        if (done >= 0) return done == 1;
     }
 }
 
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len)
 {
+    // Stops at one more than the larger dimension, as it always has.
+    const long top = static_cast<long>(max(bounds.width, bounds.height)) + 1;
     for (;;) {
-        Key k = waitKeystroke(hooks);
+        StepInput in = waitStepInput(hooks);
+        if (in.kind == StepInputKind::Wheel) {
+            // As many steps of + or - as the wheel turned, each bounded as a
+            // key's is: + only while the value is below the top.
+            long steps = static_cast<long>(in.wheel) * (in.shift ? 10 : 1);
+            if (steps > 0 && *len < top) *len = toSlot(std::min(*len + steps, top));
+            if (steps < 0 && *len > 0) *len = toSlot(std::max(*len + steps, 0L));
+            return false;
+        }
+        if (in.kind != StepInputKind::Key) continue;
+        const Key& k = in.key;
         if (k.code == KEY_ENTER) return true;
         if (k.code == '+') {
-            // Stops at one more than the larger dimension, as it always has.
-            if (*len <= max(bounds.width, bounds.height)) stepUp(len);
+            if (*len < top) stepUp(len);
             return false;
         }
         if (k.code == '-') {

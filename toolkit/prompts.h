@@ -5,7 +5,10 @@
 // confirmed entry and leave it on the screen.  No prompt keeps state, and an
 // isESC flag is only ever set, never cleared.  Every prompt waits through
 // waitEvent with the caller's hooks (what a close request does), and reads
-// only keystrokes (keystrokeOf): other events are passed over.
+// only keystrokes (keystrokeOf): other events are passed over.  The step
+// prompts take the pointer too where hooks.steer allows it (step_input.h): a
+// left click is Enter, a right click Esc, the wheel turns the direction and
+// steps a length, and a point follows the pointer over the steer's area.
 #pragma once
 
 #include <cstdint>
@@ -23,18 +26,23 @@ struct PromptBounds {
 void nottextxy(int x, int y, const char* str);
 
 // An arrow stores its direction (0 right, 1 up, 2 left, 3 down) and returns
-// false; Enter returns true.
+// false; Enter returns true.  A wheel step turns a quarter counter-clockwise
+// away from the user, clockwise towards (false).
 bool getDir(const EventHooks& hooks, std::int16_t* dir);
 
 // Arrows move (*x, *y) by one within `bounds` and return false (also
 // when refused at a border); Enter returns true.  The three-argument form also
 // toggles *ExSpace on Space (0 becomes 1, anything else 0) and returns false.
+// The pointer over the steer's area puts the point on the unit under it,
+// kept within `bounds`, and returns false (a move within the same unit is
+// passed over); a left click there does so and returns true.
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y);
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
                std::int16_t* ExSpace);
 
 // '+' adds 1 while *len <= max(bounds.width, bounds.height), '-' subtracts 1
-// while *len > 0; both return false.  Enter returns true.
+// while *len > 0; both return false.  Enter returns true.  A wheel step away
+// from the user is a '+', towards a '-', ten of them with Shift (false).
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len);
 // '+' adds 1 while *len < max, '-' subtracts 1 while *len > 0 (false);
 // Enter returns true; Esc sets *isESC and returns true.

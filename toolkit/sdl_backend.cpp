@@ -24,6 +24,7 @@ SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
+PointerShape cursorShape = PointerShape::Arrow;  // what `cursor` shows
 // Events already translated but not handed out: one text event may carry
 // several characters.
 std::deque<InputEvent> pendingEvents;
@@ -225,7 +226,7 @@ InputEvent backendWaitEvent()
             std::exit(1);
         }
         handleScreenEvent(ev);
-        translateSdlEvent(ev, currentGeometry(), &pendingEvents);
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents, static_cast<Uint16>(SDL_GetModState()));
     }
     InputEvent next = pendingEvents.front();
     pendingEvents.pop_front();
@@ -245,11 +246,15 @@ void backendSetTitle(const char* title)
 void backendSetPointerShape(PointerShape shape)
 {
     if (window == nullptr) return;
+    // Asked for on every pointer move over a prompt: only a change costs a
+    // new cursor.
+    if (cursor != nullptr && shape == cursorShape) return;
     SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorOf(shape));
     if (next == nullptr) return;  // keep the shape there is
     SDL_SetCursor(next);
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = next;
+    cursorShape = shape;
 }
 
 void backendClose()

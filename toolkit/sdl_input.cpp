@@ -76,7 +76,7 @@ void pointerButton(const SDL_MouseButtonEvent& b, InputKind kind, const WindowGe
     out->push_back(pointerEvent(kind, p.x, p.y, button));
 }
 
-void wheel(const SDL_MouseWheelEvent& w, const WindowGeometry& g, std::deque<InputEvent>* out)
+void wheel(const SDL_MouseWheelEvent& w, const WindowGeometry& g, Uint16 heldMods, std::deque<InputEvent>* out)
 {
     // Negated as a long long so that no value of y overflows.
     long long steps = w.direction == SDL_MOUSEWHEEL_FLIPPED ? -static_cast<long long>(w.y) : w.y;
@@ -84,7 +84,7 @@ void wheel(const SDL_MouseWheelEvent& w, const WindowGeometry& g, std::deque<Inp
     if (steps > MAX_WHEEL_STEPS) steps = MAX_WHEEL_STEPS;
     if (steps < -MAX_WHEEL_STEPS) steps = -MAX_WHEEL_STEPS;
     RasterPoint p = toRaster(w.mouseX, w.mouseY, g);
-    out->push_back(wheelEvent(p.x, p.y, static_cast<int>(steps)));
+    out->push_back(wheelEvent(p.x, p.y, static_cast<int>(steps), (heldMods & KMOD_SHIFT) != 0));
 }
 
 }  // namespace
@@ -113,7 +113,8 @@ void textEvents(const char* text, std::deque<InputEvent>* out)
     }
 }
 
-void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out)
+void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
+                       Uint16 heldMods)
 {
     InputEvent key;
     switch (ev.type) {
@@ -129,7 +130,7 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
     }
     case SDL_MOUSEBUTTONDOWN: pointerButton(ev.button, InputKind::PointerPress, geometry, out); break;
     case SDL_MOUSEBUTTONUP: pointerButton(ev.button, InputKind::PointerRelease, geometry, out); break;
-    case SDL_MOUSEWHEEL: wheel(ev.wheel, geometry, out); break;
+    case SDL_MOUSEWHEEL: wheel(ev.wheel, geometry, heldMods, out); break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             out->push_back(resizeEvent(geometry.outW, geometry.outH));

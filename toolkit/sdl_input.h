@@ -32,5 +32,7 @@ void textEvents(const char* text, std::deque<InputEvent>* out);
 // Appends what `ev` means as input events, with pointer positions mapped to
 // the raster through `geometry`; appends nothing for events that are not
 // input (exposure, focus, ...).  A window size change becomes a Resize with
-// the drawable size of `geometry`.
-void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out);
+// the drawable size of `geometry`.  `heldMods` are the modifier keys held as
+// the event is read (SDL_GetModState): a wheel step takes its Shift from them.
+void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
+                       Uint16 heldMods = KMOD_NONE);

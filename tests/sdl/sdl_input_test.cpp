@@ -180,7 +180,7 @@ TEST(SdlInputTest, PointerWindowAndQuitEventsBecomeInputEvents)
     for (const TranslateCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::deque<InputEvent> out;
-        translateSdlEvent(c.sdl, c.geometry, &out);
+        translateSdlEvent(c.sdl, c.geometry, &out, KMOD_NONE);
         ASSERT_EQ(out.size(), c.delivered ? 1u : 0u);
         if (!c.delivered) continue;
         const InputEvent& got = out.front();
@@ -191,6 +191,22 @@ TEST(SdlInputTest, PointerWindowAndQuitEventsBecomeInputEvents)
         EXPECT_EQ(got.y, c.want.y);
         EXPECT_EQ(got.button, c.want.button);
         EXPECT_EQ(got.wheel, c.want.wheel);
+    }
+}
+
+TEST(SdlInputTest, AWheelStepTakesShiftFromTheKeysHeld)
+{
+    const struct {
+        Uint16 mods;
+        bool shift;
+    } cases[] = {{KMOD_NONE, false}, {KMOD_LSHIFT, true}, {KMOD_RSHIFT | KMOD_LCTRL, true}, {KMOD_LCTRL, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mods);
+        std::deque<InputEvent> out;
+        translateSdlEvent(wheel(-1, SDL_MOUSEWHEEL_NORMAL, 40, 30), HIDPI, &out, c.mods);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out.front().wheel, -1);
+        EXPECT_EQ(out.front().shift, c.shift);
     }
 }
 

@@ -3,13 +3,23 @@
 
 #include "toolkit/headless.h"
 
-void pushNonKeystrokes(bool withClose)
+namespace {
+
+bool isClick(const InputEvent& ev)
+{
+    return ev.kind == InputKind::PointerPress || ev.kind == InputKind::Wheel;
+}
+
+}  // namespace
+
+void pushNonKeystrokes(bool withClose, bool withClicks)
 {
     const InputEvent noise[] = {
         pointerEvent(InputKind::PointerMove, 10, 20),
         pointerEvent(InputKind::PointerPress, 10, 20, PointerButton::Left),
         pointerEvent(InputKind::PointerRelease, 10, 20, PointerButton::Left),
         pointerEvent(InputKind::PointerPress, -5, 900, PointerButton::Right),
+        pointerEvent(InputKind::PointerRelease, -5, 900, PointerButton::Right),
         wheelEvent(100, 100, 1),
         wheelEvent(100, 100, -1),
         resizeEvent(2048, 1536),
@@ -25,14 +35,15 @@ void pushNonKeystrokes(bool withClose)
         textEvent(0x7F),
         textEvent('\t'),
     };
-    for (const InputEvent& ev : noise) pushEvent(ev);
+    for (const InputEvent& ev : noise)
+        if (withClicks || !isClick(ev)) pushEvent(ev);
     if (withClose) pushClose();
 }
 
-void pushKeysAmidNoise(const std::string& keys, bool withClose)
+void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withClicks)
 {
     for (std::size_t i = 0; i < keys.size(); i++) {
-        pushNonKeystrokes(withClose);
+        pushNonKeystrokes(withClose, withClicks);
         std::size_t length = keys[i] == '\0' && i + 1 < keys.size() ? 2 : 1;
         pushKeys(keys.substr(i, length));
         i += length - 1;

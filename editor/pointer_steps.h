@@ -1,0 +1,26 @@
+// How the editor's steps take the pointer: the screen area of the course view
+// and the grid the course is drawn on, and the steer a point step and a value
+// step hand to their prompts.
+#pragma once
+
+#include "toolkit/event_wait.h"
+#include "toolkit/pointer_steer.h"
+
+// The course view: the upper half of the screen inside the frame.
+RasterRect courseViewArea();
+
+// The units of the course view at the current zoom and view position: unit
+// (x, y) has its top-left pixel at (winX + PXL * x, winY - PXL * y).
+UnitGrid courseGrid();
+
+// A step that moves a point: it follows the pointer over the course view,
+// left click confirms, right click is Esc.
+PointerSteer pointSteer();
+
+// A step that sets a direction or a length: the wheel steps it, left click
+// confirms, right click is Esc.
+PointerSteer valueSteer();
+
+// The editor's hooks (editorHooks) with `steer`, which must outlive every
+// wait they are passed to.
+EventHooks hooksWith(const PointerSteer& steer);

@@ -1,0 +1,36 @@
+// What a step prompt reads: keystrokes, and with a PointerSteer in the
+// caller's hooks also the pointer: clicks that stand for Enter and Esc, wheel
+// steps, and the unit under the pointer while a point follows it.
+#pragma once
+
+#include "toolkit/event_wait.h"
+#include "toolkit/input_event.h"
+#include "toolkit/pointer_steer.h"
+
+enum class StepInputKind {
+    Key,    // a keystroke, typed or a click standing for one
+    Point,  // the pointer moved onto another spot of the steer's area
+    Wheel,  // wheel steps
+};
+
+struct StepInput {
+    StepInputKind kind = StepInputKind::Key;
+    Keystroke key{};       // Key: Enter for a left click, Esc for a right one
+    bool atUnit = false;   // Key: a left click over the area; `unit` is under it
+    UnitPoint unit{0, 0};  // Point, and Key with atUnit: the grid unit there
+    int wheel = 0;         // Wheel: steps, positive away from the user
+    bool shift = false;    // Wheel: Shift was held
+};
+
+// Waits through waitEvent until an event means something to a step prompt and
+// returns it.  Without hooks.steer that is a keystroke only (keystrokeOf).
+// With it: clicks as steer->clicks says, wheel steps as steer->wheel says,
+// and, with steer->point, every pointer move over steer->area (Point; the
+// prompt skips one that leaves its point where it is).  The pointer's shape
+// follows (showPointerShape) before the first wait and after every move.
+StepInput waitStepInput(const EventHooks& hooks);
+
+// Sets the pointer's shape for where it was last seen: a crosshair over the
+// area where `steer` lets a point follow it, an arrow anywhere else and when
+// `steer` is null (as a step ends).
+void showPointerShape(const PointerSteer* steer);
