@@ -289,7 +289,8 @@ bool writeToSocket(const std::string& target, const std::string& data, std::stri
 {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    if (target.size() >= sizeof address.sun_path) return failWith(error, "the socket's name is too long to connect to");
+    if (target.size() >= sizeof address.sun_path)
+        return failWith(error, "the socket's name is too long to connect to");
     std::memcpy(address.sun_path, target.c_str(), target.size() + 1);
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return fail(error, "", errno);

@@ -160,10 +160,7 @@ public:
     bool number_unsigned(number_unsigned_t) override { return true; }
     bool number_float(number_float_t, const string_t& raw) override
     {
-        std::size_t at = numberStart(text_, *consumed_);
-        constexpr std::size_t SHOWN = 24;
-        std::string shown = raw.size() > SHOWN ? raw.substr(0, SHOWN) + "..." : raw;
-        return found(at, shown + " is not a whole number");
+        return found(numberStart(text_, *consumed_), shown(raw) + " is not a whole number");
     }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
@@ -185,12 +182,25 @@ public:
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
 
-    bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override
+    bool parse_error(std::size_t pos, const std::string& token, const nlohmann::detail::exception& ex) override
     {
+        // A number too large even for a double; named like any other number
+        // that is not a whole one.
+        if (ex.id == NUMBER_OVERFLOW)
+            return found(numberStart(text_, *consumed_), shown(token) + " is not a whole number");
         return found(pos == 0 ? 0 : pos - 1, parseReason(ex.what()));
     }
 
 private:
+    static constexpr int NUMBER_OVERFLOW = 406;  // nlohmann's out_of_range id
+
+    // A number as the text has it, cut short when it is long.
+    static std::string shown(const std::string& raw)
+    {
+        constexpr std::size_t SHOWN = 24;
+        return raw.size() > SHOWN ? raw.substr(0, SHOWN) + "..." : raw;
+    }
+
     bool found(std::size_t at, const std::string& why)
     {
         findingAt = at;
