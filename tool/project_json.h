@@ -13,8 +13,8 @@ constexpr const char* JSON_FORMAT = "qxledit project";
 
 // The most from-json reads: 16 MiB.  The JSON of the largest project the
 // export accepts (18 courses of 257 records, every slot at its widest) is
-// under 0.5 MB, so this is over 30 times that, while it keeps the parsed
-// document (about ten bytes of memory per byte of text) to a bounded size.
+// under 0.5 MB, so this is over 30 times that, while it keeps a run's memory
+// (the text and the records read from it) to some 60 MB.
 constexpr std::size_t MAX_JSON_BYTES = 16u * 1024 * 1024;
 
 // Returns the JSON text of courses 1 to n of `levels`, up to the first empty
