@@ -44,7 +44,7 @@ int runInfo(const std::string& project)
     startHeadlessGraphics();
     int count = 0;
     while (count < MAX_LEVELS && pLevels[count] != nullptr) count++;
-    std::printf("%s: %d %s\n\n", project.c_str(), count, count == 1 ? "course" : "courses");
+    std::printf("%s: %d %s\n\n", escapeControls(project).c_str(), count, count == 1 ? "course" : "courses");
     for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(n).c_str());
 
     ProjectProblems problems;
