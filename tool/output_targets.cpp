@@ -66,10 +66,10 @@ std::string outputName(const std::string& path)
     return path == STANDARD_OUTPUT ? "standard output" : path;
 }
 
+// Standard output redirected to a file is that file.
 bool sameOutputs(const std::string& a, const std::string& b)
 {
-    if (a == STANDARD_OUTPUT || b == STANDARD_OUTPUT) return a == b;
-    return ofOutput(a) == ofOutput(b);
+    return a == b || ofOutput(a) == ofOutput(b);
 }
 
 }  // namespace
@@ -88,9 +88,10 @@ bool checkOutputTargets(const std::vector<std::string>& inputs, const std::vecto
     for (std::size_t i = 0; i < outputs.size(); i++)
         for (std::size_t j = i + 1; j < outputs.size(); j++) {
             if (!sameOutputs(outputs[i], outputs[j])) continue;
-            *error = outputs[i] == STANDARD_OUTPUT
+            *error = outputs[i] == STANDARD_OUTPUT && outputs[j] == STANDARD_OUTPUT
                          ? std::string("both outputs go to standard output; nothing was written")
-                         : outputs[i] + " and " + outputs[j] + " are the same file; nothing was written";
+                         : outputName(outputs[i]) + " and " + outputName(outputs[j]) +
+                               " are the same file; nothing was written";
             return false;
         }
     return true;

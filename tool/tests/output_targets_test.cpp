@@ -322,6 +322,13 @@ TEST_F(OutputTargets, EverySubcommandRefusesToWriteOverItsInput)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "qxltool: error: standard output is the same file as the input P.QXL; nothing was written\n");
     EXPECT_EQ(readFile(dir.file("P.QXL")), project);
+    // And standard output sent to a file is that file for the other output.
+    ASSERT_TRUE(writeFile(dir.file("OLD.8xv"), "old"));
+    r = runProgram("/bin/sh", {"-c", "exec \"$0\" export P.QXL -o - --8xv OLD.8xv >>OLD.8xv", QXLTOOL_PATH},
+                   dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "qxltool: error: standard output and OLD.8xv are the same file; nothing was written\n");
+    EXPECT_EQ(readFile(dir.file("OLD.8xv")), "old");
 }
 
 }  // namespace
