@@ -7,6 +7,7 @@
 #include "model/course_table.h"
 #include "tool/course_listing.h"
 #include "tool/course_render.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_problems.h"
 #include "tool/subcommands.h"
@@ -37,7 +38,7 @@ int runInfo(const std::string& project)
 {
     ProjectInMemory held;
     std::string error;
-    if (!loadProjectFile(project, &error)) {
+    if (!checkOutputTargets({project}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }

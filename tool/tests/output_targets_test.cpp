@@ -318,14 +318,17 @@ TEST_F(OutputTargets, EverySubcommandRefusesToWriteOverItsInput)
     EXPECT_EQ(readFile(dir.file("P.QXL")), project);
     EXPECT_EQ(readFile(dir.file("P.json")), json.out);
     // Standard output appended to the input is the input too.
-    RunResult r = runProgram("/bin/sh", {"-c", "exec \"$0\" json P.QXL >>P.QXL", QXLTOOL_PATH}, dir.path());
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "qxltool: error: standard output is the same file as the input P.QXL; nothing was written\n");
-    EXPECT_EQ(readFile(dir.file("P.QXL")), project);
+    for (const char* command : {"json", "info"}) {
+        std::string line = std::string("exec \"$0\" ") + command + " P.QXL >>P.QXL";
+        RunResult r = runProgram("/bin/sh", {"-c", line, QXLTOOL_PATH}, dir.path());
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_EQ(r.err, "qxltool: error: standard output is the same file as the input P.QXL; nothing was written\n");
+        EXPECT_EQ(readFile(dir.file("P.QXL")), project) << command;
+    }
     // And standard output sent to a file is that file for the other output.
     ASSERT_TRUE(writeFile(dir.file("OLD.8xv"), "old"));
-    r = runProgram("/bin/sh", {"-c", "exec \"$0\" export P.QXL -o - --8xv OLD.8xv >>OLD.8xv", QXLTOOL_PATH},
-                   dir.path());
+    RunResult r = runProgram("/bin/sh", {"-c", "exec \"$0\" export P.QXL -o - --8xv OLD.8xv >>OLD.8xv", QXLTOOL_PATH},
+                             dir.path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "qxltool: error: standard output and OLD.8xv are the same file; nothing was written\n");
     EXPECT_EQ(readFile(dir.file("OLD.8xv")), "old");
