@@ -1,7 +1,8 @@
-// Writing and reading the JSON form with nlohmann::json.  Reading first runs
-// the text through a SAX handler that refuses what strict JSON or this form
-// does not allow, each with its line and column; only text that passes is
-// parsed into a document, without exceptions, and read into records.
+// Writing and reading the JSON form with nlohmann::json.  Reading makes two
+// passes of nlohmann's SAX parser over the text: the first refuses what
+// strict JSON does not allow, each with its line and column; the second,
+// over text that passed, builds the records from the events and refuses
+// what is not a project.  No document tree is built.
 #include "tool/project_json.h"
 
 #include <cstddef>
@@ -229,8 +230,8 @@ std::string strictJsonProblem(const std::string& text)
 }
 
 // Reads the records straight from the parser's events, so that memory grows
-// with the records read and not with a document tree (about ten times the
-// text), and so that running out of memory unwinds cleanly: a tree's
+// with the records read and not with a document tree (more than ten times
+// the text), and so that running out of memory unwinds cleanly: a tree's
 // destructor itself allocates, and a failure there ends the program.  It
 // runs on text the StrictChecker passed, so it sees only well-formed JSON
 // without duplicate members or fractions.  It stops at the first thing that
@@ -245,8 +246,8 @@ public:
     bool number_unsigned(number_unsigned_t v) override
     {
         // Anything above int64 is far out of every field's range as well.
-        std::int64_t clamped = v > static_cast<number_unsigned_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(v);
-        return scalar({Scalar::Integer, clamped, nullptr});
+        auto most = static_cast<number_unsigned_t>(INT64_MAX);
+        return scalar({Scalar::Integer, static_cast<std::int64_t>(v > most ? most : v), nullptr});
     }
     bool number_float(number_float_t, const string_t&) override { return scalar({Scalar::Other, 0, nullptr}); }
     bool string(string_t& v) override { return scalar({Scalar::String, 0, &v}); }
