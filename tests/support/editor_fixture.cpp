@@ -12,18 +12,28 @@
 
 namespace {
 
-std::vector<std::string> stageKeys;
+// Each stage pushes its part of the script.
+std::vector<std::function<void()>> stagePushers;
 std::function<void(int)> stageLook;
 size_t nextStage = 0;
 
 void feedNextStage()
 {
-    if (nextStage >= stageKeys.size()) {
-        std::fprintf(stderr, "key script ran out after %zu stages\n", stageKeys.size());
+    if (nextStage >= stagePushers.size()) {
+        std::fprintf(stderr, "key script ran out after %zu stages\n", stagePushers.size());
         std::abort();
     }
     if (stageLook && nextStage > 0) stageLook(static_cast<int>(nextStage) - 1);
-    pushKeys(stageKeys[nextStage++]);
+    stagePushers[nextStage++]();
+}
+
+void startStages(std::vector<std::function<void()>> pushers, std::function<void(int)> look)
+{
+    stagePushers = std::move(pushers);
+    stageLook = std::move(look);
+    nextStage = 0;
+    setKeysExhaustedHandler(feedNextStage);
+    feedNextStage();
 }
 
 }  // namespace
@@ -41,7 +51,7 @@ void resetEditor()
     MaxY = getmaxy() - 1;
     level = 1;
     isExit = false;
-    stageKeys.clear();
+    stagePushers.clear();
     stageLook = nullptr;
     nextStage = 0;
 }
@@ -68,9 +78,17 @@ element* addRecord(int id, std::vector<int> slots)
 
 void pushStages(std::vector<std::string> stages, std::function<void(int)> look)
 {
-    stageKeys = std::move(stages);
-    stageLook = std::move(look);
-    nextStage = 0;
-    setKeysExhaustedHandler(feedNextStage);
-    feedNextStage();
+    std::vector<std::function<void()>> pushers;
+    for (std::string& keys : stages) pushers.push_back([keys = std::move(keys)] { pushKeys(keys); });
+    startStages(std::move(pushers), std::move(look));
+}
+
+void pushEventStages(std::vector<std::vector<InputEvent>> stages, std::function<void(int)> look)
+{
+    std::vector<std::function<void()>> pushers;
+    for (auto& events : stages)
+        pushers.push_back([events = std::move(events)] {
+            for (const InputEvent& ev : events) pushEvent(ev);
+        });
+    startStages(std::move(pushers), std::move(look));
 }

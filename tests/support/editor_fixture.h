@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/element.h"
+#include "toolkit/input_event.h"
 
 // Opens the headless screen, clears it and every course, and sets MaxX/MaxY
 // as the editor's Initialize does.  Leaves no current course.
@@ -24,3 +25,6 @@ element* addRecord(int id, std::vector<int> slots);
 // `look` runs (with the index of the stage just used up), so a test can read
 // the screen while a prompt is waiting.
 void pushStages(std::vector<std::string> stages, std::function<void(int)> look);
+
+// pushStages with stages of any events (pointer, wheel, keys with Shift).
+void pushEventStages(std::vector<std::vector<InputEvent>> stages, std::function<void(int)> look);

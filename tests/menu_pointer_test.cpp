@@ -1,0 +1,222 @@
+// The menu bar under the pointer: clicks on titles open and close menus, a
+// click on a line chooses it, hovering highlights, a click outside closes.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/command_handler.h"
+#include "editor/editor_globals.h"
+#include "editor/layout.h"
+#include "editor/menu.h"
+#include "editor/menu_hit.h"
+#include "editor/menu_table.h"
+#include "model/course_table.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/pointer_script.h"
+#include "tests/support/screen_reader.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+
+namespace {
+
+using Events = std::vector<InputEvent>;
+
+class MenuPointerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEditor();
+        makeCourse(200, 100);
+    }
+    void TearDown() override
+    {
+        setKeysExhaustedHandler(nullptr);
+        EXPECT_EQ(pendingKeys(), 0u);
+        freeAllLevels();
+    }
+};
+
+Events keys(const std::string& k)
+{
+    Events out;
+    for (std::size_t i = 0; i < k.size(); i++) {
+        if (k[i] == '\0' && i + 1 < k.size())
+            out.push_back(keyEvent(KEY_EXTENDED, static_cast<unsigned char>(k[++i])));
+        else if (static_cast<unsigned char>(k[i]) < 0x20)
+            out.push_back(keyEvent(static_cast<unsigned char>(k[i])));
+        else
+            out.push_back(textEvent(static_cast<unsigned char>(k[i])));
+    }
+    return out;
+}
+
+// What the screen shows of menu m's line n (from 1): its text and colour.
+std::string lineText(int m, int n)
+{
+    std::string t = screenText(menus[m - 1].titleX, menuItemsY() + MENU_ITEM_SPACING * (n - 1), 16);
+    t = t.substr(0, t.find('?'));  // the frame decodes as no glyph
+    return t.substr(0, t.find_last_not_of(' ') + 1);
+}
+
+int lineColor(int m, int n)
+{
+    return textColor(menus[m - 1].titleX, menuItemsY() + MENU_ITEM_SPACING * (n - 1), 2);
+}
+
+int titleColor(int m)
+{
+    return textColor(menus[m - 1].titleX, menuBarY(), 2);
+}
+
+// A title covers the cells its text is drawn in, counted as the screen's
+// characters (Ä is one cell), and nothing around them.
+TEST_F(MenuPointerTest, TitlesCoverTheCellsOfTheirText)
+{
+    const int top = menuBarY(), bottom = menuBarY() + FONT_H - 1;
+    const struct {
+        int m;
+        int cells;
+    } titles[] = {{1, 12}, {2, 19}, {3, 11}};
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.m);
+        const int left = menus[t.m - 1].titleX, right = left + FONT_W * t.cells - 1;
+        EXPECT_EQ(menuTitleAt(left, top), t.m);
+        EXPECT_EQ(menuTitleAt(right, bottom), t.m);
+        EXPECT_EQ(menuTitleAt(left - 1, top), 0);
+        EXPECT_EQ(menuTitleAt(right + 1, bottom), 0);
+        EXPECT_EQ(menuTitleAt(left, top - 1), 0);
+        EXPECT_EQ(menuTitleAt(right, bottom + 1), 0);
+    }
+}
+
+// The lines of an open menu meet halfway between their texts and end at the
+// frame.
+TEST_F(MenuPointerTest, LinesShareTheSpacingBetweenTheirTexts)
+{
+    const int frame[4] = {30, menuItemsY() - 7, 150, menuItemsY() + MENU_ITEM_SPACING * 3 + 2};
+    const int first = menuItemsY();
+    const struct {
+        int x, y;
+        int line;
+    } cases[] = {
+        {31, first, 1},
+        {149, first + FONT_H - 1, 1},
+        {90, first - 2, 1},                           // half the gap above the text
+        {90, first - 3, 0},                           // the frame's margin
+        {90, first + MENU_ITEM_SPACING - 3, 1},       // the last row before line 2's share
+        {90, first + MENU_ITEM_SPACING - 2, 2},
+        {90, first + 2 * MENU_ITEM_SPACING + 9, 3},
+        {90, first + 3 * MENU_ITEM_SPACING - 2, 0},  // below the last line, inside the frame
+        {29, first, 0},
+        {151, first, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(menuLineAt(frame, 3, c.x, c.y), c.line);
+    }
+}
+
+TEST_F(MenuPointerTest, ClicksOnTitlesOpenAndCloseTheirMenus)
+{
+    std::vector<std::string> firstLines;
+    std::vector<int> highlightedTitle;
+    pushEventStages({clickAt(titleSpot(2)), clickAt(titleSpot(2)), clickAt(titleSpot(3)), clickAt(titleSpot(1)),
+                     pressAt(menuLineSpot(1, 3))},
+                    [&](int) {
+                        std::string shown;
+                        for (int m = 1; m <= MENU_COUNT; m++) shown += lineText(m, 1) + "|";
+                        firstLines.push_back(shown);
+                        int blue = 0;
+                        for (int m = 1; m <= MENU_COUNT; m++)
+                            if (titleColor(m) == LIGHTBLUE) blue = m;
+                        highlightedTitle.push_back(blue);
+                    });
+    EXPECT_EQ(menu(), CMD_WALL);
+    EXPECT_EQ(firstLines, (std::vector<std::string>{
+                              "|Ändra element||",  // menu 2 open
+                              "|||",               // the second click closed it
+                              "||Ladda projekt|",
+                              "Startplatta|||",    // menu 3 made way for menu 1
+                          }));
+    EXPECT_EQ(highlightedTitle, (std::vector<int>{2, 2, 3, 1}));
+}
+
+TEST_F(MenuPointerTest, HoveringHighlightsALineThatEnterThenChooses)
+{
+    std::vector<std::vector<int>> colors;
+    pushEventStages({clickAt(titleSpot(3)), {moveTo(menuLineSpot(3, 2))}, {moveTo(menuLineSpot(3, 4))},
+                     // Off the menu the highlight stays where it was.
+                     {moveTo(promptSpot()), moveTo(titleSpot(1))}, keys(K_ENTER)},
+                    [&](int) {
+                        std::vector<int> c;
+                        for (int n = 1; n <= 4; n++) c.push_back(lineColor(3, n));
+                        colors.push_back(c);
+                    });
+    EXPECT_EQ(menu(), CMD_QUIT);
+    const int G = LIGHTGREEN, B = LIGHTBLUE;
+    EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G, G}, {G, B, G, G}, {G, G, G, B}, {G, G, G, B}}));
+}
+
+// A click chooses the line it is on, counting shown items only.
+TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
+{
+    struct Case {
+        const char* name;
+        int level;
+        bool plateAndHole;
+        int menu, line;
+        int code;
+    } cases[] = {
+        {"first item", 1, false, 1, 1, CMD_STARTPLATE},
+        {"plate and hole hide the first two", 1, true, 1, 1, CMD_WALL},
+        {"slope after the hidden ones", 1, true, 1, 2, CMD_SLOPE},
+        {"course settings on course 1", 1, false, 2, 2, CMD_SETTINGS},
+        {"next course on course 1", 1, false, 2, 3, CMD_NEXT_LEVEL},
+        {"previous course on course 18", 18, false, 2, 3, CMD_PREV_LEVEL},
+        {"quit", 1, false, 3, 4, CMD_QUIT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freeAllLevels();
+        makeCourse(200, 100, c.level);
+        if (c.plateAndHole) {
+            addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
+            addRecord(ID_HOLE, {0, 0, 0, 60, 60});
+        }
+        cleardevice();
+        pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
+        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(screenText(menus[c.menu - 1].titleX, menuItemsY()), "") << "the open menu is erased on return";
+    }
+}
+
+TEST_F(MenuPointerTest, AClickOutsideTheOpenMenuClosesIt)
+{
+    // The frame's rows above the first line are inside the menu: a click
+    // there changes nothing.
+    const Spot frameTop{menus[1].titleX, menuItemsY() - 5};
+    std::vector<std::string> firstLine;
+    pushEventStages({clickAt(titleSpot(2)), clickAt(frameTop), clickAt(promptSpot()),
+                     clickAt(unitSpot(10, 10)),  // with no menu open
+                     keys(K_ENTER), keys(K_DOWN + K_ENTER)},
+                    [&](int) { firstLine.push_back(lineText(2, 1)); });
+    EXPECT_EQ(menu(), CMD_SETTINGS);
+    EXPECT_EQ(firstLine, (std::vector<std::string>{"Ändra element", "Ändra element", "", "", "Ändra element"}));
+}
+
+TEST_F(MenuPointerTest, OnlyTheLeftButtonClicks)
+{
+    // Presses and releases where the pointer already is: a move would hover.
+    Events other;
+    for (PointerButton b : {PointerButton::Right, PointerButton::Middle})
+        for (Spot at : {titleSpot(3), menuLineSpot(1, 2)})
+            for (InputKind k : {InputKind::PointerPress, InputKind::PointerRelease})
+                other.push_back(pointerEvent(k, at.x, at.y, b));
+    other.push_back(wheelAt(menuLineSpot(1, 2), -1));
+    pushAll(other + keys(K_ENTER) + other + keys(K_ENTER));
+    EXPECT_EQ(menu(), CMD_STARTPLATE);
+}
+
+}  // namespace
