@@ -79,26 +79,56 @@ void EditingTest::TearDown()
     headlessReset();
 }
 
+namespace {
+
+// What a pause keeps of the screen and of pTemp.
+Pause takePause()
+{
+    Pause p{readPromptArea(), {}, colorBox(LIGHTBLUE), colorBox(LIGHTGRAY), colorBox(MAGENTA),
+            screenText(listHeaderX(), listHeaderY(), (MaxX - listHeaderX()) / FONT_W), {}, {}};
+    if (pTemp != nullptr) p.temp = slotsOf(pTemp);
+    for (int j = 0; j < LIST_LINES; j++) {
+        p.listText[j] = listedLine(j);
+        p.listColor[j] = textColor(listLineX(), listLineY(j));
+    }
+    return p;
+}
+
+// Runs the command once the stages are set up, and checks that it used them
+// all.
+void runStaged(int val, element* pEdit, std::size_t count, const std::vector<Pause>& pauses)
+{
+    handleMenu(val, pEdit);
+    setKeysExhaustedHandler(nullptr);
+    EXPECT_EQ(pauses.size() + 1, count) << "the command ended before every segment was used";
+    EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
+}
+
+}  // namespace
+
 std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::string> segments,
                                     std::function<void(int)> look)
 {
     std::vector<Pause> pauses;
     const std::size_t count = segments.size();
     pushStages(std::move(segments), [&pauses, &look](int stage) {
-        Pause p{readPromptArea(), {}, colorBox(LIGHTBLUE), colorBox(LIGHTGRAY), colorBox(MAGENTA),
-                screenText(listHeaderX(), listHeaderY(), (MaxX - listHeaderX()) / FONT_W), {}, {}};
-        if (pTemp != nullptr) p.temp = slotsOf(pTemp);
-        for (int j = 0; j < LIST_LINES; j++) {
-            p.listText[j] = listedLine(j);
-            p.listColor[j] = textColor(listLineX(), listLineY(j));
-        }
-        pauses.push_back(p);
+        pauses.push_back(takePause());
         if (look) look(stage);
     });
-    handleMenu(val, pEdit);
-    setKeysExhaustedHandler(nullptr);
-    EXPECT_EQ(pauses.size() + 1, count) << "the command ended before every segment was used";
-    EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
+    runStaged(val, pEdit, count, pauses);
+    return pauses;
+}
+
+std::vector<Pause> EditingTest::runEvents(int val, element* pEdit, std::vector<std::vector<InputEvent>> segments,
+                                          std::function<void(int)> look)
+{
+    std::vector<Pause> pauses;
+    const std::size_t count = segments.size();
+    pushEventStages(std::move(segments), [&pauses, &look](int stage) {
+        pauses.push_back(takePause());
+        if (look) look(stage);
+    });
+    runStaged(val, pEdit, count, pauses);
     return pauses;
 }
 

@@ -15,6 +15,7 @@
 
 #include "model/element.h"
 #include "tests/support/editor_fixture.h"
+#include "toolkit/input_event.h"
 
 // The four text lines of the prompt area, as the screen shows them.
 struct PromptArea {
@@ -71,6 +72,9 @@ protected:
     // Fails the test unless every segment was handed over and every key read.
     std::vector<Pause> run(int val, element* pEdit, std::vector<std::string> segments,
                            std::function<void(int)> look = nullptr);
+    // The same with segments of any events (pointer, wheel, ...).
+    std::vector<Pause> runEvents(int val, element* pEdit, std::vector<std::vector<InputEvent>> segments,
+                                 std::function<void(int)> look = nullptr);
 
     // The kinds of the current course's records, in list order.
     static std::vector<int> kinds();
