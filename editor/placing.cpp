@@ -16,6 +16,7 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
+#include "editor/list_input.h"
 #include "editor/pointer_steps.h"
 #include "editor/texts.h"
 #include "editor/window_close.h"
@@ -196,56 +197,6 @@ element* runPlacing(const PlacingCommand& cmd, element* pEdit)
     drawLevel(pBas, e);
     for (int i = 0; i < cmd.stepCount; i++) runStep(e, cmd.steps[i], isNew);
     return e;
-}
-
-// What one event does to the selection: a keystroke, or the pointer turned
-// into one.  A left click on another selectable entry moves the highlight
-// there, on the highlighted one it is Enter; a right click is Esc; a wheel
-// step is Up (away from the user) or Down.
-enum class ListMove { None, Key, Jump };
-
-struct ListInput {
-    ListMove move = ListMove::None;
-    int code = 0, scan = 0;  // Key
-    int steps = 0;           // Key from the wheel: how many times
-    int entry = 0;           // Jump
-};
-
-ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal)
-{
-    ListInput in;
-    Keystroke k{};
-    if (keystrokeOf(ev, &k)) {
-        in.move = ListMove::Key;
-        in.code = k.code;
-        in.scan = k.scan;
-        in.steps = 1;
-    } else if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) {
-        in.move = ListMove::Key;
-        in.code = KEY_ESC;
-        in.steps = 1;
-    } else if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
-        int n = listEntryAt(pBas, ev.x, ev.y);
-        if (n < first || n > antal) return in;
-        if (n == entNo) {
-            in.move = ListMove::Key;
-            in.code = KEY_ENTER;
-            in.steps = 1;
-        } else {
-            in.move = ListMove::Jump;
-            in.entry = n;
-        }
-    } else if (ev.kind == InputKind::Wheel && ev.wheel != 0) {
-        in.move = ListMove::Key;
-        in.code = KEY_EXTENDED;
-        in.scan = ev.wheel > 0 ? SCAN_UP : SCAN_DOWN;
-        // The steps that go round the whole selectable range change nothing,
-        // so only the rest is walked (in long: no wheel value overflows).
-        long turns = ev.wheel > 0 ? ev.wheel : -static_cast<long>(ev.wheel);
-        long range = antal - first + 1;
-        in.steps = range > 0 ? static_cast<int>(turns % range) : 0;
-    }
-    return in;
 }
 
 // Walks the list with Up and Down (or the pointer) from position `first` to

@@ -1,0 +1,43 @@
+// The element list's selection under the keys and the pointer.
+#include "editor/list_input.h"
+
+#include "editor/element_list.h"
+#include "model/course_table.h"
+
+namespace {
+
+ListInput keyInput(int code, int scan, int steps)
+{
+    ListInput in;
+    in.move = ListMove::Key;
+    in.code = code;
+    in.scan = scan;
+    in.steps = steps;
+    return in;
+}
+
+}  // namespace
+
+ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal)
+{
+    Keystroke k{};
+    if (keystrokeOf(ev, &k)) return keyInput(k.code, k.scan, 1);
+    if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) return keyInput(KEY_ESC, 0, 1);
+    if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
+        int n = listEntryAt(pBas, ev.x, ev.y);
+        if (n < first || n > antal) return {};
+        if (n == entNo) return keyInput(KEY_ENTER, 0, 1);
+        ListInput in;
+        in.move = ListMove::Jump;
+        in.entry = n;
+        return in;
+    }
+    if (ev.kind == InputKind::Wheel && ev.wheel != 0) {
+        // In long: no wheel value overflows.
+        long turns = ev.wheel > 0 ? ev.wheel : -static_cast<long>(ev.wheel);
+        long range = antal - first + 1;
+        int steps = range > 0 ? static_cast<int>(turns % range) : 0;
+        return keyInput(KEY_EXTENDED, ev.wheel > 0 ? SCAN_UP : SCAN_DOWN, steps);
+    }
+    return {};
+}
