@@ -17,6 +17,8 @@
 #include "model/course_table.h"
 #include "model/file_replace.h"
 
+namespace qxl {
+
 namespace {
 
 bool ready(benchmark::State& state)
@@ -66,3 +68,5 @@ void BM_ExportToFile(benchmark::State& state)
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 namespace {
 
 element* append(element* last, std::int16_t id, std::initializer_list<int> slots)
@@ -53,3 +55,4 @@ void buildMaximalProject()
     for (int n = 1; n <= MAX_LEVELS; n++) pLevels[n - 1] = maximalCourse(n);
 }
 
+}  // namespace qxl

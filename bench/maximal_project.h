@@ -5,6 +5,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // One course of 255 records: window, start plate and hole, settings, slope
 // (4 records), then 82 walls with both ends marked and one with end 1 marked
 // (248 records).  Every third wall lies in the slope, the others beside it;
@@ -13,3 +15,5 @@ element* maximalCourse(int n);
 
 // Releases every course and fills all 18 with maximalCourse.
 void buildMaximalProject();
+
+}  // namespace qxl

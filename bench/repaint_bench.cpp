@@ -16,6 +16,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 struct CourseShape {
@@ -173,3 +175,5 @@ BENCHMARK_CAPTURE(viewOnly, heavy_1018x379_zoom1, HEAVY_ZOOM_1)->Apply(configure
 BENCHMARK_CAPTURE(viewOnly, heavy_239x79_zoom4, HEAVY_ZOOM_4)->Apply(configure);
 BENCHMARK_CAPTURE(listOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
 BENCHMARK_CAPTURE(viewOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
+
+}  // namespace qxl

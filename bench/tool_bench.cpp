@@ -17,6 +17,8 @@
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
 
+namespace qxl {
+
 namespace {
 
 // A scratch directory holding the maximal project as MAX.QXL.
@@ -82,3 +84,5 @@ void BM_DataAssembler(benchmark::State& state)
 BENCHMARK(BM_DataAssembler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace qxl

@@ -3,10 +3,12 @@
 
 #include "editor/course_nav.h"
 #include "editor/course_settings.h"
+#include "editor/export_dialog.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
-#include "export/export_command.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 void handleMenu(int val, element* pEdit)
 {
@@ -28,3 +30,5 @@ void handleMenu(int val, element* pEdit)
     default: break;
     }
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // Command codes: 10 * (menu - 1) + item.
 enum : int {
     CMD_STARTPLATE = 0,
@@ -24,3 +26,5 @@ enum : int {
 // Runs command `val` to its end in colour 10.  `pEdit` is null from the menu,
 // or the record "Ändra element" chose.  Unknown codes do nothing.
 void handleMenu(int val, element* pEdit);
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr int MAX_ZOOM = 4;
@@ -113,3 +115,5 @@ void startFirstLevel()
     level = 1;
     createLevel();
 }
+
+}  // namespace qxl

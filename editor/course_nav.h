@@ -2,6 +2,8 @@
 // between courses and quitting.
 #pragma once
 
+namespace qxl {
+
 // Sets PXL from banX, banY, MaxX and MaxY, and puts lineX, lineY in the middle
 // of the course.
 void setPXL();
@@ -27,3 +29,5 @@ bool viewLevel();
 // exist yet is created and one without a base record gets a new size, both
 // asked with initLevel.
 void showLevel();
+
+}  // namespace qxl

@@ -16,6 +16,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 // The value a setting stores for "use the standard".
@@ -135,3 +137,5 @@ void courseSizeDialog()
     }
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
 }
+
+}  // namespace qxl

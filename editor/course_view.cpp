@@ -7,11 +7,14 @@
 #include <cstdint>
 
 #include "editor/editor_globals.h"
+#include "model/circle_constant.h"
 #include "model/course_table.h"
 #include "model/extended_precision.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
 #include "toolkit/scaled.h"
+
+namespace qxl {
 
 namespace {
 
@@ -62,7 +65,7 @@ void setCourseViewport()
 
 // The ball's direction from the start screen's angle, when one is set and the
 // course has a start plate to start from.
-void drawBallDirection(const element* screen)
+void drawBallDirection(const ScaledView& v, const element* screen)
 {
     const element* plate = findID(pBas, ID_STARTPLATE);
     if (screen->coords[4] == -1 || plate == nullptr) return;
@@ -72,68 +75,68 @@ void drawBallDirection(const element* screen)
     // toward zero before it becomes a unit.
     Extended cx = plate->coords[1] - static_cast<Extended>(0.5);
     Extended cy = plate->coords[2] - static_cast<Extended>(0.5);
-    Line(static_cast<long>(cx + DIRECTION_FROM * c), static_cast<long>(cy + DIRECTION_FROM * s),
+    Line(v, static_cast<long>(cx + DIRECTION_FROM * c), static_cast<long>(cy + DIRECTION_FROM * s),
          static_cast<long>(cx + DIRECTION_TO * c), static_cast<long>(cy + DIRECTION_TO * s));
 }
 
-void drawStartScreen()
+void drawStartScreen(const ScaledView& v)
 {
     const element* screen = findID(pBas, ID_STARTSCREEN);
     if (screen == nullptr) return;
     setcolor(LIGHTGRAY);
     long x = screen->coords[0], y = screen->coords[1];
-    Rect(x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
-    drawBallDirection(screen);
+    Rect(v, x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
+    drawBallDirection(v, screen);
 }
 
 // A 4 x 4 spot with its corners cut, centred on (x - 0.5, y - 0.5).
-void drawBall(long x, long y)
+void drawBall(const ScaledView& v, long x, long y)
 {
-    Horiz(y + 1, x - 1, x);
-    Horiz(y, x - 2, x + 1);
-    Horiz(y - 1, x - 2, x + 1);
-    Horiz(y - 2, x - 1, x);
+    Horiz(v, y + 1, x - 1, x);
+    Horiz(v, y, x - 2, x + 1);
+    Horiz(v, y - 1, x - 2, x + 1);
+    Horiz(v, y - 2, x - 1, x);
 }
 
-void drawStartPlate(const element* e)
+void drawStartPlate(const ScaledView& v, const element* e)
 {
     long x = e->coords[1], y = e->coords[2];
     long s1 = e->coords[5], s2 = e->coords[6];
-    drawBall(x, y);
+    drawBall(v, x, y);
     int direction = e->coords[0];
     if (direction < 0 || direction > 3) return;  // a foreign value: the ball alone
     const PlateShape& p = PLATE_SHAPES[direction];
-    Rect(x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
+    Rect(v, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
     if (p.sidesVertical) {
-        Vert(x + p.sideAt, y + SIDE_1_START, y + SIDE_1_START + s1);
-        Vert(x + p.sideAt, y + SIDE_2_START, y + SIDE_2_START - s2);
+        Vert(v, x + p.sideAt, y + SIDE_1_START, y + SIDE_1_START + s1);
+        Vert(v, x + p.sideAt, y + SIDE_2_START, y + SIDE_2_START - s2);
     } else {
-        Horiz(y + p.sideAt, x + SIDE_1_START, x + SIDE_1_START + s1);
-        Horiz(y + p.sideAt, x + SIDE_2_START, x + SIDE_2_START - s2);
+        Horiz(v, y + p.sideAt, x + SIDE_1_START, x + SIDE_1_START + s1);
+        Horiz(v, y + p.sideAt, x + SIDE_2_START, x + SIDE_2_START - s2);
     }
 }
 
 // A ring of 6 x 6 units around (x - 0.5, y - 0.5), lifted by the ground
 // height where the hole lies on the slope.
-void drawHole(const element* e)
+void drawHole(const ScaledView& v, const element* e)
 {
     long x = e->coords[3], y = e->coords[4];
     int h = BackeOfs(x, y, pBas);
     if (h > 0) y += h;
-    Horiz(y + 2, x - 1, x);
-    Horiz(y - 3, x - 1, x);
-    Pt(x - 2, y + 1);
-    Pt(x - 2, y - 2);
-    Pt(x + 1, y + 1);
-    Pt(x + 1, y - 2);
-    Vert(x - 3, y, y - 1);
-    Vert(x + 2, y, y - 1);
+    Horiz(v, y + 2, x - 1, x);
+    Horiz(v, y - 3, x - 1, x);
+    Pt(v, x - 2, y + 1);
+    Pt(v, x - 2, y - 2);
+    Pt(v, x + 1, y + 1);
+    Pt(v, x + 1, y - 2);
+    Vert(v, x - 3, y, y - 1);
+    Vert(v, x + 2, y, y - 1);
 }
 
 // A wall, with each end lifted by the ground height where it lies on the
 // slope.  A wall with exactly one end on the slope is red (light red while it
 // is the highlighted record), and marked end points are white.
-void drawWall(const element* e)
+void drawWall(const ScaledView& v, const element* e)
 {
     long x1 = e->coords[0], y1 = e->coords[1], x2 = e->coords[2], y2 = e->coords[3];
     int h1 = BackeOfs(x1, y1, pBas);
@@ -141,42 +144,42 @@ void drawWall(const element* e)
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
-    Line(x1, y1 + lift1, x2, y2 + lift2);
+    Line(v, x1, y1 + lift1, x2, y2 + lift2);
     setcolor(WHITE);
-    if (e->coords[4] != 0) Pt(x1, y1 + lift1);
-    if (e->coords[5] != 0) Pt(x2, y2 + lift2);
+    if (e->coords[4] != 0) Pt(v, x1, y1 + lift1);
+    if (e->coords[5] != 0) Pt(v, x2, y2 + lift2);
     setcolor(color);
 }
 
 // The slope in an oblique view, height shown as an upward shift: the ground
 // line, the high end and the near and far edges of the surface.  The low end
 // at x0 has no line.
-void drawSlope(const element* e)
+void drawSlope(const ScaledView& v, const element* e)
 {
     long x0 = e->coords[0], y0 = e->coords[1];
     long length = e->coords[2], width = e->coords[3], height = e->coords[4];
-    Horiz(y0, x0, x0 + length);
-    Vert(x0 + length, y0, y0 + width + height);
-    Line(x0, y0, x0 + length, y0 + height);
-    Line(x0, y0 + width, x0 + length, y0 + width + height);
+    Horiz(v, y0, x0, x0 + length);
+    Vert(v, x0 + length, y0, y0 + width + height);
+    Line(v, x0, y0, x0 + length, y0 + height);
+    Line(v, x0, y0 + width, x0 + length, y0 + width + height);
 }
 
 // The base record is the outline and the start screen is drawn before the
 // records; other kinds draw nothing.
-void drawElement(const element* e)
+void drawElement(const ScaledView& v, const element* e)
 {
     switch (e->id) {
     case ID_STARTPLATE:
-        drawStartPlate(e);
+        drawStartPlate(v, e);
         break;
     case ID_HOLE:
-        drawHole(e);
+        drawHole(v, e);
         break;
     case ID_WALL:
-        drawWall(e);
+        drawWall(v, e);
         break;
     case ID_SLOPE:
-        drawSlope(e);
+        drawSlope(v, e);
         break;
     default:
         break;
@@ -190,19 +193,22 @@ void drawLevel(element* ptr, element* cur)
     int oldColor = getcolor();
     setCourseViewport();
     clearviewport();
+    const ScaledView v{PXL, static_cast<long>(banY) + 2};
 
     setcolor(MAGENTA);
-    Rect(-1, -1, banX, banY);
-    drawStartScreen();
+    Rect(v, -1, -1, banX, banY);
+    drawStartScreen(v);
 
     setcolor(LIGHTGREEN);
     for (const element* e = ptr; e != nullptr; e = e->pNext)
-        if (e != cur) drawElement(e);
+        if (e != cur) drawElement(v, e);
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);
-        drawElement(cur);
+        drawElement(v, cur);
     }
 
     setviewport(0, 0, MaxX, MaxY, 0);
     setcolor(oldColor);
 }
+
+}  // namespace qxl

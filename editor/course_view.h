@@ -3,9 +3,13 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // Clears the course area and draws the course from `ptr` (always pBas): the
 // outline, the start screen with the ball's direction, then every record in
 // light green except `cur`, which is drawn last in light blue (light red for a
 // wall with exactly one end on the slope).  `cur` may be null.  The colour is
 // as on entry and the viewport is the full screen on return.
 void drawLevel(element* ptr, element* cur);
+
+}  // namespace qxl

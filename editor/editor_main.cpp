@@ -15,6 +15,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
+namespace qxl {
+
 int DetectVGA256()
 {
     return 4;
@@ -51,3 +53,5 @@ int editorMain()
     closegraph();
     return 0;
 }
+
+}  // namespace qxl

@@ -1,6 +1,8 @@
 // The editor program: start-up, the command loop and shutdown.
 #pragma once
 
+namespace qxl {
+
 // Enters graphics mode and sets MaxX, MaxY.  When graphics cannot start it
 // prints the reason, waits for a key when stdin is a terminal, and exits 1.
 void Initialize();
@@ -8,3 +10,5 @@ void Initialize();
 int DetectVGA256();
 // The whole program: returns the exit status (0 after "Avsluta").
 int editorMain();
+
+}  // namespace qxl

@@ -13,6 +13,8 @@
 #include "model/wall_kind.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // Room for every line format with any 16-bit slot values (the longest, the
@@ -156,3 +158,5 @@ void drawBasic(element* ptr)
 {
     drawBasic(ptr, 0);
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // highlight 0: clears the screen, draws the frame and the header, then one
 // line per record of the list from `ptr` (may be null).  highlight n > 0: only
 // redraws the lines, with record n highlighted.  Returns the number of records.
@@ -13,3 +15,5 @@
 int drawBasic(element* ptr, int highlight);
 // drawBasic(ptr, 0) with the count dropped.
 void drawBasic(element* ptr);
+
+}  // namespace qxl

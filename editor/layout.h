@@ -4,6 +4,8 @@
 
 #include "editor/editor_globals.h"
 
+namespace qxl {
+
 // Menu bar and open menus.
 inline int menuBarY() { return MaxY / 2 + 5; }
 inline int menuItemsY() { return MaxY / 2 + 28; }
@@ -26,3 +28,5 @@ inline int listHeaderX() { return MaxX / 2 + 5; }
 inline int listHeaderY() { return MaxY / 2 + 5; }
 inline int listLineX() { return MaxX / 2 + 8; }
 inline int listLineY(int line) { return MaxY / 2 + 20 + 10 * line; }
+
+}  // namespace qxl

@@ -13,6 +13,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
+namespace qxl {
+
 namespace {
 
 // Menu state of one menu() call.
@@ -115,3 +117,5 @@ void erase(const int* coords)
     clearviewport();
     setviewport(0, 0, MaxX, MaxY, 0);
 }
+
+}  // namespace qxl

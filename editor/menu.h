@@ -1,6 +1,8 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
+namespace qxl {
+
 // Runs the menu bar until the user chooses an item; returns its command code,
 // 10 * (menu - 1) + item index.  The colour on entry is restored.
 int menu();
@@ -13,3 +15,5 @@ int submenu(int x, int y, const char* const* str, int selected, const bool* enab
 
 // Clears the rectangle of an open menu and restores the full-screen viewport.
 void erase(const int* coords);
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include "editor/command_handler.h"
 #include "model/course_table.h"
 
+namespace qxl {
+
 namespace {
 
 const MenuItem NEW_ELEMENT_ITEMS[] = {
@@ -66,3 +68,5 @@ bool itemShown(ShowRule rule)
     }
     return false;
 }
+
+}  // namespace qxl

@@ -1,6 +1,8 @@
 // The three menus of the menu bar: titles, items and when each item is shown.
 #pragma once
 
+namespace qxl {
+
 constexpr int MENU_COUNT = 3;
 constexpr int MENU_MAX_ITEMS = 10;
 
@@ -33,3 +35,5 @@ extern const MenuDef menus[MENU_COUNT];
 
 // Whether `rule` shows its item on the current course.
 bool itemShown(ShowRule rule);
+
+}  // namespace qxl

@@ -20,6 +20,8 @@
 #include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 // The prompt a step asks with.
@@ -267,3 +269,5 @@ void removeElement()
     if (entNo < 2 || entNo > antal) return;
     removeRecord(entNo);
 }
+
+}  // namespace qxl

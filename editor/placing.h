@@ -3,6 +3,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // Codes 0-3: place a new element (pEdit null) or change pEdit in place.
 void placeStartPlate(element* pEdit);
 void placeHole(element* pEdit);
@@ -12,3 +14,5 @@ void placeSlope(element* pEdit);
 void changeElement();
 // Code 11: choose a record after the base and remove it.
 void removeElement();
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
@@ -71,3 +73,5 @@ void saveCommand()
     // The success message only once the new file has replaced the old.
     getWaitKey(MESSAGE_X, secondY(), saveProject(filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
 }
+
+}  // namespace qxl

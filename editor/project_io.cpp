@@ -5,6 +5,8 @@
 #include "model/file_replace.h"
 #include "model/project_file.h"
 
+namespace qxl {
+
 bool saveProject(const char* path, std::string* error)
 {
     return replaceFile(path, serializeProject(pLevels), error);
@@ -26,3 +28,5 @@ void loadProject(element* levels[MAX_LEVELS])
     }
     showLevel();
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 // Writes every course of pLevels to `path` through a temporary file that is
 // renamed over it only when every byte reached the disk.  Returns true when
 // the new file is in place; on false the previous file at `path` is exactly
@@ -22,3 +24,5 @@ bool saveProject(const char* path, std::string* error = nullptr);
 // again as a new course with one fresh base record, and initLevel asks its
 // size.  Cannot fail.
 void loadProject(element* levels[MAX_LEVELS]);
+
+}  // namespace qxl

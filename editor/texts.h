@@ -2,6 +2,8 @@
 // 437 for the screen font.  Formats are printf formats.
 #pragma once
 
+namespace qxl {
+
 // Start-up and course creation.
 inline constexpr const char* TXT_GRAPHICS_ERROR = " Graphics System Error: %s\n";
 inline constexpr const char* TXT_ASK_SIZE = "Ange banans storlek:";
@@ -82,3 +84,5 @@ inline constexpr const char* TXT_EXPORTED = "Projektet exporterat, tryck någon 
 inline constexpr const char* TXT_EXPORT_MISSING = "Fel: %s saknas på bana %i, tryck någon tangent...";
 inline constexpr const char* TXT_NAME_STARTPLATE = "Startplatta";
 inline constexpr const char* TXT_NAME_HOLE = "Hål";
+
+}  // namespace qxl

@@ -13,6 +13,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 // The screen as it was when the close request came.
@@ -50,3 +52,5 @@ void askCloseWindow()
     setcolor(savedColor);
     asking = false;
 }
+
+}  // namespace qxl

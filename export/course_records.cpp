@@ -7,6 +7,8 @@
 #include "model/course_table.h"
 #include "model/slope.h"
 
+namespace qxl {
+
 namespace {
 
 // findID only reads the list.
@@ -185,3 +187,5 @@ int courseRecordCount(const element* course)
     }
     return count;
 }
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 #include "export/wall_encoding.h"
 #include "model/slope.h"
 
+namespace qxl {
+
 void exportEndPt(std::string* text, int angle, long x, long y, const element* pLev)
 {
     EndPointLine e = encodeEndPoint(angle, x, y);
@@ -33,3 +35,5 @@ void exportEndPt(std::string* text, int angle, long x, long y, const element* pL
         putText(text, "\n");
     }
 }
+
+}  // namespace qxl

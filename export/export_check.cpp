@@ -5,6 +5,8 @@
 #include "model/course_table.h"
 #include "model/wall_kind.h"
 
+namespace qxl {
+
 namespace {
 
 // A wall with exactly one end on the slope has no height at the other end,
@@ -31,3 +33,5 @@ ExportCheck checkExport()
         if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n};
     return {ExportRefusal::None, 0};
 }
+
+}  // namespace qxl

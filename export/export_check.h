@@ -3,6 +3,8 @@
 // course may hold more records than its one count byte can count.
 #pragma once
 
+namespace qxl {
+
 // What refuses a project, in the order the checks run.
 enum class ExportRefusal { None, MissingLevels, InvalidWall, TooManyRecords };
 
@@ -16,3 +18,5 @@ struct ExportCheck {
 // MAX_COURSE_RECORDS.  Returns the first refusal found, or ExportRefusal::None.
 // Reads the course table only.
 ExportCheck checkExport();
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include "export/source_frame.h"
 #include "model/course_table.h"
 
+namespace qxl {
+
 bool Export(std::string* text, ExportFailure* why)
 {
     text->clear();
@@ -22,3 +24,5 @@ bool Export(std::string* text, ExportFailure* why)
     writeSourceEnd(text);
     return true;
 }
+
+}  // namespace qxl

@@ -6,6 +6,12 @@
 
 #include "export/course_records.h"
 
+namespace qxl {
+
+// The export file, in the current directory.  Its name is fixed: the
+// calculator program and the game expect it.
+constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
+
 // Why a project could not be written: the course (1..18) that lacks its
 // start plate or its hole.
 struct ExportFailure {
@@ -21,3 +27,5 @@ struct ExportFailure {
 // nor level, pBas, banX or any other editor state, is changed.  The checks of
 // export_check.h are the caller's.
 bool Export(std::string* text, ExportFailure* why);
+
+}  // namespace qxl

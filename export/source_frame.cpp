@@ -4,6 +4,8 @@
 #include "export/source_text.h"
 #include "model/course_table.h"
 
+namespace qxl {
+
 namespace {
 
 // The program, piece by piece: TI-83 Plus header, then Z80 code that copies
@@ -66,3 +68,5 @@ void writeSourceEnd(std::string* text)
 {
     putText(text, "EOD:\n\n.end\n.end");
 }
+
+}  // namespace qxl

@@ -16,6 +16,8 @@
 
 #include "model/extended_precision.h"
 
+namespace qxl {
+
 // Course coordinates are shifted by this much on both axes in the wall frame.
 constexpr long WALL_FRAME_SHIFT = 10;
 
@@ -50,3 +52,5 @@ struct EndPointLine {
 // Encodes the end point (x, y) (unshifted 16-bit course values) of a wall
 // whose exported angle is `angle` (0..179).
 EndPointLine encodeEndPoint(int angle, long x, long y);
+
+}  // namespace qxl

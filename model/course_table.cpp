@@ -1,6 +1,8 @@
 // The course table and the list operations on it.
 #include "model/course_table.h"
 
+namespace qxl {
+
 element* pLevels[MAX_LEVELS] = {};
 int level = 1;
 element* pBas = nullptr;
@@ -78,3 +80,5 @@ int countElements(const element* ptr)
     for (; ptr != nullptr; ptr = ptr->pNext) n++;
     return n;
 }
+
+}  // namespace qxl

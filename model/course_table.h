@@ -7,6 +7,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 constexpr int MAX_LEVELS = 18;
 
 extern element* pLevels[MAX_LEVELS];  // head of course k+1, or null
@@ -50,3 +52,5 @@ void freeAllLevels();
 
 // Number of records in the list from `ptr`.
 int countElements(const element* ptr);
+
+}  // namespace qxl

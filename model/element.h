@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Kind codes.  They are stored in project files, so they never change.
 enum : std::int16_t {
     ID_BASE = 0,
@@ -35,3 +37,5 @@ struct element {
 };
 
 constexpr int ELEMENT_SLOTS = 7;
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace qxl {
+
 namespace {
 
 bool fail(std::string* error, const char* what)
@@ -99,3 +101,5 @@ bool fileExists(const std::string& path)
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
+
+}  // namespace qxl

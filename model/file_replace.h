@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Writes `data` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`.  Returns true only when the new file is in place.
 // On any failure the temporary file is removed and `path` is left exactly as
@@ -11,3 +13,5 @@ bool replaceFile(const std::string& path, const std::string& data, std::string* 
 
 // Whether something exists under `path` (a file that cannot be read counts).
 bool fileExists(const std::string& path);
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include <istream>
 #include <sstream>
 
+namespace qxl {
+
 namespace {
 
 constexpr int LINK_OFFSET = 2 + 2 * ELEMENT_SLOTS;  // after id and coords
@@ -119,3 +121,5 @@ LoadResult readProjectFile(const char* path, element* out[MAX_LEVELS])
     }
     return readProject(in, out);
 }
+
+}  // namespace qxl

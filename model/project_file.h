@@ -10,6 +10,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 constexpr unsigned char PROJECT_VERSION = 0;
 constexpr int PROJECT_RECORD_SIZE = 20;
 
@@ -41,3 +43,5 @@ LoadResult parseProject(const std::string& bytes, element* out[MAX_LEVELS]);
 // readProject over the file at `path` (binary).  CannotOpen when it cannot be
 // opened; `out` is then all null as well.
 LoadResult readProjectFile(const char* path, element* out[MAX_LEVELS]);
+
+}  // namespace qxl

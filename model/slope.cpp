@@ -3,6 +3,8 @@
 
 #include "model/extended_precision.h"
 
+namespace qxl {
+
 int BackeOfs(long x, long y, const element* base)
 {
     const element* slope = base;
@@ -20,3 +22,5 @@ int BackeOfs(long x, long y, const element* base)
     Extended h = static_cast<Extended>(x - x0) * ratio;
     return static_cast<int>(h);
 }
+
+}  // namespace qxl

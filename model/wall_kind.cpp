@@ -3,6 +3,8 @@
 
 #include "model/slope.h"
 
+namespace qxl {
+
 WallKind classifyWall(const element* wall, const element* course)
 {
     const std::int16_t* c = wall->coords;
@@ -11,3 +13,5 @@ WallKind classifyWall(const element* wall, const element* course)
     if (on1 != on2) return WallKind::Invalid;
     return on1 ? WallKind::InSlope : WallKind::Flat;
 }
+
+}  // namespace qxl

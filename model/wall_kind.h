@@ -4,6 +4,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 enum class WallKind {
     Flat,     // neither end on the slope
     InSlope,  // both ends on the slope
@@ -13,3 +15,5 @@ enum class WallKind {
 // Classifies `wall` (an ID_WALL record) by the slope lookups of the list from
 // `course` at end 1 and then at end 2.  Reads only.
 WallKind classifyWall(const element* wall, const element* course);
+
+}  // namespace qxl

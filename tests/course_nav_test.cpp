@@ -10,6 +10,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 // The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
@@ -143,3 +145,5 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -15,6 +15,8 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/export_reader.h"
 
+namespace qxl {
+
 namespace {
 
 // Every record's field sizes by type, as the game reads them.
@@ -298,3 +300,5 @@ TEST(WallEncodingExtremes, AnyValuesGiveWellFormedRecords)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -17,6 +17,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 using Slots = std::array<std::int16_t, ELEMENT_SLOTS>;
@@ -262,3 +264,5 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SizeDialog, ::testing::ValuesIn(SIZE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace qxl

@@ -14,6 +14,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 using UnitSet = std::set<std::pair<long, long>>;
@@ -371,3 +373,5 @@ TEST_F(CourseViewTest, OtherZoomsScaleTheSameUnits)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -20,6 +20,8 @@
 #include "toolkit/headless.h"
 #include "toolkit/keyboard.h"
 
+namespace qxl {
+
 namespace {
 
 // The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
@@ -131,3 +133,5 @@ TEST_F(EditorMainTest, GraphicsThatCannotStartEndWithOneAndTheReason)
 }
 
 }  // namespace
+
+}  // namespace qxl

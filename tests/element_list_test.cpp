@@ -13,6 +13,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // The list quarter ends at the frame's right edge (MaxX = 1022): 62 cells
@@ -264,3 +266,5 @@ TEST_F(ElementListTest, LinesBelowTheScreenAreNotShownButCount)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -16,8 +16,9 @@
 
 #include "editor/command_handler.h"
 #include "editor/editor_globals.h"
+#include "editor/export_dialog.h"
 #include "export/course_records.h"
-#include "export/export_command.h"
+#include "export/export_source.h"
 #include "model/course_table.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
@@ -26,6 +27,8 @@
 #include "tests/support/small_project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -271,3 +274,5 @@ TEST_F(ExportCommand, ReportsAFileThatCannotBeCreated)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -12,6 +12,8 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/export_reader.h"
 
+namespace qxl {
+
 namespace {
 
 class ExportFrame : public ::testing::Test {
@@ -199,3 +201,5 @@ TEST_F(ExportFrame, ChangesNoCourseAndNoEditorState)
 }
 
 }  // namespace
+
+}  // namespace qxl

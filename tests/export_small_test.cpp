@@ -8,6 +8,8 @@
 #include "model/course_table.h"
 #include "tests/support/small_project.h"
 
+namespace qxl {
+
 namespace {
 
 // On a mismatch, where the two first differ, with some context.
@@ -34,3 +36,5 @@ TEST(ExportSmallProject, MatchesTheHandBuiltFile)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -13,6 +13,8 @@
 #include "tests/support/course_snapshot.h"
 #include "tests/support/project_file_property.h"
 
+namespace qxl {
+
 namespace {
 
 const std::filesystem::path CORPUS = std::filesystem::path(QXL_SOURCE_DIR) / "tests/fuzz/corpus";
@@ -79,3 +81,5 @@ TEST(FuzzCorpusTest, LinkNormalisingKeepsZeroLinksAndTheRest)
 }
 
 }  // namespace
+
+}  // namespace qxl

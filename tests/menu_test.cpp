@@ -11,6 +11,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 const int TITLE_X[] = {38, 182, 382};
@@ -143,3 +145,5 @@ TEST_F(MenuTest, ColourOnEntryIsRestored)
 }
 
 }  // namespace
+
+}  // namespace qxl

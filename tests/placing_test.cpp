@@ -18,6 +18,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 using Slots = std::array<std::int16_t, ELEMENT_SLOTS>;
@@ -495,3 +497,5 @@ TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
 }
 
 }  // namespace
+
+}  // namespace qxl

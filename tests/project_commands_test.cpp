@@ -29,6 +29,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -430,3 +432,5 @@ TEST_F(ProjectCommandsTest, SavedProjectLoadsBackWithCourseOneCurrent)
 }
 
 }  // namespace
+
+}  // namespace qxl

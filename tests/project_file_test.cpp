@@ -12,6 +12,8 @@
 #include "model/project_file.h"
 #include "tests/support/course_snapshot.h"
 
+namespace qxl {
+
 namespace {
 
 // A course table that releases its records when the test ends.
@@ -239,3 +241,5 @@ TEST_F(ProjectFileOnDiskTest, ReadsFilesAndTellsMissingFromUnreadable)
 }
 
 }  // namespace
+
+}  // namespace qxl

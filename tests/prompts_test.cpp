@@ -11,6 +11,8 @@
 #include "toolkit/headless.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
 class PromptsTest : public ::testing::Test {
@@ -203,3 +205,5 @@ TEST_F(PromptsTest, FileNameIgnoresEmptyEnterAndOtherKeys)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include "model/slope.h"
 #include "tests/support/drawn_course.h"
 
+namespace qxl {
+
 namespace {
 
 class SlopeTest : public ::testing::Test {
@@ -101,3 +103,5 @@ TEST_F(SlopeTest, FarPointsAreOffTheSlope)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 struct FitCase {
@@ -37,3 +39,5 @@ TEST(WindowFitTest, WholeFactorsWhereTheyFitElseLargestPicture)
 }
 
 }  // namespace
+
+}  // namespace qxl

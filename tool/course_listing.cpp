@@ -10,6 +10,8 @@
 #include "tool/current_course.h"
 #include "model/wall_kind.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr const char* DIRECTIONS[] = {"right, 0°", "up, 90°", "left, 180°", "down, 270°"};
@@ -112,3 +114,5 @@ std::string describeCourse(int n)
         text += "  " + std::to_string(k++) + ". " + describeRecord(e, course) + "\n";
     return text;
 }
+
+}  // namespace qxl

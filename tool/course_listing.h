@@ -5,6 +5,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // One line for record `e` of the list `course`, with its kind, its values as
 // they stand and, for a wall, how its ends lie on the course's slope.
 std::string describeRecord(const element* e, element* course);
@@ -13,3 +15,5 @@ std::string describeRecord(const element* e, element* course);
 // numbered line per record, as the element list numbers them.  Makes course
 // n current (current_course.h) to find its zoom.  Course n must exist.
 std::string describeCourse(int n);
+
+}  // namespace qxl

@@ -15,6 +15,8 @@
 #include "tool/current_course.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // The editor draws only in the colours 0..15, so a raster filled with this
@@ -132,3 +134,5 @@ IndexImage renderSheet(std::string* problems)
     }
     return sheet;
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "tool/index_image.h"
 
+namespace qxl {
+
 // Starts the graphics as the editor does (on the headless backend, which
 // never opens a window) and sets the screen size the view is laid out for.
 // Call once before the other functions.
@@ -23,3 +25,5 @@ bool renderCourse(int n, IndexImage* out, std::string* error);
 // drawn keeps its label and an empty cell, and its reason is appended to
 // *problems (one line each).
 IndexImage renderSheet(std::string* problems);
+
+}  // namespace qxl

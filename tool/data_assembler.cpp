@@ -9,6 +9,8 @@
 #include "tool/data_expression.h"
 #include "tool/record_fields.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr int BYTE_MIN = -128, BYTE_MAX = 255;
@@ -356,3 +358,5 @@ bool assembleCourseRecords(const std::string& records, int level, DataImage* ima
     Assembly assembly(splitLines(records), image, error);
     return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{level, true, 0, 0, ""});
 }
+
+}  // namespace qxl

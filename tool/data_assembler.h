@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 // A value that does not fit its field: a byte outside -128..255 or a word
 // outside -32768..65535.  The assembler keeps its low bits, as an assembler
 // that only warns would.
@@ -48,3 +50,5 @@ bool assembleDataSection(const std::string& source, DataImage* image, std::strin
 // course `level`.  Same failures as assembleDataSection, except that no SOD
 // or EOD is looked for.
 bool assembleCourseRecords(const std::string& records, int level, DataImage* image, std::string* error);
+
+}  // namespace qxl

@@ -14,6 +14,8 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 bool writeFile(const std::string& path, const std::string& data)
@@ -76,3 +78,5 @@ int runExport(const ExportOptions& options)
     }
     return writeFile(options.appVarPath, file) ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

@@ -12,6 +12,8 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 // The size of the AppVar a project ready for export makes, or -1 when its
@@ -65,3 +67,5 @@ int runInfo(const std::string& project)
     }
     return problems.refusals.empty() && misfits.empty() ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 int runJson(const std::string& project)
 {
     ProjectInMemory held;
@@ -52,3 +54,5 @@ int runFromJson(const std::string& input, const std::string& project)
     }
     return EXIT_DONE;
 }
+
+}  // namespace qxl

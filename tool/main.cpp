@@ -7,6 +7,9 @@
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
 
 constexpr const char* DEFAULT_SOURCE = "ZQXLEVEL.Z80";

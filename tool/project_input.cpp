@@ -7,6 +7,8 @@
 #include "model/course_table.h"
 #include "model/project_file.h"
 
+namespace qxl {
+
 bool loadProjectFile(const std::string& path, std::string* error)
 {
     errno = 0;
@@ -26,3 +28,5 @@ bool loadProjectFile(const std::string& path, std::string* error)
     *error = "cannot read " + path;
     return false;
 }
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 
 #include "tool/json_position.h"
 
+namespace qxl {
+
 namespace {
 
 using nlohmann::json;
@@ -245,3 +247,5 @@ bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::str
     }
     return false;
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 // The value of the "format" member, which marks a file as this form.
 constexpr const char* JSON_FORMAT = "qxledit project";
 
@@ -23,3 +25,5 @@ std::string projectToJson(element* const levels[MAX_LEVELS]);
 // a project (at most 18 courses, each of at least one record, every id and slot
 // a whole number from -32768 to 32767, no unknown members).
 bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error);
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 #include "model/course_table.h"
 #include "model/wall_kind.h"
 
+namespace qxl {
+
 namespace {
 
 int courseCount()
@@ -97,3 +99,5 @@ std::string describeMissing(const ExportFailure& why)
 {
     return course(why.level) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
 }
+
+}  // namespace qxl

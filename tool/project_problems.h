@@ -9,6 +9,8 @@
 #include "export/export_source.h"
 #include "tool/data_assembler.h"
 
+namespace qxl {
+
 struct ProjectProblems {
     // What makes the export refuse the project, one English sentence each:
     // missing courses, then invalid walls, courses with too many records and
@@ -30,3 +32,5 @@ std::string describeRefusal(const ExportCheck& check);
 
 // The sentence for a course that the export stopped at.
 std::string describeMissing(const ExportFailure& why);
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "tool/tool_messages.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // Keeps a large --scale of a full sheet from asking for gigabytes.
@@ -56,3 +58,5 @@ int runRender(const RenderOptions& options)
     }
     return EXIT_DONE;
 }
+
+}  // namespace qxl

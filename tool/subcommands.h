@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // info: every course in readable form, then everything the export would
 // refuse and every value that would not fit its field.  Returns EXIT_DONE
 // when the project can be exported and sent as an AppVar, EXIT_REFUSED when
@@ -39,3 +41,5 @@ int runJson(const std::string& project);
 
 // from-json: a JSON form back into a project file.
 int runFromJson(const std::string& input, const std::string& project);
+
+}  // namespace qxl

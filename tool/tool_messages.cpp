@@ -9,6 +9,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 void reportError(const std::string& text)
 {
     std::fprintf(stderr, "qxltool: error: %s\n", text.c_str());
@@ -41,3 +43,5 @@ ProjectInMemory::~ProjectInMemory()
 {
     freeAllLevels();
 }
+
+}  // namespace qxl

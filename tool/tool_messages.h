@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Writes "qxltool: error: <text>" and a line end to standard error.
 void reportError(const std::string& text);
 
@@ -22,3 +24,5 @@ struct ProjectInMemory {
     ProjectInMemory& operator=(const ProjectInMemory&) = delete;
     ~ProjectInMemory();
 };
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 // editor, the headless one (headless.h) into the tests and the tool.
 #pragma once
 
+namespace qxl {
+
 // One key as the keyboard layer sees it.  `code` is the character (13 Enter,
 // 27 Esc, 8 Backspace, ...), or 0 for an extended key whose scan code is in
 // `scan` (72 up, 80 down, 75 left, 77 right).  `close` marks a request to
@@ -21,3 +23,5 @@ KeyEvent backendWaitKey();
 void backendPresent();
 // Closes the screen; harmless when it is not open.
 void backendClose();
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 namespace {
 
 std::deque<KeyEvent> script;
@@ -79,3 +81,5 @@ KeyEvent backendWaitKey()
 void backendPresent() {}
 
 void backendClose() {}
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace qxl {
+
 // Forgets every scripted key and the open-failure setting.
 void headlessReset();
 
@@ -25,3 +27,5 @@ void setHeadlessOpenFailure(const char* reason);
 // message and aborts: a script that runs dry is a broken test, and waiting
 // would hang it.
 void setKeysExhaustedHandler(void (*handler)());
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 namespace {
 int pendingScan = -1;  // scan code owed to the next getch after a 0
 void (*closeHandler)() = nullptr;
@@ -63,3 +65,5 @@ void consoleWaitKey()
     }
     if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
+
+}  // namespace qxl

@@ -1,6 +1,8 @@
 // The console keyboard: getch and the start-up failure output.
 #pragma once
 
+namespace qxl {
+
 // Key codes as getch delivers them.
 enum : int {
     KEY_BACKSPACE = 8,
@@ -29,3 +31,5 @@ int cprintf(const char* format, ...);
 // Waits for one key on the text console when standard input is a terminal;
 // returns at once otherwise (no terminal, nobody to press a key).
 void consoleWaitKey();
+
+}  // namespace qxl

@@ -2,6 +2,7 @@
 // code is always read with it, so it never leaks into the next read.
 #include "toolkit/prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -9,7 +10,8 @@
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/scaled.h"
+
+namespace qxl {
 
 namespace {
 
@@ -138,7 +140,7 @@ bool getLength(std::int16_t* len)
         if (k.code == KEY_ENTER) return true;
         if (k.code == '+') {
             // Stops at one more than the larger dimension, as it always has.
-            if (*len <= max(banX, banY)) stepUp(len);
+            if (*len <= std::max(banX, banY)) stepUp(len);
             return false;
         }
         if (k.code == '-') {
@@ -278,3 +280,5 @@ void getFilename(int x, int y, char* str, int maxLength)
 {
     getFilename(x, y, str, maxLength, "QXL");
 }
+
+}  // namespace qxl

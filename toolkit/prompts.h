@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Erases `str` drawn at (x, y) by drawing it again in colour 0; the current
 // colour is kept.
 void nottextxy(int x, int y, const char* str);
@@ -47,3 +49,5 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi);
 // of `format`).  `str` must hold maxLength + 5 characters.  No cancel.
 void getFilename(int x, int y, char* str, int maxLength, const char* format);
 void getFilename(int x, int y, char* str, int maxLength);
+
+}  // namespace qxl

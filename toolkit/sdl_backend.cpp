@@ -15,6 +15,8 @@
 #include "toolkit/raster_convert.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr const char* WINDOW_TITLE = "qxledit";
@@ -251,3 +253,5 @@ void backendClose()
     pendingKeys.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }
+
+}  // namespace qxl

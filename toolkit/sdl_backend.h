@@ -17,3 +17,7 @@
 #pragma once
 
 #include "toolkit/backend.h"
+
+namespace qxl {
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 RasterPlacement fitRaster(int outW, int outH)
 {
     if (outW <= 0 || outH <= 0) return {0, 0, 0, 0};
@@ -25,3 +27,5 @@ RasterPlacement fitRaster(int outW, int outH)
     return {static_cast<int>((outW - w) / 2), static_cast<int>((outH - h) / 2), static_cast<int>(w),
             static_cast<int>(h)};
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 // becomes the same square block, centred with black bars around it.
 #pragma once
 
+namespace qxl {
+
 // A rectangle of drawable pixels.
 struct RasterPlacement {
     int x, y, w, h;
@@ -14,3 +16,5 @@ struct RasterPlacement {
 // 4:3 picture that fits (rounded down, at least 1x1 while the drawable has
 // any pixel).  Always centred; w and h are 0 for an empty drawable.
 RasterPlacement fitRaster(int outW, int outH);
+
+}  // namespace qxl

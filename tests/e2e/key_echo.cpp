@@ -6,6 +6,9 @@
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
 
 void reportClose()

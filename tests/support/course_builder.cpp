@@ -3,6 +3,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 element* appendTo(element* course, const Rec& record)
 {
     element* e = newElement();
@@ -36,3 +38,5 @@ void buildMinimalProject(int count)
                                               {ID_HOLE, {0, 0, 0, 80, 30}}})
                                : nullptr);
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // A record to append: its kind and its first slots (the rest stay 0).
 struct Rec {
     std::int16_t id;
@@ -25,3 +27,5 @@ void setLevel(int n, element* course);
 // Fills courses 1..count with a minimal complete course each (base, start
 // plate, hole) and leaves the later slots empty.
 void buildMinimalProject(int count = 18);
+
+}  // namespace qxl

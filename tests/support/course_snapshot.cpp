@@ -1,6 +1,8 @@
 // Converting course tables to and from plain values for tests.
 #include "tests/support/course_snapshot.h"
 
+namespace qxl {
+
 std::vector<RecordValues> courseValues(const element* head)
 {
     std::vector<RecordValues> course;
@@ -38,3 +40,5 @@ void buildTable(const ProjectValues& project, element* table[MAX_LEVELS])
         }
     }
 }
+
+}  // namespace qxl

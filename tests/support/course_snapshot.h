@@ -8,6 +8,8 @@
 
 #include "model/course_table.h"
 
+namespace qxl {
+
 // One record: id then coords[0..6].
 using RecordValues = std::array<std::int16_t, 1 + ELEMENT_SLOTS>;
 // Courses 1..n, each its records in list order; empty slots are left out at
@@ -24,3 +26,5 @@ void buildTable(const ProjectValues& project, element* table[MAX_LEVELS]);
 
 // The records of a list, as values.
 std::vector<RecordValues> courseValues(const element* head);
+
+}  // namespace qxl

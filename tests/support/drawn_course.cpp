@@ -9,6 +9,8 @@
 #include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 void startDrawnCourse(int width, int height, int zoom)
 {
     freeAllLevels();
@@ -34,3 +36,5 @@ int unitColor(long x, long y)
             if (getpixelAbs(static_cast<int>(left + dx), static_cast<int>(top + dy)) != color) return -1;
     return color;
 }
+
+}  // namespace qxl

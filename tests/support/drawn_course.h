@@ -7,6 +7,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // Releases every course, then makes course 1 a `width` x `height` course
 // (base record only) shown at `zoom`, centred as the editor centres a course.
 // MaxX and MaxY are set to 1022 and 766.
@@ -19,3 +21,5 @@ element* addDrawnRecord(int id, std::initializer_list<int> coords);
 // Colour of course unit (x, y) in the course view when every one of its
 // PXL x PXL pixels has that colour, or -1 when they differ.
 int unitColor(long x, long y);
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 // Text cells from x to the divider of the lower half, so that the element
@@ -108,3 +110,5 @@ std::vector<int> EditingTest::kinds()
     for (element* e = pBas; e != nullptr; e = e->pNext) ids.push_back(e->id);
     return ids;
 }
+
+}  // namespace qxl

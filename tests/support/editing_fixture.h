@@ -16,6 +16,8 @@
 #include "model/element.h"
 #include "tests/support/editor_fixture.h"
 
+namespace qxl {
+
 // The four text lines of the prompt area, as the screen shows them.
 struct PromptArea {
     std::string title;   // command title (x 20)
@@ -86,3 +88,5 @@ inline bool operator==(const Box& a, const Box& b)
 }
 
 void PrintTo(const Box& b, std::ostream* os);
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 std::vector<std::string> stageKeys;
@@ -74,3 +76,5 @@ void pushStages(std::vector<std::string> stages, std::function<void(int)> look)
     setKeysExhaustedHandler(feedNextStage);
     feedNextStage();
 }
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // Opens the headless screen, clears it and every course, and sets MaxX/MaxY
 // as the editor's Initialize does.  Leaves no current course.
 void resetEditor();
@@ -24,3 +26,5 @@ element* addRecord(int id, std::vector<int> slots);
 // `look` runs (with the index of the stage just used up), so a test can read
 // the screen while a prompt is waiting.
 void pushStages(std::vector<std::string> stages, std::function<void(int)> look);
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "model/project_file.h"
 
+namespace qxl {
+
 std::string normaliseLinks(const std::string& bytes)
 {
     std::string out = bytes;
@@ -51,3 +53,5 @@ std::string checkProjectBytes(const std::string& bytes)
     for (element* e : table) freeList(e);
     return failure;
 }
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "model/course_table.h"
 #include "tests/support/course_builder.h"
 
+namespace qxl {
+
 void buildSmallProject()
 {
     setLevel(1, buildCourse(6, 8,
@@ -50,3 +52,5 @@ std::string expectedSmallExport()
     std::ifstream in(QXL_SOURCE_DIR "/tests/data/export_small.z80", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+}  // namespace qxl

@@ -4,9 +4,13 @@
 
 #include <string>
 
+namespace qxl {
+
 // Fills all 18 courses of pLevels with the small project (releasing what was
 // there).
 void buildSmallProject();
 
 // The bytes of tests/data/export_small.z80; empty when it cannot be read.
 std::string expectedSmallExport();
+
+}  // namespace qxl

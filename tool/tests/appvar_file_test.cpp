@@ -13,6 +13,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 std::vector<std::uint8_t> bytesOf(const std::string& s)
@@ -121,3 +123,5 @@ TEST(AppVarFile, ReaderNoticesAWrongChecksum)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -12,6 +12,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 class CommandLine : public ::testing::Test {
@@ -110,3 +112,5 @@ TEST_F(CommandLine, ProjectFilesThatCannotBeReadExitWithOne)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "tests/support/course_builder.h"
 #include "tool/data_assembler.h"
 
+namespace qxl {
+
 namespace {
 
 std::string section(const std::string& body)
@@ -204,3 +206,5 @@ TEST(DataAssembler, RefusesTextItCannotRead)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -14,6 +14,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 void saveProject(const std::string& path)
@@ -133,3 +135,5 @@ TEST(ExportSubcommand, AFileThatCannotBeWrittenExitsWithOne)
 }
 
 }  // namespace
+
+}  // namespace qxl

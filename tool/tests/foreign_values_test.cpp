@@ -13,6 +13,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 struct Random {
@@ -83,3 +85,5 @@ TEST(ForeignValues, EverySubcommandAnswersWithoutCrashing)
 }
 
 }  // namespace
+
+}  // namespace qxl

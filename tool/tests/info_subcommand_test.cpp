@@ -10,6 +10,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 RunResult infoOf(const ScratchDir& dir)
@@ -101,3 +103,5 @@ TEST(InfoSubcommand, AProjectReadyForExportExitsWithZero)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr std::size_t RECORD = 20, LINK = 16;
@@ -69,3 +71,5 @@ TEST(JsonSubcommands, BadInputIsRefusedAndNoProjectFileWritten)
 }
 
 }  // namespace
+
+}  // namespace qxl

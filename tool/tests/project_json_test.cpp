@@ -11,6 +11,8 @@
 #include "tool/project_json.h"
 #include "tool/tests/support/generated_project.h"
 
+namespace qxl {
+
 namespace {
 
 void freeTable(element* table[MAX_LEVELS])
@@ -181,3 +183,5 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -23,6 +23,8 @@
 #include "tool/tests/support/scratch_dir.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 using Raster = std::uint8_t[SCREEN_H][SCREEN_W];
@@ -231,3 +233,5 @@ TEST(RenderSubcommand, RefusesAPictureTooLargeToWrite)
 }
 
 }  // namespace
+
+}  // namespace qxl

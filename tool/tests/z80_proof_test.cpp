@@ -17,6 +17,8 @@
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 // A stand-in for the calculator's symbol file with just the symbols the
@@ -174,3 +176,5 @@ TEST(Z80Proof, AssemblerRefusesWhatTheAppVarFileRefuses)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include "model/course_table.h"
 #include "tests/support/course_builder.h"
 
+namespace qxl {
+
 namespace {
 
 struct Random {
@@ -76,3 +78,5 @@ void buildGeneratedProject(unsigned seed)
     Random r{seed};
     for (int n = 1; n <= MAX_LEVELS; n++) setLevel(n, generatedCourse(r));
 }
+
+}  // namespace qxl

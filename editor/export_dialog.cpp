@@ -1,6 +1,6 @@
-// The export command: its checks, prompts and messages around the source
-// builder, and the one write of the finished text.
-#include "export/export_command.h"
+// The export dialog: the checks' refusals, the prompts and messages around
+// the source builder, and the one write of the finished text.
+#include "editor/export_dialog.h"
 
 #include <cstdio>
 #include <string>
@@ -12,6 +12,8 @@
 #include "model/file_replace.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -89,3 +91,5 @@ void exportCommand()
     }
     getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
 }
+
+}  // namespace qxl

@@ -1,9 +1,8 @@
-// The export command (code 22): checks the project and writes ZQXLEVEL.Z80.
+// The export dialog (command code 22): the prompts and messages around
+// checking the project and writing ZQXLEVEL.Z80.
 #pragma once
 
-// The export file, in the current directory.  Its name is fixed: the
-// calculator program and the game expect it.
-constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
+namespace qxl {
 
 // "Exportera banor".  Refuses a project that lacks courses, has an invalid
 // wall or a course of more than 255 records, with a message that waits for a
@@ -13,3 +12,5 @@ constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 // leaves the old file as it was and no partial file; each outcome ends with a
 // message that waits for a key.  Changes no course and no editor state.
 void exportCommand();
+
+}  // namespace qxl
