@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
 
 namespace qxl {
 
@@ -49,10 +49,9 @@ element* maximalCourse(int n)
     return base;
 }
 
-void buildMaximalProject()
+void buildMaximalProject(Project& project)
 {
-    freeAllLevels();
-    for (int n = 1; n <= MAX_LEVELS; n++) pLevels[n - 1] = maximalCourse(n);
+    for (int n = 1; n <= MAX_COURSES; n++) project.setCourse(n, maximalCourse(n));
 }
 
 }  // namespace qxl

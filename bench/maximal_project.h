@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/element.h"
+#include "model/project.h"
 
 namespace qxl {
 
@@ -13,7 +14,8 @@ namespace qxl {
 // one in eight is axis-parallel.  The caller owns the list.
 element* maximalCourse(int n);
 
-// Releases every course and fills all 18 with maximalCourse.
-void buildMaximalProject();
+// Fills all 18 courses of `project` with maximalCourse, releasing what it
+// held.
+void buildMaximalProject(Project& project);
 
 }  // namespace qxl

@@ -8,11 +8,10 @@
 
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -54,11 +53,11 @@ void formatValue(char (&buf)[32], const SettingStep& step, int value)
 // Returns the course's start-screen record, appending one with the defaults
 // (corner 0, 0; every setting standard) when the course has none.  The
 // record is made pTemp.
-element* startScreenRecord()
+element* startScreenRecord(Session& s)
 {
-    pTemp = findID(pBas, ID_STARTSCREEN);
-    if (pTemp != nullptr) return pTemp;
-    element* e = appendElement(ID_STARTSCREEN);
+    s.pTemp = findID(s.pBas, ID_STARTSCREEN);
+    if (s.pTemp != nullptr) return s.pTemp;
+    element* e = appendRecord(s, ID_STARTSCREEN);
     e->coords[0] = 0;
     e->coords[1] = 0;
     e->coords[2] = e->coords[3] = e->coords[4] = STANDARD;
@@ -67,17 +66,17 @@ element* startScreenRecord()
 
 // The start-screen position: the arrows move the grey rectangle's corner,
 // Enter ends the step.  There is no cancel.
-void positionStep(element* e)
+void positionStep(const Session& s, element* e)
 {
-    drawLevel(pBas, nullptr);
+    drawLevel(s, s.pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(s, s.pBas, nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
 // One setting changed with + and -.  Enter keeps the value shown, also the
 // standard's value, which is then stored explicitly; Esc stores the standard.
-void settingStep(element* e, const SettingStep& step)
+void settingStep(const Session& s, element* e, const SettingStep& step)
 {
     std::int16_t& value = e->coords[step.slot];
     bool isESC = false;
@@ -87,12 +86,12 @@ void settingStep(element* e, const SettingStep& step)
     char shown[32];
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
-    if (step.isAngle) drawLevel(pBas, nullptr);
+    if (step.isAngle) drawLevel(s, s.pBas, nullptr);
     while (!getLength(&value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
-        if (step.isAngle) drawLevel(pBas, nullptr);
+        if (step.isAngle) drawLevel(s, s.pBas, nullptr);
     }
     nottextxy(PROMPT_X, promptY(), step.title);
     nottextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
@@ -112,27 +111,26 @@ void capCourseSize(element* base)
 
 }  // namespace
 
-void courseSettings()
+void courseSettings(Session& s)
 {
-    element* e = startScreenRecord();
-    positionStep(e);
-    for (const SettingStep& step : SETTING_STEPS) settingStep(e, step);
+    element* e = startScreenRecord(s);
+    positionStep(s, e);
+    for (const SettingStep& step : SETTING_STEPS) settingStep(s, e, step);
 }
 
-void courseSizeDialog()
+void courseSizeDialog(Session& s)
 {
-    element* base = pBas;
+    element* base = s.pBas;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
     while (!getCoords(&base->coords[0], &base->coords[1])) {
         capCourseSize(base);
-        banX = base->coords[0] + MIN_BAN_X;
-        banY = base->coords[1] + MIN_BAN_Y;
-        setPXL();
-        setWinPos();
-        drawBasic(pBas);
-        drawLevel(pBas, base);
+        setCourseSize(s, base->coords[0] + MIN_BAN_X, base->coords[1] + MIN_BAN_Y);
+        setPXL(s);
+        setWinPos(s);
+        drawBasic(s, s.pBas);
+        drawLevel(s, s.pBas, base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
     }
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);

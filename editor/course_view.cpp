@@ -6,9 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "editor/editor_globals.h"
+#include "editor/layout.h"
 #include "model/circle_constant.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "model/extended_precision.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
@@ -46,6 +46,13 @@ static_assert(sizeof PLATE_SHAPES / sizeof PLATE_SHAPES[0] == 4, "one shape per 
 constexpr int SIDE_1_START = 5;
 constexpr int SIDE_2_START = -6;
 
+// What every part of the course view draws with: the scaled view and the
+// current course, whose start plate, start screen and slope the parts look up.
+struct CourseDrawing {
+    ScaledView view;
+    const element* course;
+};
+
 int clampToInt(long long v)
 {
     if (v > INT32_MAX) return INT32_MAX;
@@ -54,20 +61,20 @@ int clampToInt(long long v)
 }
 
 // The course area: the course and its outline, two spare columns on the
-// right and PXL + 1 spare rows on top.  Sizes from a foreign file may be
+// right and zoom + 1 spare rows on top.  Sizes from a foreign file may be
 // anything, so the corners are formed in 64 bits.
-void setCourseViewport()
+void setCourseViewport(const Session& s)
 {
-    long long p = PXL;
-    setviewport(clampToInt(winX - p), clampToInt(winY - p * banY - p - 1), clampToInt(winX + p * banX + p + 1),
-                clampToInt(winY + 2 * p - 1), 1);
+    long long p = s.zoom;
+    setviewport(clampToInt(s.originX - p), clampToInt(s.originY - p * s.courseHeight - p - 1),
+                clampToInt(s.originX + p * s.courseWidth + p + 1), clampToInt(s.originY + 2 * p - 1), 1);
 }
 
 // The ball's direction from the start screen's angle, when one is set and the
 // course has a start plate to start from.
-void drawBallDirection(const ScaledView& v, const element* screen)
+void drawBallDirection(const CourseDrawing& d, const element* screen)
 {
-    const element* plate = findID(pBas, ID_STARTPLATE);
+    const element* plate = findID(d.course, ID_STARTPLATE);
     if (screen->coords[4] == -1 || plate == nullptr) return;
     Extended a = screen->coords[4] * static_cast<Extended>(PI) / 180;
     Extended c = std::cos(a), s = std::sin(a);
@@ -75,111 +82,111 @@ void drawBallDirection(const ScaledView& v, const element* screen)
     // toward zero before it becomes a unit.
     Extended cx = plate->coords[1] - static_cast<Extended>(0.5);
     Extended cy = plate->coords[2] - static_cast<Extended>(0.5);
-    Line(v, static_cast<long>(cx + DIRECTION_FROM * c), static_cast<long>(cy + DIRECTION_FROM * s),
+    Line(d.view, static_cast<long>(cx + DIRECTION_FROM * c), static_cast<long>(cy + DIRECTION_FROM * s),
          static_cast<long>(cx + DIRECTION_TO * c), static_cast<long>(cy + DIRECTION_TO * s));
 }
 
-void drawStartScreen(const ScaledView& v)
+void drawStartScreen(const CourseDrawing& d)
 {
-    const element* screen = findID(pBas, ID_STARTSCREEN);
+    const element* screen = findID(d.course, ID_STARTSCREEN);
     if (screen == nullptr) return;
     setcolor(LIGHTGRAY);
     long x = screen->coords[0], y = screen->coords[1];
-    Rect(v, x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
-    drawBallDirection(v, screen);
+    Rect(d.view, x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
+    drawBallDirection(d, screen);
 }
 
 // A 4 x 4 spot with its corners cut, centred on (x - 0.5, y - 0.5).
-void drawBall(const ScaledView& v, long x, long y)
+void drawBall(const CourseDrawing& d, long x, long y)
 {
-    Horiz(v, y + 1, x - 1, x);
-    Horiz(v, y, x - 2, x + 1);
-    Horiz(v, y - 1, x - 2, x + 1);
-    Horiz(v, y - 2, x - 1, x);
+    Horiz(d.view, y + 1, x - 1, x);
+    Horiz(d.view, y, x - 2, x + 1);
+    Horiz(d.view, y - 1, x - 2, x + 1);
+    Horiz(d.view, y - 2, x - 1, x);
 }
 
-void drawStartPlate(const ScaledView& v, const element* e)
+void drawStartPlate(const CourseDrawing& d, const element* e)
 {
     long x = e->coords[1], y = e->coords[2];
     long s1 = e->coords[5], s2 = e->coords[6];
-    drawBall(v, x, y);
+    drawBall(d, x, y);
     int direction = e->coords[0];
     if (direction < 0 || direction > 3) return;  // a foreign value: the ball alone
     const PlateShape& p = PLATE_SHAPES[direction];
-    Rect(v, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
+    Rect(d.view, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
     if (p.sidesVertical) {
-        Vert(v, x + p.sideAt, y + SIDE_1_START, y + SIDE_1_START + s1);
-        Vert(v, x + p.sideAt, y + SIDE_2_START, y + SIDE_2_START - s2);
+        Vert(d.view, x + p.sideAt, y + SIDE_1_START, y + SIDE_1_START + s1);
+        Vert(d.view, x + p.sideAt, y + SIDE_2_START, y + SIDE_2_START - s2);
     } else {
-        Horiz(v, y + p.sideAt, x + SIDE_1_START, x + SIDE_1_START + s1);
-        Horiz(v, y + p.sideAt, x + SIDE_2_START, x + SIDE_2_START - s2);
+        Horiz(d.view, y + p.sideAt, x + SIDE_1_START, x + SIDE_1_START + s1);
+        Horiz(d.view, y + p.sideAt, x + SIDE_2_START, x + SIDE_2_START - s2);
     }
 }
 
 // A ring of 6 x 6 units around (x - 0.5, y - 0.5), lifted by the ground
 // height where the hole lies on the slope.
-void drawHole(const ScaledView& v, const element* e)
+void drawHole(const CourseDrawing& d, const element* e)
 {
     long x = e->coords[3], y = e->coords[4];
-    int h = BackeOfs(x, y, pBas);
+    int h = BackeOfs(x, y, d.course);
     if (h > 0) y += h;
-    Horiz(v, y + 2, x - 1, x);
-    Horiz(v, y - 3, x - 1, x);
-    Pt(v, x - 2, y + 1);
-    Pt(v, x - 2, y - 2);
-    Pt(v, x + 1, y + 1);
-    Pt(v, x + 1, y - 2);
-    Vert(v, x - 3, y, y - 1);
-    Vert(v, x + 2, y, y - 1);
+    Horiz(d.view, y + 2, x - 1, x);
+    Horiz(d.view, y - 3, x - 1, x);
+    Pt(d.view, x - 2, y + 1);
+    Pt(d.view, x - 2, y - 2);
+    Pt(d.view, x + 1, y + 1);
+    Pt(d.view, x + 1, y - 2);
+    Vert(d.view, x - 3, y, y - 1);
+    Vert(d.view, x + 2, y, y - 1);
 }
 
 // A wall, with each end lifted by the ground height where it lies on the
 // slope.  A wall with exactly one end on the slope is red (light red while it
 // is the highlighted record), and marked end points are white.
-void drawWall(const ScaledView& v, const element* e)
+void drawWall(const CourseDrawing& d, const element* e)
 {
     long x1 = e->coords[0], y1 = e->coords[1], x2 = e->coords[2], y2 = e->coords[3];
-    int h1 = BackeOfs(x1, y1, pBas);
-    int h2 = BackeOfs(x2, y2, pBas);
+    int h1 = BackeOfs(x1, y1, d.course);
+    int h2 = BackeOfs(x2, y2, d.course);
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
-    Line(v, x1, y1 + lift1, x2, y2 + lift2);
+    Line(d.view, x1, y1 + lift1, x2, y2 + lift2);
     setcolor(WHITE);
-    if (e->coords[4] != 0) Pt(v, x1, y1 + lift1);
-    if (e->coords[5] != 0) Pt(v, x2, y2 + lift2);
+    if (e->coords[4] != 0) Pt(d.view, x1, y1 + lift1);
+    if (e->coords[5] != 0) Pt(d.view, x2, y2 + lift2);
     setcolor(color);
 }
 
 // The slope in an oblique view, height shown as an upward shift: the ground
 // line, the high end and the near and far edges of the surface.  The low end
 // at x0 has no line.
-void drawSlope(const ScaledView& v, const element* e)
+void drawSlope(const CourseDrawing& d, const element* e)
 {
     long x0 = e->coords[0], y0 = e->coords[1];
     long length = e->coords[2], width = e->coords[3], height = e->coords[4];
-    Horiz(v, y0, x0, x0 + length);
-    Vert(v, x0 + length, y0, y0 + width + height);
-    Line(v, x0, y0, x0 + length, y0 + height);
-    Line(v, x0, y0 + width, x0 + length, y0 + width + height);
+    Horiz(d.view, y0, x0, x0 + length);
+    Vert(d.view, x0 + length, y0, y0 + width + height);
+    Line(d.view, x0, y0, x0 + length, y0 + height);
+    Line(d.view, x0, y0 + width, x0 + length, y0 + width + height);
 }
 
 // The base record is the outline and the start screen is drawn before the
 // records; other kinds draw nothing.
-void drawElement(const ScaledView& v, const element* e)
+void drawElement(const CourseDrawing& d, const element* e)
 {
     switch (e->id) {
     case ID_STARTPLATE:
-        drawStartPlate(v, e);
+        drawStartPlate(d, e);
         break;
     case ID_HOLE:
-        drawHole(v, e);
+        drawHole(d, e);
         break;
     case ID_WALL:
-        drawWall(v, e);
+        drawWall(d, e);
         break;
     case ID_SLOPE:
-        drawSlope(v, e);
+        drawSlope(d, e);
         break;
     default:
         break;
@@ -188,23 +195,23 @@ void drawElement(const ScaledView& v, const element* e)
 
 }  // namespace
 
-void drawLevel(element* ptr, element* cur)
+void drawLevel(const Session& s, const element* ptr, const element* cur)
 {
     int oldColor = getcolor();
-    setCourseViewport();
+    setCourseViewport(s);
     clearviewport();
-    const ScaledView v{PXL, static_cast<long>(banY) + 2};
+    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.pBas};
 
     setcolor(MAGENTA);
-    Rect(v, -1, -1, banX, banY);
-    drawStartScreen(v);
+    Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);
+    drawStartScreen(d);
 
     setcolor(LIGHTGREEN);
     for (const element* e = ptr; e != nullptr; e = e->pNext)
-        if (e != cur) drawElement(v, e);
+        if (e != cur) drawElement(d, e);
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);
-        drawElement(v, cur);
+        drawElement(d, cur);
     }
 
     setviewport(0, 0, MaxX, MaxY, 0);

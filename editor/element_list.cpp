@@ -6,10 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
 #include "model/wall_kind.h"
 #include "toolkit/graphics.h"
 
@@ -52,10 +50,10 @@ const char* endpointPrefix(std::int16_t flag)
 
 // A wall's line.  The lookups search the current course, whichever list is
 // shown, end 1 first.  Returns whether exactly one end is on the slope.
-bool formatWall(const element* e, char* out, std::size_t size)
+bool formatWall(const element* e, const element* course, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
-    WallKind kind = classifyWall(e, pBas);
+    WallKind kind = classifyWall(e, course);
     const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
                          : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
                                                      : TXT_LIST_WALL;
@@ -66,7 +64,7 @@ bool formatWall(const element* e, char* out, std::size_t size)
 // Formats the record's line into `out`.  Returns whether the record is an
 // invalid wall.  Values are printed as the record holds them; the direction in
 // degrees is formed in int, so no file value wraps.
-bool formatLine(const element* e, char* out, std::size_t size)
+bool formatLine(const element* e, const element* course, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
     switch (e->id) {
@@ -80,7 +78,7 @@ bool formatLine(const element* e, char* out, std::size_t size)
         std::snprintf(out, size, TXT_LIST_HOLE, c[3], c[4]);
         return false;
     case ID_WALL:
-        return formatWall(e, out, size);
+        return formatWall(e, course, out, size);
     case ID_SLOPE:
         std::snprintf(out, size, TXT_LIST_SLOPE, c[0], c[1], c[2], c[3], c[4]);
         return false;
@@ -120,14 +118,14 @@ int lineColor(bool highlighted, bool invalid)
 
 }  // namespace
 
-int drawBasic(element* ptr, int highlight)
+int drawBasic(const Session& s, const element* ptr, int highlight)
 {
     if (highlight == 0) {
         char header[LINE_SIZE];
         if (ptr != nullptr)
-            std::snprintf(header, sizeof header, TXT_HEADER, level, PXL);
+            std::snprintf(header, sizeof header, TXT_HEADER, s.course, s.zoom);
         else
-            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, level);
+            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, s.course);
         cleardevice();
         setcolor(LIGHTGREEN);
         drawFrame();
@@ -140,7 +138,7 @@ int drawBasic(element* ptr, int highlight)
     int i = 0, j = 0;
     for (const element* e = ptr; e != nullptr; e = e->pNext) {
         char text[LINE_SIZE];
-        bool invalid = formatLine(e, text, sizeof text);
+        bool invalid = formatLine(e, s.pBas, text, sizeof text);
         setcolor(lineColor(i + 1 == highlight, invalid));
         outtextxy(listLineX(), listLineY(j), text);
         i++;
@@ -154,9 +152,9 @@ int drawBasic(element* ptr, int highlight)
     return i;
 }
 
-void drawBasic(element* ptr)
+void drawBasic(const Session& s, const element* ptr)
 {
-    drawBasic(ptr, 0);
+    drawBasic(s, ptr, 0);
 }
 
 }  // namespace qxl

@@ -68,9 +68,9 @@ void reportMissing(const ExportFailure& why)
 
 }  // namespace
 
-void exportCommand()
+void exportCommand(const Project& project)
 {
-    ExportCheck check = checkExport();
+    ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         refuse(check);
         return;
@@ -81,7 +81,7 @@ void exportCommand()
     // without start plate or hole, or a failed write, leaves the old file.
     std::string text;
     ExportFailure why{};
-    if (!Export(&text, &why)) {
+    if (!Export(project, &text, &why)) {
         reportMissing(why);
         return;
     }

@@ -6,5 +6,7 @@ using namespace qxl;
 
 int main()
 {
-    return editorMain();
+    Project project;
+    Session session;
+    return editorMain(session, project);
 }

@@ -27,7 +27,7 @@ struct MenuState {
     bool update = true;
 };
 
-void drawBar(MenuState& m)
+void drawBar(const Session& s, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -39,7 +39,7 @@ void drawBar(MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(def.items[i].rule);
+            enabled[i] = itemShown(s, def.items[i].rule);
         }
         m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
@@ -53,12 +53,12 @@ int wrap(int v, int lo, int hi)
 
 }  // namespace
 
-int menu()
+int menu(const Session& s)
 {
     int entryColor = getcolor();
     MenuState m;
     for (;;) {
-        if (m.update) drawBar(m);
+        if (m.update) drawBar(s, m);
         int c = getch();
         int scan = c == KEY_EXTENDED ? getch() : 0;
         bool arrow = c == KEY_EXTENDED;

@@ -1,11 +1,14 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
+#include "editor/session.h"
+
 namespace qxl {
 
-// Runs the menu bar until the user chooses an item; returns its command code,
+// Runs the menu bar for the session's current course (its items follow
+// it) until the user chooses an item; returns its command code,
 // 10 * (menu - 1) + item index.  The colour on entry is restored.
-int menu();
+int menu(const Session& s);
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)

@@ -15,7 +15,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
@@ -81,7 +81,7 @@ bool askOnce(element* e, const PlacingStep& step)
 
 // One parameter: instruction, prompt until Enter with a redraw after every
 // other key, then the instruction erased (the second line first).
-void runStep(element* e, const PlacingStep& step, bool isNew)
+void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
 {
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
@@ -90,7 +90,7 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
             e->coords[2] = e->coords[0];
             e->coords[3] = e->coords[1];
         }
-        drawLevel(pBas, e);
+        drawLevel(s, s.pBas, e);
     }
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
@@ -98,38 +98,38 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
 
 // The middle of the current course, as a slot value.  Halves of any int16
 // base value fit again in 16 bits.
-std::int16_t halfX() { return static_cast<std::int16_t>(banX / 2); }
-std::int16_t halfY() { return static_cast<std::int16_t>(banY / 2); }
+std::int16_t halfX(const Session& s) { return static_cast<std::int16_t>(s.courseWidth / 2); }
+std::int16_t halfY(const Session& s) { return static_cast<std::int16_t>(s.courseHeight / 2); }
 
-void startPlateDefaults(element* e)
+void startPlateDefaults(const Session& s, element* e)
 {
     e->coords[0] = 0;
-    e->coords[1] = halfX();
-    e->coords[2] = halfY();
+    e->coords[1] = halfX(s);
+    e->coords[2] = halfY(s);
     e->coords[5] = 10;
     e->coords[6] = 10;
 }
 
-void holeDefaults(element* e)
+void holeDefaults(const Session& s, element* e)
 {
-    e->coords[3] = halfX();
-    e->coords[4] = halfY();
+    e->coords[3] = halfX(s);
+    e->coords[4] = halfY(s);
 }
 
-void wallDefaults(element* e)
+void wallDefaults(const Session& s, element* e)
 {
-    // lineX, lineY are the course middle or the end 2 of the last wall,
-    // both within 16 bits.
-    e->coords[0] = e->coords[2] = static_cast<std::int16_t>(lineX);
-    e->coords[1] = e->coords[3] = static_cast<std::int16_t>(lineY);
+    // The next wall's start is the course middle or the end 2 of the last
+    // wall, both within 16 bits.
+    e->coords[0] = e->coords[2] = static_cast<std::int16_t>(s.nextWallX);
+    e->coords[1] = e->coords[3] = static_cast<std::int16_t>(s.nextWallY);
     e->coords[4] = 0;
     e->coords[5] = 0;
 }
 
-void slopeDefaults(element* e)
+void slopeDefaults(const Session& s, element* e)
 {
-    e->coords[0] = halfX();
-    e->coords[1] = halfY();
+    e->coords[0] = halfX(s);
+    e->coords[1] = halfY(s);
     e->coords[2] = 0;
     e->coords[3] = 0;
     e->coords[4] = 0;
@@ -138,13 +138,13 @@ void slopeDefaults(element* e)
 struct PlacingCommand {
     std::int16_t id;
     const char* title;
-    void (*setDefaults)(element*);
+    void (*setDefaults)(const Session&, element*);
     const PlacingStep* steps;
     int stepCount;
 };
 
 template <int N>
-constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(element*),
+constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(const Session&, element*),
                                  const PlacingStep (&steps)[N])
 {
     return {id, title, defaults, steps, N};
@@ -160,17 +160,17 @@ constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefault
 // (pEdit null; there is no cancel, it stays in the course) or takes pEdit to
 // change in place, then runs every step.  The title stays on the screen until
 // the main loop repaints.  Returns the element.
-element* runPlacing(const PlacingCommand& cmd, element* pEdit)
+element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 {
     bool isNew = pEdit == nullptr;
     if (isNew)
-        cmd.setDefaults(appendElement(cmd.id));
+        cmd.setDefaults(s, appendRecord(s, cmd.id));
     else
-        pTemp = pEdit;
-    element* e = pTemp;
+        s.pTemp = pEdit;
+    element* e = s.pTemp;
     outtextxy(TITLE_X, titleY(), cmd.title);
-    drawLevel(pBas, e);
-    for (int i = 0; i < cmd.stepCount; i++) runStep(e, cmd.steps[i], isNew);
+    drawLevel(s, s.pBas, e);
+    for (int i = 0; i < cmd.stepCount; i++) runStep(s, e, cmd.steps[i], isNew);
     return e;
 }
 
@@ -178,11 +178,11 @@ element* runPlacing(const PlacingCommand& cmd, element* pEdit)
 // wrapping at both ends, with the chosen record highlighted in the list and
 // in the course after every key.  Returns the chosen position after Enter, or
 // 0 after Esc; *count receives the number of records.
-int selectRecord(int first, int* count)
+int selectRecord(const Session& s, int first, int* count)
 {
     int entNo = first;
-    int antal = drawBasic(pBas, entNo);
-    drawLevel(pBas, findNo(pBas, entNo));
+    int antal = drawBasic(s, s.pBas, entNo);
+    drawLevel(s, s.pBas, findNo(s.pBas, entNo));
     int c;
     do {
         c = getch();
@@ -191,8 +191,8 @@ int selectRecord(int first, int* count)
         if (scan == SCAN_UP) entNo--;
         if (entNo > antal) entNo = first;
         if (entNo < first) entNo = antal;
-        drawBasic(pBas, entNo);
-        drawLevel(pBas, findNo(pBas, entNo));
+        drawBasic(s, s.pBas, entNo);
+        drawLevel(s, s.pBas, findNo(s.pBas, entNo));
     } while (c != KEY_ENTER && c != KEY_ESC);
     *count = antal;
     return c == KEY_ENTER ? entNo : 0;
@@ -208,66 +208,64 @@ bool hasChangeCommand(int id)
 
 // Unlinks and releases record n (2 <= n) of the current course.  Removing the
 // last record moves pCur back to the one before it.
-void removeRecord(int n)
+void removeRecord(Session& s, int n)
 {
-    element* prev = findNo(pBas, n - 1);
-    element* chosen = prev != nullptr ? prev->pNext : nullptr;
-    if (chosen == nullptr) return;
-    prev->pNext = chosen->pNext;
-    if (chosen == pCur) pCur = prev;
-    delete chosen;
+    element* prev = findNo(s.pBas, n - 1);
+    if (prev == nullptr || prev->pNext == nullptr) return;
+    if (prev->pNext == s.pCur) s.pCur = prev;
+    removeAfter(prev);
 }
 
 }  // namespace
 
-void placeStartPlate(element* pEdit)
+void placeStartPlate(Session& s, element* pEdit)
 {
-    runPlacing(START_PLATE, pEdit);
+    runPlacing(s, START_PLATE, pEdit);
 }
 
-void placeHole(element* pEdit)
+void placeHole(Session& s, element* pEdit)
 {
-    runPlacing(HOLE, pEdit);
+    runPlacing(s, HOLE, pEdit);
 }
 
-void placeWall(element* pEdit)
+void placeWall(Session& s, element* pEdit)
 {
-    element* wall = runPlacing(WALL, pEdit);
+    element* wall = runPlacing(s, WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
     // consecutive walls form a chain.
-    lineX = wall->coords[2];
-    lineY = wall->coords[3];
+    s.nextWallX = wall->coords[2];
+    s.nextWallY = wall->coords[3];
 }
 
-void placeSlope(element* pEdit)
+void placeSlope(Session& s, element* pEdit)
 {
-    runPlacing(SLOPE, pEdit);
+    runPlacing(s, SLOPE, pEdit);
 }
 
-void changeElement()
+void changeElement(Session& s, Project& project)
 {
     int antal = 0;
-    int entNo = selectRecord(1, &antal);
+    int entNo = selectRecord(s, 1, &antal);
     if (entNo == 0) return;
-    pTemp = findNo(pBas, entNo);
-    if (pTemp == nullptr) return;
-    if (pTemp->id == ID_BASE)
-        courseSizeDialog();
-    else if (hasChangeCommand(pTemp->id))
-        handleMenu(pTemp->id - 1, pTemp);
+    s.pTemp = findNo(s.pBas, entNo);
+    if (s.pTemp == nullptr) return;
+    if (s.pTemp->id == ID_BASE)
+        courseSizeDialog(s);
+    else if (hasChangeCommand(s.pTemp->id))
+        handleMenu(s, project, s.pTemp->id - 1, s.pTemp);
     // A record of an unknown kind (only from a foreign file) has no command
     // to change it: its id - 1 may be the code of an unrelated command such
     // as loading or quitting, which must not run.
 }
 
-void removeElement()
+void removeElement(Session& s)
 {
     int antal = 0;
-    int entNo = selectRecord(2, &antal);
+    int entNo = selectRecord(s, 2, &antal);
     // The base record is never removed, also not when the list holds nothing
     // else and the highlight wraps onto it.
     if (entNo < 2 || entNo > antal) return;
-    removeRecord(entNo);
+    removeRecord(s, entNo);
 }
 
 }  // namespace qxl

@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
 #include "toolkit/backend.h"
 #include "toolkit/graphics.h"
+#include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
@@ -20,6 +19,9 @@ namespace {
 // The screen as it was when the close request came.
 std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
 bool asking = false;
+// The project a J releases: the close request arrives inside a key wait,
+// where no caller can hand it over.
+Project* closingProject = nullptr;
 
 // Blanks the prompt line of the lower-left quarter so the question reads
 // cleanly over a prompt that may stand there.
@@ -43,7 +45,7 @@ void askCloseWindow()
     clearPromptLine();
     setcolor(LIGHTGREEN);
     if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
-        freeAllLevels();
+        if (closingProject != nullptr) closingProject->clear();
         closegraph();
         std::exit(0);
     }
@@ -51,6 +53,12 @@ void askCloseWindow()
     viewport = savedViewport;
     setcolor(savedColor);
     asking = false;
+}
+
+void releaseOnClose(Project* project)
+{
+    closingProject = project;
+    setCloseHandler(project != nullptr ? askCloseWindow : nullptr);
 }
 
 }  // namespace qxl

@@ -4,7 +4,7 @@
 #include "export/end_points.h"
 #include "export/source_text.h"
 #include "export/wall_encoding.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "model/slope.h"
 
 namespace qxl {

@@ -2,18 +2,17 @@
 #include "export/export_source.h"
 
 #include "export/source_frame.h"
-#include "model/course_table.h"
 
 namespace qxl {
 
-bool Export(std::string* text, ExportFailure* why)
+bool Export(const Project& project, std::string* text, ExportFailure* why)
 {
     text->clear();
     writeProgram(text);
     writeOffsetTable(text);
-    for (int n = 1; n <= MAX_LEVELS; n++) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
         writeCourseHead(text, n);
-        MissingElement missing = writeCourseRecords(text, pLevels[n - 1]);
+        MissingElement missing = writeCourseRecords(text, project.course(n));
         if (missing != MissingElement::None) {
             why->level = n;
             why->missing = missing;

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -20,13 +19,12 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        banX = 94;
-        banY = 62;
+        setPromptBounds(94, 62);
     }
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u) << "the prompt did not read exactly its keys";
-        freeAllLevels();
+        project().clear();
     }
 };
 

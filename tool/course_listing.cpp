@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
-#include "tool/current_course.h"
+#include "editor/course_nav.h"
+#include "editor/session.h"
+#include "model/course_list.h"
 #include "model/wall_kind.h"
 
 namespace qxl {
@@ -99,13 +99,16 @@ std::string describeRecord(const element* e, element* course)
     }
 }
 
-std::string describeCourse(int n)
+std::string describeCourse(const Project& project, int n)
 {
-    element* course = pLevels[n - 1];
+    element* course = project.course(n);
     std::string text = "Course " + std::to_string(n) + ": ";
     int records = countElements(course);
-    if (enterCourse(n))
-        text += std::to_string(banX) + " x " + std::to_string(banY) + " units, zoom " + std::to_string(PXL) + "x, ";
+    Session view;
+    view.course = n;
+    if (viewCourse(view, project))
+        text += std::to_string(view.courseWidth) + " x " + std::to_string(view.courseHeight) + " units, zoom " +
+                std::to_string(view.zoom) + "x, ";
     else
         text += "no base record (the editor asks for a new size when it enters the course), ";
     text += std::to_string(records) + (records == 1 ? " record\n" : " records\n");

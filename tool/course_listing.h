@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/element.h"
+#include "model/project.h"
 
 namespace qxl {
 
@@ -12,8 +13,8 @@ namespace qxl {
 std::string describeRecord(const element* e, element* course);
 
 // The heading line of course `n` (size, zoom, number of records) and one
-// numbered line per record, as the element list numbers them.  Makes course
-// n current (current_course.h) to find its zoom.  Course n must exist.
-std::string describeCourse(int n);
+// numbered line per record, as the element list numbers them; the zoom is
+// the one the editor shows the course at.  Course n must exist.
+std::string describeCourse(const Project& project, int n);
 
 }  // namespace qxl

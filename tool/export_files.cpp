@@ -43,20 +43,20 @@ bool appVarData(const std::string& source, const std::string& path, DataImage* i
 
 int runExport(const ExportOptions& options)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
-    if (!loadProjectFile(options.project, &error)) {
+    if (!loadProjectFile(options.project, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    ExportCheck check = checkExport();
+    ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         reportError("cannot export " + options.project + ": " + describeRefusal(check));
         return EXIT_REFUSED;
     }
     std::string source;
     ExportFailure why{};
-    if (!Export(&source, &why)) {
+    if (!Export(project, &source, &why)) {
         reportError("cannot export " + options.project + ": " + describeMissing(why));
         return EXIT_REFUSED;
     }

@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "model/course_table.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tool/exit_codes.h"
@@ -13,15 +12,15 @@
 
 namespace qxl {
 
-int runJson(const std::string& project)
+int runJson(const std::string& path)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
-    if (!loadProjectFile(project, &error)) {
+    if (!loadProjectFile(path, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    std::string text = projectToJson(pLevels);
+    std::string text = projectToJson(project);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     if (std::ferror(stdout)) {
@@ -38,16 +37,12 @@ int runFromJson(const std::string& input, const std::string& project)
         reportError(error);
         return EXIT_REFUSED;
     }
-    element* table[MAX_LEVELS];
-    if (!projectFromJson(text, table, &error)) {
+    Project read;
+    if (!projectFromJson(text, &read, &error)) {
         reportError(input + ": " + error);
         return EXIT_REFUSED;
     }
-    std::string bytes = serializeProject(table);
-    for (element*& course : table) {
-        freeList(course);
-        course = nullptr;
-    }
+    std::string bytes = serializeProject(read);
     if (!replaceFile(project, bytes, &error)) {
         reportError("cannot write " + project + (error.empty() ? "" : ": " + error));
         return EXIT_REFUSED;

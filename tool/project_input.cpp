@@ -4,15 +4,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "model/course_table.h"
 #include "model/project_file.h"
 
 namespace qxl {
 
-bool loadProjectFile(const std::string& path, std::string* error)
+bool loadProjectFile(const std::string& path, Project* project, std::string* error)
 {
     errno = 0;
-    switch (readProjectFile(path.c_str(), pLevels)) {
+    switch (readProjectFile(path.c_str(), project)) {
     case LoadResult::Loaded:
         return true;
     case LoadResult::CannotOpen:

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "model/course_list.h"
 #include "tool/json_position.h"
 
 namespace qxl {
@@ -191,7 +192,7 @@ struct Reader {
         return true;
     }
 
-    bool project(const json& doc, element* out[MAX_LEVELS])
+    bool project(const json& doc, Project* out)
     {
         if (!doc.is_object()) return fail("", "the document must be an object");
         if (!onlyMembers(doc, {"format", "version", "courses"}, "")) return false;
@@ -201,11 +202,16 @@ struct Reader {
             return fail("", "\"version\" must be " + std::to_string(FORMAT_VERSION));
         // No course at all is the file of only a version byte, which the
         // editor reads as a project to start afresh.
-        if (!doc.contains("courses") || !doc["courses"].is_array() || doc["courses"].size() > MAX_LEVELS)
-            return fail("", "\"courses\" must be a list of at most " + std::to_string(MAX_LEVELS) + " courses");
+        if (!doc.contains("courses") || !doc["courses"].is_array() || doc["courses"].size() > MAX_COURSES)
+            return fail("", "\"courses\" must be a list of at most " + std::to_string(MAX_COURSES) + " courses");
         int n = 1;
         for (const json& c : doc["courses"]) {
-            if (!course(c, n, &out[n - 1])) return false;
+            // The project owns what was read even when the course fails, so
+            // that a refusal leaves nothing behind.
+            element* head = nullptr;
+            bool read = course(c, n, &head);
+            out->setCourse(n, head);
+            if (!read) return false;
             n++;
         }
         return true;
@@ -214,15 +220,15 @@ struct Reader {
 
 }  // namespace
 
-std::string projectToJson(element* const levels[MAX_LEVELS])
+std::string projectToJson(const Project& project)
 {
     std::string text = "{\n  \"format\": " + json(JSON_FORMAT).dump() + ",\n  \"version\": " +
                        std::to_string(FORMAT_VERSION) + ",\n  \"courses\": [";
-    for (int n = 1; n <= MAX_LEVELS && levels[n - 1] != nullptr; n++) {
+    for (int n = 1; n <= project.courseCount(); n++) {
         text += n == 1 ? "\n" : ",\n";
         text += "    {\n      \"number\": " + std::to_string(n) + ",\n      \"records\": [";
-        for (const element* e = levels[n - 1]; e != nullptr; e = e->pNext) {
-            text += e == levels[n - 1] ? "\n" : ",\n";
+        for (const element* e = project.course(n); e != nullptr; e = e->pNext) {
+            text += e == project.course(n) ? "\n" : ",\n";
             text += "        " + recordLine(e);
         }
         text += "\n      ]\n    }";
@@ -231,9 +237,9 @@ std::string projectToJson(element* const levels[MAX_LEVELS])
     return text;
 }
 
-bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error)
+bool projectFromJson(const std::string& text, Project* out, std::string* error)
 {
-    for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+    out->clear();
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         *error = locateParseError(text);
@@ -241,10 +247,7 @@ bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::str
     }
     Reader reader{error};
     if (reader.project(doc, out)) return true;
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        freeList(out[k]);
-        out[k] = nullptr;
-    }
+    out->clear();
     return false;
 }
 

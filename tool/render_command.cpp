@@ -21,9 +21,9 @@ constexpr long long MAX_OUTPUT_PIXELS = 64LL * 1024 * 1024;
 
 int runRender(const RenderOptions& options)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
-    if (!loadProjectFile(options.project, &error)) {
+    if (!loadProjectFile(options.project, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -31,11 +31,11 @@ int runRender(const RenderOptions& options)
     IndexImage picture;
     if (options.all) {
         std::string problems;
-        picture = renderSheet(&problems);
+        picture = renderSheet(project, &problems);
         std::size_t start = 0;
         for (std::size_t end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1)
             reportWarning(problems.substr(start, end - start) + "; its cell stays empty");
-    } else if (!renderCourse(options.course, &picture, &error)) {
+    } else if (!renderCourse(project, options.course, &picture, &error)) {
         reportError("cannot render " + options.project + ": " + error);
         return EXIT_REFUSED;
     }

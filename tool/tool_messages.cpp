@@ -7,7 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/course_table.h"
 
 namespace qxl {
 
@@ -37,11 +36,6 @@ bool readWholeFile(const std::string& path, std::string* data, std::string* erro
     }
     *data = buffer.str();
     return true;
-}
-
-ProjectInMemory::~ProjectInMemory()
-{
-    freeAllLevels();
 }
 
 }  // namespace qxl

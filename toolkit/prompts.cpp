@@ -7,13 +7,15 @@
 #include <cstring>
 #include <limits>
 
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
 namespace qxl {
 
 namespace {
+
+// The point prompts' area, as the editor last set it.
+int boundWidth = 0, boundHeight = 0;
 
 struct Key {
     int code;  // character, or 0 for an extended key
@@ -50,13 +52,13 @@ bool moveByArrow(const Key& k, std::int16_t* x, std::int16_t* y)
     if (k.code != KEY_EXTENDED) return false;
     switch (k.scan) {
     case SCAN_RIGHT:
-        if (*x < banX) stepUp(x);
+        if (*x < boundWidth) stepUp(x);
         return true;
     case SCAN_LEFT:
         if (*x > 0) stepDown(x);
         return true;
     case SCAN_UP:
-        if (*y < banY) stepUp(y);
+        if (*y < boundHeight) stepUp(y);
         return true;
     case SCAN_DOWN:
         if (*y > 0) stepDown(y);
@@ -85,6 +87,12 @@ bool isLetter(int c)
 }
 
 }  // namespace
+
+void setPromptBounds(int width, int height)
+{
+    boundWidth = width;
+    boundHeight = height;
+}
 
 void nottextxy(int x, int y, const char* str)
 {
@@ -140,7 +148,7 @@ bool getLength(std::int16_t* len)
         if (k.code == KEY_ENTER) return true;
         if (k.code == '+') {
             // Stops at one more than the larger dimension, as it always has.
-            if (*len <= std::max(banX, banY)) stepUp(len);
+            if (*len <= std::max(boundWidth, boundHeight)) stepUp(len);
             return false;
         }
         if (k.code == '-') {

@@ -18,13 +18,17 @@ void nottextxy(int x, int y, const char* str);
 // false; Enter returns true.
 bool getDir(std::int16_t* dir);
 
-// Arrows move (*x, *y) by one within 0..banX, 0..banY and return false (also
+// The area the point prompts keep to: 0..width, 0..height, borders
+// included.  The editor sets it whenever the current course's size changes.
+void setPromptBounds(int width, int height);
+
+// Arrows move (*x, *y) by one within the prompt bounds and return false (also
 // when refused at a border); Enter returns true.  The three-argument form also
 // toggles *ExSpace on Space (0 becomes 1, anything else 0) and returns false.
 bool getCoords(std::int16_t* x, std::int16_t* y);
 bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace);
 
-// '+' adds 1 while *len <= max(banX, banY), '-' subtracts 1 while *len > 0;
+// '+' adds 1 while *len <= the larger prompt bound, '-' subtracts 1 while *len > 0;
 // both return false.  Enter returns true.
 bool getLength(std::int16_t* len);
 // '+' adds 1 while *len < max, '-' subtracts 1 while *len > 0 (false);
