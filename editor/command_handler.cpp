@@ -25,7 +25,7 @@ void handleMenu(Session& s, Project& project, int val, element* pEdit)
     case CMD_NEXT_COURSE: nextCourse(s, project); break;
     case CMD_LOAD: loadCommand(s, project); break;
     case CMD_SAVE: saveCommand(s, project); break;
-    case CMD_EXPORT: exportCommand(project); break;
+    case CMD_EXPORT: exportCommand(s.hooks, project); break;
     case CMD_QUIT: quitCommand(s, project); break;
     default: break;
     }

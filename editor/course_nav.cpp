@@ -44,7 +44,8 @@ bool enterCourse(Session& s, const Project& project)
     s.pCur = lastElement(s.pBas);
     const element* base = findID(s.pBas, ID_BASE);
     if (base == nullptr) return false;
-    setCourseSize(s, base->coords[0] + MIN_BAN_X, base->coords[1] + MIN_BAN_Y);
+    s.courseWidth = base->coords[0] + MIN_BAN_X;
+    s.courseHeight = base->coords[1] + MIN_BAN_Y;
     return true;
 }
 
@@ -64,11 +65,9 @@ void showCourse(Session& s, Project& project)
         initLevel(s);
 }
 
-void setCourseSize(Session& s, int width, int height)
+PromptBounds courseBounds(const Session& s)
 {
-    s.courseWidth = width;
-    s.courseHeight = height;
-    setPromptBounds(width, height);
+    return {s.courseWidth, s.courseHeight};
 }
 
 void setPXL(Session& s)
@@ -95,14 +94,10 @@ void initLevel(Session& s)
     drawBasic(s, nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    int width = getInt(PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
-    // The width is the session's as soon as it is entered, before the
-    // height is asked.
-    s.courseWidth = width;
-    int height = getInt(PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
-    setCourseSize(s, width, height);
-    s.pBas->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
-    s.pBas->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
+    s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
+    s.courseHeight = getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
+    s.pBas->coords[0] = static_cast<std::int16_t>(s.courseWidth - MIN_BAN_X);
+    s.pBas->coords[1] = static_cast<std::int16_t>(s.courseHeight - MIN_BAN_Y);
     setPXL(s);
     setWinPos(s);
     freeList(s.pBas->pNext);
@@ -126,7 +121,7 @@ void nextCourse(Session& s, Project& project)
 
 void quitCommand(Session& s, Project& project)
 {
-    s.isExit = getJN(PROMPT_X, promptY(), TXT_QUIT);
+    s.isExit = getJN(s.hooks, PROMPT_X, promptY(), TXT_QUIT);
     if (s.isExit) {
         project.clear();
         s.pBas = s.pCur = s.pTemp = nullptr;

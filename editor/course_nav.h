@@ -4,6 +4,7 @@
 
 #include "editor/session.h"
 #include "model/project.h"
+#include "toolkit/prompts.h"
 
 namespace qxl {
 
@@ -13,9 +14,9 @@ void setPXL(Session& s);
 // Sets s.originX and s.originY for the current size and zoom (the course is
 // centred).
 void setWinPos(Session& s);
-// Sets the session's course size (and with it the bounds of the point
-// prompts).
-void setCourseSize(Session& s, int width, int height);
+// The current course's size as the area a point prompt keeps to: a point
+// may stand anywhere from 0 to the width, 0 to the height.
+PromptBounds courseBounds(const Session& s);
 // Asks the size of the current course (no cancel) and makes s.pBas its only
 // record, releasing any others.
 void initLevel(Session& s);

@@ -70,7 +70,7 @@ void positionStep(const Session& s, element* e)
 {
     drawLevel(s, s.pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(s, s.pBas, nullptr);
+    while (!getCoords(s.hooks, courseBounds(s), &e->coords[0], &e->coords[1])) drawLevel(s, s.pBas, nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
@@ -87,7 +87,7 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
     if (step.isAngle) drawLevel(s, s.pBas, nullptr);
-    while (!getLength(&value, step.max, &isESC)) {
+    while (!getLength(s.hooks, &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
@@ -124,9 +124,10 @@ void courseSizeDialog(Session& s)
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-    while (!getCoords(&base->coords[0], &base->coords[1])) {
+    while (!getCoords(s.hooks, courseBounds(s), &base->coords[0], &base->coords[1])) {
         capCourseSize(base);
-        setCourseSize(s, base->coords[0] + MIN_BAN_X, base->coords[1] + MIN_BAN_Y);
+        s.courseWidth = base->coords[0] + MIN_BAN_X;
+        s.courseHeight = base->coords[1] + MIN_BAN_Y;
         setPXL(s);
         setWinPos(s);
         drawBasic(s, s.pBas);

@@ -41,14 +41,13 @@ int editorMain(Session& session, Project& project)
     Initialize();
     project.clear();
     session = Session{};
-    releaseOnClose(&project);
+    session.hooks = closeHooks(project);
     startFirstCourse(session, project);
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
         handleMenu(session, project, menu(session), nullptr);
     }
-    releaseOnClose(nullptr);
     closegraph();
     return 0;
 }

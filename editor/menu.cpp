@@ -10,8 +10,8 @@
 #include "editor/menu_table.h"
 #include "editor/texts.h"
 #include "toolkit/cp437.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 
 namespace qxl {
 
@@ -59,8 +59,9 @@ int menu(const Session& s)
     MenuState m;
     for (;;) {
         if (m.update) drawBar(s, m);
-        int c = getch();
-        int scan = c == KEY_EXTENDED ? getch() : 0;
+        Keystroke k = waitKeystroke(s.hooks);
+        int c = k.code;
+        int scan = k.scan;
         bool arrow = c == KEY_EXTENDED;
         if (arrow && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
             m.val = wrap(m.val + (scan == SCAN_RIGHT ? 1 : -1), 1, MENU_COUNT);

@@ -10,14 +10,15 @@
 #include <cstdint>
 
 #include "editor/command_handler.h"
+#include "editor/course_nav.h"
 #include "editor/course_settings.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_list.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
@@ -67,14 +68,14 @@ constexpr PlacingStep SLOPE_STEPS[] = {
 };
 
 // Calls the step's prompt once; true when the user confirmed with Enter.
-bool askOnce(element* e, const PlacingStep& step)
+bool askOnce(const Session& s, element* e, const PlacingStep& step)
 {
     std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(&slot[step.a]);
-    case StepPrompt::Position: return getCoords(&slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd: return getCoords(&slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(&slot[step.a]);
+    case StepPrompt::Direction: return getDir(s.hooks, &slot[step.a]);
+    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &slot[step.a], &slot[step.b]);
+    case StepPrompt::WallEnd: return getCoords(s.hooks, courseBounds(s), &slot[step.a], &slot[step.b], &slot[step.c]);
+    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &slot[step.a]);
     }
     return true;
 }
@@ -85,7 +86,7 @@ void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
 {
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
-    while (!askOnce(e, step)) {
+    while (!askOnce(s, e, step)) {
         if (isNew && step.newWallEnd2Follows) {
             e->coords[2] = e->coords[0];
             e->coords[3] = e->coords[1];
@@ -185,8 +186,9 @@ int selectRecord(const Session& s, int first, int* count)
     drawLevel(s, s.pBas, findNo(s.pBas, entNo));
     int c;
     do {
-        c = getch();
-        int scan = c == KEY_EXTENDED ? getch() : 0;
+        Keystroke k = waitKeystroke(s.hooks);
+        c = k.code;
+        int scan = k.scan;
         if (scan == SCAN_DOWN) entNo++;
         if (scan == SCAN_UP) entNo--;
         if (entNo > antal) entNo = first;

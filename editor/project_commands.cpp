@@ -24,10 +24,10 @@ constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 LoadResult askAndRead(Session& s, Project* read)
 {
     for (;;) {
-        getFilename(PROMPT_X, promptY(), s.filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
         LoadResult result = readProjectFile(s.filename, read);
         if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
     }
 }
 
@@ -37,11 +37,11 @@ bool askSaveName(Session& s)
 {
     bool isESC = false;
     for (;;) {
-        getFilename(PROMPT_X, promptY(), s.filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(s.filename)) return true;
-        if (getJN(MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (getJN(s.hooks, MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -50,7 +50,7 @@ bool askSaveName(Session& s)
 
 void loadCommand(Session& s, Project& project)
 {
-    if (!getJN(TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
+    if (!getJN(s.hooks, TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
     Project read;
     LoadResult result = askAndRead(s, &read);
@@ -60,8 +60,8 @@ void loadCommand(Session& s, Project& project)
     switch (result) {
     case LoadResult::Loaded: loadProject(s, project, std::move(read)); break;
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
@@ -72,7 +72,7 @@ void saveCommand(Session& s, const Project& project)
     nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     if (!write) return;
     // The success message only once the new file has replaced the old.
-    getWaitKey(MESSAGE_X, secondY(), saveProject(project, s.filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), saveProject(project, s.filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
 }
 
 }  // namespace qxl

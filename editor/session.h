@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/element.h"
+#include "toolkit/event_wait.h"
 
 namespace qxl {
 
@@ -25,6 +26,9 @@ struct Session {
     int originX = 0, originY = 0;      // screen position of course point (0, 0)
     char filename[FILENAME_SIZE] = {};  // the last project name entered, NAME.QXL
     bool isExit = false;               // set when the user confirms quitting
+    // What every wait of the session does with a close request: the editor
+    // asks before it ends (window_close.h); empty, the request is passed over.
+    EventHooks hooks;
 };
 
 // Appends a fresh record of kind `id` after s.pCur (never null) and makes it

@@ -7,21 +7,16 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "toolkit/backend.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
 
 namespace {
 
-// The screen as it was when the close request came.
+// The screen as it was when the close request came.  Static, as the raster
+// it copies: 768 KiB are too much for the stack of a wait deep in a command.
 std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
-bool asking = false;
-// The project a J releases: the close request arrives inside a key wait,
-// where no caller can hand it over.
-Project* closingProject = nullptr;
 
 // Blanks the prompt line of the lower-left quarter so the question reads
 // cleanly over a prompt that may stand there.
@@ -33,10 +28,8 @@ void clearPromptLine()
 
 }  // namespace
 
-void askCloseWindow()
+void askCloseWindow(Project& project)
 {
-    if (asking) return;  // a second close while the question stands
-    asking = true;
     std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
     Viewport savedViewport = viewport;
     int savedColor = getcolor();
@@ -44,21 +37,21 @@ void askCloseWindow()
     setviewport(0, 0, MaxX, MaxY, 0);
     clearPromptLine();
     setcolor(LIGHTGREEN);
-    if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
-        if (closingProject != nullptr) closingProject->clear();
+    // The question's own wait has no close hook: a second close while it
+    // stands is passed over instead of stacking a second question.
+    if (getJN(EventHooks{}, PROMPT_X, promptY(), TXT_QUIT)) {
+        project.clear();
         closegraph();
         std::exit(0);
     }
     std::memcpy(screenPixels, savedPixels, sizeof savedPixels);
     viewport = savedViewport;
     setcolor(savedColor);
-    asking = false;
 }
 
-void releaseOnClose(Project* project)
+EventHooks closeHooks(Project& project)
 {
-    closingProject = project;
-    setCloseHandler(project != nullptr ? askCloseWindow : nullptr);
+    return EventHooks{[&project] { askCloseWindow(project); }};
 }
 
 }  // namespace qxl

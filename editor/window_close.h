@@ -1,18 +1,19 @@
-// What closing the window means while the editor waits for a key.
+// What closing the window means while the editor waits for input.
 #pragma once
 
 #include "model/project.h"
+#include "toolkit/event_wait.h"
 
 namespace qxl {
 
-// Close handler for the keyboard layer: asks "Vill du avsluta? (J/N)" on the
-// prompt line.  J releases the project (releaseOnClose) and ends the program with status 0; N
-// puts the screen back exactly as it was and the interrupted wait goes on.
-void askCloseWindow();
+// Asks "Vill du avsluta? (J/N)" on the prompt line.  J releases `project`
+// and ends the program with status 0; N puts the screen, the viewport and the
+// colour back exactly as they were and returns, so that the interrupted wait
+// goes on.  Another close request while the question stands is passed over.
+void askCloseWindow(Project& project);
 
-// Makes askCloseWindow the keyboard layer's close handler, with `project`
-// (may be null: nothing to release) the project a J releases.  The project
-// must outlive the registration; pass null before it goes.
-void releaseOnClose(Project* project);
+// The hooks every wait of the editor passes: a close request runs
+// askCloseWindow on `project`, which must outlive the hooks.
+EventHooks closeHooks(Project& project);
 
 }  // namespace qxl

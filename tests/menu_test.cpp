@@ -6,6 +6,7 @@
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -142,6 +143,12 @@ TEST_F(MenuTest, ColourOnEntryIsRestored)
     pushKeys(K_ENTER + K_ENTER);
     menu(session());
     EXPECT_EQ(getcolor(), YELLOW);
+}
+
+TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
+{
+    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
+    EXPECT_EQ(menu(session()), 23);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Editor state for tests.
+#include "editor/window_close.h"
 #include "tests/support/editor_fixture.h"
 
 #include <cstdio>
@@ -50,6 +51,8 @@ void resetEditor()
     headlessReset();
     testProject = std::make_unique<Project>();
     testSession = std::make_unique<Session>();
+    // The editor's own answer to a close request, as editorMain sets it.
+    testSession->hooks = closeHooks(*testProject);
     int driver = 0, mode = 0;
     initgraph(&driver, &mode, "");
     cleardevice();
