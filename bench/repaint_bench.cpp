@@ -15,6 +15,7 @@
 #include "editor/session.h"
 #include "model/course_list.h"
 #include "model/project.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
@@ -71,8 +72,8 @@ element* buildCourse(Bench& b, const CourseShape& shape)
     s.originX = (MaxX - s.zoom * width) / 2;
     s.originY = (MaxY / 2 + s.zoom * height) / 2;
     element* base = newElement();
-    base->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
-    base->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
+    baseExtraWidth(*base) = static_cast<std::int16_t>(width - MIN_BAN_X);
+    baseExtraHeight(*base) = static_cast<std::int16_t>(height - MIN_BAN_Y);
     b.project.clear();
     b.project.setCourse(1, base);
     s.pBas = s.pCur = base;
@@ -102,7 +103,7 @@ long wallUnits(const Session& s)
     long units = 0;
     for (const element* e = s.pBas; e != nullptr; e = e->pNext) {
         if (e->id != ID_WALL) continue;
-        long dx = std::labs(e->coords[2] - e->coords[0]), dy = std::labs(e->coords[3] - e->coords[1]);
+        long dx = std::labs(wallX2(*e) - wallX1(*e)), dy = std::labs(wallY2(*e) - wallY1(*e));
         units += (dx > dy ? dx : dy) + 1;
     }
     return units;

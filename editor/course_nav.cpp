@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -44,8 +45,8 @@ bool enterCourse(Session& s, const Project& project)
     s.pCur = lastElement(s.pBas);
     const element* base = findID(s.pBas, ID_BASE);
     if (base == nullptr) return false;
-    s.courseWidth = base->coords[0] + MIN_BAN_X;
-    s.courseHeight = base->coords[1] + MIN_BAN_Y;
+    s.courseWidth = baseWidth(*base);
+    s.courseHeight = baseHeight(*base);
     return true;
 }
 
@@ -96,8 +97,8 @@ void initLevel(Session& s)
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
     s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
     s.courseHeight = getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
-    s.pBas->coords[0] = static_cast<std::int16_t>(s.courseWidth - MIN_BAN_X);
-    s.pBas->coords[1] = static_cast<std::int16_t>(s.courseHeight - MIN_BAN_Y);
+    baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_BAN_X);
+    baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_BAN_Y);
     setPXL(s);
     setWinPos(s);
     freeList(s.pBas->pNext);

@@ -12,6 +12,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -19,14 +20,11 @@ namespace qxl {
 
 namespace {
 
-// The value a setting stores for "use the standard".
-constexpr std::int16_t STANDARD = -1;
-
 // The three settings after the position, in the order they are asked.  An
 // energy is in tenths of a percent; `shownForStandard` is the value the step
 // starts from while the setting is the standard.
 struct SettingStep {
-    int slot;
+    std::int16_t& (*field)(element&);
     const char* title;
     const char* valueFormat;
     int shownForStandard;
@@ -35,9 +33,9 @@ struct SettingStep {
 };
 
 constexpr SettingStep SETTING_STEPS[] = {
-    {2, TXT_FRICTION_TITLE, TXT_PERCENT_VALUE, 970, 1000, false},
-    {3, TXT_BOUNCE_TITLE, TXT_PERCENT_VALUE, 850, 1000, false},
-    {4, TXT_ANGLE_TITLE, TXT_ANGLE_VALUE, 0, 359, true},
+    {screenRolling, TXT_FRICTION_TITLE, TXT_PERCENT_VALUE, 970, 1000, false},
+    {screenBounce, TXT_BOUNCE_TITLE, TXT_PERCENT_VALUE, 850, 1000, false},
+    {screenAngle, TXT_ANGLE_TITLE, TXT_ANGLE_VALUE, 0, 359, true},
 };
 
 // Formats a setting's value text into buf (an int16 needs at most 12 bytes
@@ -58,9 +56,9 @@ element* startScreenRecord(Session& s)
     s.pTemp = findID(s.pBas, ID_STARTSCREEN);
     if (s.pTemp != nullptr) return s.pTemp;
     element* e = appendRecord(s, ID_STARTSCREEN);
-    e->coords[0] = 0;
-    e->coords[1] = 0;
-    e->coords[2] = e->coords[3] = e->coords[4] = STANDARD;
+    screenX(*e) = 0;
+    screenY(*e) = 0;
+    screenRolling(*e) = screenBounce(*e) = screenAngle(*e) = STANDARD;
     return e;
 }
 
@@ -70,7 +68,7 @@ void positionStep(const Session& s, element* e)
 {
     drawLevel(s, s.pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(s.hooks, courseBounds(s), &e->coords[0], &e->coords[1])) drawLevel(s, s.pBas, nullptr);
+    while (!getCoords(s.hooks, courseBounds(s), &screenX(*e), &screenY(*e))) drawLevel(s, s.pBas, nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
@@ -78,7 +76,7 @@ void positionStep(const Session& s, element* e)
 // standard's value, which is then stored explicitly; Esc stores the standard.
 void settingStep(const Session& s, element* e, const SettingStep& step)
 {
-    std::int16_t& value = e->coords[step.slot];
+    std::int16_t& value = step.field(*e);
     bool isESC = false;
     outtextxy(PROMPT_X, promptY(), step.title);
     outtextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
@@ -103,10 +101,8 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
 // fits the screen, the same bounds a new course is given.
 void capCourseSize(element* base)
 {
-    if (base->coords[0] + MIN_BAN_X > MaxX - 4)
-        base->coords[0] = static_cast<std::int16_t>(MaxX - 4 - MIN_BAN_X);
-    if (base->coords[1] + MIN_BAN_Y > MaxY / 2 - 4)
-        base->coords[1] = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_BAN_Y);
+    if (baseWidth(*base) > MaxX - 4) baseExtraWidth(*base) = static_cast<std::int16_t>(MaxX - 4 - MIN_BAN_X);
+    if (baseHeight(*base) > MaxY / 2 - 4) baseExtraHeight(*base) = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_BAN_Y);
 }
 
 }  // namespace
@@ -124,10 +120,10 @@ void courseSizeDialog(Session& s)
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-    while (!getCoords(s.hooks, courseBounds(s), &base->coords[0], &base->coords[1])) {
+    while (!getCoords(s.hooks, courseBounds(s), &baseExtraWidth(*base), &baseExtraHeight(*base))) {
         capCourseSize(base);
-        s.courseWidth = base->coords[0] + MIN_BAN_X;
-        s.courseHeight = base->coords[1] + MIN_BAN_Y;
+        s.courseWidth = baseWidth(*base);
+        s.courseHeight = baseHeight(*base);
         setPXL(s);
         setWinPos(s);
         drawBasic(s, s.pBas);

@@ -10,6 +10,7 @@
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
+#include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
 #include "toolkit/scaled.h"
@@ -75,13 +76,13 @@ void setCourseViewport(const Session& s)
 void drawBallDirection(const CourseDrawing& d, const element* screen)
 {
     const element* plate = findID(d.course, ID_STARTPLATE);
-    if (screen->coords[4] == -1 || plate == nullptr) return;
-    Extended a = screen->coords[4] * static_cast<Extended>(PI) / 180;
+    if (screenAngle(*screen) == STANDARD || plate == nullptr) return;
+    Extended a = screenAngle(*screen) * static_cast<Extended>(PI) / 180;
     Extended c = std::cos(a), s = std::sin(a);
     // Measured from the ball's centre (X - 0.5, Y - 0.5); every end is cut
     // toward zero before it becomes a unit.
-    Extended cx = plate->coords[1] - static_cast<Extended>(0.5);
-    Extended cy = plate->coords[2] - static_cast<Extended>(0.5);
+    Extended cx = plateBallX(*plate) - static_cast<Extended>(0.5);
+    Extended cy = plateBallY(*plate) - static_cast<Extended>(0.5);
     Line(d.view, static_cast<long>(cx + DIRECTION_FROM * c), static_cast<long>(cy + DIRECTION_FROM * s),
          static_cast<long>(cx + DIRECTION_TO * c), static_cast<long>(cy + DIRECTION_TO * s));
 }
@@ -91,7 +92,7 @@ void drawStartScreen(const CourseDrawing& d)
     const element* screen = findID(d.course, ID_STARTSCREEN);
     if (screen == nullptr) return;
     setcolor(LIGHTGRAY);
-    long x = screen->coords[0], y = screen->coords[1];
+    long x = screenX(*screen), y = screenY(*screen);
     Rect(d.view, x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
     drawBallDirection(d, screen);
 }
@@ -107,10 +108,10 @@ void drawBall(const CourseDrawing& d, long x, long y)
 
 void drawStartPlate(const CourseDrawing& d, const element* e)
 {
-    long x = e->coords[1], y = e->coords[2];
-    long s1 = e->coords[5], s2 = e->coords[6];
+    long x = plateBallX(*e), y = plateBallY(*e);
+    long s1 = plateSide1(*e), s2 = plateSide2(*e);
     drawBall(d, x, y);
-    int direction = e->coords[0];
+    int direction = plateDirection(*e);
     if (direction < 0 || direction > 3) return;  // a foreign value: the ball alone
     const PlateShape& p = PLATE_SHAPES[direction];
     Rect(d.view, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
@@ -127,7 +128,7 @@ void drawStartPlate(const CourseDrawing& d, const element* e)
 // height where the hole lies on the slope.
 void drawHole(const CourseDrawing& d, const element* e)
 {
-    long x = e->coords[3], y = e->coords[4];
+    long x = holeX(*e), y = holeY(*e);
     int h = BackeOfs(x, y, d.course);
     if (h > 0) y += h;
     Horiz(d.view, y + 2, x - 1, x);
@@ -145,7 +146,7 @@ void drawHole(const CourseDrawing& d, const element* e)
 // is the highlighted record), and marked end points are white.
 void drawWall(const CourseDrawing& d, const element* e)
 {
-    long x1 = e->coords[0], y1 = e->coords[1], x2 = e->coords[2], y2 = e->coords[3];
+    long x1 = wallX1(*e), y1 = wallY1(*e), x2 = wallX2(*e), y2 = wallY2(*e);
     int h1 = BackeOfs(x1, y1, d.course);
     int h2 = BackeOfs(x2, y2, d.course);
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
@@ -153,8 +154,8 @@ void drawWall(const CourseDrawing& d, const element* e)
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
     Line(d.view, x1, y1 + lift1, x2, y2 + lift2);
     setcolor(WHITE);
-    if (e->coords[4] != 0) Pt(d.view, x1, y1 + lift1);
-    if (e->coords[5] != 0) Pt(d.view, x2, y2 + lift2);
+    if (wallEndPoint1(*e) != 0) Pt(d.view, x1, y1 + lift1);
+    if (wallEndPoint2(*e) != 0) Pt(d.view, x2, y2 + lift2);
     setcolor(color);
 }
 
@@ -163,8 +164,8 @@ void drawWall(const CourseDrawing& d, const element* e)
 // at x0 has no line.
 void drawSlope(const CourseDrawing& d, const element* e)
 {
-    long x0 = e->coords[0], y0 = e->coords[1];
-    long length = e->coords[2], width = e->coords[3], height = e->coords[4];
+    long x0 = slopeX(*e), y0 = slopeY(*e);
+    long length = slopeLength(*e), width = slopeWidth(*e), height = slopeHeight(*e);
     Horiz(d.view, y0, x0, x0 + length);
     Vert(d.view, x0 + length, y0, y0 + width + height);
     Line(d.view, x0, y0, x0 + length, y0 + height);

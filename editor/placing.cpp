@@ -17,6 +17,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -27,17 +28,20 @@ namespace {
 
 // The prompt a step asks with.
 enum class StepPrompt {
-    Direction,  // getDir on slot a
-    Position,   // getCoords on slots a, b
-    WallEnd,    // getCoords on slots a, b with the end-point flag in slot c
-    Length,     // getLength on slot a
+    Direction,  // getDir on field a
+    Position,   // getCoords on fields a, b
+    WallEnd,    // getCoords on fields a, b with the end-point flag in field c
+    Length,     // getLength on field a
 };
+
+// A record's field, as the prompts change it in place.
+using Field = std::int16_t& (*)(element&);
 
 struct PlacingStep {
     const char* instruction;
     const char* secondLine;  // second instruction line, or null
     StepPrompt prompt;
-    int a, b, c;             // the slots the prompt changes
+    Field a, b, c;           // the fields the prompt changes (null: none)
     // A new wall is a single point while its first end is placed, so that
     // the user sees where the wall will start; end 2 copies end 1 after
     // every key.  A changed wall keeps its end 2.
@@ -45,37 +49,36 @@ struct PlacingStep {
 };
 
 constexpr PlacingStep START_PLATE_STEPS[] = {
-    {TXT_DIRECTION, nullptr, StepPrompt::Direction, 0, 0, 0, false},
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 1, 2, 0, false},
-    {TXT_SIDE_1, nullptr, StepPrompt::Length, 5, 0, 0, false},
-    {TXT_SIDE_2, nullptr, StepPrompt::Length, 6, 0, 0, false},
+    {TXT_DIRECTION, nullptr, StepPrompt::Direction, plateDirection, nullptr, nullptr, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, plateBallX, plateBallY, nullptr, false},
+    {TXT_SIDE_1, nullptr, StepPrompt::Length, plateSide1, nullptr, nullptr, false},
+    {TXT_SIDE_2, nullptr, StepPrompt::Length, plateSide2, nullptr, nullptr, false},
 };
 
 constexpr PlacingStep HOLE_STEPS[] = {
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 3, 4, 0, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, holeX, holeY, nullptr, false},
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false},
+    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true},
+    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
-    {TXT_FIXPOINT, nullptr, StepPrompt::Position, 0, 1, 0, false},
-    {TXT_LENGTH, nullptr, StepPrompt::Length, 2, 0, 0, false},
-    {TXT_WIDTH, nullptr, StepPrompt::Length, 3, 0, 0, false},
-    {TXT_HEIGHT, nullptr, StepPrompt::Length, 4, 0, 0, false},
+    {TXT_FIXPOINT, nullptr, StepPrompt::Position, slopeX, slopeY, nullptr, false},
+    {TXT_LENGTH, nullptr, StepPrompt::Length, slopeLength, nullptr, nullptr, false},
+    {TXT_WIDTH, nullptr, StepPrompt::Length, slopeWidth, nullptr, nullptr, false},
+    {TXT_HEIGHT, nullptr, StepPrompt::Length, slopeHeight, nullptr, nullptr, false},
 };
 
 // Calls the step's prompt once; true when the user confirmed with Enter.
 bool askOnce(const Session& s, element* e, const PlacingStep& step)
 {
-    std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(s.hooks, &slot[step.a]);
-    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd: return getCoords(s.hooks, courseBounds(s), &slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &slot[step.a]);
+    case StepPrompt::Direction: return getDir(s.hooks, &step.a(*e));
+    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e));
+    case StepPrompt::WallEnd: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e), &step.c(*e));
+    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &step.a(*e));
     }
     return true;
 }
@@ -88,8 +91,8 @@ void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
     while (!askOnce(s, e, step)) {
         if (isNew && step.newWallEnd2Follows) {
-            e->coords[2] = e->coords[0];
-            e->coords[3] = e->coords[1];
+            wallX2(*e) = wallX1(*e);
+            wallY2(*e) = wallY1(*e);
         }
         drawLevel(s, s.pBas, e);
     }
@@ -97,43 +100,43 @@ void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
     nottextxy(PROMPT_X, promptY(), step.instruction);
 }
 
-// The middle of the current course, as a slot value.  Halves of any int16
+// The middle of the current course, as a field value.  Halves of any int16
 // base value fit again in 16 bits.
 std::int16_t halfX(const Session& s) { return static_cast<std::int16_t>(s.courseWidth / 2); }
 std::int16_t halfY(const Session& s) { return static_cast<std::int16_t>(s.courseHeight / 2); }
 
 void startPlateDefaults(const Session& s, element* e)
 {
-    e->coords[0] = 0;
-    e->coords[1] = halfX(s);
-    e->coords[2] = halfY(s);
-    e->coords[5] = 10;
-    e->coords[6] = 10;
+    plateDirection(*e) = 0;
+    plateBallX(*e) = halfX(s);
+    plateBallY(*e) = halfY(s);
+    plateSide1(*e) = 10;
+    plateSide2(*e) = 10;
 }
 
 void holeDefaults(const Session& s, element* e)
 {
-    e->coords[3] = halfX(s);
-    e->coords[4] = halfY(s);
+    holeX(*e) = halfX(s);
+    holeY(*e) = halfY(s);
 }
 
 void wallDefaults(const Session& s, element* e)
 {
     // The next wall's start is the course middle or the end 2 of the last
     // wall, both within 16 bits.
-    e->coords[0] = e->coords[2] = static_cast<std::int16_t>(s.nextWallX);
-    e->coords[1] = e->coords[3] = static_cast<std::int16_t>(s.nextWallY);
-    e->coords[4] = 0;
-    e->coords[5] = 0;
+    wallX1(*e) = wallX2(*e) = static_cast<std::int16_t>(s.nextWallX);
+    wallY1(*e) = wallY2(*e) = static_cast<std::int16_t>(s.nextWallY);
+    wallEndPoint1(*e) = 0;
+    wallEndPoint2(*e) = 0;
 }
 
 void slopeDefaults(const Session& s, element* e)
 {
-    e->coords[0] = halfX(s);
-    e->coords[1] = halfY(s);
-    e->coords[2] = 0;
-    e->coords[3] = 0;
-    e->coords[4] = 0;
+    slopeX(*e) = halfX(s);
+    slopeY(*e) = halfY(s);
+    slopeLength(*e) = 0;
+    slopeWidth(*e) = 0;
+    slopeHeight(*e) = 0;
 }
 
 struct PlacingCommand {
@@ -235,8 +238,8 @@ void placeWall(Session& s, element* pEdit)
     element* wall = runPlacing(s, WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
     // consecutive walls form a chain.
-    s.nextWallX = wall->coords[2];
-    s.nextWallY = wall->coords[3];
+    s.nextWallX = wallX2(*wall);
+    s.nextWallY = wallY2(*wall);
 }
 
 void placeSlope(Session& s, element* pEdit)
