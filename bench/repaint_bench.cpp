@@ -72,8 +72,8 @@ element* buildCourse(Bench& b, const CourseShape& shape)
     s.originX = (MaxX - s.zoom * width) / 2;
     s.originY = (MaxY / 2 + s.zoom * height) / 2;
     element* base = newElement();
-    baseExtraWidth(*base) = static_cast<std::int16_t>(width - MIN_BAN_X);
-    baseExtraHeight(*base) = static_cast<std::int16_t>(height - MIN_BAN_Y);
+    baseExtraWidth(*base) = static_cast<std::int16_t>(width - MIN_COURSE_WIDTH);
+    baseExtraHeight(*base) = static_cast<std::int16_t>(height - MIN_COURSE_HEIGHT);
     b.project.clear();
     b.project.setCourse(1, base);
     s.pBas = s.pCur = base;

@@ -29,15 +29,15 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
-    case ExportRefusal::MissingLevels:
-        showRefusal(hooks, TXT_EXPORT_MISSING_LEVELS);
+    case ExportRefusal::MissingCourses:
+        showRefusal(hooks, TXT_EXPORT_MISSING_COURSES);
         break;
     case ExportRefusal::InvalidWall:
-        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
+        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.course);
         showRefusal(hooks, message);
         break;
     case ExportRefusal::TooManyRecords:
-        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
+        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.course);
         showRefusal(hooks, message);
         break;
     case ExportRefusal::None:
@@ -62,7 +62,7 @@ void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
     char message[128];
-    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
+    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.course);
     getWaitKey(hooks, MESSAGE_X, secondY(), message);
 }
 

@@ -21,7 +21,7 @@ namespace {
 struct MenuState {
     int val = 1;      // open or highlighted menu, 1..3
     int sub = 0;      // highlighted line of the open menu, 0 when none is open
-    int antal = 0;    // items shown in the open menu
+    int count = 0;    // items shown in the open menu
     int altID = 0;    // item index of the highlighted line
     int coords[4] = {};
     bool update = true;
@@ -41,7 +41,7 @@ void drawBar(const Session& s, MenuState& m)
             texts[i] = def.items[i].text;
             enabled[i] = itemShown(s, def.items[i].rule);
         }
-        m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -71,7 +71,7 @@ int menu(const Session& s)
             }
             m.update = true;
         } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
-            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
+            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.count);
             m.update = true;
         } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
             m.sub = 1;

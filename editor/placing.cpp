@@ -181,26 +181,26 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 // Walks the list with Up and Down from position `first` to the last record,
 // wrapping at both ends, with the chosen record highlighted in the list and
 // in the course after every key.  Returns the chosen position after Enter, or
-// 0 after Esc; *count receives the number of records.
-int selectRecord(const Session& s, int first, int* count)
+// 0 after Esc; *records receives the number of records.
+int selectRecord(const Session& s, int first, int* records)
 {
-    int entNo = first;
-    int antal = drawBasic(s, s.pBas, entNo);
-    drawLevel(s, s.pBas, findNo(s.pBas, entNo));
+    int entry = first;
+    int count = drawBasic(s, s.pBas, entry);
+    drawLevel(s, s.pBas, findNo(s.pBas, entry));
     int c;
     do {
         Keystroke k = waitKeystroke(s.hooks);
         c = k.code;
         int scan = k.scan;
-        if (scan == SCAN_DOWN) entNo++;
-        if (scan == SCAN_UP) entNo--;
-        if (entNo > antal) entNo = first;
-        if (entNo < first) entNo = antal;
-        drawBasic(s, s.pBas, entNo);
-        drawLevel(s, s.pBas, findNo(s.pBas, entNo));
+        if (scan == SCAN_DOWN) entry++;
+        if (scan == SCAN_UP) entry--;
+        if (entry > count) entry = first;
+        if (entry < first) entry = count;
+        drawBasic(s, s.pBas, entry);
+        drawLevel(s, s.pBas, findNo(s.pBas, entry));
     } while (c != KEY_ENTER && c != KEY_ESC);
-    *count = antal;
-    return c == KEY_ENTER ? entNo : 0;
+    *records = count;
+    return c == KEY_ENTER ? entry : 0;
 }
 
 // Whether records of kind `id` have a command that can change them: the
@@ -249,10 +249,10 @@ void placeSlope(Session& s, element* pEdit)
 
 void changeElement(Session& s, Project& project)
 {
-    int antal = 0;
-    int entNo = selectRecord(s, 1, &antal);
-    if (entNo == 0) return;
-    s.pTemp = findNo(s.pBas, entNo);
+    int count = 0;
+    int entry = selectRecord(s, 1, &count);
+    if (entry == 0) return;
+    s.pTemp = findNo(s.pBas, entry);
     if (s.pTemp == nullptr) return;
     if (s.pTemp->id == ID_BASE)
         courseSizeDialog(s);
@@ -265,12 +265,12 @@ void changeElement(Session& s, Project& project)
 
 void removeElement(Session& s)
 {
-    int antal = 0;
-    int entNo = selectRecord(s, 2, &antal);
+    int count = 0;
+    int entry = selectRecord(s, 2, &count);
     // The base record is never removed, also not when the list holds nothing
     // else and the highlight wraps onto it.
-    if (entNo < 2 || entNo > antal) return;
-    removeRecord(s, entNo);
+    if (entry < 2 || entry > count) return;
+    removeRecord(s, entry);
 }
 
 }  // namespace qxl

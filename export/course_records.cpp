@@ -145,7 +145,7 @@ void writeWall(std::string* text, const element* wall, const element* course)
     putLine(text, ".DW\t", w.X);
     putLine(text, ".DW\t", w.Y);
     putLine(text, ".DW\t", w.start);
-    putLine(text, ".DW\t", w.slut);
+    putLine(text, ".DW\t", w.end);
     if (z1 == -1) {
         putText(text, ".DW\t0\n");
     } else {

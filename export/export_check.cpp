@@ -26,7 +26,7 @@ bool hasInvalidWall(const element* course)
 ExportCheck checkExport(const Project& project)
 {
     // Courses fill the table from course 1 without gaps, so course 18 tells.
-    if (project.course(MAX_COURSES) == nullptr) return {ExportRefusal::MissingLevels, 0};
+    if (project.course(MAX_COURSES) == nullptr) return {ExportRefusal::MissingCourses, 0};
     for (int n = 1; n <= MAX_COURSES; n++)
         if (hasInvalidWall(project.course(n))) return {ExportRefusal::InvalidWall, n};
     for (int n = 1; n <= MAX_COURSES; n++)

@@ -8,11 +8,11 @@
 namespace qxl {
 
 // What refuses a project, in the order the checks run.
-enum class ExportRefusal { None, MissingLevels, InvalidWall, TooManyRecords };
+enum class ExportRefusal { None, MissingCourses, InvalidWall, TooManyRecords };
 
 struct ExportCheck {
     ExportRefusal refusal;
-    int level;  // the first course (1..18) concerned; 0 for None and MissingLevels
+    int course;  // the first course (1..18) concerned; 0 for None and MissingCourses
 };
 
 // Checks `project`: first that all 18 courses exist (course 18 does), then

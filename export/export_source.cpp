@@ -14,7 +14,7 @@ bool Export(const Project& project, std::string* text, ExportFailure* why)
         writeCourseHead(text, n);
         MissingElement missing = writeCourseRecords(text, project.course(n));
         if (missing != MissingElement::None) {
-            why->level = n;
+            why->course = n;
             why->missing = missing;
             return false;
         }

@@ -16,7 +16,7 @@ constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 // Why a project could not be written: the course (1..18) that lacks its
 // start plate or its hole.
 struct ExportFailure {
-    int level;
+    int course;
     MissingElement missing;
 };
 

@@ -37,7 +37,7 @@ WallLine horizontalAt(long y, long x1, long x2, long sx, long sy, long fx, long 
     w.X = 0;
     w.Y = y + WALL_FRAME_SHIFT;
     w.start = minNonNegative(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
-    w.slut = std::max(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
+    w.end = std::max(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
     w.sx = sx;
     w.sy = sy;
     w.fx = fx;
@@ -52,7 +52,7 @@ WallLine verticalAt(long x, long y1, long y2, long sx, long sy, long fx, long fy
     w.X = x + WALL_FRAME_SHIFT;
     w.Y = 0;
     w.start = minNonNegative(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
-    w.slut = std::max(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
+    w.end = std::max(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
     w.sx = sx;
     w.sy = sy;
     w.fx = fx;
@@ -106,13 +106,13 @@ WallLine slanted(long x1, long y1, long x2, long y2)
     // The rounded angle means the line need not pass exactly through
     // (X2, Y2); its distance is taken all the same.
     w.start = distance(X1 + WALL_FRAME_SHIFT - w.X, Y1 + WALL_FRAME_SHIFT - w.Y);
-    w.slut = distance(X2 + WALL_FRAME_SHIFT - w.X, Y2 + WALL_FRAME_SHIFT - w.Y);
+    w.end = distance(X2 + WALL_FRAME_SHIFT - w.X, Y2 + WALL_FRAME_SHIFT - w.Y);
     w.sx = X1;
     w.sy = Y1;
     w.fx = X2;
     w.fy = Y2;
-    if (w.start > w.slut) {
-        std::swap(w.start, w.slut);
+    if (w.start > w.end) {
+        std::swap(w.start, w.end);
         std::swap(w.sx, w.fx);
         std::swap(w.sy, w.fy);
     }

@@ -17,8 +17,8 @@ enum : std::int16_t {
 
 // The smallest course is the size of the calculator's start screen; the base
 // record stores the excess over it.
-constexpr int MIN_BAN_X = 94;
-constexpr int MIN_BAN_Y = 62;
+constexpr int MIN_COURSE_WIDTH = 94;
+constexpr int MIN_COURSE_HEIGHT = 62;
 
 // One record of a course.  What each slot of coords[] means depends on the
 // kind; model/records.h names them.  Slots a kind does not use keep whatever

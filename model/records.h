@@ -16,7 +16,7 @@ namespace qxl {
 constexpr std::int16_t STANDARD = -1;
 
 // Base record (ID_BASE): the course size as its excess over the smallest
-// course, MIN_BAN_X x MIN_BAN_Y.
+// course, MIN_COURSE_WIDTH x MIN_COURSE_HEIGHT.
 template <typename Record> auto& baseExtraWidth(Record& e) { return e.coords[0]; }
 template <typename Record> auto& baseExtraHeight(Record& e) { return e.coords[1]; }
 
@@ -62,7 +62,7 @@ template <typename Record> auto& screenAngle(Record& e) { return e.coords[4]; }
 
 // The course size a base record holds, in units.  Formed in int, so that no
 // file value wraps.
-inline int baseWidth(const element& e) { return baseExtraWidth(e) + MIN_BAN_X; }
-inline int baseHeight(const element& e) { return baseExtraHeight(e) + MIN_BAN_Y; }
+inline int baseWidth(const element& e) { return baseExtraWidth(e) + MIN_COURSE_WIDTH; }
+inline int baseHeight(const element& e) { return baseExtraHeight(e) + MIN_COURSE_HEIGHT; }
 
 }  // namespace qxl

@@ -148,7 +148,7 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
         std::string text;
         ExportFailure why{0, MissingElement::None};
         EXPECT_FALSE(Export(project(), &text, &why));
-        EXPECT_EQ(why.level, s.course);
+        EXPECT_EQ(why.course, s.course);
         EXPECT_EQ(why.missing, s.missing);
         bool lineEndsOk = false;
         std::string decoded = decodeExport(text, &lineEndsOk);

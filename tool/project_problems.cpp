@@ -54,7 +54,7 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
     out->misfits.clear();
     int count = project.courseCount();
     if (count < MAX_COURSES)
-        out->refusals.push_back(describeRefusal({ExportRefusal::MissingLevels, 0}) + " (it has " +
+        out->refusals.push_back(describeRefusal({ExportRefusal::MissingCourses, 0}) + " (it has " +
                                 std::to_string(count) + ")");
     for (int n = 1; n <= count; n++) findInvalidWalls(project.course(n), n, &out->refusals);
     for (int n = 1; n <= count; n++) {
@@ -75,12 +75,12 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
 std::string describeRefusal(const ExportCheck& check)
 {
     switch (check.refusal) {
-    case ExportRefusal::MissingLevels:
+    case ExportRefusal::MissingCourses:
         return "the export needs all " + std::to_string(MAX_COURSES) + " courses";
     case ExportRefusal::InvalidWall:
-        return course(check.level) + " has a wall with exactly one end on the slope";
+        return course(check.course) + " has a wall with exactly one end on the slope";
     case ExportRefusal::TooManyRecords:
-        return course(check.level) + " has more records than its count byte can hold (" +
+        return course(check.course) + " has more records than its count byte can hold (" +
                std::to_string(MAX_COURSE_RECORDS) + ")";
     case ExportRefusal::None:
         break;
@@ -90,7 +90,7 @@ std::string describeRefusal(const ExportCheck& check)
 
 std::string describeMissing(const ExportFailure& why)
 {
-    return course(why.level) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
+    return course(why.course) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
 }
 
 }  // namespace qxl

@@ -67,8 +67,8 @@ element* makeCourse(int width, int height, int number)
 {
     element* base = newElement();
     base->id = ID_BASE;
-    base->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
-    base->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
+    base->coords[0] = static_cast<std::int16_t>(width - MIN_COURSE_WIDTH);
+    base->coords[1] = static_cast<std::int16_t>(height - MIN_COURSE_HEIGHT);
     project().setCourse(number, base);
     session().course = number;
     viewCourse(session(), project());

@@ -146,7 +146,7 @@ TEST(DataAssembler, NamesCourseRecordAndFieldOfEveryValueThatDoesNotFit)
         project().clear();
         ASSERT_FALSE(image.misfits.empty()) << c.what;
         const FieldMisfit& m = image.misfits.front();
-        EXPECT_EQ(m.level, 5) << c.what;
+        EXPECT_EQ(m.course, 5) << c.what;
         EXPECT_EQ(m.record, c.record_no) << c.what;
         EXPECT_EQ(m.comment, c.comment) << c.what;
         EXPECT_EQ(m.field, c.field) << c.what;
