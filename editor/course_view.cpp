@@ -47,11 +47,13 @@ static_assert(sizeof PLATE_SHAPES / sizeof PLATE_SHAPES[0] == 4, "one shape per 
 constexpr int SIDE_1_START = 5;
 constexpr int SIDE_2_START = -6;
 
-// What every part of the course view draws with: the scaled view and the
-// current course, whose start plate, start screen and slope the parts look up.
+// What every part of the course view draws with: the scaled view, the
+// current course, whose start plate and start screen the parts look up, and
+// its slope, found once for every lookup of the pass rather than per point.
 struct CourseDrawing {
     ScaledView view;
     const element* course;
+    CourseSlope slope;
 };
 
 int clampToInt(long long v)
@@ -129,7 +131,7 @@ void drawStartPlate(const CourseDrawing& d, const element* e)
 void drawHole(const CourseDrawing& d, const element* e)
 {
     long x = holeX(*e), y = holeY(*e);
-    int h = BackeOfs(x, y, d.course);
+    int h = BackeOfs(x, y, d.slope);
     if (h > 0) y += h;
     Horiz(d.view, y + 2, x - 1, x);
     Horiz(d.view, y - 3, x - 1, x);
@@ -147,8 +149,8 @@ void drawHole(const CourseDrawing& d, const element* e)
 void drawWall(const CourseDrawing& d, const element* e)
 {
     long x1 = wallX1(*e), y1 = wallY1(*e), x2 = wallX2(*e), y2 = wallY2(*e);
-    int h1 = BackeOfs(x1, y1, d.course);
-    int h2 = BackeOfs(x2, y2, d.course);
+    int h1 = BackeOfs(x1, y1, d.slope);
+    int h2 = BackeOfs(x2, y2, d.slope);
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
@@ -201,7 +203,7 @@ void drawLevel(const Session& s, const element* ptr, const element* cur)
     int oldColor = getcolor();
     setCourseViewport(s);
     clearviewport();
-    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.pBas};
+    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.pBas, findSlope(s.pBas)};
 
     setcolor(MAGENTA);
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);

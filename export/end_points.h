@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/element.h"
+#include "model/slope.h"
 
 namespace qxl {
 
@@ -14,5 +15,9 @@ namespace qxl {
 // type 6 with the ground height when BackeOfs finds the point on the slope of
 // the course from `pLev`.  Reads the course only.
 void exportEndPt(std::string* text, int angle, long x, long y, const element* pLev);
+
+// exportEndPt with the course's slope found beforehand (findSlope), so that a
+// course's walls cost one search for it.  Same text.
+void exportEndPt(std::string* text, int angle, long x, long y, CourseSlope slope);
 
 }  // namespace qxl

@@ -6,10 +6,21 @@
 
 namespace qxl {
 
-int BackeOfs(long x, long y, const element* base)
+CourseSlope findSlope(const element* base)
 {
     const element* slope = base;
     while (slope != nullptr && slope->id != ID_SLOPE) slope = slope->pNext;
+    return {slope};
+}
+
+int BackeOfs(long x, long y, const element* base)
+{
+    return BackeOfs(x, y, findSlope(base));
+}
+
+int BackeOfs(long x, long y, CourseSlope course)
+{
+    const element* slope = course.record;
     if (slope == nullptr) return -1;
 
     long x0 = slopeX(*slope), y0 = slopeY(*slope);

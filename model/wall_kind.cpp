@@ -2,14 +2,13 @@
 #include "model/wall_kind.h"
 
 #include "model/records.h"
-#include "model/slope.h"
 
 namespace qxl {
 
-WallKind classifyWall(const element* wall, const element* course)
+WallKind classifyWall(const element* wall, CourseSlope slope)
 {
-    bool on1 = BackeOfs(wallX1(*wall), wallY1(*wall), course) != -1;
-    bool on2 = BackeOfs(wallX2(*wall), wallY2(*wall), course) != -1;
+    bool on1 = BackeOfs(wallX1(*wall), wallY1(*wall), slope) != -1;
+    bool on2 = BackeOfs(wallX2(*wall), wallY2(*wall), slope) != -1;
     if (on1 != on2) return WallKind::Invalid;
     return on1 ? WallKind::InSlope : WallKind::Flat;
 }

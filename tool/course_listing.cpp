@@ -48,9 +48,9 @@ std::string startPlate(const element& e)
            " (" + dir + "), side 1 " + std::to_string(plateSide1(e)) + ", side 2 " + std::to_string(plateSide2(e));
 }
 
-std::string wall(const element* e, element* course)
+std::string wall(const element* e, CourseSlope slope)
 {
-    WallKind kind = classifyWall(e, course);
+    WallKind kind = classifyWall(e, slope);
     std::string text = "wall " + point(wallX1(*e), wallY1(*e)) + " to " + point(wallX2(*e), wallY2(*e));
     if (kind == WallKind::InSlope) text += ", on the slope";
     if (kind == WallKind::Invalid) text += ", INVALID: exactly one end on the slope";
@@ -79,7 +79,7 @@ std::string unknown(const element* e)
 
 }  // namespace
 
-std::string describeRecord(const element* e, element* course)
+std::string describeRecord(const element* e, CourseSlope slope)
 {
     switch (e->id) {
     case ID_BASE:
@@ -89,7 +89,7 @@ std::string describeRecord(const element* e, element* course)
     case ID_HOLE:
         return "hole at " + point(holeX(*e), holeY(*e));
     case ID_WALL:
-        return wall(e, course);
+        return wall(e, slope);
     case ID_SLOPE:
         return "slope from " + point(slopeX(*e), slopeY(*e)) + ", length " + std::to_string(slopeLength(*e)) +
                ", width " + std::to_string(slopeWidth(*e)) + ", height " + std::to_string(slopeHeight(*e));
@@ -113,9 +113,10 @@ std::string describeCourse(const Project& project, int n)
     else
         text += "no base record (the editor asks for a new size when it enters the course), ";
     text += std::to_string(records) + (records == 1 ? " record\n" : " records\n");
+    const CourseSlope slope = findSlope(course);
     int k = 1;
     for (const element* e = course; e != nullptr; e = e->pNext)
-        text += "  " + std::to_string(k++) + ". " + describeRecord(e, course) + "\n";
+        text += "  " + std::to_string(k++) + ". " + describeRecord(e, slope) + "\n";
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include "export/export_source.h"
 #include "tool/course_listing.h"
 #include "tool/course_render.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_problems.h"
 #include "tool/subcommands.h"
@@ -38,13 +39,13 @@ int runInfo(const std::string& path)
 {
     Project project;
     std::string error;
-    if (!loadProjectFile(path, &project, &error)) {
+    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
     startHeadlessGraphics();
     int count = project.courseCount();
-    std::printf("%s: %d %s\n\n", path.c_str(), count, count == 1 ? "course" : "courses");
+    std::printf("%s: %d %s\n\n", escapeControls(path).c_str(), count, count == 1 ? "course" : "courses");
     for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(project, n).c_str());
 
     ProjectProblems problems;

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tool/exit_codes.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_json.h"
 #include "tool/subcommands.h"
@@ -16,7 +16,7 @@ int runJson(const std::string& path)
 {
     Project project;
     std::string error;
-    if (!loadProjectFile(path, &project, &error)) {
+    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -30,10 +30,10 @@ int runJson(const std::string& path)
     return EXIT_DONE;
 }
 
-int runFromJson(const std::string& input, const std::string& project)
+int runFromJson(const std::string& input, const std::string& project, bool force)
 {
     std::string text, error;
-    if (!readWholeFile(input, &text, &error)) {
+    if (!checkOutputTargets({input}, {project}, &error) || !readWholeFile(input, MAX_JSON_BYTES, &text, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -43,11 +43,7 @@ int runFromJson(const std::string& input, const std::string& project)
         return EXIT_REFUSED;
     }
     std::string bytes = serializeProject(read);
-    if (!replaceFile(project, bytes, &error)) {
-        reportError("cannot write " + project + (error.empty() ? "" : ": " + error));
-        return EXIT_REFUSED;
-    }
-    return EXIT_DONE;
+    return writeOutput(project, bytes, force) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 }  // namespace qxl

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "model/project_file.h"
 
@@ -10,6 +11,13 @@ namespace qxl {
 
 bool loadProjectFile(const std::string& path, Project* project, std::string* error)
 {
+    // A directory opens as a stream that reads nothing, which would look
+    // like a file without its version byte.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = "cannot read " + path + ": it is a directory";
+        return false;
+    }
     errno = 0;
     switch (readProjectFile(path.c_str(), project)) {
     case LoadResult::Loaded:
