@@ -2,7 +2,8 @@
 #include "editor/list_input.h"
 
 #include "editor/element_list.h"
-#include "model/course_table.h"
+
+namespace qxl {
 
 namespace {
 
@@ -18,15 +19,15 @@ ListInput keyInput(int code, int scan, int steps)
 
 }  // namespace
 
-ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal)
+ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count)
 {
     Keystroke k{};
     if (keystrokeOf(ev, &k)) return keyInput(k.code, k.scan, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) return keyInput(KEY_ESC, 0, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
-        int n = listEntryAt(pBas, ev.x, ev.y);
-        if (n < first || n > antal) return {};
-        if (n == entNo) return keyInput(KEY_ENTER, 0, 1);
+        int n = listEntryAt(s.pBas, ev.x, ev.y);
+        if (n < first || n > count) return {};
+        if (n == entry) return keyInput(KEY_ENTER, 0, 1);
         ListInput in;
         in.move = ListMove::Jump;
         in.entry = n;
@@ -35,9 +36,11 @@ ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal)
     if (ev.kind == InputKind::Wheel && ev.wheel != 0) {
         // In long: no wheel value overflows.
         long turns = ev.wheel > 0 ? ev.wheel : -static_cast<long>(ev.wheel);
-        long range = antal - first + 1;
+        long range = count - first + 1;
         int steps = range > 0 ? static_cast<int>(turns % range) : 0;
         return keyInput(KEY_EXTENDED, ev.wheel > 0 ? SCAN_UP : SCAN_DOWN, steps);
     }
     return {};
 }
+
+}  // namespace qxl

@@ -3,7 +3,10 @@
 // one.
 #pragma once
 
+#include "editor/session.h"
 #include "toolkit/input_event.h"
+
+namespace qxl {
 
 enum class ListMove {
     None,  // nothing for the selection
@@ -18,9 +21,11 @@ struct ListInput {
     int entry = 0;
 };
 
-// The selection runs over entries first..antal of the current course's list
-// with entNo highlighted.  A keystroke is itself; a left click on another
+// The selection runs over entries first..count of the session's current
+// course with `entry` highlighted.  A keystroke is itself; a left click on another
 // entry in that range jumps there, on the highlighted one it is Enter; a
 // right click is Esc; a wheel step is Up (away from the user) or Down, the
 // turns that go round the whole range left out.  Everything else is None.
-ListInput listInputOf(const InputEvent& ev, int entNo, int first, int antal);
+ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count);
+
+}  // namespace qxl

@@ -11,10 +11,11 @@
 #include "editor/menu_hit.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "toolkit/cp437.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -22,13 +23,13 @@ namespace {
 struct MenuState {
     int val = 1;      // open or highlighted menu, 1..3
     int sub = 0;      // highlighted line of the open menu, 0 when none is open
-    int antal = 0;    // items shown in the open menu
+    int count = 0;    // items shown in the open menu
     int altID = 0;    // item index of the highlighted line
     int coords[4] = {};
     bool update = true;
 };
 
-void drawBar(MenuState& m)
+void drawBar(const Session& s, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -40,9 +41,9 @@ void drawBar(MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(def.items[i].rule);
+            enabled[i] = itemShown(s, def.items[i].rule);
         }
-        m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -75,7 +76,7 @@ bool onKey(MenuState& m, const Keystroke& k)
         }
         m.update = true;
     } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
-        m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
+        m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.count);
         m.update = true;
     } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
         m.sub = 1;
@@ -92,10 +93,10 @@ bool onKey(MenuState& m, const Keystroke& k)
 // highlights it; a left click on a title opens that menu (or closes it when
 // it is the one open), on a line chooses it, and anywhere else outside the
 // open menu closes it.  Returns true when it chose an item.
-bool onPointer(MenuState& m, const InputEvent& ev)
+bool onPointer(const Session& s, MenuState& m, const InputEvent& ev)
 {
     bool open = m.sub > 0;
-    int line = open ? menuLineAt(m.coords, m.antal, ev.x, ev.y) : 0;
+    int line = open ? menuLineAt(m.coords, m.count, ev.x, ev.y) : 0;
     if (ev.kind == InputKind::PointerMove) {
         if (line > 0 && line != m.sub) {
             m.sub = line;
@@ -119,7 +120,7 @@ bool onPointer(MenuState& m, const InputEvent& ev)
     if (line > 0) {
         // Drawn once with the line highlighted, which also names its item.
         m.sub = line;
-        drawBar(m);
+        drawBar(s, m);
         return true;
     }
     if (open && !inMenuFrame(m.coords, ev.x, ev.y)) closeMenu(m);
@@ -128,15 +129,15 @@ bool onPointer(MenuState& m, const InputEvent& ev)
 
 }  // namespace
 
-int menu()
+int menu(const Session& s)
 {
     int entryColor = getcolor();
     MenuState m;
     for (;;) {
-        if (m.update) drawBar(m);
-        InputEvent ev = waitEvent(editorHooks());
+        if (m.update) drawBar(s, m);
+        InputEvent ev = waitEvent(s.hooks);
         Keystroke k{};
-        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(m, ev);
+        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, m, ev);
         if (chosen) break;
     }
     setcolor(LIGHTGREEN);
@@ -173,3 +174,5 @@ void erase(const int* coords)
     clearviewport();
     setviewport(0, 0, MaxX, MaxY, 0);
 }
+
+}  // namespace qxl

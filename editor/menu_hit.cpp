@@ -6,6 +6,8 @@
 #include "toolkit/cp437.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // The rows above a line's text that still belong to it: half of the space
@@ -38,3 +40,5 @@ int menuLineAt(const int* frame, int shown, int x, int y)
     int line = (y - top) / MENU_ITEM_SPACING + 1;
     return line <= shown ? line : 0;
 }
+
+}  // namespace qxl

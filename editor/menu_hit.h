@@ -3,6 +3,8 @@
 // with (menu_table.h, layout.h).
 #pragma once
 
+namespace qxl {
+
 // The menu (1..3) whose title in the bar holds raster point (x, y), or 0.
 // A title covers its text's cells.
 int menuTitleAt(int x, int y);
@@ -15,3 +17,5 @@ int menuLineAt(const int* frame, int shown, int x, int y);
 
 // Whether (x, y) lies within `frame`, its border included.
 bool inMenuFrame(const int* frame, int x, int y);
+
+}  // namespace qxl

@@ -1,8 +1,9 @@
 // The pointer in the editor's placing steps.
 #include "editor/pointer_steps.h"
 
-#include "editor/editor_globals.h"
-#include "editor/window_close.h"
+#include "editor/layout.h"
+
+namespace qxl {
 
 RasterRect courseViewArea()
 {
@@ -10,32 +11,34 @@ RasterRect courseViewArea()
     return {1, 1, MaxX - 1, MaxY / 2 - 1};
 }
 
-UnitGrid courseGrid()
+UnitGrid courseGrid(const Session& s)
 {
-    return {PXL, winX, winY};
+    return {s.zoom, s.originX, s.originY};
 }
 
-PointerSteer pointSteer()
+PointerSteer pointSteer(const Session& s)
 {
-    PointerSteer s;
-    s.clicks = true;
-    s.point = true;
-    s.area = courseViewArea();
-    s.grid = courseGrid();
-    return s;
+    PointerSteer steer;
+    steer.clicks = true;
+    steer.point = true;
+    steer.area = courseViewArea();
+    steer.grid = courseGrid(s);
+    return steer;
 }
 
 PointerSteer valueSteer()
 {
-    PointerSteer s;
-    s.clicks = true;
-    s.wheel = true;
-    return s;
+    PointerSteer steer;
+    steer.clicks = true;
+    steer.wheel = true;
+    return steer;
 }
 
-EventHooks hooksWith(const PointerSteer& steer)
+EventHooks hooksWith(const Session& s, const PointerSteer& steer)
 {
-    EventHooks hooks = editorHooks();
+    EventHooks hooks = s.hooks;
     hooks.steer = &steer;
     return hooks;
 }
+
+}  // namespace qxl

@@ -3,24 +3,29 @@
 // step hand to their prompts.
 #pragma once
 
+#include "editor/session.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/pointer_steer.h"
+
+namespace qxl {
 
 // The course view: the upper half of the screen inside the frame.
 RasterRect courseViewArea();
 
-// The units of the course view at the current zoom and view position: unit
-// (x, y) has its top-left pixel at (winX + PXL * x, winY - PXL * y).
-UnitGrid courseGrid();
+// The units of the session's course view at its zoom and origin: unit (x, y)
+// has its top-left pixel at (originX + zoom * x, originY - zoom * y).
+UnitGrid courseGrid(const Session& s);
 
 // A step that moves a point: it follows the pointer over the course view,
 // left click confirms, right click is Esc.
-PointerSteer pointSteer();
+PointerSteer pointSteer(const Session& s);
 
 // A step that sets a direction or a length: the wheel steps it, left click
 // confirms, right click is Esc.
 PointerSteer valueSteer();
 
-// The editor's hooks (editorHooks) with `steer`, which must outlive every
-// wait they are passed to.
-EventHooks hooksWith(const PointerSteer& steer);
+// The session's hooks with `steer`, which must outlive every wait they are
+// passed to.
+EventHooks hooksWith(const Session& s, const PointerSteer& steer);
+
+}  // namespace qxl

@@ -4,21 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/placing.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/pointer_script.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -50,7 +53,7 @@ TEST_F(ListPointerTest, AClickHighlightsAndASecondClickOnItRemoves)
     std::vector<int> highlighted;
     pushEventStages({clickAt(listLineSpot(4)), clickAt(listLineSpot(2)), pressAt(listLineSpot(2))},
                     [&](int) { highlighted.push_back(highlightedLine()); });
-    removeElement();
+    removeElement(session());
     EXPECT_EQ(highlighted, (std::vector<int>{4, 2}));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_SLOPE}));
 }
@@ -65,7 +68,7 @@ TEST_F(ListPointerTest, ClicksBesideTheSelectableEntriesChangeNothing)
                     clickAt(unitSpot(10, 10)) + clickAt(promptSpot());
     int highlighted = -2;
     pushEventStages({misses, pressAt(listLineSpot(1))}, [&](int) { highlighted = highlightedLine(); });
-    removeElement();
+    removeElement(session());
     EXPECT_EQ(highlighted, 1);
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_WALL, ID_SLOPE}));
 }
@@ -87,15 +90,15 @@ TEST_F(ListPointerTest, TheWheelMovesTheHighlightAndWraps)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freeAllLevels();
+        project().clear();
         SetUp();
         Events script;
         for (int s : c.steps) script.push_back(wheelAt(listLineSpot(1), s));
         script.push_back(keyEvent(KEY_ENTER));
         pushAll(script);
-        std::vector<RecordValues> before = courseValues(pBas);
-        removeElement();
-        std::vector<RecordValues> after = courseValues(pBas);
+        std::vector<RecordValues> before = courseValues(session().pBas);
+        removeElement(session());
+        std::vector<RecordValues> after = courseValues(session().pBas);
         ASSERT_EQ(after.size() + 1, before.size());
         int gone = 0;
         while (gone < static_cast<int>(after.size()) && after[gone] == before[gone]) gone++;
@@ -105,11 +108,13 @@ TEST_F(ListPointerTest, TheWheelMovesTheHighlightAndWraps)
 
 TEST_F(ListPointerTest, ARightClickCancelsAsEscDoes)
 {
-    for (auto* command : {&changeElement, &removeElement}) {
-        std::vector<RecordValues> before = courseValues(pBas);
+    const std::function<void()> commands[] = {[] { changeElement(session(), project()); },
+                                              [] { removeElement(session()); }};
+    for (const auto& command : commands) {
+        std::vector<RecordValues> before = courseValues(session().pBas);
         pushAll(clickAt(listLineSpot(3)) + pressAt(promptSpot(), PointerButton::Right));
         command();
-        EXPECT_EQ(courseValues(pBas), before);
+        EXPECT_EQ(courseValues(session().pBas), before);
         EXPECT_EQ(pendingKeys(), 0u);
     }
 }
@@ -118,22 +123,22 @@ TEST_F(ListPointerTest, ARightClickCancelsAsEscDoes)
 // either picks it, and the entry after it lies two lines lower.
 TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
 {
-    freeAllLevels();
+    project().clear();
     makeCourse(94, 62);
     addRecord(ID_STARTSCREEN, {0, 0, 970, -1, -1});
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
-    drawBasic(pBas);
+    drawBasic(session(), session().pBas);
     ASSERT_EQ(listedLine(2), "Friktion: 97.0%");
-    EXPECT_EQ(listEntryAt(pBas, listLineSpot(1).x, listLineSpot(1).y), 2);
-    EXPECT_EQ(listEntryAt(pBas, listLineSpot(2).x, listLineSpot(2).y), 2);
-    EXPECT_EQ(listEntryAt(pBas, listLineSpot(3).x, listLineSpot(3).y), 3);
-    EXPECT_EQ(listEntryAt(pBas, listLineSpot(4).x, listLineSpot(4).y), 0);
+    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(1).x, listLineSpot(1).y), 2);
+    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(2).x, listLineSpot(2).y), 2);
+    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(3).x, listLineSpot(3).y), 3);
+    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(4).x, listLineSpot(4).y), 0);
 
     // Two clicks on the hole's line open the hole's placing step.
     std::string title;
     pushEventStages({clickAt(listLineSpot(3)) + pressAt(listLineSpot(3)), {keyEvent(KEY_ENTER)}},
                     [&](int) { title = readPromptArea().title; });
-    changeElement();
+    changeElement(session(), project());
     EXPECT_EQ(title, "Hål");
 }
 
@@ -157,8 +162,10 @@ TEST_F(ListPointerTest, EntriesShareTheSpacingBetweenTheirLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        EXPECT_EQ(listEntryAt(pBas, c.x, c.y), c.entry);
+        EXPECT_EQ(listEntryAt(session().pBas, c.x, c.y), c.entry);
     }
 }
 
 }  // namespace
+
+}  // namespace qxl

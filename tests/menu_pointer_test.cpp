@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_table.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/pointer_script.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
     {
         setKeysExhaustedHandler(nullptr);
         EXPECT_EQ(pendingKeys(), 0u);
-        freeAllLevels();
+        project().clear();
     }
 };
 
@@ -133,7 +135,7 @@ TEST_F(MenuPointerTest, ClicksOnTitlesOpenAndCloseTheirMenus)
                             if (titleColor(m) == LIGHTBLUE) blue = m;
                         highlightedTitle.push_back(blue);
                     });
-    EXPECT_EQ(menu(), CMD_WALL);
+    EXPECT_EQ(menu(session()), CMD_WALL);
     EXPECT_EQ(firstLines, (std::vector<std::string>{
                               "|Ändra element||",  // menu 2 open
                               "|||",               // the second click closed it
@@ -154,7 +156,7 @@ TEST_F(MenuPointerTest, HoveringHighlightsALineThatEnterThenChooses)
                         for (int n = 1; n <= 4; n++) c.push_back(lineColor(3, n));
                         colors.push_back(c);
                     });
-    EXPECT_EQ(menu(), CMD_QUIT);
+    EXPECT_EQ(menu(session()), CMD_QUIT);
     const int G = LIGHTGREEN, B = LIGHTBLUE;
     EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G, G}, {G, B, G, G}, {G, G, G, B}, {G, G, G, B}}));
 }
@@ -173,13 +175,13 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         {"plate and hole hide the first two", 1, true, 1, 1, CMD_WALL},
         {"slope after the hidden ones", 1, true, 1, 2, CMD_SLOPE},
         {"course settings on course 1", 1, false, 2, 2, CMD_SETTINGS},
-        {"next course on course 1", 1, false, 2, 3, CMD_NEXT_LEVEL},
-        {"previous course on course 18", 18, false, 2, 3, CMD_PREV_LEVEL},
+        {"next course on course 1", 1, false, 2, 3, CMD_NEXT_COURSE},
+        {"previous course on course 18", 18, false, 2, 3, CMD_PREV_COURSE},
         {"quit", 1, false, 3, 4, CMD_QUIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freeAllLevels();
+        project().clear();
         makeCourse(200, 100, c.level);
         if (c.plateAndHole) {
             addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
@@ -187,7 +189,7 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         }
         cleardevice();
         pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
-        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(menu(session()), c.code);
         EXPECT_EQ(screenText(menus[c.menu - 1].titleX, menuItemsY()), "") << "the open menu is erased on return";
     }
 }
@@ -202,7 +204,7 @@ TEST_F(MenuPointerTest, AClickOutsideTheOpenMenuClosesIt)
                      clickAt(unitSpot(10, 10)),  // with no menu open
                      keys(K_ENTER), keys(K_DOWN + K_ENTER)},
                     [&](int) { firstLine.push_back(lineText(2, 1)); });
-    EXPECT_EQ(menu(), CMD_SETTINGS);
+    EXPECT_EQ(menu(session()), CMD_SETTINGS);
     EXPECT_EQ(firstLine, (std::vector<std::string>{"Ändra element", "Ändra element", "", "", "Ändra element"}));
 }
 
@@ -216,7 +218,9 @@ TEST_F(MenuPointerTest, OnlyTheLeftButtonClicks)
                 other.push_back(pointerEvent(k, at.x, at.y, b));
     other.push_back(wheelAt(menuLineSpot(1, 2), -1));
     pushAll(other + keys(K_ENTER) + other + keys(K_ENTER));
-    EXPECT_EQ(menu(), CMD_STARTPLATE);
+    EXPECT_EQ(menu(session()), CMD_STARTPLATE);
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -16,18 +16,20 @@
 #include "editor/command_handler.h"
 #include "editor/course_settings.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/placing.h"
 #include "editor/pointer_steps.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/pointer_script.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST_P(PlacingPointerZoom, ThePointSnapsToTheUnitUnderThePointerWithinTheCourse)
 {
     const ZoomCase& c = GetParam();
     makeCourse(c.width, c.height);
-    ASSERT_EQ(PXL, c.zoom);
+    ASSERT_EQ(session().zoom, c.zoom);
     const RasterRect view = courseViewArea();
     struct Move {
         Spot at;
@@ -76,9 +78,9 @@ TEST_P(PlacingPointerZoom, ThePointSnapsToTheUnitUnderThePointerWithinTheCourse)
         bool overView;
     };
     std::vector<Move> moves;
-    for (auto [ux, uy] : {std::pair<long, long>{0, 0}, {banX, banY}, {banX / 3, banY / 2}, {banX - 1, 1}})
+    for (auto [ux, uy] : {std::pair<long, long>{0, 0}, {session().courseWidth, session().courseHeight}, {session().courseWidth / 3, session().courseHeight / 2}, {session().courseWidth - 1, 1}})
         for (Spot s : blockCorners(ux, uy)) moves.push_back({s, ux, uy, true});
-    const long w = banX, h = banY;
+    const long w = session().courseWidth, h = session().courseHeight;
     moves.push_back({unitSpot(-1, -1), 0, 0, true});
     moves.push_back({unitSpot(w + 1, h + 1), w, h, true});
     moves.push_back({{view.left, view.top}, 0, h, true});
@@ -111,7 +113,7 @@ TEST_P(PlacingPointerZoom, ThePointSnapsToTheUnitUnderThePointerWithinTheCourse)
         EXPECT_EQ(shapes[i + 1], m.overView ? PointerShape::Crosshair : PointerShape::Arrow);
     }
     EXPECT_EQ(pauses.back().area.prompt, "Koordinater (2):  Piltangenterna, ENTER");
-    EXPECT_EQ(slotsOf(pCur), (Slots{static_cast<std::int16_t>(w / 2), 3, static_cast<std::int16_t>(w / 2), 3, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{static_cast<std::int16_t>(w / 2), 3, static_cast<std::int16_t>(w / 2), 3, 0, 0, 0}));
     EXPECT_EQ(headlessPointerShape(), PointerShape::Arrow) << "the step gives the arrow back";
 }
 
@@ -125,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Zooms, PlacingPointerZoom,
 // One pass of the editor's loop, as editorMain runs it.
 void loopOnce()
 {
-    drawBasic(pBas);
-    drawLevel(pBas, nullptr);
-    handleMenu(menu(), nullptr);
+    drawBasic(session(), session().pBas);
+    drawLevel(session(), session().pBas, nullptr);
+    handleMenu(session(), project(), menu(session()), nullptr);
 }
 
 // A whole course by pointer alone: menus opened and chosen with clicks, the
@@ -135,7 +137,7 @@ void loopOnce()
 TEST_F(PlacingPointerTest, AStartPlateAHoleAndTwoWallsByPointerAlone)
 {
     makeCourse(100, 70);
-    ASSERT_EQ(PXL, 4);
+    ASSERT_EQ(session().zoom, 4);
     const Spot off = promptSpot();
     auto choose = [](int m, int line) { return clickAt(titleSpot(m)) + pressAt(menuLineSpot(m, line)); };
     Events script = choose(1, 1)                                     // "Startplatta"
@@ -161,9 +163,9 @@ TEST_F(PlacingPointerTest, AStartPlateAHoleAndTwoWallsByPointerAlone)
         {ID_WALL, 10, 10, 10, 60, 0, 0, 0},
         {ID_WALL, 50, 60, 90, 5, 0, 0, 0},
     };
-    EXPECT_EQ(courseValues(pBas), want);
-    EXPECT_EQ(lineX, 90);
-    EXPECT_EQ(lineY, 5);
+    EXPECT_EQ(courseValues(session().pBas), want);
+    EXPECT_EQ(session().nextWallX, 90);
+    EXPECT_EQ(session().nextWallY, 5);
 }
 
 // A press with no move before it both places the point and confirms it, and
@@ -176,7 +178,7 @@ TEST_F(PlacingPointerTest, APressAloneMovesThePointAndConfirms)
                   {{pointerEvent(InputKind::PointerPress, end1.x, end1.y, PointerButton::Left)}, key(KEY_ENTER)});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].highlighted, unitBox(20, 30, 20, 30)) << "drawn where the press put it";
-    EXPECT_EQ(slotsOf(pCur), (Slots{20, 30, 20, 30, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{20, 30, 20, 30, 0, 0, 0}));
 }
 
 // Where a step's Esc and Enter stand, a right click and a left click off the
@@ -195,17 +197,17 @@ TEST_F(PlacingPointerTest, ClicksDoWhatEscAndEnterDoInEveryStep)
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         auto outcome = [&](const InputEvent& esc, const InputEvent& enter) {
-            freeAllLevels();
+            project().clear();
             resetEditor();
             makeCourse(94, 62);
             for (int i = 0; i < c.steps; i++) {
                 pushEvent(esc);
                 pushEvent(enter);
             }
-            handleMenu(c.val, nullptr);
+            handleMenu(session(), project(), c.val, nullptr);
             std::size_t left = pendingKeys();
             headlessReset();
-            return std::make_pair(courseValues(pBas), left);
+            return std::make_pair(courseValues(session().pBas), left);
         };
         EXPECT_EQ(outcome(right, left), outcome(keyEvent(KEY_ESC), keyEvent(KEY_ENTER)));
     }
@@ -235,24 +237,24 @@ TEST_F(PlacingPointerTest, ThePointerChangesNothingWhereNoPointIsPlaced)
         std::function<void()> command;
         std::vector<Events> stages;
     } cases[] = {
-        {"start plate: direction and sides", [] { handleMenu(CMD_STARTPLATE, nullptr); },
+        {"start plate: direction and sides", [] { handleMenu(session(), project(), CMD_STARTPLATE, nullptr); },
          {sweep + up + sweep, away + keys("\r"), keys("\r"), sweep + keys("+") + sweep, keys("\r") + sweep,
           away + keys("\r")}},
-        {"slope: the lengths", [] { handleMenu(CMD_SLOPE, nullptr); },
+        {"slope: the lengths", [] { handleMenu(session(), project(), CMD_SLOPE, nullptr); },
          {keys("\r"), sweep + keys("++") + sweep, keys("\r") + sweep, keys("\r") + sweep + keys("+"), keys("\r")}},
-        {"removing: the list", [] { removeElement(); }, {sweep + down, sweep, keys("\r")}},
-        {"the course size", [] { changeElement(); }, {sweep + keys("\r"), sweep + right + sweep, keys("\r")}},
-        {"course settings: the values", [] { courseSettings(); },
+        {"removing: the list", [] { removeElement(session()); }, {sweep + down, sweep, keys("\r")}},
+        {"the course size", [] { changeElement(session(), project()); }, {sweep + keys("\r"), sweep + right + sweep, keys("\r")}},
+        {"course settings: the values", [] { courseSettings(session()); },
          {keys("\r"), sweep + keys("-") + sweep, keys("\r") + sweep, keys("\x1b") + sweep + keys("+"),
           away + keys("\r")}},
-        {"the quit question", [] { handleMenu(CMD_QUIT, nullptr); }, {clicks + keys("x") + clicks, keys("n")}},
-        {"a new course's size", [] { handleMenu(CMD_NEXT_LEVEL, nullptr); },
+        {"the quit question", [] { handleMenu(session(), project(), CMD_QUIT, nullptr); }, {clicks + keys("x") + clicks, keys("n")}},
+        {"a new course's size", [] { handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr); },
          {clicks + keys("100") + clicks, keys("\r") + clicks + keys("70"), clicks + keys("\r")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto outcome = [&](bool withPointer) {
-            freeAllLevels();
+            project().clear();
             resetEditor();
             makeCourse(94, 62);
             addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
@@ -274,10 +276,12 @@ TEST_F(PlacingPointerTest, ThePointerChangesNothingWhereNoPointIsPlaced)
             EXPECT_EQ(pendingKeys(), 0u);
             for (PointerShape s : shapes) EXPECT_EQ(s, PointerShape::Arrow);
             EXPECT_EQ(shapes.size() + 1, stages.size());
-            return std::make_tuple(snapshot(pLevels), level, isExit, lineX, lineY);
+            return std::make_tuple(snapshot(project()), session().course, session().isExit, session().nextWallX, session().nextWallY);
         };
         EXPECT_EQ(outcome(true), outcome(false));
     }
 }
 
 }  // namespace
+
+}  // namespace qxl

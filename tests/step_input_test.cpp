@@ -12,6 +12,8 @@
 #include "toolkit/prompts.h"
 #include "toolkit/step_input.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr PromptBounds COURSE{94, 62};  // lengths stop at 95
@@ -173,3 +175,5 @@ TEST(UnitAtTest, EveryPixelOfABlockGivesItsUnitAndNoInputOverflows)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 namespace {
 
 bool pointerSeen = false;
@@ -45,3 +47,5 @@ Keystroke waitKeystroke(const EventHooks& hooks)
         if (keystrokeOf(waitEvent(hooks), &k)) return k;
     }
 }
+
+}  // namespace qxl

@@ -1,6 +1,8 @@
 // The raster-to-unit mapping of the pointer over a zoomed grid.
 #include "toolkit/pointer_steer.h"
 
+namespace qxl {
+
 namespace {
 
 long floorDiv(long a, long b)
@@ -21,3 +23,5 @@ UnitPoint unitAt(const UnitGrid& grid, int x, int y)
     long uy = floorDiv(static_cast<long>(grid.originY) - y + zoom - 1, zoom);
     return {ux, uy};
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 // pointer event is passed over, as before.
 #pragma once
 
+namespace qxl {
+
 // A rectangle of raster pixels, both corners included.
 struct RasterRect {
     int left, top, right, bottom;
@@ -44,3 +46,5 @@ struct PointerSteer {
     RasterRect area{0, 0, -1, -1};
     UnitGrid grid{1, 0, 0};
 };
+
+}  // namespace qxl

@@ -9,10 +9,11 @@
 #include <cstring>
 #include <limits>
 
-#include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
-#include "toolkit/scaled.h"
+#include "toolkit/graphics.h"
 #include "toolkit/step_input.h"
+
+namespace qxl {
 
 namespace {
 
@@ -178,7 +179,7 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len)
 {
     // Stops at one more than the larger dimension, as it always has.
-    const long top = static_cast<long>(max(bounds.width, bounds.height)) + 1;
+    const long top = static_cast<long>(std::max(bounds.width, bounds.height)) + 1;
     for (;;) {
         StepInput in = waitStepInput(hooks);
         if (in.kind == StepInputKind::Wheel) {
@@ -333,3 +334,5 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
 {
     getFilename(hooks, x, y, str, maxLength, "QXL");
 }
+
+}  // namespace qxl

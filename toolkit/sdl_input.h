@@ -9,6 +9,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // The sizes pointer positions are mapped through: the window in points
 // (SDL_GetWindowSize) and its drawable in pixels (the renderer's output).
 struct WindowGeometry {
@@ -36,3 +38,5 @@ void textEvents(const char* text, std::deque<InputEvent>* out);
 // the event is read (SDL_GetModState): a wheel step takes its Shift from them.
 void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
                        Uint16 heldMods = KMOD_NONE);
+
+}  // namespace qxl

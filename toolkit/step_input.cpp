@@ -4,6 +4,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 namespace {
 
 bool overArea(const PointerSteer& steer, int x, int y)
@@ -65,3 +67,5 @@ void showPointerShape(const PointerSteer* steer)
     bool over = steer != nullptr && lastPointerPosition(&x, &y) && overArea(*steer, x, y);
     backendSetPointerShape(over ? PointerShape::Crosshair : PointerShape::Arrow);
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include "toolkit/input_event.h"
 #include "toolkit/pointer_steer.h"
 
+namespace qxl {
+
 enum class StepInputKind {
     Key,    // a keystroke, typed or a click standing for one
     Point,  // the pointer moved onto another spot of the steer's area
@@ -34,3 +36,5 @@ StepInput waitStepInput(const EventHooks& hooks);
 // area where `steer` lets a point follow it, an arrow anywhere else and when
 // `steer` is null (as a step ends).
 void showPointerShape(const PointerSteer* steer);
+
+}  // namespace qxl

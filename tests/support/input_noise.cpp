@@ -3,6 +3,8 @@
 
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
 
 bool isClick(const InputEvent& ev)
@@ -49,3 +51,5 @@ void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withClicks)
         i += length - 1;
     }
 }
+
+}  // namespace qxl

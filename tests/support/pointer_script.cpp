@@ -1,11 +1,13 @@
 // Pointer events and target points for tests.
 #include "tests/support/pointer_script.h"
 
-#include "editor/editor_globals.h"
+#include "tests/support/editor_fixture.h"
 #include "editor/layout.h"
 #include "editor/menu_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 std::vector<InputEvent> clickAt(Spot at, PointerButton button)
 {
@@ -41,7 +43,8 @@ std::vector<InputEvent> operator+(std::vector<InputEvent> a, const std::vector<I
 
 Spot unitSpot(long x, long y)
 {
-    return {static_cast<int>(winX + PXL * x + PXL / 2), static_cast<int>(winY - PXL * y + PXL / 2)};
+    const Session& s = session();
+    return {static_cast<int>(s.originX + s.zoom * x + s.zoom / 2), static_cast<int>(s.originY - s.zoom * y + s.zoom / 2)};
 }
 
 Spot titleSpot(int m)
@@ -63,3 +66,5 @@ Spot promptSpot()
 {
     return {MaxX / 4, valueY() + 3 * FONT_H};
 }
+
+}  // namespace qxl

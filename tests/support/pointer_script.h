@@ -7,6 +7,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 struct Spot {
     int x, y;
 };
@@ -25,7 +27,8 @@ void pushAll(const std::vector<InputEvent>& events);
 std::vector<InputEvent> operator+(std::vector<InputEvent> a, const std::vector<InputEvent>& b);
 
 // The middle pixel of course unit (x, y) at the current zoom and view
-// position (the block's top-left pixel is (winX + PXL x, winY - PXL y)).
+// position of session() (the block's top-left pixel is (originX + zoom x,
+// originY - zoom y)).
 Spot unitSpot(long x, long y);
 // A point on the text of menu m's (1..3) title, and on line n (from 1) of
 // the open menu.
@@ -35,3 +38,5 @@ Spot menuLineSpot(int m, int n);
 Spot listLineSpot(int j);
 // A point in the prompt area, on no target.
 Spot promptSpot();
+
+}  // namespace qxl
