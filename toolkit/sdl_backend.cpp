@@ -12,7 +12,7 @@
 
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
-#include "toolkit/raster_convert.h"
+#include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -20,8 +20,7 @@ namespace {
 constexpr const char* WINDOW_TITLE = "qxledit";
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
+SdlFramePresenter presenter;
 // Keys already translated but not handed out: one text event may carry
 // several characters.
 std::deque<KeyEvent> pendingKeys;
@@ -44,14 +43,6 @@ void initialWindowSize(int* w, int* h)
     }
 }
 
-bool createTexture()
-{
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    if (texture == nullptr) return false;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    return true;
-}
-
 bool failOpen(const char** error)
 {
     openError = SDL_GetError();
@@ -63,23 +54,18 @@ bool failOpen(const char** error)
 
 void present()
 {
-    if (renderer == nullptr) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        rasterToRgba(static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)));
-        SDL_UnlockTexture(texture);
-    }
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) SDL_GetWindowSize(window, &outW, &outH);
-    RasterPlacement fit = fitRaster(outW, outH);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (texture != nullptr && fit.w > 0) {
-        SDL_Rect dst = {fit.x, fit.y, fit.w, fit.h};
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    }
-    SDL_RenderPresent(renderer);
+    presenter.show();
+}
+
+// The next event; a frame is shown only when none is waiting, so that a
+// burst of keys (a held arrow, a paste) draws many rasters but sends only
+// the last one, and the last key's picture is always the one left on the
+// screen.  Returns false when the display is gone.
+bool nextEvent(SDL_Event* ev)
+{
+    if (SDL_PollEvent(ev) != 0) return true;
+    present();
+    return SDL_WaitEvent(ev) != 0;
 }
 
 // The control keys come from the key itself; characters are left to the
@@ -151,7 +137,7 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-        present();
+        presenter.invalidate();
         break;
     default:
         break;
@@ -178,10 +164,7 @@ bool backendOpen(const char** error)
     window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) return failOpen(error);
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) return failOpen(error);
-    if (!createTexture()) return failOpen(error);
+    if (!presenter.open(window)) return failOpen(error);
     pendingKeys.clear();
     SDL_StartTextInput();
     return true;
@@ -193,7 +176,6 @@ KeyEvent backendWaitKey()
         std::fprintf(stderr, "qxledit: a key was wanted but no window is open\n");
         std::abort();
     }
-    present();
     for (;;) {
         if (!pendingKeys.empty()) {
             KeyEvent key = pendingKeys.front();
@@ -201,7 +183,7 @@ KeyEvent backendWaitKey()
             return key;
         }
         SDL_Event ev;
-        if (SDL_WaitEvent(&ev) == 0) {
+        if (!nextEvent(&ev)) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
@@ -221,13 +203,10 @@ KeyEvent backendWaitKey()
             break;
         case SDL_RENDER_DEVICE_RESET:
             // The texture went with the device.
-            if (texture != nullptr) SDL_DestroyTexture(texture);
-            texture = nullptr;
-            createTexture();
-            present();
+            presenter.deviceReset();
             break;
         case SDL_RENDER_TARGETS_RESET:
-            present();
+            presenter.invalidate();
             break;
         default:
             break;
@@ -242,11 +221,8 @@ void backendPresent()
 
 void backendClose()
 {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    presenter.close();
     if (window != nullptr) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
     pendingKeys.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();
