@@ -28,14 +28,24 @@ GlSupport probeGl(SDL_Window* window)
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display != nullptr) {
-        Display* d = info.info.x11.display;
-        int opcode = 0, event = 0, error = 0;
-        bool direct = false;
-        for (const char* ext : {"DRI3", "DRI2", "NV-GLX"})
-            direct = direct || XQueryExtension(d, ext, &opcode, &event, &error) != 0;
-        return glSupportOfX11(direct, std::getenv("LIBGL_ALWAYS_SOFTWARE"), std::getenv("GALLIUM_DRIVER"));
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || info.info.x11.display == nullptr)
+        return GlSupport::Unknown;
+    // Xlib is looked up at run time, as SDL itself loads it: linking it
+    // would make the editor need libX11 even on a desktop without X.  Here
+    // SDL has it loaded already, so this only finds it.
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
+    auto query = xlib != nullptr ? reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension")) : nullptr;
+    if (query == nullptr) {
+        if (xlib != nullptr) SDL_UnloadObject(xlib);
+        return GlSupport::Unknown;
     }
+    int opcode = 0, event = 0, error = 0;
+    bool direct = false;
+    for (const char* ext : {"DRI3", "DRI2", "NV-GLX"})
+        direct = direct || query(info.info.x11.display, ext, &opcode, &event, &error) != 0;
+    SDL_UnloadObject(xlib);
+    return glSupportOfX11(direct, std::getenv("LIBGL_ALWAYS_SOFTWARE"), std::getenv("GALLIUM_DRIVER"));
 #else
     (void)window;
 #endif
