@@ -80,18 +80,6 @@ start_timed() {
   xdotool windowfocus --sync "$APP_WID"
 }
 
-# wait_idle: until the editor has used no CPU for half a second.
-wait_idle() {
-  local before after
-  after="$(app_cpu_ticks)"
-  while :; do
-    before="$after"
-    sleep 0.5
-    after="$(app_cpu_ticks)"
-    [ "$after" -ne "$before" ] || return 0
-  done
-}
-
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$APP_PID/status"; }
 
 x11_start "$build"
@@ -120,10 +108,10 @@ keys Return
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 1  (Förstoring: 1x)"
 choose 1 1
 wait_text 20 "$TITLE_Y" "Vägg"
-wait_idle
+app_wait_idle
 
-# Right and Left in turn, and every 20th key one more Right: the end moves
-# 1 unit to the right per 20 keys and never reaches the course border, so any
+# Right and Left in turn, but every 20th key Right again: the end moves 2
+# units to the right per 20 keys and never reaches the course border, so a
 # lost key shows in where it ends.
 flood=()
 for ((i = 1; i <= nkeys; i++)); do
@@ -136,21 +124,14 @@ ticks0="$(app_cpu_ticks)"
 t0="$(now_ns)"
 xdotool key --delay "$delay" "${flood[@]}"
 sent_ms=$((($(now_ns) - t0) / 1000000))
-wait_idle
+app_wait_idle
 ticks=$(($(app_cpu_ticks) - ticks0))
 hz="$(getconf CLK_TCK)"
 peak_kb="$(status_field VmHWM)"
 threads="$(status_field Threads)"
 
-# Stale frame: mapping the window again makes the editor show its raster
-# afresh; what was on the screen before must be the same picture.
-capture "$E2E_TMP/after_flood.ppm"
-xdotool windowunmap --sync "$APP_WID"
-xdotool windowmap --sync "$APP_WID"
-xdotool windowfocus --sync "$APP_WID"
-wait_same "$E2E_TMP/after_flood.ppm" 5 || true
 stale=no
-cmp -s "$E2E_TMP/after_flood.ppm" "$E2E_TMP/now.ppm" || stale=yes
+same_after_remap || stale=yes
 
 keys Return Return
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
