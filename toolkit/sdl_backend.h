@@ -5,8 +5,10 @@
 //   pixel, 4:3 kept, whole enlargements where the window allows, black bars
 //   around it (placement in window_fit.h).  Sizes are taken from the
 //   drawable, so a HiDPI desktop gets real pixels.
-// - backendWaitKey shows the raster and sleeps in SDL_WaitEvent; exposure
-//   and resizing only redraw.
+// - backendWaitKey shows the raster only when no event is waiting, then
+//   sleeps in SDL_WaitEvent: a burst of keys draws many rasters and shows
+//   the last.  Exposure and resizing only redraw.  How frames reach the
+//   window: sdl_frame_presenter.h.
 // - Enter (also on the keypad) 13, Esc 27 and Backspace 8 come from the keys
 //   themselves, the arrows as code 0 with scan code 72, 80, 75 or 77.
 //   Everything else, Space included, comes from the text the keyboard layout
