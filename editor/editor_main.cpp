@@ -10,7 +10,6 @@
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
@@ -39,7 +38,6 @@ void Initialize()
 int editorMain()
 {
     Initialize();
-    setCloseHandler(askCloseWindow);
     isExit = false;
     freeAllLevels();
     startFirstLevel();

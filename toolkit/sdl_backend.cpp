@@ -1,18 +1,17 @@
-// The SDL2 window backend: shows the raster and turns SDL's keyboard and
-// window events into the key events of backend.h.
+// The SDL2 window backend: shows the raster and hands out SDL's keyboard,
+// mouse and window events as input events (translated in sdl_input.cpp).
 #include "toolkit/sdl_backend.h"
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <string>
 
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 #include "toolkit/sdl_frame_presenter.h"
+#include "toolkit/sdl_input.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -20,10 +19,14 @@ namespace {
 constexpr const char* WINDOW_TITLE = "qxledit";
 
 SDL_Window* window = nullptr;
+// Shows the raster; sends nothing when it equals what the window shows, so a
+// wait after an event nobody drew for (a pointer move the prompts pass over)
+// costs no frame.
 SdlFramePresenter presenter;
-// Keys already translated but not handed out: one text event may carry
+SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
+// Events already translated but not handed out: one text event may carry
 // several characters.
-std::deque<KeyEvent> pendingKeys;
+std::deque<InputEvent> pendingEvents;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
@@ -68,50 +71,6 @@ bool nextEvent(SDL_Event* ev)
     return SDL_WaitEvent(ev) != 0;
 }
 
-// The control keys come from the key itself; characters are left to the
-// text event so that they follow the keyboard layout.
-bool keyFromKeydown(const SDL_KeyboardEvent& key, KeyEvent* out)
-{
-    switch (key.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
-        *out = {KEY_ENTER, 0, false};
-        return true;
-    case SDLK_ESCAPE:
-        *out = {KEY_ESC, 0, false};
-        return true;
-    case SDLK_BACKSPACE:
-    case SDLK_KP_BACKSPACE:
-        *out = {KEY_BACKSPACE, 0, false};
-        return true;
-    case SDLK_UP:
-        *out = {KEY_EXTENDED, SCAN_UP, false};
-        return true;
-    case SDLK_DOWN:
-        *out = {KEY_EXTENDED, SCAN_DOWN, false};
-        return true;
-    case SDLK_LEFT:
-        *out = {KEY_EXTENDED, SCAN_LEFT, false};
-        return true;
-    case SDLK_RIGHT:
-        *out = {KEY_EXTENDED, SCAN_RIGHT, false};
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Printable ASCII only: a byte of a multi-byte UTF-8 character is >= 0x80,
-// so letters such as å are dropped whole rather than read as garbage.
-void keysFromText(const char* text)
-{
-    for (const char* p = text; *p != '\0'; p++) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F) pendingKeys.push_back({c, 0, false});
-    }
-}
-
 // With no display in reach SDL falls back to its offscreen driver, and the
 // editor would wait for keys in a window nobody can see.  So SDL is offered
 // only the drivers that show something; SDL_VIDEODRIVER, when set, still
@@ -144,6 +103,44 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     }
 }
 
+// What the screen itself must do about an event: redraw, or rebuild what a
+// lost device took along.
+void handleScreenEvent(const SDL_Event& ev)
+{
+    switch (ev.type) {
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(ev.window);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture went with the device.
+        presenter.deviceReset();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        presenter.invalidate();
+        break;
+    default:
+        break;
+    }
+}
+
+// The window's size in points and its drawable's in pixels, for mapping the
+// pointer onto the raster the way present() places it.
+WindowGeometry currentGeometry()
+{
+    WindowGeometry g{0, 0, 0, 0};
+    SDL_GetWindowSize(window, &g.windowW, &g.windowH);
+    if (!presenter.outputSize(&g.outW, &g.outH)) {
+        g.outW = g.windowW;
+        g.outH = g.windowH;
+    }
+    return g;
+}
+
+SDL_SystemCursor systemCursorOf(PointerShape shape)
+{
+    return shape == PointerShape::Crosshair ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW;
+}
+
 }  // namespace
 
 bool backendOpen(const char** error)
@@ -165,53 +162,30 @@ bool backendOpen(const char** error)
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) return failOpen(error);
     if (!presenter.open(window)) return failOpen(error);
-    pendingKeys.clear();
+    pendingEvents.clear();
     SDL_StartTextInput();
     return true;
 }
 
-KeyEvent backendWaitKey()
+InputEvent backendWaitEvent()
 {
     if (window == nullptr) {
-        std::fprintf(stderr, "qxledit: a key was wanted but no window is open\n");
+        std::fprintf(stderr, "qxledit: an event was wanted but no window is open\n");
         std::abort();
     }
-    for (;;) {
-        if (!pendingKeys.empty()) {
-            KeyEvent key = pendingKeys.front();
-            pendingKeys.pop_front();
-            return key;
-        }
+    while (pendingEvents.empty()) {
         SDL_Event ev;
         if (!nextEvent(&ev)) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
         }
-        KeyEvent key;
-        switch (ev.type) {
-        case SDL_QUIT:
-            return {0, 0, true};
-        case SDL_KEYDOWN:
-            if (keyFromKeydown(ev.key, &key)) return key;
-            break;
-        case SDL_TEXTINPUT:
-            keysFromText(ev.text.text);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(ev.window);
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            // The texture went with the device.
-            presenter.deviceReset();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            presenter.invalidate();
-            break;
-        default:
-            break;
-        }
+        handleScreenEvent(ev);
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents);
     }
+    InputEvent next = pendingEvents.front();
+    pendingEvents.pop_front();
+    return next;
 }
 
 void backendPresent()
@@ -219,11 +193,28 @@ void backendPresent()
     present();
 }
 
+void backendSetTitle(const char* title)
+{
+    if (window != nullptr && title != nullptr) SDL_SetWindowTitle(window, title);
+}
+
+void backendSetPointerShape(PointerShape shape)
+{
+    if (window == nullptr) return;
+    SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorOf(shape));
+    if (next == nullptr) return;  // keep the shape there is
+    SDL_SetCursor(next);
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = next;
+}
+
 void backendClose()
 {
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = nullptr;
     presenter.close();
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
-    pendingKeys.clear();
+    pendingEvents.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }

@@ -196,6 +196,16 @@ void SdlFramePresenter::showRenderer()
     redraw_ = false;
 }
 
+bool SdlFramePresenter::outputSize(int* w, int* h) const
+{
+    if (path_ == FramePath::Renderer) return renderer_ != nullptr && SDL_GetRendererOutputSize(renderer_, w, h) == 0;
+    SDL_Surface* s = window_ != nullptr ? SDL_GetWindowSurface(window_) : nullptr;
+    if (s == nullptr) return false;
+    *w = s->w;
+    *h = s->h;
+    return true;
+}
+
 void SdlFramePresenter::close()
 {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);

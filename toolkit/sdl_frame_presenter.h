@@ -41,6 +41,11 @@ public:
     // open.
     void close();
 
+    // The size in pixels of what frames are drawn into (the renderer's
+    // output, or the window surface), as placement and the pointer need it.
+    // Returns false when it cannot be told (not open, or SDL fails).
+    bool outputSize(int* w, int* h) const;
+
     // The path in use; meaningful after a successful open().
     FramePath path() const { return path_; }
 
