@@ -3,10 +3,8 @@
 // frame costs: clearing the raster and converting it for the window.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <initializer_list>
 #include <vector>
 
 #include "bench/heavy_course.h"
