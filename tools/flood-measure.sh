@@ -71,13 +71,16 @@ start_timed() {
   (cd "$APP_DIR" &&
     exec env --default-signal=INT,TERM "$build/qxledit" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
-  while [ -z "$wid" ]; do
+  # SDL's OpenGL renderer replaces the window it was given by a new one, so
+  # a window that is gone when focused does not count: the one after it does.
+  while :; do
     wid="$(xdotool search --onlyvisible --name '^qxledit$' 2>/dev/null | head -n 1)" || true
     [ $(($(now_ns) - t0)) -lt 20000000000 ] || fail "no window named qxledit appeared"
+    [ -n "$wid" ] || continue
+    START_MS=$((($(now_ns) - t0) / 1000000))
+    xdotool windowfocus --sync "$wid" 2>/dev/null && break
   done
-  START_MS=$((($(now_ns) - t0) / 1000000))
   APP_WID="$wid"
-  xdotool windowfocus --sync "$APP_WID"
 }
 
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$APP_PID/status"; }
