@@ -2,7 +2,11 @@
 // drawn the same in every run, shared by the repaint and frame benchmarks.
 #pragma once
 
+#include "editor/session.h"
 #include "model/element.h"
+#include "model/project.h"
+
+namespace qxl {
 
 struct CourseShape {
     int width, height, zoom, walls;
@@ -13,10 +17,18 @@ struct CourseShape {
 constexpr CourseShape HEAVY_ZOOM_1 = {1018, 379, 1, 250};
 constexpr CourseShape HEAVY_ZOOM_4 = {239, 79, 4, 250};
 
-// Makes course 1 of the given shape the current course, centred as the
-// editor centres it, with a slope, a start plate, a hole, a start screen and
-// `walls` walls of assorted directions and lengths from a fixed
-// pseudo-random sequence (some on the slope, some with one end on it, some
-// with end points).  Frees every course there was first.  Returns the last
-// wall, the record under edit; the course table owns the records.
-element* buildCourse(const CourseShape& s);
+// The course being drawn and the session that shows it.
+struct Bench {
+    Project project;
+    Session session;
+};
+
+// Makes course 1 of `b.project` the given shape and `b.session` show it,
+// centred as the editor centres it, with a slope, a start plate, a hole, a
+// start screen and `walls` walls of assorted directions and lengths from a
+// fixed pseudo-random sequence (some on the slope, some with one end on it,
+// some with end points).  Replaces what `b` held.  Returns the last wall, the
+// record under edit; the project owns the records.
+element* buildCourse(Bench& b, const CourseShape& shape);
+
+}  // namespace qxl

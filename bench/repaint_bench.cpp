@@ -1,4 +1,4 @@
-// How long a full repaint takes: drawBasic(pBas) plus drawLevel(pBas, cur),
+// How long a full repaint takes: drawBasic(s, pBas) plus drawLevel(s, pBas, cur),
 // as after every arrow key while an element is placed.  The floor is what any
 // frame costs: clearing the raster and converting it for the window.
 #include <benchmark/benchmark.h>
@@ -9,21 +9,23 @@
 
 #include "bench/heavy_course.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
-#include "model/course_table.h"
+#include "editor/session.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
+
+namespace qxl {
 
 namespace {
 
 // Course units the walls cover: a wall of n steps fills n + 1 units.
-long wallUnits()
+long wallUnits(const Session& s)
 {
     long units = 0;
-    for (const element* e = pBas; e != nullptr; e = e->pNext) {
+    for (const element* e = s.pBas; e != nullptr; e = e->pNext) {
         if (e->id != ID_WALL) continue;
-        long dx = std::labs(e->coords[2] - e->coords[0]), dy = std::labs(e->coords[3] - e->coords[1]);
+        long dx = std::labs(wallX2(*e) - wallX1(*e)), dy = std::labs(wallY2(*e) - wallY1(*e));
         units += (dx > dy ? dx : dy) + 1;
     }
     return units;
@@ -31,36 +33,39 @@ long wallUnits()
 
 void repaint(benchmark::State& state, const CourseShape& shape)
 {
-    element* cur = buildCourse(shape);
-    state.counters["wall_units"] = static_cast<double>(wallUnits());
+    Bench b;
+    element* cur = buildCourse(b, shape);
+    const Session& s = b.session;
+    state.counters["wall_units"] = static_cast<double>(wallUnits(s));
     for (auto _ : state) {
-        drawBasic(pBas);
-        drawLevel(pBas, cur);
+        drawBasic(s, s.pBas);
+        drawLevel(s, s.pBas, cur);
         benchmark::DoNotOptimize(screenPixels);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 // The two parts of a repaint on their own, to see where the time goes.
 void listOnly(benchmark::State& state, const CourseShape& shape)
 {
-    buildCourse(shape);
+    Bench b;
+    buildCourse(b, shape);
+    const Session& s = b.session;
     for (auto _ : state) {
-        drawBasic(pBas);
+        drawBasic(s, s.pBas);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 void viewOnly(benchmark::State& state, const CourseShape& shape)
 {
-    element* cur = buildCourse(shape);
+    Bench b;
+    element* cur = buildCourse(b, shape);
+    const Session& s = b.session;
     for (auto _ : state) {
-        drawLevel(pBas, cur);
+        drawLevel(s, s.pBas, cur);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 void clearRaster(benchmark::State& state)
@@ -100,3 +105,5 @@ BENCHMARK_CAPTURE(viewOnly, heavy_1018x379_zoom1, HEAVY_ZOOM_1)->Apply(configure
 BENCHMARK_CAPTURE(viewOnly, heavy_239x79_zoom4, HEAVY_ZOOM_4)->Apply(configure);
 BENCHMARK_CAPTURE(listOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
 BENCHMARK_CAPTURE(viewOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
+
+}  // namespace qxl

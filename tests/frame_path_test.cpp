@@ -4,6 +4,8 @@
 
 #include "toolkit/frame_path.h"
 
+namespace qxl {
+
 namespace {
 
 TEST(FramePathTest, OverrideThenSdlHintsThenTheDisplay)
@@ -57,3 +59,5 @@ TEST(FramePathTest, MesaSoftwareSettingsOutweighDirectRendering)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr std::uint32_t SENTINEL = 0x12345678u;
@@ -75,3 +77,5 @@ TEST(RasterConvert, RowsGoToTheStartOfTheBufferAndBadRangesAreRefused)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/shown_raster.h"
 
+namespace qxl {
+
 namespace {
 
 std::vector<std::pair<int, int>> runs(const RowChanges& c)
@@ -86,3 +88,5 @@ TEST_F(ShownRasterTest, APaletteChangeSendsEverything)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "toolkit/surface_frame.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr std::uint32_t SENTINEL = 0x12345678u;
@@ -120,3 +122,5 @@ TEST_F(SurfaceFrameTest, WhatDoesNotFitWritesNothing)
 }
 
 }  // namespace
+
+}  // namespace qxl

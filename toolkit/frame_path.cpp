@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace qxl {
+
 namespace {
 
 bool isTrueValue(const char* v)
@@ -30,3 +32,5 @@ GlSupport glSupportOfX11(bool direct, const char* libglAlwaysSoftware, const cha
             if (std::strcmp(galliumDriver, name) == 0) return GlSupport::Software;
     return direct ? GlSupport::Hardware : GlSupport::Software;
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 // no GPU serves OpenGL, and OpenGL where one does.
 #pragma once
 
+namespace qxl {
+
 enum class FramePath {
     Surface,   // the window's pixel surface, changed rows sent to the display
     Renderer,  // an SDL renderer (OpenGL where SDL picks it) and a texture
@@ -39,3 +41,5 @@ FramePath chooseFramePath(const char* override, bool sdlHintsSet, GlSupport gl);
 // the first, or llvmpipe, softpipe or swrast in the second, make Mesa
 // rasterise on the CPU whatever the server offers.
 GlSupport glSupportOfX11(bool direct, const char* libglAlwaysSoftware, const char* galliumDriver);
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 static_assert(SCREEN_W % 8 == 0, "rows are converted eight pixels at a time");
@@ -56,3 +58,5 @@ bool rasterToRgba(std::uint32_t* out, int pitchPixels)
 {
     return rasterRowsToRgba(out, pitchPixels, 0, SCREEN_H);
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Writes the whole raster (screenPixels looked up in palette) to `out` in the
 // SDL_PIXELFORMAT_ARGB8888 layout: one native-endian uint32 per pixel holding
 // 0xAARRGGBB, alpha always 0xFF.  Row y starts at out + y * pitchPixels, so
@@ -25,3 +27,5 @@ void paletteToArgb(std::uint32_t argb[256]);
 // Raster row y (0 <= y < SCREEN_H, unchecked) through the table `argb`
 // (from paletteToArgb) into the SCREEN_W pixels at `out`.
 void rasterRowToArgb(int y, std::uint32_t* out, const std::uint32_t argb[256]);
+
+}  // namespace qxl

@@ -25,3 +25,7 @@
 #pragma once
 
 #include "toolkit/backend.h"
+
+namespace qxl {
+
+}  // namespace qxl

@@ -12,6 +12,8 @@
 #include "toolkit/surface_frame.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 // Whether the user steers SDL's renderer choice: those hints keep precedence.
@@ -220,3 +222,5 @@ void SdlFramePresenter::close()
     path_ = FramePath::Renderer;
     invalidate();
 }
+
+}  // namespace qxl

@@ -17,6 +17,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
 
+namespace qxl {
+
 class SdlFramePresenter {
 public:
     // Sets up the path chosen for `window` (not owned; it must outlive
@@ -69,3 +71,5 @@ private:
     bool redraw_ = true;
     ShownRaster shown_;
 };
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+namespace qxl {
+
 void ShownRaster::invalidate()
 {
     valid_ = false;
@@ -63,3 +65,5 @@ RowChanges ShownRaster::takeChanges()
     if (runStart >= 0) addRun(&changes, runStart, SCREEN_H);
     return changes;
 }
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 // Raster rows [first, end).  Empty when first >= end.
 struct RowRun {
     int first, end;
@@ -47,3 +49,5 @@ private:
     Rgb palette_[256] = {};
     bool valid_ = false;
 };
+
+}  // namespace qxl

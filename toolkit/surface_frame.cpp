@@ -8,6 +8,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 bool fits(const SurfaceView& s, const RasterPlacement& at)
@@ -83,3 +85,5 @@ RowRun rasterRowsToSurface(const SurfaceView& s, const RasterPlacement& at, RowR
     }
     return {at.y + first, at.y + end};
 }
+
+}  // namespace qxl

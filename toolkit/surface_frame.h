@@ -8,6 +8,8 @@
 #include "toolkit/shown_raster.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 // A window surface: w x h pixels in the ARGB8888 layout (one native-endian
 // uint32 0xAARRGGBB each; the window ignores alpha), row y at
 // pixels + y * pitch.  The caller owns the pixels.
@@ -29,3 +31,5 @@ void fillSurfaceBars(const SurfaceView& s, const RasterPlacement& at);
 // when `rows` is empty or not within 0..SCREEN_H, `at` is empty or reaches
 // outside the surface, or the surface has no pixels or pitch < w.
 RowRun rasterRowsToSurface(const SurfaceView& s, const RasterPlacement& at, RowRun rows);
+
+}  // namespace qxl

@@ -7,16 +7,17 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "bench/heavy_course.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
 #include "toolkit/frame_path.h"
 #include "toolkit/graphics.h"
 #include "toolkit/sdl_frame_presenter.h"
+
+namespace qxl {
 
 namespace {
 
@@ -65,8 +66,9 @@ private:
 // what every key cost before frames sent only their changed rows.
 void frameWhole(benchmark::State& state, const char* path, int scale)
 {
-    buildCourse(HEAVY_ZOOM_1);
-    drawLevel(pBas, pCur);
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    drawLevel(b.session, b.session.pBas, wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     for (auto _ : state) {
@@ -74,7 +76,6 @@ void frameWhole(benchmark::State& state, const char* path, int scale)
         w.presenter.show();
         BenchWindow::pump();
     }
-    freeAllLevels();
 }
 
 // One arrow key while a wall end is placed on the heavy course: the course
@@ -82,32 +83,34 @@ void frameWhole(benchmark::State& state, const char* path, int scale)
 // `keyDrawOnly` is the drawing alone, to take away.
 void frameKey(benchmark::State& state, const char* path, int scale)
 {
-    element* wall = buildCourse(HEAVY_ZOOM_1);
-    drawLevel(pBas, wall);
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    const Session& s = b.session;
+    drawLevel(s, s.pBas, wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     int step = 1;
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(pBas, wall);
+        drawLevel(s, s.pBas, wall);
         w.presenter.show();
         BenchWindow::pump();
     }
-    freeAllLevels();
 }
 
 void keyDrawOnly(benchmark::State& state)
 {
-    element* wall = buildCourse(HEAVY_ZOOM_1);
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    const Session& s = b.session;
     int step = 1;
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(pBas, wall);
+        drawLevel(s, s.pBas, wall);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 void configure(benchmark::internal::Benchmark* b)
@@ -126,3 +129,5 @@ BENCHMARK_CAPTURE(frameWhole, surface_1x, "surface", 1)->Apply(configure);
 BENCHMARK_CAPTURE(frameWhole, surface_2x, "surface", 2)->Apply(configure);
 BENCHMARK_CAPTURE(frameWhole, renderer_1x, "renderer", 1)->Apply(configure);
 BENCHMARK_CAPTURE(frameWhole, renderer_2x, "renderer", 2)->Apply(configure);
+
+}  // namespace qxl
