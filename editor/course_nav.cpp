@@ -6,6 +6,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -104,7 +105,7 @@ void nextLevel()
 
 void quitCommand()
 {
-    isExit = getJN(PROMPT_X, promptY(), TXT_QUIT);
+    isExit = getJN(PROMPT_X, promptY(), qxl::hasUnsavedChanges() ? TXT_QUIT_UNSAVED : TXT_QUIT);
     if (isExit) freeAllLevels();
 }
 

@@ -9,7 +9,10 @@
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/recovery_offer.h"
+#include "editor/start_project.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
@@ -36,18 +39,38 @@ void Initialize()
     MaxY = getmaxy() - 1;
 }
 
-int editorMain()
+namespace {
+
+// The project the editor starts with: work an ended editor left, the file
+// from the command line, or a new course 1 as always.
+void startProject(const std::string& projectPath)
+{
+    qxl::startUnsavedWork();
+    if (qxl::offerRecovery()) return;
+    if (!projectPath.empty() && qxl::openProjectAtStart(projectPath)) return;
+    startFirstLevel();
+    // A new course 1 with nothing on it is nothing to lose.
+    qxl::markSaved("");
+}
+
+}  // namespace
+
+int editorMain(const std::string& projectPath)
 {
     Initialize();
     setCloseHandler(askCloseWindow);
+    setTerminationHandler(qxl::keepWorkOnSignal);
     isExit = false;
     freeAllLevels();
-    startFirstLevel();
+    startProject(projectPath);
+    qxl::afterCommand();
     while (!isExit) {
         drawBasic(pBas);
         drawLevel(pBas, nullptr);
         handleMenu(menu(), nullptr);
+        qxl::afterCommand();
     }
+    qxl::endUnsavedWork();
     closegraph();
     return 0;
 }

@@ -1,7 +1,20 @@
 // qxledit: the course editor in an SDL window.
-#include "editor/editor_main.h"
+#include <cstdio>
+#include <iostream>
+#include <string>
 
-int main()
+#include "editor/command_line.h"
+#include "editor/editor_main.h"
+#include "toolkit/termination_signals.h"
+
+int main(int argc, char** argv)
 {
-    return editorMain();
+    // First, before SDL or anything else starts a thread: every thread must
+    // inherit the blocked signals.
+    std::string error;
+    if (!qxl::installTerminationSignals(&error))
+        std::fprintf(stderr, "qxledit: %s; a signal will end the editor without keeping the work\n", error.c_str());
+    qxl::EditorCommandLine cl = qxl::parseEditorCommandLine(argc, argv, std::cout, std::cerr);
+    if (cl.exitNow) return cl.exitStatus;
+    return editorMain(cl.projectPath);
 }

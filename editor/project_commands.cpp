@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -47,7 +48,7 @@ bool askSaveName()
 
 void loadCommand()
 {
-    if (!getJN(TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
+    if (!getJN(TITLE_X, titleY(), qxl::hasUnsavedChanges() ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM)) return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
     element* table[MAX_LEVELS];
     LoadResult result = askAndRead(table);
@@ -55,7 +56,14 @@ void loadCommand()
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
     switch (result) {
-    case LoadResult::Loaded: loadProject(table); break;
+    case LoadResult::Loaded: {
+        // The file's own state is the saved one, even when course 1 must be
+        // started again because the file has none to show.
+        std::string saved = serializeProject(table);
+        loadProject(table);
+        qxl::markSaved(filename, saved);
+        break;
+    }
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
     case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
@@ -68,6 +76,8 @@ void saveCommand()
     bool write = askSaveName();
     nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     if (!write) return;
+    bool saved = saveProject(filename);
+    if (saved) qxl::markSaved(filename);
     // The success message only once the new file has replaced the old.
-    getWaitKey(MESSAGE_X, secondY(), saveProject(filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
 }

@@ -82,3 +82,24 @@ inline constexpr const char* TXT_EXPORTED = "Projektet exporterat, tryck någon 
 inline constexpr const char* TXT_EXPORT_MISSING = "Fel: %s saknas på bana %i, tryck någon tangent...";
 inline constexpr const char* TXT_NAME_STARTPLATE = "Startplatta";
 inline constexpr const char* TXT_NAME_HOLE = "Hål";
+
+// The window title, the questions that guard unsaved work and the recovery
+// of work an ended editor left.
+inline constexpr const char* TXT_TITLE_UNNAMED = "namnlös";
+inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
+inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
+inline constexpr const char* TXT_QUIT_UNSAVED = "Projektet är inte sparat. Vill du avsluta ändå? (J/N)";
+inline constexpr const char* TXT_LOAD_UNSAVED = "Projektet är inte sparat. Vill du ladda ändå? (J/N)";
+inline constexpr const char* TXT_RECOVER = "Det finns osparat arbete från %s. Vill du återställa det? (J/N)";
+// strftime format of the time in TXT_RECOVER.
+inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
+// Shown on the empty screen before course 1, so wider than the prompt area.
+inline constexpr const char* TXT_RECOVER_DAMAGED = "Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...";
+inline constexpr const char* TXT_RECOVER_KEPT = "Filen är sparad undan som %s";
+
+// A project named on the command line that cannot be opened.
+inline constexpr const char* TXT_START_NO_FILE = "Filen %s finns inte, tryck någon tangent...";
+inline constexpr const char* TXT_START_CANNOT_READ = "Filen %s kan ej läsas, tryck någon tangent...";
+
+// The file list of "Ladda projekt".
+inline constexpr const char* TXT_FILE_LIST_HELP = "Piltangenterna: välj fil";

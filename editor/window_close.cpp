@@ -8,6 +8,7 @@
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "model/course_table.h"
 #include "toolkit/backend.h"
 #include "toolkit/graphics.h"
@@ -40,7 +41,8 @@ void askCloseWindow()
     setviewport(0, 0, MaxX, MaxY, 0);
     clearPromptLine();
     setcolor(LIGHTGREEN);
-    if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
+    if (getJN(PROMPT_X, promptY(), qxl::hasUnsavedChanges() ? TXT_QUIT_UNSAVED : TXT_QUIT)) {
+        qxl::endUnsavedWork();
         freeAllLevels();
         closegraph();
         std::exit(0);

@@ -5,6 +5,7 @@
 #include "editor/course_nav.h"
 #include "editor/editor_globals.h"
 #include "model/course_table.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -127,6 +128,7 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
 {
     makeCourse(100, 70, 1);
     addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
+    qxl::markSaved("");  // nothing unsaved: today's question
     bool asked = false;
     pushStages({K_UP + "x" + K_ESC, "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
     handleMenu(CMD_QUIT, nullptr);

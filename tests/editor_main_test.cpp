@@ -13,6 +13,7 @@
 #include "editor/editor_main.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -70,6 +71,7 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
 {
     makeCourse(100, 70);
+    qxl::markSaved("");  // nothing unsaved: today's question
     setCloseHandler(askCloseWindow);
     setcolor(YELLOW);
     outtextxy(30, MaxY / 2 + 45, "Placering:  Piltangenterna, ENTER");

@@ -23,6 +23,7 @@
 #include "editor/texts.h"
 #include "model/course_table.h"
 #include "model/project_file.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
@@ -152,6 +153,7 @@ protected:
 TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
 {
     makeFiveCourses();
+    qxl::markSaved("");  // nothing unsaved: today's question
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });

@@ -23,6 +23,12 @@ int getch();
 // key.  It may end the program; when it returns, getch waits on.
 void setCloseHandler(void (*handler)());
 
+// Called when a termination signal (termination_signals.h) was received
+// while the program waits for a key, with the signal's number.  It should
+// keep what must be kept; the program then ends with status 128 + signo
+// whether or not the handler returns.  Null: it just ends.
+void setTerminationHandler(void (*handler)(int));
+
 // Console text output, used only when graphics cannot start.
 int cprintf(const char* format, ...);
 

@@ -12,7 +12,10 @@
 
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+#include "toolkit/display_failure.h"
 #include "toolkit/raster_convert.h"
+#include "toolkit/sdl_wake.h"
+#include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -56,6 +59,9 @@ bool failOpen(const char** error)
 {
     openError = SDL_GetError();
     if (openError.empty()) openError = "unknown SDL error";
+    // SDL names only the drivers it tried; say what is missing.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        openError = qxl::displayFailureReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), openError);
     *error = openError.c_str();
     backendClose();
     return false;
@@ -163,7 +169,8 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
 bool backendOpen(const char** error)
 {
     // Without this SDL turns SIGINT and SIGTERM into a quit event, which the
-    // editor would answer with its close question: a kill must kill.
+    // editor would answer with its close question.  The editor takes them
+    // itself (termination_signals.h): it keeps the work, then ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // An editor that sits waiting for keys is no reason to keep the screen
     // saver off or the compositor out.
@@ -172,6 +179,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     offerVisibleDriversOnly();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
+    qxl::startSignalWake();
 
     int w = 0, h = 0;
     initialWindowSize(&w, &h);
@@ -200,12 +208,16 @@ KeyEvent backendWaitKey()
             pendingKeys.pop_front();
             return key;
         }
+        // A termination signal comes back as a close request; the keyboard
+        // layer tells the two apart by the signal's flag.
+        if (qxl::terminationSignal() != 0) return {0, 0, true};
         SDL_Event ev;
         if (SDL_WaitEvent(&ev) == 0) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
         }
+        if (qxl::isSignalWake(ev)) continue;
         KeyEvent key;
         switch (ev.type) {
         case SDL_QUIT:
@@ -249,5 +261,6 @@ void backendClose()
     renderer = nullptr;
     window = nullptr;
     pendingKeys.clear();
+    qxl::stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }

@@ -15,6 +15,9 @@ set -euo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 E2E_TMP="$(mktemp -d)"
+# Recovery files go here, never into the real home; kept between the runs of
+# one script, as a user's would be.
+export XDG_STATE_HOME="$E2E_TMP/state"
 APP_DIR="$E2E_TMP/work"  # the program's current directory, kept between runs
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
@@ -30,6 +33,7 @@ LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
 LIST_CELLS=62     # characters between LIST_X and the right frame line
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
+TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
 XVFB_PID=""
 APP_PID=""
 APP_WID=""
@@ -236,10 +240,12 @@ expect_list() {
   done
 }
 
-# quit_editor: "Avsluta" answered with J; the program must end with status 0.
+# quit_editor [QUESTION]: "Avsluta" answered with J; the program must end
+# with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
+# everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
   choose 3 4
-  wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
+  wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
   type_text j
   app_wait_exit 10
   [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after Avsluta and J, want 0"

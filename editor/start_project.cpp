@@ -1,0 +1,63 @@
+// Opening the command line's project.
+#include "editor/start_project.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "editor/layout.h"
+#include "editor/project_io.h"
+#include "editor/texts.h"
+#include "editor/unsaved_work.h"
+#include "model/file_replace.h"
+#include "model/project_file.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+std::string lastPart(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string directoryPart(const std::string& path)
+{
+    std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void reportUnopened(const std::string& path)
+{
+    char message[300];
+    const char* format = fileExists(path) ? TXT_START_CANNOT_READ : TXT_START_NO_FILE;
+    // The last part only: a long path would run off the prompt area.
+    std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
+    getWaitKey(MESSAGE_X, secondY(), message);
+}
+
+}  // namespace
+
+bool openProjectAtStart(const std::string& path)
+{
+    element* table[MAX_LEVELS];
+    switch (readProjectFile(path.c_str(), table)) {
+    case LoadResult::Loaded: break;
+    case LoadResult::CannotOpen: reportUnopened(path); return false;
+    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
+    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
+    }
+    std::string dir = directoryPart(path);
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
+        std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
+    // The file's own state is the saved one, even when course 1 must be
+    // started again because the file has none to show.
+    std::string saved = serializeProject(table);
+    loadProject(table);
+    markSaved(lastPart(path), saved);
+    return true;
+}
+
+}  // namespace qxl
