@@ -13,7 +13,6 @@
 #include "editor/start_project.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
@@ -58,7 +57,6 @@ void startProject(const std::string& projectPath)
 int editorMain(const std::string& projectPath)
 {
     Initialize();
-    setCloseHandler(askCloseWindow);
     setTerminationHandler(qxl::keepWorkOnSignal);
     isExit = false;
     freeAllLevels();

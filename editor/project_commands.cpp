@@ -7,6 +7,7 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
+#include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -22,10 +23,10 @@ constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 LoadResult askAndRead(element* table[MAX_LEVELS])
 {
     for (;;) {
-        getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
         LoadResult result = readProjectFile(filename, table);
         if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        if (getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
     }
 }
 
@@ -35,11 +36,11 @@ bool askSaveName()
 {
     bool isESC = false;
     for (;;) {
-        getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(filename)) return true;
-        if (getJN(MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (getJN(editorHooks(), MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -48,7 +49,8 @@ bool askSaveName()
 
 void loadCommand()
 {
-    if (!getJN(TITLE_X, titleY(), qxl::hasUnsavedChanges() ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM)) return;
+    if (!getJN(editorHooks(), TITLE_X, titleY(), qxl::hasUnsavedChanges() ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM))
+        return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
     element* table[MAX_LEVELS];
     LoadResult result = askAndRead(table);
@@ -65,8 +67,8 @@ void loadCommand()
         break;
     }
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
@@ -79,5 +81,5 @@ void saveCommand()
     bool saved = saveProject(filename);
     if (saved) qxl::markSaved(filename);
     // The success message only once the new file has replaced the old.
-    getWaitKey(MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(editorHooks(), MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
 }

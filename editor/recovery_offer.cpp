@@ -9,6 +9,7 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
+#include "editor/window_close.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -30,7 +31,7 @@ bool askRestore(const OrphanRecovery& orphan)
 {
     char question[160];
     std::snprintf(question, sizeof question, TXT_RECOVER, localTime(orphan.record.writtenAt).c_str());
-    return getJN(TITLE_X, titleY(), question);
+    return getJN(editorHooks(), TITLE_X, titleY(), question);
 }
 
 // Says that the file could not be used and where it went.
@@ -42,7 +43,7 @@ void reportDamaged(OrphanRecovery* orphan)
     char line[4200];
     std::snprintf(line, sizeof line, TXT_RECOVER_KEPT, kept.c_str());
     outtextxy(MESSAGE_X, valueY(), line);
-    getWaitKey(MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
+    getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
     nottextxy(MESSAGE_X, valueY(), line);
 }
 

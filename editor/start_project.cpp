@@ -8,6 +8,7 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
+#include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/prompts.h"
@@ -35,7 +36,7 @@ void reportUnopened(const std::string& path)
     const char* format = fileExists(path) ? TXT_START_CANNOT_READ : TXT_START_NO_FILE;
     // The last part only: a long path would run off the prompt area.
     std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
-    getWaitKey(MESSAGE_X, secondY(), message);
+    getWaitKey(editorHooks(), MESSAGE_X, secondY(), message);
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ bool openProjectAtStart(const std::string& path)
     switch (readProjectFile(path.c_str(), table)) {
     case LoadResult::Loaded: break;
     case LoadResult::CannotOpen: reportUnopened(path); return false;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
+    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
+    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
     }
     std::string dir = directoryPart(path);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)

@@ -8,8 +8,10 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "editor/window_title.h"
 #include "model/course_table.h"
 #include "model/project_file.h"
+#include "toolkit/backend.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -131,6 +133,7 @@ void afterCommand()
     } else if (s.finishedBytes != s.recordedBytes) {
         writeRecovery(s.finishedBytes);
     }
+    backendSetTitle(windowTitle(s.name, s.finishedBytes != s.savedBytes).c_str());
 }
 
 void keepWorkOnSignal(int)

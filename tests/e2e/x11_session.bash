@@ -96,8 +96,10 @@ app_start() {
   (cd "$APP_DIR" &&
     exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
-  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^qxledit$' | head -n 1)" || true
-  [ -n "$APP_WID" ] || fail "no window named qxledit appeared"
+  # The title is "qxledit" while the window opens, then the project's name
+  # and " – qxledit".
+  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name 'qxledit$' | head -n 1)" || true
+  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
   xdotool windowfocus --sync "$APP_WID"
 }
 
