@@ -4,6 +4,7 @@
 
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
+#include "editor/project_file_list.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
@@ -18,16 +19,22 @@ namespace {
 constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 
 // Asks names until one opens or the user gives up with Esc at the
-// missing-file message.  Returns the outcome of reading the last name; on
+// missing-file message; the project files of the current directory can be
+// picked with Up and Down instead of typed.  Returns the outcome of reading the last name; on
 // Loaded, `table` holds the file's project.
 LoadResult askAndRead(element* table[MAX_LEVELS])
 {
+    // The project files of the current directory, offered under the field.
+    NameChoices choices = qxl::projectFileChoices(qxl::projectNamesIn("."));
+    LoadResult result = LoadResult::CannotOpen;
     for (;;) {
-        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
-        LoadResult result = readProjectFile(filename, table);
-        if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH, "QXL", choices);
+        result = readProjectFile(filename, table);
+        if (result != LoadResult::CannotOpen) break;
+        if (getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE)) break;
     }
+    qxl::eraseProjectFileList();
+    return result;
 }
 
 // Asks names until one may be written: a new name, or an existing one the

@@ -3,6 +3,7 @@
 // passed over, and a close request goes to the caller's hooks.
 #include "toolkit/prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -241,14 +242,35 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
 
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format)
 {
+    getFilename(hooks, x, y, str, maxLength, format, NameChoices{});
+}
+
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format,
+                 const NameChoices& choices)
+{
     char ext[4] = {};
     std::strncpy(ext, format, 3);
     int tokens = 0;
+    int picked = -1;
+    const int count = static_cast<int>(choices.names.size());
     std::snprintf(str, static_cast<size_t>(maxLength) + 5, "_.%s", ext);
     for (;;) {
         redrawField(x, y, maxLength + 4, str);
+        if (count > 0 && choices.show) choices.show(picked);
         Key k = waitKeystroke(hooks);
+        if (count > 0 && k.code == KEY_EXTENDED && (k.scan == SCAN_UP || k.scan == SCAN_DOWN)) {
+            if (picked < 0) picked = k.scan == SCAN_DOWN ? 0 : count - 1;
+            else picked = (picked + (k.scan == SCAN_DOWN ? 1 : count - 1)) % count;
+            const std::string& name = choices.names[static_cast<size_t>(picked)];
+            tokens = static_cast<int>(std::min(name.size(), static_cast<size_t>(maxLength)));
+            std::memcpy(str, name.data(), static_cast<size_t>(tokens));
+            if (tokens < maxLength) std::snprintf(str + tokens, 6, "_.%s", ext);
+            else std::snprintf(str + tokens, 5, ".%s", ext);
+            continue;
+        }
         int c = k.code == KEY_EXTENDED ? 0 : k.code;
+        // What is typed is the user's own name again, not the picked one.
+        if (c != 0 && c != KEY_ENTER) picked = -1;
         if (tokens < maxLength) {
             if (isLetter(c)) {
                 str[tokens++] = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);

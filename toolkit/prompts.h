@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/event_wait.h"
 
@@ -58,3 +61,20 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
 // of `format`).  `str` must hold maxLength + 5 characters.  No cancel.
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format);
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength);
+
+// Names the user may pick instead of typing, for the file-name field below.
+// Up and Down step through `names` (wrapping, starting from none) and put
+// the name stepped to in the field; typing edits the field as ever.  `show`
+// is called with the index of the picked name, or -1 for none, before every
+// key is read, so that the caller can draw its list.  Every name must be one
+// the field could hold (1..maxLength upper-case letters and digits,
+// beginning with a letter).
+struct NameChoices {
+    std::vector<std::string> names;
+    std::function<void(int picked)> show;
+};
+
+// getFilename with names to pick from (NameChoices).  With no names it is
+// exactly getFilename.
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format,
+                 const NameChoices& choices);
