@@ -138,14 +138,18 @@ std::vector<std::string> namesIn(const std::string& directory)
     return names;
 }
 
-// UTC, so that the names sort in the order they were moved.
+// UTC to the nanosecond, so that the names sort in the order they were
+// moved, also several within one second.
 std::string timeStamp()
 {
-    std::time_t now = std::time(nullptr);
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
     std::tm utc {};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    gmtime_r(&now.tv_sec, &utc);
+    char seconds[32];
+    std::strftime(seconds, sizeof seconds, "%Y%m%dT%H%M%S", &utc);
+    char text[48];
+    std::snprintf(text, sizeof text, "%s.%09ldZ", seconds, static_cast<long>(now.tv_nsec));
     return text;
 }
 
