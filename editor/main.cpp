@@ -1,5 +1,7 @@
 // qxledit: the course editor in an SDL window.
+#include <clocale>
 #include <cstdio>
+#include <langinfo.h>
 #include <iostream>
 #include <string>
 
@@ -14,6 +16,12 @@ int main(int argc, char** argv)
     std::string error;
     if (!qxl::installTerminationSignals(&error))
         std::fprintf(stderr, "qxledit: %s; a signal will end the editor without keeping the work\n", error.c_str());
+    // The window title is UTF-8, and the window system's library converts it
+    // through the character type of the locale: the user's when that is
+    // UTF-8, else C.UTF-8 (a plain C locale would refuse the title's "ö").
+    // Only LC_CTYPE: numbers, times and messages stay as they are.
+    if (std::setlocale(LC_CTYPE, "") == nullptr || std::string(nl_langinfo(CODESET)) != "UTF-8")
+        std::setlocale(LC_CTYPE, "C.UTF-8");
     qxl::EditorCommandLine cl = qxl::parseEditorCommandLine(argc, argv, std::cout, std::cerr);
     if (cl.exitNow) return cl.exitStatus;
     return editorMain(cl.projectPath);

@@ -87,18 +87,21 @@ x11_start() {
   fail "display $DISPLAY accepts no clients"
 }
 
-# app_start PROGRAM: runs PROGRAM in a fresh empty directory with its output in
-# $E2E_TMP/app.out and app.err, and waits for its window (APP_WID).
+# app_start PROGRAM [ARG...]: runs PROGRAM with ARGs in $APP_DIR (created
+# empty the first time) with its output in $E2E_TMP/app.out and app.err, and
+# waits for its window (APP_WID).
 app_start() {
   mkdir -p "$APP_DIR"
   # Started as from a terminal: a background job of a script may have
   # SIGINT ignored, which would hide what the program itself does with it.
   (cd "$APP_DIR" &&
-    exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+    exec env --default-signal=INT,TERM,HUP "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
   # The title is "qxledit" while the window opens, then the project's name
   # and " – qxledit".
-  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name 'qxledit$' | head -n 1)" || true
+  # Found by its process as well, so that a second editor's window is never
+  # taken for the first one's.
+  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' | head -n 1)" || true
   [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
   xdotool windowfocus --sync "$APP_WID"
 }
@@ -139,6 +142,35 @@ EOF
 # capture FILE: the window's content as an 8-bit PPM (or PNG by extension).
 capture() {
   import -window "$APP_WID" -depth 8 "$1" || fail "could not capture the window"
+}
+
+# window_title: the title of the program's window.
+window_title() {
+  xdotool getwindowname "$APP_WID"
+}
+
+# wait_title TITLE [SECONDS]: waits until the window's title is TITLE.
+wait_title() {
+  local deadline=$((SECONDS + ${2:-10})) got=""
+  while :; do
+    got="$(window_title)"
+    [ "$got" = "$1" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window's title is \"$got\", not \"$1\""
+    sleep 0.2
+  done
+}
+
+# wait_match X Y CELLS REGEX [SECONDS]: captures the window until the CELLS
+# cells at (X, Y) read as text matching the extended REGEX (whole line).
+wait_match() {
+  local deadline=$((SECONDS + ${5:-10})) got=""
+  while :; do
+    capture "$E2E_TMP/shot.ppm"
+    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$3")"
+    [[ "$got" =~ ^$4$ ]] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", which does not match $4"
+    sleep 0.2
+  done
 }
 
 # app_running: true while the program under test has not ended (a child
