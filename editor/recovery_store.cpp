@@ -25,8 +25,6 @@ constexpr const char* ASIDE = "aside";
 constexpr const char* DATA_SUFFIX = ".qxr";
 constexpr const char* LOCK_SUFFIX = ".lock";
 constexpr const char* DAMAGED_MARK = "-damaged";
-// The temporary files of replaceFile are named after their target.
-constexpr const char* TEMP_MARK = ".qxr.tmp-";
 // A recovery file is a project plus a little; anything larger than this is
 // not one of ours and is refused before it is read into memory.
 constexpr off_t MAX_RECOVERY_SIZE = off_t{256} << 20;
@@ -167,25 +165,18 @@ void pruneAside(const std::string& asideDir, const std::string& keep)
     }
 }
 
-// Removes what an ended editor left besides its work: a lock file without a
-// recovery file, a temporary file of a write it never finished.
-void removeLeftovers(const std::string& directory, const std::vector<std::string>& names)
+// Removes the lock files of ended editors that left no work (replaceFile
+// removes the temporaries of writers that are gone itself).
+void removeStaleLocks(const std::string& directory, const std::vector<std::string>& names)
 {
     for (const std::string& name : names) {
-        std::string id;
-        if (endsWith(name, LOCK_SUFFIX)) {
-            id = name.substr(0, name.size() - std::strlen(LOCK_SUFFIX));
-            if (std::binary_search(names.begin(), names.end(), id + DATA_SUFFIX)) continue;
-        } else if (std::size_t mark = name.find(TEMP_MARK); mark != std::string::npos && mark > 0) {
-            id = name.substr(0, mark);
-        } else {
-            continue;
-        }
-        std::string lockPath = directory + "/" + id + LOCK_SUFFIX;
+        if (!endsWith(name, LOCK_SUFFIX)) continue;
+        std::string id = name.substr(0, name.size() - std::strlen(LOCK_SUFFIX));
+        if (std::binary_search(names.begin(), names.end(), id + DATA_SUFFIX)) continue;
+        std::string lockPath = directory + "/" + name;
         int fd = tryLock(lockPath);
         if (fd < 0) continue;  // its editor still runs
-        if (!endsWith(name, LOCK_SUFFIX)) ::unlink((directory + "/" + name).c_str());
-        // The lock file goes only when no work of that editor is left.
+        // Work written since the listing keeps its lock file.
         if (!fileExists(directory + "/" + id + DATA_SUFFIX)) dropLock(lockPath, &fd);
         if (fd >= 0) ::close(fd);
     }
@@ -263,7 +254,7 @@ std::vector<OrphanRecovery> RecoveryStore::claimOrphans()
     std::vector<OrphanRecovery> found;
     if (!isOpen()) return found;
     std::vector<std::string> names = namesIn(directory_);
-    removeLeftovers(directory_, names);
+    removeStaleLocks(directory_, names);
     for (const std::string& name : names) {
         if (!endsWith(name, DATA_SUFFIX)) continue;
         OrphanRecovery orphan;

@@ -70,7 +70,7 @@ public:
     // Every recovery file of an editor that no longer runs, newest first,
     // each locked by this store so that an editor starting at the same time
     // does not offer it too.  Files of running editors are left alone.
-    // Stale lock files and temporary files of ended editors are removed.
+    // Lock files of ended editors that left no work are removed.
     std::vector<OrphanRecovery> claimOrphans();
     // Moves `orphan` into aside/ (damaged ones with "-damaged" in the name),
     // removes the oldest files there beyond RECOVERY_ASIDE_KEPT (never the

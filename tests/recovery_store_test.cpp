@@ -235,23 +235,22 @@ TEST_F(RecoveryStoreTest, ACleanEndLeavesNothingAndDiscardKeepsTheLock)
     EXPECT_TRUE(filesIn(dir).empty());
 }
 
-// What an ended editor leaves besides work (a lock without a recovery file,
-// a temporary file of an unfinished write) goes; a running editor's stays.
-TEST_F(RecoveryStoreTest, LeftoversOfEndedEditorsAreRemoved)
+// A lock file of an ended editor that left no work goes; a running
+// editor's stays.
+TEST_F(RecoveryStoreTest, LockFilesOfEndedEditorsWithoutWorkAreRemoved)
 {
     { RecoveryStore ended; ASSERT_TRUE(ended.open(dir)); }
-    std::ofstream(dir + "/4242-deadbeef.qxr.tmp-AbCdEf") << "half";
     RecoveryStore running;
     ASSERT_TRUE(running.open(dir));
-    std::string runningTemp = running.ownPath() + ".tmp-XyZ123";
-    std::ofstream(runningTemp) << "in progress";
+    ASSERT_EQ(filesIn(dir).size(), 2u);
 
     RecoveryStore store;
     ASSERT_TRUE(store.open(dir));
     EXPECT_TRUE(store.claimOrphans().empty());
-    std::set<std::string> left = filesIn(dir);
-    EXPECT_EQ(left.size(), 3u) << "two locks and the running editor's temporary";
-    EXPECT_TRUE(left.count(fs::path(runningTemp).filename()));
+    EXPECT_EQ(filesIn(dir).size(), 2u) << "the running editor's lock and this one's";
+    running.close();
+    store.close();
+    EXPECT_TRUE(filesIn(dir).empty());
 }
 
 }  // namespace
