@@ -14,7 +14,9 @@
 namespace qxl {
 
 // Blocks the three signals in the calling thread (and so in every thread it
-// starts later), installs their handlers and starts the watcher.  Call once,
+// starts later), installs their handlers and starts the watcher.  A signal
+// that is ignored when this runs (nohup, a background job's SIGINT) stays
+// ignored.  Call once,
 // first thing in main, before any other thread exists.  Returns false with
 // the reason in *error when something could not be set up; the signals then
 // keep their default action (they end the program at once).
