@@ -6,16 +6,19 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/recovery_offer.h"
+#include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "model/course_table.h"
+#include "editor/window_close.h"
+#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+
+namespace qxl {
 
 int DetectVGA256()
 {
@@ -34,41 +37,43 @@ void Initialize()
         consoleWaitKey();
         std::exit(1);
     }
-    MaxX = getmaxx() - 1;
-    MaxY = getmaxy() - 1;
 }
 
 namespace {
 
 // The project the editor starts with: work an ended editor left, the file
 // from the command line, or a new course 1 as always.
-void startProject(const std::string& projectPath)
+void startProject(Session& session, Project& project, const std::string& projectPath)
 {
-    qxl::startUnsavedWork();
-    if (qxl::offerRecovery()) return;
-    if (!projectPath.empty() && qxl::openProjectAtStart(projectPath)) return;
-    startFirstLevel();
+    startUnsavedWork();
+    if (offerRecovery(session, project)) return;
+    if (!projectPath.empty() && openProjectAtStart(session, project, projectPath)) return;
+    startFirstCourse(session, project);
     // A new course 1 with nothing on it is nothing to lose.
-    qxl::markSaved("");
+    markSaved(project, "");
 }
 
 }  // namespace
 
-int editorMain(const std::string& projectPath)
+int editorMain(Session& session, Project& project, const std::string& projectPath)
 {
     Initialize();
-    setTerminationHandler(qxl::keepWorkOnSignal);
-    isExit = false;
-    freeAllLevels();
-    startProject(projectPath);
-    qxl::afterCommand();
-    while (!isExit) {
-        drawBasic(pBas);
-        drawLevel(pBas, nullptr);
-        handleMenu(menu(), nullptr);
-        qxl::afterCommand();
+    project.clear();
+    session = Session{};
+    session.hooks = closeHooks(project);
+    setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
+    startProject(session, project, projectPath);
+    afterCommand(project);
+    while (!session.isExit) {
+        drawBasic(session, session.pBas);
+        drawLevel(session, session.pBas, nullptr);
+        handleMenu(session, project, menu(session), nullptr);
+        afterCommand(project);
     }
-    qxl::endUnsavedWork();
+    endUnsavedWork();
+    setTerminationHandler(nullptr);
     closegraph();
     return 0;
 }
+
+}  // namespace qxl

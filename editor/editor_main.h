@@ -3,13 +3,21 @@
 
 #include <string>
 
-// Enters graphics mode and sets MaxX, MaxY.  When graphics cannot start it
+#include "editor/session.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// Enters graphics mode.  When graphics cannot start it
 // prints the reason, waits for a key when stdin is a terminal, and exits 1.
 void Initialize();
 // Detect callback of the screen driver; always 4.
 int DetectVGA256();
-// The whole program: returns the exit status (0 after "Avsluta").  At start
-// it offers the work ended editors left unsaved, then opens `projectPath`
-// when one is given (empty: none), and asks the size of a new course 1 when
-// neither gave a project.
-int editorMain(const std::string& projectPath = "");
+// The whole program over `s` and `project`, which it starts afresh: returns
+// the exit status (0 after "Avsluta", which leaves the project empty).  At
+// start it offers the work ended editors left unsaved, then opens
+// `projectPath` when one is given (empty: none), and asks the size of a new
+// course 1 when neither gave a project.
+int editorMain(Session& s, Project& project, const std::string& projectPath = "");
+
+}  // namespace qxl

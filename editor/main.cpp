@@ -9,12 +9,15 @@
 #include "editor/editor_main.h"
 #include "toolkit/termination_signals.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 int main(int argc, char** argv)
 {
     // First, before SDL or anything else starts a thread: every thread must
     // inherit the blocked signals.
     std::string error;
-    if (!qxl::installTerminationSignals(&error))
+    if (!installTerminationSignals(&error))
         std::fprintf(stderr, "qxledit: %s; a signal will end the editor without keeping the work\n", error.c_str());
     // The window title is UTF-8, and the window system's library converts it
     // through the character type of the locale: the user's when that is
@@ -22,7 +25,9 @@ int main(int argc, char** argv)
     // Only LC_CTYPE: numbers, times and messages stay as they are.
     if (std::setlocale(LC_CTYPE, "") == nullptr || std::string(nl_langinfo(CODESET)) != "UTF-8")
         std::setlocale(LC_CTYPE, "C.UTF-8");
-    qxl::EditorCommandLine cl = qxl::parseEditorCommandLine(argc, argv, std::cout, std::cerr);
+    EditorCommandLine cl = parseEditorCommandLine(argc, argv, std::cout, std::cerr);
     if (cl.exitNow) return cl.exitStatus;
-    return editorMain(cl.projectPath);
+    Project project;
+    Session session;
+    return editorMain(session, project, cl.projectPath);
 }

@@ -2,17 +2,19 @@
 // writing a project file in the current directory.
 #include "editor/project_commands.h"
 
-#include "editor/editor_globals.h"
+#include <utility>
+
 #include "editor/layout.h"
 #include "editor/project_file_list.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -20,47 +22,46 @@ constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 
 // Asks names until one opens or the user gives up with Esc at the
 // missing-file message; the project files of the current directory can be
-// picked with Up and Down instead of typed.  Returns the outcome of reading the last name; on
-// Loaded, `table` holds the file's project.
-LoadResult askAndRead(element* table[MAX_LEVELS])
+// picked with Up and Down instead of typed.  Returns the outcome of reading
+// the last name; on Loaded, *read holds the file's project.
+LoadResult askAndRead(Session& s, Project* read)
 {
-    // The project files of the current directory, offered under the field.
-    NameChoices choices = qxl::projectFileChoices(qxl::projectNamesIn("."));
+    NameChoices choices = projectFileChoices(projectNamesIn("."));
     LoadResult result = LoadResult::CannotOpen;
     for (;;) {
-        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH, "QXL", choices);
-        result = readProjectFile(filename, table);
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH, "QXL", choices);
+        result = readProjectFile(s.filename, read);
         if (result != LoadResult::CannotOpen) break;
-        if (getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE)) break;
+        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE)) break;
     }
-    qxl::eraseProjectFileList();
+    eraseProjectFileList();
     return result;
 }
 
 // Asks names until one may be written: a new name, or an existing one the
 // user agrees to overwrite.  Returns false when the user pressed Esc.
-bool askSaveName()
+bool askSaveName(Session& s)
 {
     bool isESC = false;
     for (;;) {
-        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
-        if (!fileExists(filename)) return true;
-        if (getJN(editorHooks(), MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (!fileExists(s.filename)) return true;
+        if (getJN(s.hooks, MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
         if (isESC) return false;
     }
 }
 
 }  // namespace
 
-void loadCommand()
+void loadCommand(Session& s, Project& project)
 {
-    if (!getJN(editorHooks(), TITLE_X, titleY(), qxl::hasUnsavedChanges() ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM))
+    if (!getJN(s.hooks, TITLE_X, titleY(), hasUnsavedChanges(project) ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM))
         return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
-    element* table[MAX_LEVELS];
-    LoadResult result = askAndRead(table);
+    Project read;
+    LoadResult result = askAndRead(s, &read);
     nottextxy(TITLE_X, titleY(), TXT_OPEN);
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
@@ -68,25 +69,27 @@ void loadCommand()
     case LoadResult::Loaded: {
         // The file's own state is the saved one, even when course 1 must be
         // started again because the file has none to show.
-        std::string saved = serializeProject(table);
-        loadProject(table);
-        qxl::markSaved(filename, saved);
+        std::string saved = serializeProject(read);
+        loadProject(s, project, std::move(read));
+        markSaved(project, s.filename, saved);
         break;
     }
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
-void saveCommand()
+void saveCommand(Session& s, const Project& project)
 {
     outtextxy(TITLE_X, titleY(), TXT_SAVE_AS);
-    bool write = askSaveName();
+    bool write = askSaveName(s);
     nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     if (!write) return;
-    bool saved = saveProject(filename);
-    if (saved) qxl::markSaved(filename);
+    bool saved = saveProject(project, s.filename);
+    if (saved) markSaved(project, s.filename);
     // The success message only once the new file has replaced the old.
-    getWaitKey(editorHooks(), MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
 }
+
+}  // namespace qxl

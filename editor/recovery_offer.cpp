@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+#include <utility>
 
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "editor/window_close.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -27,15 +27,15 @@ std::string localTime(std::int64_t seconds)
     return text;
 }
 
-bool askRestore(const OrphanRecovery& orphan)
+bool askRestore(Session& s, const OrphanRecovery& orphan)
 {
     char question[160];
     std::snprintf(question, sizeof question, TXT_RECOVER, localTime(orphan.record.writtenAt).c_str());
-    return getJN(editorHooks(), TITLE_X, titleY(), question);
+    return getJN(s.hooks, TITLE_X, titleY(), question);
 }
 
 // Says that the file could not be used and where it went.
-void reportDamaged(OrphanRecovery* orphan)
+void reportDamaged(Session& s, OrphanRecovery* orphan)
 {
     std::string kept = recoveryStore().moveAside(orphan);
     if (kept.empty()) kept = orphan->path;  // not moved: still where it was
@@ -43,30 +43,30 @@ void reportDamaged(OrphanRecovery* orphan)
     char line[4200];
     std::snprintf(line, sizeof line, TXT_RECOVER_KEPT, kept.c_str());
     outtextxy(MESSAGE_X, valueY(), line);
-    getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
     nottextxy(MESSAGE_X, valueY(), line);
 }
 
 // Makes the orphan's work the project.  False when its project bytes do not
 // read as a project (the checksum held, so only a foreign writer does that).
-bool restore(const OrphanRecovery& orphan)
+bool restore(Session& s, Project& project, const OrphanRecovery& orphan)
 {
-    element* table[MAX_LEVELS];
-    if (parseProject(orphan.record.projectBytes, table) != LoadResult::Loaded) return false;
+    Project read;
+    if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
     // Saves and exports go where the work was done, when that still exists.
     if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
         std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
                      orphan.record.workingDirectory.c_str());
-    loadProject(table);
-    markRestored(orphan.record.projectName);
+    loadProject(s, project, std::move(read));
+    markRestored(project, orphan.record.projectName);
     // Kept in this editor's own file before the old one is moved aside.
-    afterCommand();
+    afterCommand(project);
     return true;
 }
 
 }  // namespace
 
-bool offerRecovery()
+bool offerRecovery(Session& s, Project& project)
 {
     std::vector<OrphanRecovery> orphans = recoveryStore().claimOrphans();
     bool restored = false;
@@ -74,15 +74,15 @@ bool offerRecovery()
         if (restored) {
             recoveryStore().release(&orphan);
         } else if (orphan.damaged) {
-            reportDamaged(&orphan);
-        } else if (!askRestore(orphan)) {
+            reportDamaged(s, &orphan);
+        } else if (!askRestore(s, orphan)) {
             recoveryStore().moveAside(&orphan);
-        } else if (restore(orphan)) {
+        } else if (restore(s, project, orphan)) {
             recoveryStore().moveAside(&orphan);
             restored = true;
         } else {
             orphan.damaged = true;
-            reportDamaged(&orphan);
+            reportDamaged(s, &orphan);
         }
     }
     return restored;

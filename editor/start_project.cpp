@@ -3,12 +3,12 @@
 
 #include <cstdio>
 #include <unistd.h>
+#include <utility>
 
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/prompts.h"
@@ -30,34 +30,34 @@ std::string directoryPart(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void reportUnopened(const std::string& path)
+void reportUnopened(Session& s, const std::string& path)
 {
     char message[300];
     const char* format = fileExists(path) ? TXT_START_CANNOT_READ : TXT_START_NO_FILE;
     // The last part only: a long path would run off the prompt area.
     std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
-    getWaitKey(editorHooks(), MESSAGE_X, secondY(), message);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), message);
 }
 
 }  // namespace
 
-bool openProjectAtStart(const std::string& path)
+bool openProjectAtStart(Session& s, Project& project, const std::string& path)
 {
-    element* table[MAX_LEVELS];
-    switch (readProjectFile(path.c_str(), table)) {
+    Project read;
+    switch (readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: break;
-    case LoadResult::CannotOpen: reportUnopened(path); return false;
-    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
-    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
+    case LoadResult::CannotOpen: reportUnopened(s, path); return false;
+    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
+    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
     }
     std::string dir = directoryPart(path);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)
         std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
     // The file's own state is the saved one, even when course 1 must be
     // started again because the file has none to show.
-    std::string saved = serializeProject(table);
-    loadProject(table);
-    markSaved(lastPart(path), saved);
+    std::string saved = serializeProject(read);
+    loadProject(s, project, std::move(read));
+    markSaved(project, lastPart(path), saved);
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include "editor/window_title.h"
-#include "model/course_table.h"
 #include "model/project_file.h"
 #include "toolkit/backend.h"
 #include "toolkit/graphics.h"
@@ -88,34 +87,34 @@ void startUnsavedWork()
         std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
 }
 
-void markSaved(const std::string& name)
+void markSaved(const Project& project, const std::string& name)
 {
-    markSaved(name, serializeProject(pLevels));
+    markSaved(project, name, serializeProject(project));
 }
 
-void markSaved(const std::string& name, const std::string& savedBytes)
+void markSaved(const Project& project, const std::string& name, const std::string& savedBytes)
 {
     WorkState& s = state();
     s.tracking = true;
     s.name = name;
     s.savedBytes = savedBytes;
-    s.finishedBytes = serializeProject(pLevels);
+    s.finishedBytes = serializeProject(project);
     if (s.finishedBytes == s.savedBytes) discardRecovery();
 }
 
-void markRestored(const std::string& name)
+void markRestored(const Project& project, const std::string& name)
 {
     WorkState& s = state();
     s.tracking = true;
     s.name = name;
     // No project's bytes are empty: the restored work counts as unsaved.
     s.savedBytes.clear();
-    s.finishedBytes = serializeProject(pLevels);
+    s.finishedBytes = serializeProject(project);
 }
 
-bool hasUnsavedChanges()
+bool hasUnsavedChanges(const Project& project)
 {
-    return state().tracking && serializeProject(pLevels) != state().savedBytes;
+    return state().tracking && serializeProject(project) != state().savedBytes;
 }
 
 const std::string& projectName()
@@ -123,11 +122,11 @@ const std::string& projectName()
     return state().name;
 }
 
-void afterCommand()
+void afterCommand(const Project& project)
 {
     WorkState& s = state();
     if (!s.tracking) return;
-    s.finishedBytes = serializeProject(pLevels);
+    s.finishedBytes = serializeProject(project);
     if (s.finishedBytes == s.savedBytes) {
         discardRecovery();
     } else if (s.finishedBytes != s.recordedBytes) {
@@ -136,7 +135,7 @@ void afterCommand()
     backendSetTitle(windowTitle(s.name, s.finishedBytes != s.savedBytes).c_str());
 }
 
-void keepWorkOnSignal(int)
+void keepWorkOnSignal(Project& project)
 {
     WorkState& s = state();
     if (s.tracking && s.finishedBytes != s.savedBytes) {
@@ -146,7 +145,7 @@ void keepWorkOnSignal(int)
     } else {
         endUnsavedWork();
     }
-    freeAllLevels();
+    project.clear();
     closegraph();
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/recovery_store.h"
+#include "model/project.h"
 
 namespace qxl {
 
@@ -25,32 +26,33 @@ RecoveryStore& recoveryStore();
 // recovery files.
 void startUnsavedWork();
 
-// The project as it is now was just saved to, or loaded from, `name`
+// `project` as it is now was just saved to, or loaded from, `name`
 // (NAME.QXL, or a path's last part): it is the saved state from now on, and
 // the recovery file goes.
-void markSaved(const std::string& name);
+void markSaved(const Project& project, const std::string& name);
 // Like markSaved, but the saved state is `savedBytes` (a load whose course 1
 // had to be started again differs from its file).
-void markSaved(const std::string& name, const std::string& savedBytes);
-// The project as it is now was restored from a recovery file under `name`:
-// it is unsaved until the next save.
-void markRestored(const std::string& name);
+void markSaved(const Project& project, const std::string& name, const std::string& savedBytes);
+// `project` as it is now was restored from a recovery file under `name`: it
+// is unsaved until the next save.
+void markRestored(const Project& project, const std::string& name);
 
-// Whether the project differs from its saved state.
-bool hasUnsavedChanges();
+// Whether `project` differs from the saved state.
+bool hasUnsavedChanges(const Project& project);
 // The name of the last save or load; empty before the first.
 const std::string& projectName();
 
-// After every command: writes the recovery file when the project changed
-// since it was last written, removes it when the project is back at its
-// saved state, and sets the window title.  A failed write is reported once
-// on standard error; the editor goes on.
-void afterCommand();
+// After every command: writes the recovery file when `project` changed
+// since it was last written, removes it when it is back at its saved state,
+// and sets the window title.  A failed write is reported once on standard
+// error; the editor goes on.
+void afterCommand(const Project& project);
 
-// What a termination signal does (a keyboard termination handler): the
-// recovery file keeps the project as it stood after the last finished
-// command; without unsaved work the recovery store is closed cleanly.
-void keepWorkOnSignal(int signo);
+// What a termination signal does (the termination handler of the waits,
+// event_wait.h): the recovery file keeps the project as it stood after the
+// last finished command; without unsaved work the recovery store is closed
+// cleanly.  Then `project` is released and graphics are closed.
+void keepWorkOnSignal(Project& project);
 
 // A clean end (quit, window close, or a signal with nothing unsaved): the
 // recovery file and this editor's lock go.

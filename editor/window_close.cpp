@@ -5,17 +5,18 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
-// The screen as it was when the close request came.
+// The screen as it was when the close request came.  Static, as the raster
+// it copies: 768 KiB are too much for the stack of a wait deep in a command.
 std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
 
 // Blanks the prompt line of the lower-left quarter so the question reads
@@ -28,7 +29,7 @@ void clearPromptLine()
 
 }  // namespace
 
-void askCloseWindow()
+void askCloseWindow(Project& project)
 {
     std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
     Viewport savedViewport = viewport;
@@ -39,9 +40,9 @@ void askCloseWindow()
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (getJN(EventHooks{}, PROMPT_X, promptY(), qxl::hasUnsavedChanges() ? TXT_QUIT_UNSAVED : TXT_QUIT)) {
-        qxl::endUnsavedWork();
-        freeAllLevels();
+    if (getJN(EventHooks{}, PROMPT_X, promptY(), hasUnsavedChanges(project) ? TXT_QUIT_UNSAVED : TXT_QUIT)) {
+        endUnsavedWork();
+        project.clear();
         closegraph();
         std::exit(0);
     }
@@ -50,8 +51,9 @@ void askCloseWindow()
     setcolor(savedColor);
 }
 
-const EventHooks& editorHooks()
+EventHooks closeHooks(Project& project)
 {
-    static const EventHooks hooks{askCloseWindow};
-    return hooks;
+    return EventHooks{[&project] { askCloseWindow(project); }};
 }
+
+}  // namespace qxl

@@ -13,12 +13,11 @@
 #include <thread>
 #include <unistd.h>
 
-#include "editor/editor_globals.h"
 #include "editor/editor_main.h"
 #include "editor/layout.h"
 #include "editor/recovery_store.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/kept_work_fixture.h"
@@ -27,6 +26,8 @@
 #include "toolkit/termination_signals.h"
 
 namespace fs = std::filesystem;
+
+namespace qxl {
 
 namespace {
 
@@ -37,12 +38,12 @@ int cellsFrom(int x) { return (MaxX / 2 - x) / 8; }
 std::string titleLine(int cells = 0) { return screenText(TITLE_X, titleY(), cells > 0 ? cells : cellsFrom(TITLE_X)); }
 std::string promptLine() { return screenText(PROMPT_X, promptY(), cellsFrom(PROMPT_X)); }
 std::string messageLine() { return screenText(MESSAGE_X, secondY(), WIDE); }
-std::string current() { return serializeProject(pLevels); }
+std::string current() { return serializeProject(project()); }
 
 // Waits (a bounded time) until the signal watcher has recorded a signal.
 void awaitSignal()
 {
-    for (int i = 0; i < 500 && qxl::terminationSignal() == 0; i++)
+    for (int i = 0; i < 500 && terminationSignal() == 0; i++)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
@@ -58,7 +59,7 @@ TEST_F(KeptWorkTest, TitleAndRecoveryFileFollowTheSavedState)
         if (stage < 5) seen.push_back({headlessTitle(), recoveryFiles().size()});
         else quitQuestion = promptLine();
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0].title, "namnlös – qxledit");  // a new course 1 is nothing to lose
     EXPECT_EQ(seen[0].recoveryFiles, 0u);
@@ -103,7 +104,7 @@ TEST_F(KeptWorkTest, QuitAndLoadAskTheirOwnQuestionWithUnsavedChanges)
                 pushKeys("demo" + K_ENTER + K_ESC);  // no such file: Esc gives up
             }
         });
-        EXPECT_EQ(editorMain(), 0);
+        EXPECT_EQ(editorMain(session(), project()), 0);
         const std::string saved = g.atPrompt ? TXT_QUIT : TXT_LOAD_CONFIRM;
         if (g.atPrompt) {
             ASSERT_EQ(asked.size(), 3u);
@@ -131,7 +132,7 @@ TEST_F(KeptWorkTest, ClosingTheWindowWithUnsavedChangesAsksAndJEndsCleanly)
                 if (stage == 1 && promptLine() != TXT_QUIT_UNSAVED) std::exit(5);
                 if (stage == 2 && recoveryFiles().size() != 1) std::exit(6);
             });
-            editorMain();
+            editorMain(session(), project());
             std::exit(7);
         },
         ::testing::ExitedWithCode(0), "");
@@ -149,7 +150,7 @@ TEST_F(KeptWorkTest, AfterAKillTheNextEditorOffersTheLastFinishedCommand)
                        [](int stage) {
                            if (stage == 2) raise(SIGKILL);
                        });
-            editorMain();
+            editorMain(session(), project());
             std::exit(1);
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -166,7 +167,7 @@ TEST_F(KeptWorkTest, AfterAKillTheNextEditorOffersTheLastFinishedCommand)
             aside = asideFiles().size();
         }
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_TRUE(std::regex_match(question, std::regex("Det finns osparat arbete från "
                                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\\. "
                                                       "Vill du återställa det\\? \\(J/N\\)")))
@@ -185,21 +186,21 @@ TEST_F(KeptWorkTest, ATerminationSignalKeepsTheWorkAndEndsWithItsStatus)
         resetEditor();
         EXPECT_EXIT(
             {
-                if (!qxl::installTerminationSignals()) std::exit(3);
+                if (!installTerminationSignals()) std::exit(3);
                 pushStages({SIZE_100_70, ADD_WALL + ADD_WALL, K_ENTER + K_DOWN + K_DOWN + K_ENTER, "x"},
                            [signo](int stage) {
                                if (stage != 2) return;
                                kill(getpid(), signo);
                                awaitSignal();
                            });
-                editorMain();
+                editorMain(session(), project());
                 std::exit(4);
             },
             ::testing::ExitedWithCode(128 + signo), "");
         std::vector<std::string> files = recoveryFiles();
         ASSERT_EQ(files.size(), 1u);
-        qxl::RecoveryRecord record;
-        ASSERT_TRUE(qxl::decodeRecovery(fileBytes(files[0]), &record));
+        RecoveryRecord record;
+        ASSERT_TRUE(decodeRecovery(fileBytes(files[0]), &record));
         EXPECT_EQ(record.projectBytes, projectWithWalls(2));
         EXPECT_EQ(record.workingDirectory, fs::current_path().string());
         fs::remove_all(stateDir());
@@ -210,12 +211,12 @@ TEST_F(KeptWorkTest, ASignalWithNothingUnsavedLeavesNoRecoveryFile)
 {
     EXPECT_EXIT(
         {
-            if (!qxl::installTerminationSignals()) std::exit(3);
+            if (!installTerminationSignals()) std::exit(3);
             pushStages({SIZE_100_70, "x"}, [](int) {
                 kill(getpid(), SIGTERM);
                 awaitSignal();
             });
-            editorMain();
+            editorMain(session(), project());
             std::exit(4);
         },
         ::testing::ExitedWithCode(143), "");
@@ -225,9 +226,9 @@ TEST_F(KeptWorkTest, ASignalWithNothingUnsavedLeavesNoRecoveryFile)
 TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
 {
     {
-        qxl::RecoveryStore ended;  // ends without close(): its work stays
+        RecoveryStore ended;  // ends without close(): its work stays
         ASSERT_TRUE(ended.open(stateDir()));
-        qxl::RecoveryRecord r;
+        RecoveryRecord r;
         r.projectBytes = projectWithWalls(1);
         ASSERT_TRUE(ended.write(r));
     }
@@ -236,7 +237,7 @@ TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
     pushStages({"", "n", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
         if (stage == 1) next = titleLine();
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_EQ(next, TXT_ASK_SIZE);
     EXPECT_TRUE(recoveryFiles().empty());
     ASSERT_EQ(asideFiles().size(), 1u);
@@ -256,7 +257,7 @@ TEST_F(KeptWorkTest, ADamagedRecoveryFileIsRefusedAndKept)
         }
         if (stage == 1) next = titleLine();
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_EQ(message, TXT_RECOVER_DAMAGED);
     ASSERT_EQ(asideFiles().size(), 1u);
     EXPECT_NE(asideFiles()[0].find("-damaged.qxr"), std::string::npos);
@@ -268,16 +269,16 @@ TEST_F(KeptWorkTest, ADamagedRecoveryFileIsRefusedAndKept)
 // Work left by an editor still running is not offered.
 TEST_F(KeptWorkTest, ARunningEditorsWorkIsNotOffered)
 {
-    qxl::RecoveryStore running;
+    RecoveryStore running;
     ASSERT_TRUE(running.open(stateDir()));
-    qxl::RecoveryRecord r;
+    RecoveryRecord r;
     r.projectBytes = projectWithWalls(1);
     ASSERT_TRUE(running.write(r));
     std::string first;
     pushStages({"", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
         if (stage == 0) first = titleLine();
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_EQ(first, TXT_ASK_SIZE);
     EXPECT_EQ(recoveryFiles().size(), 1u);
 }
@@ -294,7 +295,7 @@ TEST_F(KeptWorkTest, AProjectNamedAtStartOpensWithoutTheSizeQuestion)
             menu = screenText(MENU_BAR_X, menuBarY(), cellsFrom(MENU_BAR_X));
         }
     });
-    EXPECT_EQ(editorMain(projectPath), 0);
+    EXPECT_EQ(editorMain(session(), project(), projectPath), 0);
     EXPECT_EQ(title, "DEMO.QXL – qxledit");
     EXPECT_EQ(menu, TXT_MENU_BAR);
     EXPECT_EQ(fs::current_path(), fs::path(workDir()) / "sub") << "saves go beside the file";
@@ -320,7 +321,7 @@ TEST_F(KeptWorkTest, AProjectAtStartThatCannotBeReadIsReportedThenStartsAsAlways
             if (stage == 0) message = messageLine();
             if (stage == 1) next = titleLine();
         });
-        EXPECT_EQ(editorMain(c.path), 0);
+        EXPECT_EQ(editorMain(session(), project(), c.path), 0);
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(next, TXT_ASK_SIZE);
         setKeysExhaustedHandler(nullptr);
@@ -328,3 +329,5 @@ TEST_F(KeptWorkTest, AProjectAtStartThatCannotBeReadIsReportedThenStartsAsAlways
 }
 
 }  // namespace
+
+}  // namespace qxl

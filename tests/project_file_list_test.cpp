@@ -10,7 +10,7 @@
 #include "editor/project_file_list.h"
 #include "editor/texts.h"
 #include "editor/unsaved_work.h"
-#include "model/course_table.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/kept_work_fixture.h"
@@ -19,6 +19,8 @@
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
+
+namespace qxl {
 
 namespace {
 
@@ -32,8 +34,8 @@ TEST_F(ProjectFileListTest, OnlyFilesTheNameFieldCanHold)
                              "A-B.QXL", "X.QXL.tmp", ".QXL"})
         std::ofstream(name) << "x";
     fs::create_directory("DIR.QXL");
-    EXPECT_EQ(qxl::projectNamesIn("."), (std::vector<std::string>{"A", "ABCDEFGH", "B2"}));
-    EXPECT_TRUE(qxl::projectNamesIn("no-such-directory").empty());
+    EXPECT_EQ(projectNamesIn("."), (std::vector<std::string>{"A", "ABCDEFGH", "B2"}));
+    EXPECT_TRUE(projectNamesIn("no-such-directory").empty());
 }
 
 // What the dialog shows while it waits, and what was loaded.
@@ -61,7 +63,7 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
         SCOPED_TRACE(p.field);
         resetEditor();
         makeCourse(100, 70);
-        qxl::markSaved("");
+        markSaved(project(), "");
         std::string field, help;
         std::vector<std::string> lines;
         std::vector<int> colors;
@@ -75,12 +77,12 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
                            colors.push_back(textColor(VALUE_X, valueY() + 12 + 10 * i, LIST_CELLS));
                        }
                    });
-        handleMenu(CMD_LOAD, nullptr);
+        handleMenu(session(), project(), CMD_LOAD, nullptr);
         EXPECT_EQ(field, p.field);
         EXPECT_EQ(help, TXT_FILE_LIST_HELP);
         EXPECT_EQ(lines, (std::vector<std::string>{"ONE.QXL", "TWO.QXL", ""}));
         for (int i = 0; i < 2; i++) EXPECT_EQ(colors[i], i == p.highlightedLine ? LIGHTBLUE : LIGHTGREEN) << i;
-        EXPECT_EQ(serializeProject(pLevels), p.loaded.empty() ? projectWithWalls(1) : p.loaded);
+        EXPECT_EQ(serializeProject(project()), p.loaded.empty() ? projectWithWalls(1) : p.loaded);
         EXPECT_EQ(screenText(VALUE_X, valueY(), 30), "") << "the list is erased when the dialog ends";
         setKeysExhaustedHandler(nullptr);
     }
@@ -89,13 +91,15 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
 TEST_F(ProjectFileListTest, WithoutProjectFilesTheDialogIsAsBefore)
 {
     makeCourse(100, 70);
-    qxl::markSaved("");
+    markSaved(project(), "");
     std::string help;
     pushStages({"j", "none" + K_ENTER, K_ESC}, [&](int stage) {
         if (stage == 0) help = screenText(VALUE_X, valueY(), 30);
     });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     EXPECT_EQ(help, "");
 }
 
 }  // namespace
+
+}  // namespace qxl

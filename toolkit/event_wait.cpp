@@ -2,29 +2,36 @@
 #include "toolkit/event_wait.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "toolkit/backend.h"
 #include "toolkit/termination_signals.h"
 
+namespace qxl {
+
 namespace {
 
-void (*terminationHandler)(int) = nullptr;
+std::function<void(int)>& terminationHandler()
+{
+    static std::function<void(int)> handler;
+    return handler;
+}
 
 // Acted on here, in the wait, where the program is between two steps of its
 // work and can still keep it.
 void actOnTermination()
 {
-    int signo = qxl::terminationSignal();
+    int signo = terminationSignal();
     if (signo == 0) return;
-    if (terminationHandler != nullptr) terminationHandler(signo);
-    std::exit(qxl::terminationStatus(signo));
+    if (terminationHandler()) terminationHandler()(signo);
+    std::exit(terminationStatus(signo));
 }
 
 }  // namespace
 
-void setTerminationHandler(void (*handler)(int))
+void setTerminationHandler(std::function<void(int)> handler)
 {
-    terminationHandler = handler;
+    terminationHandler() = std::move(handler);
 }
 
 InputEvent waitEvent(const EventHooks& hooks)
@@ -44,3 +51,5 @@ Keystroke waitKeystroke(const EventHooks& hooks)
         if (keystrokeOf(waitEvent(hooks), &k)) return k;
     }
 }
+
+}  // namespace qxl

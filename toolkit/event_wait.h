@@ -7,6 +7,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // What a wait does with events that are not its own to answer.
 struct EventHooks {
     // Runs when the window asks to close, before the Close event is returned.
@@ -23,9 +25,11 @@ InputEvent waitEvent(const EventHooks& hooks);
 
 // The function a termination signal runs in the wait, with the signal's
 // number: it keeps what must be kept.  The program ends after it whether or
-// not it returns.  Null (the default): the program just ends.
-void setTerminationHandler(void (*handler)(int));
+// not it returns.  Empty (the default): the program just ends.
+void setTerminationHandler(std::function<void(int)> handler);
 
 // Waits (through waitEvent) until an event is a keystroke the prompts know
 // (keystrokeOf) and returns it; every other event is passed over.
 Keystroke waitKeystroke(const EventHooks& hooks);
+
+}  // namespace qxl

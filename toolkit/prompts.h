@@ -15,6 +15,8 @@
 
 #include "toolkit/event_wait.h"
 
+namespace qxl {
+
 // The area a point prompt keeps to: 0..width, 0..height, borders included.
 struct PromptBounds {
     int width;
@@ -78,3 +80,5 @@ struct NameChoices {
 // exactly getFilename.
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format,
                  const NameChoices& choices);
+
+}  // namespace qxl

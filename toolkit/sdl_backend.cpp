@@ -19,6 +19,8 @@
 #include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr const char* WINDOW_TITLE = "qxledit";
@@ -278,3 +280,5 @@ void backendClose()
     qxl::stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }
+
+}  // namespace qxl

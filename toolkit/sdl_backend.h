@@ -24,3 +24,7 @@
 #pragma once
 
 #include "toolkit/backend.h"
+
+namespace qxl {
+
+}  // namespace qxl

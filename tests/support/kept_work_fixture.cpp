@@ -7,12 +7,16 @@
 #include <iterator>
 
 #include "editor/unsaved_work.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
+#include "model/records.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
+
+namespace qxl {
 
 namespace {
 
@@ -30,7 +34,7 @@ std::vector<std::string> qxrFilesIn(const std::string& dir)
 void KeptWorkTest::SetUp()
 {
     resetEditor();
-    qxl::endUnsavedWork();
+    endUnsavedWork();
     char tmpl[] = "/tmp/qxl-kept-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     root = tmpl;
@@ -45,8 +49,8 @@ void KeptWorkTest::SetUp()
 void KeptWorkTest::TearDown()
 {
     setKeysExhaustedHandler(nullptr);
-    freeAllLevels();
-    qxl::endUnsavedWork();
+    project().clear();
+    endUnsavedWork();
     fs::current_path(previousDir);
     setenv("XDG_STATE_HOME", previousState.c_str(), 1);
     fs::remove_all(root);
@@ -64,24 +68,21 @@ std::vector<std::string> KeptWorkTest::asideFiles() const
 
 std::string projectWithWalls(int walls)
 {
-    element* table[MAX_LEVELS] = {};
     element* base = newElement();
     base->id = ID_BASE;
-    base->coords[0] = 100 - MIN_BAN_X;
-    base->coords[1] = 70 - MIN_BAN_Y;
-    table[0] = base;
+    baseExtraWidth(*base) = 100 - MIN_COURSE_WIDTH;
+    baseExtraHeight(*base) = 70 - MIN_COURSE_HEIGHT;
     element* last = base;
     for (int i = 0; i < walls; i++) {
-        element* wall = newElement();
-        wall->id = ID_WALL;
-        const std::int16_t slots[] = {static_cast<std::int16_t>(50 + i), 35, static_cast<std::int16_t>(51 + i), 35};
-        for (int k = 0; k < 4; k++) wall->coords[k] = slots[k];
-        last->pNext = wall;
-        last = wall;
+        last = appendElement(last, ID_WALL);
+        wallX1(*last) = static_cast<std::int16_t>(50 + i);
+        wallY1(*last) = 35;
+        wallX2(*last) = static_cast<std::int16_t>(51 + i);
+        wallY2(*last) = 35;
     }
-    std::string bytes = serializeProject(table);
-    freeList(table[0]);
-    return bytes;
+    Project built;
+    built.setCourse(1, base);
+    return serializeProject(built);
 }
 
 std::string fileBytes(const std::string& path)
@@ -89,3 +90,5 @@ std::string fileBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 
 #include "tests/support/keys.h"
 
+namespace qxl {
+
 // From the menu bar: the course size of a new course, a wall from the
 // course's middle one unit to the right, saving as DEMO (with the key for
 // the message), removing the course's last record, and the quit and load
@@ -49,3 +51,5 @@ std::string projectWithWalls(int walls);
 
 // A file's bytes ("" when it cannot be read).
 std::string fileBytes(const std::string& path);
+
+}  // namespace qxl
