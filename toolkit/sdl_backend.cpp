@@ -75,7 +75,7 @@ bool failOpen(const char** error)
     if (openError.empty()) openError = "unknown SDL error";
     // SDL names only the drivers it tried; say what is missing.
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        openError = qxl::displayFailureReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), openError);
+        openError = displayFailureReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), openError);
     *error = openError.c_str();
     backendClose();
     return false;
@@ -203,7 +203,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     offerVisibleDriversOnly();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
-    qxl::startSignalWake();
+    startSignalWake();
 
     int w = 0, h = 0;
     initialWindowSize(&w, &h);
@@ -230,14 +230,14 @@ InputEvent backendWaitEvent()
     while (pendingEvents.empty()) {
         // A termination signal ends the wait as a close request would; the
         // caller (event_wait.h) tells the two apart by the signal's flag.
-        if (qxl::terminationSignal() != 0) return closeEvent();
+        if (terminationSignal() != 0) return closeEvent();
         SDL_Event ev;
         if (SDL_WaitEvent(&ev) == 0) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
         }
-        if (qxl::isSignalWake(ev)) continue;
+        if (isSignalWake(ev)) continue;
         handleScreenEvent(ev);
         translateSdlEvent(ev, currentGeometry(), &pendingEvents);
     }
@@ -277,7 +277,7 @@ void backendClose()
     renderer = nullptr;
     window = nullptr;
     pendingEvents.clear();
-    qxl::stopSignalWake();
+    stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 
