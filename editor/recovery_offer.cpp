@@ -69,6 +69,10 @@ bool restore(Session& s, Project& project, const OrphanRecovery& orphan)
 bool offerRecovery(Session& s, Project& project)
 {
     std::vector<OrphanRecovery> orphans = recoveryStore().claimOrphans();
+    if (orphans.empty()) return false;
+    // In the colour of every other question; the start goes on in its own.
+    int startColor = getcolor();
+    setcolor(LIGHTGREEN);
     bool restored = false;
     for (OrphanRecovery& orphan : orphans) {
         if (restored) {
@@ -85,6 +89,7 @@ bool offerRecovery(Session& s, Project& project)
             reportDamaged(s, &orphan);
         }
     }
+    setcolor(startColor);
     return restored;
 }
 

@@ -11,6 +11,7 @@
 #include "editor/unsaved_work.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
+#include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
@@ -44,11 +45,19 @@ void reportUnopened(Session& s, const std::string& path)
 bool openProjectAtStart(Session& s, Project& project, const std::string& path)
 {
     Project read;
-    switch (readProjectFile(path.c_str(), &read)) {
-    case LoadResult::Loaded: break;
-    case LoadResult::CannotOpen: reportUnopened(s, path); return false;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); return false;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); return false;
+    LoadResult result = readProjectFile(path.c_str(), &read);
+    if (result != LoadResult::Loaded) {
+        // In the colour of the load command's messages; the start goes on in
+        // its own.
+        int startColor = getcolor();
+        setcolor(LIGHTGREEN);
+        switch (result) {
+        case LoadResult::CannotOpen: reportUnopened(s, path); break;
+        case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+        default: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+        }
+        setcolor(startColor);
+        return false;
     }
     std::string dir = directoryPart(path);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)

@@ -22,6 +22,7 @@
 #include "tests/support/editor_fixture.h"
 #include "tests/support/kept_work_fixture.h"
 #include "tests/support/screen_reader.h"
+#include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 #include "toolkit/termination_signals.h"
 
@@ -234,10 +235,13 @@ TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
     }
     const std::string before = fileBytes(recoveryFiles().at(0));
     std::string next;
+    int questionColor = 0;
     pushStages({"", "n", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
+        if (stage == 0) questionColor = textColor(TITLE_X, titleY());
         if (stage == 1) next = titleLine();
     });
     EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(questionColor, LIGHTGREEN) << "as every other question";
     EXPECT_EQ(next, TXT_ASK_SIZE);
     EXPECT_TRUE(recoveryFiles().empty());
     ASSERT_EQ(asideFiles().size(), 1u);
