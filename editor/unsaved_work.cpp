@@ -117,11 +117,6 @@ bool hasUnsavedChanges(const Project& project)
     return state().tracking && serializeProject(project) != state().savedBytes;
 }
 
-const std::string& projectName()
-{
-    return state().name;
-}
-
 void afterCommand(const Project& project)
 {
     WorkState& s = state();

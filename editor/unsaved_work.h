@@ -39,8 +39,6 @@ void markRestored(const Project& project, const std::string& name);
 
 // Whether `project` differs from the saved state.
 bool hasUnsavedChanges(const Project& project);
-// The name of the last save or load; empty before the first.
-const std::string& projectName();
 
 // After every command: writes the recovery file when `project` changed
 // since it was last written, removes it when it is back at its saved state,
