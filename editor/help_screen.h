@@ -1,0 +1,6 @@
+// The help screen: F1 at the menu bar.
+#pragma once
+
+// Clears the screen, lists every key of the editor (help_keys.h) and waits
+// for one key, which only closes the screen.  The caller repaints.
+void showHelpScreen();
