@@ -2,9 +2,13 @@
 #include "editor/command_handler.h"
 
 #include "editor/course_nav.h"
+#include "editor/course_copy.h"
+#include "editor/course_goto.h"
 #include "editor/course_settings.h"
+#include "editor/help_screen.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
+#include "editor/undo_commands.h"
 #include "export/export_command.h"
 #include "toolkit/graphics.h"
 
@@ -21,10 +25,15 @@ void handleMenu(int val, element* pEdit)
     case CMD_SETTINGS: courseSettings(); break;
     case CMD_PREV_LEVEL: previousLevel(); break;
     case CMD_NEXT_LEVEL: nextLevel(); break;
+    case CMD_COPY_COURSE: copyCourseCommand(); break;
+    case CMD_GOTO_COURSE: gotoCourseCommand(); break;
+    case CMD_UNDO: undoCommand(); break;
+    case CMD_REDO: redoCommand(); break;
     case CMD_LOAD: loadCommand(); break;
     case CMD_SAVE: saveCommand(); break;
     case CMD_EXPORT: exportCommand(); break;
     case CMD_QUIT: quitCommand(); break;
+    case CMD_HELP: showHelpScreen(); break;
     default: break;
     }
 }

@@ -15,10 +15,16 @@ enum : int {
     CMD_WIND = 13,  // listed in the menu but never shown
     CMD_PREV_LEVEL = 14,
     CMD_NEXT_LEVEL = 15,
+    CMD_COPY_COURSE = 16,
+    CMD_GOTO_COURSE = 17,
+    CMD_UNDO = 18,
+    CMD_REDO = 19,
     CMD_LOAD = 20,
     CMD_SAVE = 21,
     CMD_EXPORT = 22,
     CMD_QUIT = 23,
+    // Keys of the menu bar that are no menu item.
+    CMD_HELP = 30,
 };
 
 // Runs command `val` to its end in colour 10.  `pEdit` is null from the menu,

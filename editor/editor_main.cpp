@@ -10,6 +10,7 @@
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/texts.h"
+#include "editor/undo_commands.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
@@ -42,11 +43,12 @@ int editorMain()
     setCloseHandler(askCloseWindow);
     isExit = false;
     freeAllLevels();
+    clearUndoHistory();
     startFirstLevel();
     while (!isExit) {
         drawBasic(pBas);
         drawLevel(pBas, nullptr);
-        handleMenu(menu(), nullptr);
+        runRecorded(menu());
     }
     closegraph();
     return 0;

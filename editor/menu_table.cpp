@@ -2,6 +2,9 @@
 #include "editor/menu_table.h"
 
 #include "editor/command_handler.h"
+#include "editor/course_goto.h"
+#include "editor/texts.h"
+#include "editor/undo_commands.h"
 #include "model/course_table.h"
 
 namespace {
@@ -22,9 +25,14 @@ const MenuItem SETTINGS_ITEMS[] = {
     {"Vindinställningar", ShowRule::Never},
     {"Föregående bana", ShowRule::NotFirstLevel},
     {"Nästa bana", ShowRule::NotLastLevel},
+    {TXT_MENU_COPY_COURSE, ShowRule::NotLastLevel},
+    {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses},
+    {TXT_MENU_UNDO, ShowRule::CanUndo},
+    {TXT_MENU_REDO, ShowRule::CanRedo},
 };
 static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
-                  CMD_PREV_LEVEL == 14 && CMD_NEXT_LEVEL == 15,
+                  CMD_PREV_LEVEL == 14 && CMD_NEXT_LEVEL == 15 && CMD_COPY_COURSE == 16 &&
+                  CMD_GOTO_COURSE == 17 && CMD_UNDO == 18 && CMD_REDO == 19,
               "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
@@ -63,6 +71,9 @@ bool itemShown(ShowRule rule)
     case ShowRule::Never: return false;
     case ShowRule::NotFirstLevel: return level != 1;
     case ShowRule::NotLastLevel: return level != MAX_LEVELS;
+    case ShowRule::SeveralCourses: return courseCount() > 1;
+    case ShowRule::CanUndo: return canUndo();
+    case ShowRule::CanRedo: return canRedo();
     }
     return false;
 }

@@ -14,6 +14,9 @@ enum class ShowRule {
     Never,         // "Vindinställningar": keeps the course items at 14 and 15
     NotFirstLevel,
     NotLastLevel,
+    SeveralCourses,  // the project has more than one course
+    CanUndo,         // there is a change to undo
+    CanRedo,         // there is an undone change to redo
 };
 
 struct MenuItem {

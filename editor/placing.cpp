@@ -179,7 +179,8 @@ element* runPlacing(const PlacingCommand& cmd, element* pEdit)
 int selectRecord(int first, int* count)
 {
     int entNo = first;
-    int antal = drawBasic(pBas, entNo);
+    int shownFrom = 0;  // the list window's first record, kept while it scrolls
+    int antal = drawBasic(pBas, entNo, &shownFrom);
     drawLevel(pBas, findNo(pBas, entNo));
     int c;
     do {
@@ -189,7 +190,7 @@ int selectRecord(int first, int* count)
         if (scan == SCAN_UP) entNo--;
         if (entNo > antal) entNo = first;
         if (entNo < first) entNo = antal;
-        drawBasic(pBas, entNo);
+        drawBasic(pBas, entNo, &shownFrom);
         drawLevel(pBas, findNo(pBas, entNo));
     } while (c != KEY_ENTER && c != KEY_ESC);
     *count = antal;

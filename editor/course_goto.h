@@ -1,0 +1,14 @@
+// "Gå till bana": straight to a course by its number, instead of stepping
+// through the ones between.
+#pragma once
+
+// The number of courses in the project.
+int courseCount();
+// The highest course number in the project, 0 when there is none.  Courses
+// made in the editor or read from a file run from 1 without gaps.
+int lastCourse();
+
+// Code 17.  Asks a course number from 1 to lastCourse() and makes that
+// course current, as stepping to it does.  Esc in the field leaves the
+// current course.
+void gotoCourseCommand();
