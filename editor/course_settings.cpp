@@ -49,6 +49,12 @@ void formatValue(char (&buf)[32], const SettingStep& step, int value)
         std::snprintf(buf, sizeof buf, step.valueFormat, value / 10, value % 10);
 }
 
+// A point's value line (two int16 values need at most 24 bytes).
+void formatPoint(char (&buf)[32], const char* format, int x, int y)
+{
+    std::snprintf(buf, sizeof buf, format, x, y);
+}
+
 // Returns the course's start-screen record, appending one with the defaults
 // (corner 0, 0; every setting standard) when the course has none.  The
 // record is made pTemp.
@@ -69,7 +75,16 @@ void positionStep(element* e)
 {
     drawLevel(pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    char shown[32];
+    formatPoint(shown, TXT_VALUE_POINT, e->coords[0], e->coords[1]);
+    outtextxy(VALUE_X, valueY(), shown);
+    while (!getCoords(&e->coords[0], &e->coords[1])) {
+        nottextxy(VALUE_X, valueY(), shown);
+        formatPoint(shown, TXT_VALUE_POINT, e->coords[0], e->coords[1]);
+        outtextxy(VALUE_X, valueY(), shown);
+        drawLevel(pBas, nullptr);
+    }
+    nottextxy(VALUE_X, valueY(), shown);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
@@ -123,6 +138,9 @@ void courseSizeDialog()
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    char shown[32];
+    formatPoint(shown, TXT_VALUE_SIZE, banX, banY);
+    outtextxy(VALUE_X, valueY(), shown);
     while (!getCoords(&base->coords[0], &base->coords[1])) {
         capCourseSize(base);
         banX = base->coords[0] + MIN_BAN_X;
@@ -132,6 +150,9 @@ void courseSizeDialog()
         drawBasic(pBas);
         drawLevel(pBas, base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+        formatPoint(shown, TXT_VALUE_SIZE, banX, banY);
+        outtextxy(VALUE_X, valueY(), shown);
     }
+    nottextxy(VALUE_X, valueY(), shown);
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
 }

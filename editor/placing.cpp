@@ -8,6 +8,7 @@
 #include "editor/placing.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "editor/command_handler.h"
 #include "editor/course_settings.h"
@@ -39,30 +40,49 @@ struct PlacingStep {
     // the user sees where the wall will start; end 2 copies end 1 after
     // every key.  A changed wall keeps its end 2.
     bool newWallEnd2Follows;
+    // The value line while the step runs: the point, the direction in
+    // degrees or the length, updated after every key.
+    const char* valueFormat;
 };
 
 constexpr PlacingStep START_PLATE_STEPS[] = {
-    {TXT_DIRECTION, nullptr, StepPrompt::Direction, 0, 0, 0, false},
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 1, 2, 0, false},
-    {TXT_SIDE_1, nullptr, StepPrompt::Length, 5, 0, 0, false},
-    {TXT_SIDE_2, nullptr, StepPrompt::Length, 6, 0, 0, false},
+    {TXT_DIRECTION, nullptr, StepPrompt::Direction, 0, 0, 0, false, TXT_VALUE_DIRECTION},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 1, 2, 0, false, TXT_VALUE_POINT},
+    {TXT_SIDE_1, nullptr, StepPrompt::Length, 5, 0, 0, false, TXT_VALUE_SIDE_1},
+    {TXT_SIDE_2, nullptr, StepPrompt::Length, 6, 0, 0, false, TXT_VALUE_SIDE_2},
 };
 
 constexpr PlacingStep HOLE_STEPS[] = {
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 3, 4, 0, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 3, 4, 0, false, TXT_VALUE_POINT},
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false},
+    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true, TXT_VALUE_POINT},
+    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false, TXT_VALUE_POINT},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
-    {TXT_FIXPOINT, nullptr, StepPrompt::Position, 0, 1, 0, false},
-    {TXT_LENGTH, nullptr, StepPrompt::Length, 2, 0, 0, false},
-    {TXT_WIDTH, nullptr, StepPrompt::Length, 3, 0, 0, false},
-    {TXT_HEIGHT, nullptr, StepPrompt::Length, 4, 0, 0, false},
+    {TXT_FIXPOINT, nullptr, StepPrompt::Position, 0, 1, 0, false, TXT_VALUE_POINT},
+    {TXT_LENGTH, nullptr, StepPrompt::Length, 2, 0, 0, false, TXT_VALUE_LENGTH},
+    {TXT_WIDTH, nullptr, StepPrompt::Length, 3, 0, 0, false, TXT_VALUE_WIDTH},
+    {TXT_HEIGHT, nullptr, StepPrompt::Length, 4, 0, 0, false, TXT_VALUE_HEIGHT},
 };
+
+// Room for every value format with any 16-bit slot values.
+constexpr std::size_t VALUE_SIZE = 48;
+
+// The step's value line for the element as it stands.  The direction is
+// shown in degrees as the element list shows it, formed in int.
+void formatStepValue(char (&out)[VALUE_SIZE], const element* e, const PlacingStep& step)
+{
+    const std::int16_t* slot = e->coords;
+    switch (step.prompt) {
+    case StepPrompt::Direction: std::snprintf(out, sizeof out, step.valueFormat, slot[step.a] * 90); break;
+    case StepPrompt::Position:
+    case StepPrompt::WallEnd: std::snprintf(out, sizeof out, step.valueFormat, slot[step.a], slot[step.b]); break;
+    case StepPrompt::Length: std::snprintf(out, sizeof out, step.valueFormat, slot[step.a]); break;
+    }
+}
 
 // Calls the step's prompt once; true when the user confirmed with Enter.
 bool askOnce(element* e, const PlacingStep& step)
@@ -83,13 +103,20 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
 {
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
+    char shown[VALUE_SIZE];
+    formatStepValue(shown, e, step);
+    outtextxy(VALUE_X, valueY(), shown);
     while (!askOnce(e, step)) {
         if (isNew && step.newWallEnd2Follows) {
             e->coords[2] = e->coords[0];
             e->coords[3] = e->coords[1];
         }
+        nottextxy(VALUE_X, valueY(), shown);
+        formatStepValue(shown, e, step);
+        outtextxy(VALUE_X, valueY(), shown);
         drawLevel(pBas, e);
     }
+    nottextxy(VALUE_X, valueY(), shown);
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
 }

@@ -8,15 +8,17 @@
 namespace {
 
 // A wall with exactly one end on the slope has no height at the other end,
-// and the game cannot place it.
-bool hasInvalidWall(element* course)
+// and the game cannot place it.  Returns the list position (from 1) of the
+// course's first such wall, so the user can find it, or 0 when there is none.
+int firstInvalidWall(element* course)
 {
     // Without a slope every lookup gives -1.
-    if (findID(course, ID_SLOPE) == nullptr) return false;
-    for (const element* e = course; e != nullptr; e = e->pNext) {
-        if (e->id == ID_WALL && classifyWall(e, course) == WallKind::Invalid) return true;
+    if (findID(course, ID_SLOPE) == nullptr) return 0;
+    int position = 1;
+    for (const element* e = course; e != nullptr; e = e->pNext, position++) {
+        if (e->id == ID_WALL && classifyWall(e, course) == WallKind::Invalid) return position;
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
@@ -24,10 +26,10 @@ bool hasInvalidWall(element* course)
 ExportCheck checkExport()
 {
     // Courses fill the table from course 1 without gaps, so course 18 tells.
-    if (pLevels[MAX_LEVELS - 1] == nullptr) return {ExportRefusal::MissingLevels, 0};
+    if (pLevels[MAX_LEVELS - 1] == nullptr) return {ExportRefusal::MissingLevels, 0, 0};
     for (int n = 1; n <= MAX_LEVELS; n++)
-        if (hasInvalidWall(pLevels[n - 1])) return {ExportRefusal::InvalidWall, n};
+        if (int wall = firstInvalidWall(pLevels[n - 1])) return {ExportRefusal::InvalidWall, n, wall};
     for (int n = 1; n <= MAX_LEVELS; n++)
-        if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n};
-    return {ExportRefusal::None, 0};
+        if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n, 0};
+    return {ExportRefusal::None, 0, 0};
 }

@@ -8,7 +8,8 @@ enum class ExportRefusal { None, MissingLevels, InvalidWall, TooManyRecords };
 
 struct ExportCheck {
     ExportRefusal refusal;
-    int level;  // the first course (1..18) concerned; 0 for None and MissingLevels
+    int level;   // the first course (1..18) concerned; 0 for None and MissingLevels
+    int record;  // InvalidWall: the wall's position in its course's list, from 1; else 0
 };
 
 // Checks pLevels: first that all 18 courses exist (course 18 does), then every course with a

@@ -15,11 +15,12 @@
 
 namespace {
 
-// A refusal: the reason, a key, and the reason erased again.
-void showRefusal(const char* reason)
+// A refusal: the reason, a key (asked with `keyLine`), and the reason erased
+// again.
+void showRefusal(const char* reason, const char* keyLine = TXT_PRESS_KEY)
 {
     outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(MESSAGE_X, valueY(), TXT_PRESS_KEY);
+    getWaitKey(MESSAGE_X, valueY(), keyLine);
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
@@ -30,10 +31,15 @@ void refuse(const ExportCheck& check)
     case ExportRefusal::MissingLevels:
         showRefusal(TXT_EXPORT_MISSING_LEVELS);
         break;
-    case ExportRefusal::InvalidWall:
+    case ExportRefusal::InvalidWall: {
+        // The line under the reason names the wall by its entry in the
+        // element list, where "Ändra element" reaches it.
+        char entry[128];
         std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
-        showRefusal(message);
+        std::snprintf(entry, sizeof entry, TXT_EXPORT_BAD_WALL_ENTRY, check.record);
+        showRefusal(message, entry);
         break;
+    }
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
         showRefusal(message);

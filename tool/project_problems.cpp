@@ -59,7 +59,7 @@ bool findProjectProblems(ProjectProblems* out, std::string* error)
     out->misfits.clear();
     int count = courseCount();
     if (count < MAX_LEVELS)
-        out->refusals.push_back(describeRefusal({ExportRefusal::MissingLevels, 0}) + " (it has " +
+        out->refusals.push_back(describeRefusal({ExportRefusal::MissingLevels, 0, 0}) + " (it has " +
                                 std::to_string(count) + ")");
     for (int n = 1; n <= count; n++) findInvalidWalls(n, &out->refusals);
     for (int n = 1; n <= count; n++) {
