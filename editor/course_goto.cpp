@@ -27,7 +27,9 @@ void gotoCourseCommand()
     const int count = lastCourse();
     if (count < 1) return;
     outtextxy(TITLE_X, titleY(), TXT_GOTO_TITLE);
-    int chosen = getInt(PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count);
+    bool isESC = false;
+    int chosen = getInt(PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
+    if (isESC) return;
     level = chosen;
     showLevel();
 }

@@ -77,8 +77,8 @@ void initLevel()
     drawBasic(nullptr);
     pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    banX = getInt(PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
-    banY = getInt(PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
+    banX = getInt(PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4, TXT_NUMBER_RANGE);
+    banY = getInt(PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4, TXT_NUMBER_RANGE);
     pBas->coords[0] = static_cast<std::int16_t>(banX - MIN_BAN_X);
     pBas->coords[1] = static_cast<std::int16_t>(banY - MIN_BAN_Y);
     setPXL();

@@ -207,6 +207,11 @@ bool getWaitKey(int x, int y, const char* str)
 
 int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
 {
+    return getInt(x, y, str, ofs, lo, hi, nullptr);
+}
+
+int getInt(int x, int y, const char* str, int ofs, int lo, long hi, const char* refused, bool* isESC)
+{
     char buf[256];
     int nums = 1 + (hi > 9) + (hi > 99) + (hi > 999) + (hi > 9999);
     std::snprintf(buf, sizeof buf, str, lo, static_cast<int>(hi));
@@ -216,11 +221,25 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
     if (ofs + nums >= length) nums = length - ofs - 1;
     if (nums < 1) return lo;
 
+    // The range message stands right of the field, after two blank cells.
+    char range[64] = "";
+    if (refused != nullptr) std::snprintf(range, sizeof range, refused, lo, static_cast<int>(hi));
+    const int rangeX = x + FONT_W * (length + 2);
+    bool rangeShown = false;
+
     int inNums = 0;
     long value = 0;
     for (;;) {
         redrawField(x, y, length, buf);
         Key k = readKey();
+        if (rangeShown) {
+            nottextxy(rangeX, y, range);
+            rangeShown = false;
+        }
+        if (k.code == KEY_ESC && isESC != nullptr) {
+            *isESC = true;
+            return lo;
+        }
         if (k.code == KEY_EXTENDED) continue;
         if (isDigit(k.code) && inNums < nums) {
             buf[ofs + inNums] = static_cast<char>(k.code);
@@ -237,6 +256,10 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
             value = 0;
             for (int i = ofs; i < length && isDigit(buf[i]); i++) value = value * 10 + (buf[i] - '0');
             if (value >= lo && value <= hi) break;
+            if (refused != nullptr) {
+                outtextxy(rangeX, y, range);
+                rangeShown = true;
+            }
         }
     }
     if (inNums < nums || value == 0) {

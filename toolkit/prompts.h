@@ -41,6 +41,11 @@ bool getWaitKey(int x, int y, const char* str);
 // underscore at index `ofs` marks the first digit; it receives lo and hi.
 // Returns the confirmed value, lo <= value <= hi.  There is no cancel.
 int getInt(int x, int y, const char* str, int ofs, int lo, long hi);
+// The same, and an Enter on a number out of range shows `refused` (a format
+// that receives lo and hi) two cells right of the field until the next key.
+// With `isESC` given, Esc sets *isESC and returns lo at once, the field left
+// as it stands; without it Esc is ignored.
+int getInt(int x, int y, const char* str, int ofs, int lo, long hi, const char* refused, bool* isESC = nullptr);
 
 // File-name entry field: 1..maxLength upper-case letters and digits starting
 // with a letter, leaving NAME.EXT in `str` (EXT = the first three characters
