@@ -132,27 +132,42 @@ void courseSettings()
     for (const SettingStep& step : SETTING_STEPS) settingStep(e, step);
 }
 
+// Puts the course size from the base record into banX, banY, the zoom and
+// the view position, and repaints the list and the course.
+void applyCourseSize(element* base)
+{
+    banX = base->coords[0] + MIN_BAN_X;
+    banY = base->coords[1] + MIN_BAN_Y;
+    setPXL();
+    setWinPos();
+    drawBasic(pBas);
+    drawLevel(pBas, base);
+}
+
 void courseSizeDialog()
 {
     element* base = pBas;
+    const std::int16_t keptX = base->coords[0], keptY = base->coords[1];
+    bool isESC = false;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
     char shown[32];
     formatPoint(shown, TXT_VALUE_SIZE, banX, banY);
     outtextxy(VALUE_X, valueY(), shown);
-    while (!getCoords(&base->coords[0], &base->coords[1])) {
+    while (!getCoords(&base->coords[0], &base->coords[1], &isESC)) {
         capCourseSize(base);
-        banX = base->coords[0] + MIN_BAN_X;
-        banY = base->coords[1] + MIN_BAN_Y;
-        setPXL();
-        setWinPos();
-        drawBasic(pBas);
-        drawLevel(pBas, base);
+        applyCourseSize(base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
         formatPoint(shown, TXT_VALUE_SIZE, banX, banY);
         outtextxy(VALUE_X, valueY(), shown);
     }
     nottextxy(VALUE_X, valueY(), shown);
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    if (!isESC) return;
+    // Esc: the size the course had, with its zoom and view.  The wall cursor
+    // goes to the middle as after any resize.
+    base->coords[0] = keptX;
+    base->coords[1] = keptY;
+    applyCourseSize(base);
 }

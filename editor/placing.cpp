@@ -84,29 +84,32 @@ void formatStepValue(char (&out)[VALUE_SIZE], const element* e, const PlacingSte
     }
 }
 
-// Calls the step's prompt once; true when the user confirmed with Enter.
-bool askOnce(element* e, const PlacingStep& step)
+// Calls the step's prompt once; true when the user ended the step with
+// Enter, or with Esc (then *isESC is set).
+bool askOnce(element* e, const PlacingStep& step, bool* isESC)
 {
     std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(&slot[step.a]);
-    case StepPrompt::Position: return getCoords(&slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd: return getCoords(&slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(&slot[step.a]);
+    case StepPrompt::Direction: return getDir(&slot[step.a], isESC);
+    case StepPrompt::Position: return getCoords(&slot[step.a], &slot[step.b], isESC);
+    case StepPrompt::WallEnd: return getCoords(&slot[step.a], &slot[step.b], &slot[step.c], isESC);
+    case StepPrompt::Length: return getLength(&slot[step.a], isESC);
     }
     return true;
 }
 
 // One parameter: instruction, prompt until Enter with a redraw after every
-// other key, then the instruction erased (the second line first).
-void runStep(element* e, const PlacingStep& step, bool isNew)
+// other key, then the instruction erased (the second line first).  Returns
+// false when the user cancelled the command with Esc.
+bool runStep(element* e, const PlacingStep& step, bool isNew)
 {
+    bool isESC = false;
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
     char shown[VALUE_SIZE];
     formatStepValue(shown, e, step);
     outtextxy(VALUE_X, valueY(), shown);
-    while (!askOnce(e, step)) {
+    while (!askOnce(e, step, &isESC)) {
         if (isNew && step.newWallEnd2Follows) {
             e->coords[2] = e->coords[0];
             e->coords[3] = e->coords[1];
@@ -119,6 +122,7 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
     nottextxy(VALUE_X, valueY(), shown);
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
+    return !isESC;
 }
 
 // The middle of the current course, as a slot value.  Halves of any int16
@@ -181,21 +185,43 @@ constexpr PlacingCommand HOLE = command(ID_HOLE, TXT_TITLE_HOLE, holeDefaults, H
 constexpr PlacingCommand WALL = command(ID_WALL, TXT_TITLE_WALL, wallDefaults, WALL_STEPS);
 constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS);
 
+// Takes a new element out of the course again: it is the last record, and
+// the one before it becomes the last.
+void dropNewElement(element* e, element* before)
+{
+    before->pNext = nullptr;
+    pCur = before;
+    if (pTemp == e) pTemp = nullptr;
+    delete e;
+}
+
 // Runs a placing command: appends a new element with the kind's defaults
-// (pEdit null; there is no cancel, it stays in the course) or takes pEdit to
-// change in place, then runs every step.  The title stays on the screen until
-// the main loop repaints.  Returns the element.
+// (pEdit null) or takes pEdit to change in place, then runs every step.  Esc
+// in any step cancels the command and leaves the course as it was: a new
+// element is taken out again, a changed one gets back every slot it had.
+// The title stays on the screen until the main loop repaints.  Returns the
+// element, or null after Esc.
 element* runPlacing(const PlacingCommand& cmd, element* pEdit)
 {
     bool isNew = pEdit == nullptr;
+    element* before = pCur;
     if (isNew)
         cmd.setDefaults(appendElement(cmd.id));
     else
         pTemp = pEdit;
     element* e = pTemp;
+    const element kept = *e;
     outtextxy(TITLE_X, titleY(), cmd.title);
     drawLevel(pBas, e);
-    for (int i = 0; i < cmd.stepCount; i++) runStep(e, cmd.steps[i], isNew);
+    for (int i = 0; i < cmd.stepCount; i++) {
+        if (runStep(e, cmd.steps[i], isNew)) continue;
+        if (isNew) {
+            dropNewElement(e, before);
+        } else {
+            for (int k = 0; k < ELEMENT_SLOTS; k++) e->coords[k] = kept.coords[k];
+        }
+        return nullptr;
+    }
     return e;
 }
 
@@ -260,7 +286,8 @@ void placeWall(element* pEdit)
 {
     element* wall = runPlacing(WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
-    // consecutive walls form a chain.
+    // consecutive walls form a chain; a cancelled wall leaves the chain.
+    if (wall == nullptr) return;
     lineX = wall->coords[2];
     lineY = wall->coords[3];
 }

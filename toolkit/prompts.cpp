@@ -82,6 +82,14 @@ bool isLetter(int c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Esc where the caller offers it: sets the flag and ends the prompt.
+bool escOffered(const Key& k, bool* isESC)
+{
+    if (k.code != KEY_ESC || isESC == nullptr) return false;
+    *isESC = true;
+    return true;
+}
+
 }  // namespace
 
 void nottextxy(int x, int y, const char* str)
@@ -94,13 +102,18 @@ void nottextxy(int x, int y, const char* str)
 
 bool getDir(std::int16_t* dir)
 {
+    return getDir(dir, nullptr);
+}
+
+bool getDir(std::int16_t* dir, bool* isESC)
+{
     static const struct {
         int scan;
         std::int16_t dir;
     } ARROW_DIRS[] = {{SCAN_RIGHT, 0}, {SCAN_UP, 1}, {SCAN_LEFT, 2}, {SCAN_DOWN, 3}};
     for (;;) {
         Key k = readKey();
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         for (const auto& a : ARROW_DIRS)
             if (isArrow(k, a.scan)) {
                 *dir = a.dir;
@@ -111,18 +124,28 @@ bool getDir(std::int16_t* dir)
 
 bool getCoords(std::int16_t* x, std::int16_t* y)
 {
+    return getCoords(x, y, static_cast<bool*>(nullptr));
+}
+
+bool getCoords(std::int16_t* x, std::int16_t* y, bool* isESC)
+{
     for (;;) {
         Key k = readKey();
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (moveByArrow(k, x, y)) return false;
     }
 }
 
 bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
 {
+    return getCoords(x, y, ExSpace, nullptr);
+}
+
+bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace, bool* isESC)
+{
     for (;;) {
         Key k = readKey();
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (k.code == KEY_SPACE) {
             *ExSpace = *ExSpace == 0 ? 1 : 0;
             return false;
@@ -133,9 +156,14 @@ bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
 
 bool getLength(std::int16_t* len)
 {
+    return getLength(len, nullptr);
+}
+
+bool getLength(std::int16_t* len, bool* isESC)
+{
     for (;;) {
         Key k = readKey();
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (k.code == '+') {
             // Stops at one more than the larger dimension, as it always has.
             if (*len <= max(banX, banY)) stepUp(len);

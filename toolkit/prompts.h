@@ -15,16 +15,22 @@ void nottextxy(int x, int y, const char* str);
 // An arrow stores its direction (0 right, 1 up, 2 left, 3 down) and returns
 // false; Enter returns true.
 bool getDir(std::int16_t* dir);
+// The same with Esc offered: Esc sets *isESC and returns true, the value
+// left as it stands.  The other step prompts below take isESC alike.
+bool getDir(std::int16_t* dir, bool* isESC);
 
 // Arrows move (*x, *y) by one within 0..banX, 0..banY and return false (also
 // when refused at a border); Enter returns true.  The three-argument form also
 // toggles *ExSpace on Space (0 becomes 1, anything else 0) and returns false.
 bool getCoords(std::int16_t* x, std::int16_t* y);
 bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace);
+bool getCoords(std::int16_t* x, std::int16_t* y, bool* isESC);
+bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace, bool* isESC);
 
 // '+' adds 1 while *len <= max(banX, banY), '-' subtracts 1 while *len > 0;
 // both return false.  Enter returns true.
 bool getLength(std::int16_t* len);
+bool getLength(std::int16_t* len, bool* isESC);
 // '+' adds 1 while *len < max, '-' subtracts 1 while *len > 0 (false);
 // Enter returns true; Esc sets *isESC and returns true.
 bool getLength(std::int16_t* len, int max, bool* isESC);
