@@ -31,6 +31,7 @@ LIST_CELLS=62     # characters between LIST_X and the right frame line
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 XVFB_PID=""
+KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
 
@@ -99,6 +100,7 @@ app_start() {
 
 # keys KEYSYM...: key presses to the window, a little apart as a typist's.
 keys() {
+  KEYS_SENT=$((KEYS_SENT + $#))
   xdotool windowfocus --sync "$APP_WID"
   xdotool key --delay 60 "$@"
   sleep 0.3
@@ -106,6 +108,7 @@ keys() {
 
 # type_text TEXT: the characters of TEXT, as the keyboard layout makes them.
 type_text() {
+  KEYS_SENT=$((KEYS_SENT + ${#1}))
   xdotool windowfocus --sync "$APP_WID"
   xdotool type --delay 60 -- "$1"
   sleep 0.3
