@@ -9,6 +9,7 @@
 #include "editor/placing.h"
 #include "editor/project_commands.h"
 #include "editor/undo_commands.h"
+#include "editor/window_close.h"
 #include "export/export_command.h"
 #include "toolkit/graphics.h"
 
@@ -31,7 +32,7 @@ void handleMenu(int val, element* pEdit)
     case CMD_REDO: redoCommand(); break;
     case CMD_LOAD: loadCommand(); break;
     case CMD_SAVE: saveCommand(); break;
-    case CMD_EXPORT: exportCommand(); break;
+    case CMD_EXPORT: exportCommand(editorHooks()); break;
     case CMD_QUIT: quitCommand(); break;
     case CMD_HELP: showHelpScreen(); break;
     default: break;

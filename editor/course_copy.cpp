@@ -6,6 +6,7 @@
 #include "editor/course_nav.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/prompts.h"
 
@@ -19,7 +20,7 @@ bool mayOverwrite(int target)
     char question[64];
     std::snprintf(question, sizeof question, TXT_COPY_OVERWRITE, target);
     bool isESC = false;
-    return getJN(PROMPT_X, promptY(), question, &isESC) && !isESC;
+    return getJN(editorHooks(), PROMPT_X, promptY(), question, &isESC) && !isESC;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "editor/course_nav.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/prompts.h"
 
@@ -28,7 +29,7 @@ void gotoCourseCommand()
     if (count < 1) return;
     outtextxy(TITLE_X, titleY(), TXT_GOTO_TITLE);
     bool isESC = false;
-    int chosen = getInt(PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
+    int chosen = getInt(editorHooks(), PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
     if (isESC) return;
     level = chosen;
     showLevel();

@@ -12,6 +12,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -78,7 +79,7 @@ void positionStep(element* e)
     char shown[32];
     formatPoint(shown, TXT_VALUE_POINT, e->coords[0], e->coords[1]);
     outtextxy(VALUE_X, valueY(), shown);
-    while (!getCoords(&e->coords[0], &e->coords[1])) {
+    while (!getCoords(editorHooks(), courseBounds(), &e->coords[0], &e->coords[1])) {
         nottextxy(VALUE_X, valueY(), shown);
         formatPoint(shown, TXT_VALUE_POINT, e->coords[0], e->coords[1]);
         outtextxy(VALUE_X, valueY(), shown);
@@ -101,7 +102,7 @@ void settingStep(element* e, const SettingStep& step)
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
     if (step.isAngle) drawLevel(pBas, nullptr);
-    while (!getLength(&value, step.max, &isESC)) {
+    while (!getLength(editorHooks(), &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
@@ -155,7 +156,7 @@ void courseSizeDialog()
     char shown[32];
     formatPoint(shown, TXT_VALUE_SIZE, banX, banY);
     outtextxy(VALUE_X, valueY(), shown);
-    while (!getCoords(&base->coords[0], &base->coords[1], &isESC)) {
+    while (!getCoords(editorHooks(), courseBounds(), &base->coords[0], &base->coords[1], &isESC)) {
         capCourseSize(base);
         applyCourseSize(base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);

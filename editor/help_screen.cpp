@@ -4,6 +4,7 @@
 
 #include "editor/help_keys.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -40,6 +41,6 @@ void showHelpScreen()
         y += HELP_LINE_SPACING;
     }
     setcolor(LIGHTGREEN);
-    getWaitKey(HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
+    getWaitKey(editorHooks(), HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
     setcolor(entryColor);
 }

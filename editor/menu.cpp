@@ -1,17 +1,20 @@
 // The menu bar: a title row with one menu open below it at a time.  Arrows
 // move between titles and items (both wrap), Enter opens a menu and then
-// chooses its highlighted item, Esc closes the open menu.
+// chooses its highlighted item, Esc closes the open menu.  The shortcuts
+// (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F1) choose their command at once.
 #include "editor/menu.h"
 
 #include <algorithm>
 #include <string>
 
 #include "editor/layout.h"
+#include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "toolkit/cp437.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 
 namespace {
 
@@ -55,10 +58,16 @@ int menu()
 {
     int entryColor = getcolor();
     MenuState m;
+    int shortcut = -1;
     for (;;) {
         if (m.update) drawBar(m);
-        int c = getch();
-        int scan = c == KEY_EXTENDED ? getch() : 0;
+        InputEvent ev = waitEvent(editorHooks());
+        shortcut = menuShortcut(ev);
+        if (shortcut >= 0) break;
+        Keystroke k{};
+        if (!keystrokeOf(ev, &k)) continue;
+        int c = k.code;
+        int scan = k.scan;
         bool arrow = c == KEY_EXTENDED;
         if (arrow && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
             m.val = wrap(m.val + (scan == SCAN_RIGHT ? 1 : -1), 1, MENU_COUNT);
@@ -83,9 +92,10 @@ int menu()
     }
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
-    erase(m.coords);
+    // A shortcut may come with no menu open, and then there is none to erase.
+    if (shortcut < 0 || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
-    return 10 * (m.val - 1) + m.altID;
+    return shortcut >= 0 ? shortcut : 10 * (m.val - 1) + m.altID;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

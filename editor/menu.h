@@ -2,7 +2,9 @@
 #pragma once
 
 // Runs the menu bar until the user chooses an item; returns its command code,
-// 10 * (menu - 1) + item index.  The colour on entry is restored.
+// 10 * (menu - 1) + item index, or the command of a shortcut key
+// (menu_shortcuts.h) pressed with or without a menu open.  The colour on
+// entry is restored.
 int menu();
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list

@@ -17,19 +17,19 @@ namespace {
 
 // A refusal: the reason, a key (asked with `keyLine`), and the reason erased
 // again.
-void showRefusal(const char* reason, const char* keyLine = TXT_PRESS_KEY)
+void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = TXT_PRESS_KEY)
 {
     outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(MESSAGE_X, valueY(), keyLine);
+    getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
-void refuse(const ExportCheck& check)
+void refuse(const EventHooks& hooks, const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingLevels:
-        showRefusal(TXT_EXPORT_MISSING_LEVELS);
+        showRefusal(hooks, TXT_EXPORT_MISSING_LEVELS);
         break;
     case ExportRefusal::InvalidWall: {
         // The line under the reason names the wall by its entry in the
@@ -37,12 +37,12 @@ void refuse(const ExportCheck& check)
         char entry[128];
         std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
         std::snprintf(entry, sizeof entry, TXT_EXPORT_BAD_WALL_ENTRY, check.record);
-        showRefusal(message, entry);
+        showRefusal(hooks, message, entry);
         break;
     }
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
-        showRefusal(message);
+        showRefusal(hooks, message);
         break;
     case ExportRefusal::None:
         break;
@@ -50,48 +50,48 @@ void refuse(const ExportCheck& check)
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
-bool confirmTarget()
+bool confirmTarget(const EventHooks& hooks)
 {
     outtextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
     outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
+    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
     nottextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
     // The name stays until the main loop repaints.
     return yes && !isESC;
 }
 
-void reportMissing(const ExportFailure& why)
+void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
     char message[128];
     std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
-    getWaitKey(MESSAGE_X, secondY(), message);
+    getWaitKey(hooks, MESSAGE_X, secondY(), message);
 }
 
 }  // namespace
 
-void exportCommand()
+void exportCommand(const EventHooks& hooks)
 {
     ExportCheck check = checkExport();
     if (check.refusal != ExportRefusal::None) {
-        refuse(check);
+        refuse(hooks, check);
         return;
     }
-    if (!confirmTarget()) return;
+    if (!confirmTarget(hooks)) return;
 
     // The text is complete before the file is touched, so that a course
     // without start plate or hole, or a failed write, leaves the old file.
     std::string text;
     ExportFailure why{};
     if (!Export(&text, &why)) {
-        reportMissing(why);
+        reportMissing(hooks, why);
         return;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
-        getWaitKey(MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
+        getWaitKey(hooks, MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
         return;
     }
-    getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
+    getWaitKey(hooks, MESSAGE_X, secondY(), TXT_EXPORTED);
 }

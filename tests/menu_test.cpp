@@ -1,11 +1,14 @@
 // The menu bar: what each menu shows, wrap-around, Esc, and the codes chosen.
 #include <gtest/gtest.h>
 
+#include "editor/command_handler.h"
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
+#include "editor/texts.h"
 #include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -140,6 +143,41 @@ TEST_F(MenuTest, ColourOnEntryIsRestored)
     pushKeys(K_ENTER + K_ENTER);
     menu();
     EXPECT_EQ(getcolor(), YELLOW);
+}
+
+TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
+{
+    // F1 and Ctrl+Z are shortcuts of the bar (below).
+    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false, false);
+    EXPECT_EQ(menu(), 23);
+}
+
+// The shortcut keys choose their command at once, with or without a menu
+// open; Ctrl with another letter, or Z without Ctrl, is no shortcut.
+TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
+{
+    const struct {
+        const char* name;
+        std::string keys;
+        int code;
+    } cases[] = {
+        {"Ctrl+Z", K_CTRL + "z", CMD_UNDO},
+        {"Ctrl+Y", K_CTRL + "y", CMD_REDO},
+        {"Ctrl+Shift+Z", K_SHIFT + K_CTRL + "z", CMD_REDO},
+        {"F1", K_F1, CMD_HELP},
+        {"Ctrl+Z with menu 2 open", K_RIGHT + K_ENTER + K_DOWN + K_CTRL + "z", CMD_UNDO},
+        {"other keys first", K_CTRL + "x" + K_SHIFT + "z" + "z" + K_SHIFT + K_F1 + K_CTRL + "y", CMD_REDO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cleardevice();
+        pushKeys(c.keys);
+        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(pendingKeys(), 0u);
+        EXPECT_EQ(screenText(182, menuItemsY(), 20), "") << "no menu stays open";
+        EXPECT_EQ(screenText(38, menuBarY()), TXT_MENU_BAR);
+        EXPECT_EQ(textColor(38, menuBarY()), LIGHTGREEN) << "no title stays highlighted";
+    }
 }
 
 }  // namespace

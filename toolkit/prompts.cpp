@@ -1,66 +1,58 @@
-// The keyboard prompts.  Every prompt reads whole keys: an extended key's scan
-// code is always read with it, so it never leaks into the next read.
+// The keyboard prompts.  Every prompt reads whole keystrokes through the one
+// event wait; events that are no keystroke (pointer, Ctrl+letter, ...) are
+// passed over, and a close request goes to the caller's hooks.
 #include "toolkit/prompts.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/scaled.h"
+#include "toolkit/step_size.h"
 
 namespace {
 
-struct Key {
-    int code;  // character, or 0 for an extended key
-    int scan;  // scan code of an extended key, else 0
-};
-
-Key readKey()
-{
-    Key k{getch(), 0};
-    if (k.code == KEY_EXTENDED) k.scan = getch();
-    return k;
-}
+using Key = Keystroke;
 
 bool isArrow(const Key& k, int scan)
 {
     return k.code == KEY_EXTENDED && k.scan == scan;
 }
 
-// Step a slot by one without leaving the 16-bit range it is stored in.
-void stepUp(std::int16_t* v)
-{
-    if (*v < std::numeric_limits<std::int16_t>::max()) ++*v;
-}
-
-void stepDown(std::int16_t* v)
-{
-    if (*v > std::numeric_limits<std::int16_t>::min()) --*v;
-}
-
-// Applies an arrow key to (*x, *y), keeping the point on the course (borders
-// included).  Returns whether the key was an arrow, also one refused at a border.
-bool moveByArrow(const Key& k, std::int16_t* x, std::int16_t* y)
+// Applies an arrow key to (*x, *y), one unit or FAST_STEP with Shift,
+// keeping the point on the course (borders included).  Returns whether the
+// key was an arrow, also one refused at a border.
+bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
 {
     if (k.code != KEY_EXTENDED) return false;
+    const int units = stepUnits(k.shift);
     switch (k.scan) {
-    case SCAN_RIGHT:
-        if (*x < banX) stepUp(x);
-        return true;
-    case SCAN_LEFT:
-        if (*x > 0) stepDown(x);
-        return true;
-    case SCAN_UP:
-        if (*y < banY) stepUp(y);
-        return true;
-    case SCAN_DOWN:
-        if (*y > 0) stepDown(y);
-        return true;
+    case SCAN_RIGHT: *x = stepUpTo(*x, units, bounds.width); return true;
+    case SCAN_LEFT: *x = stepDownTo(*x, units, 0); return true;
+    case SCAN_UP: *y = stepUpTo(*y, units, bounds.height); return true;
+    case SCAN_DOWN: *y = stepDownTo(*y, units, 0); return true;
     default: return false;
     }
+}
+
+// Applies '+' or '-' to *len within lo..hi, one unit or FAST_STEP with
+// Shift.  Returns whether the key was one of them.
+bool changeByPlusMinus(const Key& k, std::int16_t* len, long lo, long hi)
+{
+    if (k.code == '+') *len = stepUpTo(*len, stepUnits(k.shift), hi);
+    else if (k.code == '-') *len = stepDownTo(*len, stepUnits(k.shift), lo);
+    else return false;
+    return true;
+}
+
+// Esc where the caller offers it: sets the flag and ends the prompt.
+bool escOffered(const Key& k, bool* isESC)
+{
+    if (k.code != KEY_ESC || isESC == nullptr) return false;
+    *isESC = true;
+    return true;
 }
 
 // Paints the 8 rows of an entry field black, then draws its text in colour 10.
@@ -82,14 +74,6 @@ bool isLetter(int c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Esc where the caller offers it: sets the flag and ends the prompt.
-bool escOffered(const Key& k, bool* isESC)
-{
-    if (k.code != KEY_ESC || isESC == nullptr) return false;
-    *isESC = true;
-    return true;
-}
-
 }  // namespace
 
 void nottextxy(int x, int y, const char* str)
@@ -100,19 +84,14 @@ void nottextxy(int x, int y, const char* str)
     setcolor(color);
 }
 
-bool getDir(std::int16_t* dir)
-{
-    return getDir(dir, nullptr);
-}
-
-bool getDir(std::int16_t* dir, bool* isESC)
+bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
 {
     static const struct {
         int scan;
         std::int16_t dir;
     } ARROW_DIRS[] = {{SCAN_RIGHT, 0}, {SCAN_UP, 1}, {SCAN_LEFT, 2}, {SCAN_DOWN, 3}};
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         for (const auto& a : ARROW_DIRS)
             if (isArrow(k, a.scan)) {
@@ -122,85 +101,58 @@ bool getDir(std::int16_t* dir, bool* isESC)
     }
 }
 
-bool getCoords(std::int16_t* x, std::int16_t* y)
-{
-    return getCoords(x, y, static_cast<bool*>(nullptr));
-}
-
-bool getCoords(std::int16_t* x, std::int16_t* y, bool* isESC)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, bool* isESC)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
-        if (moveByArrow(k, x, y)) return false;
+        if (moveByArrow(k, bounds, x, y)) return false;
     }
 }
 
-bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
-{
-    return getCoords(x, y, ExSpace, nullptr);
-}
-
-bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace, bool* isESC)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
+               std::int16_t* ExSpace, bool* isESC)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (k.code == KEY_SPACE) {
             *ExSpace = *ExSpace == 0 ? 1 : 0;
             return false;
         }
-        if (moveByArrow(k, x, y)) return false;
+        if (moveByArrow(k, bounds, x, y)) return false;
     }
 }
 
-bool getLength(std::int16_t* len)
+bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC)
 {
-    return getLength(len, nullptr);
-}
-
-bool getLength(std::int16_t* len, bool* isESC)
-{
+    // Stops at one more than the larger dimension, as it always has.
+    const long hi = static_cast<long>(max(bounds.width, bounds.height)) + 1;
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
-        if (k.code == '+') {
-            // Stops at one more than the larger dimension, as it always has.
-            if (*len <= max(banX, banY)) stepUp(len);
-            return false;
-        }
-        if (k.code == '-') {
-            if (*len > 0) stepDown(len);
-            return false;
-        }
+        if (changeByPlusMinus(k, len, 0, hi)) return false;
     }
 }
 
-bool getLength(std::int16_t* len, int max, bool* isESC)
+bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
         if (k.code == KEY_ESC) {
             *isESC = true;
             return true;
         }
-        if (k.code == '+') {
-            if (*len < max) stepUp(len);
-            return false;
-        }
-        if (k.code == '-') {
-            if (*len > 0) stepDown(len);
-            return false;
-        }
+        if (changeByPlusMinus(k, len, 0, max)) return false;
     }
 }
 
-bool getJN(int x, int y, const char* str)
+bool getJN(const EventHooks& hooks, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == 'J' || k.code == 'j' || k.code == 'N' || k.code == 'n') {
             nottextxy(x, y, str);
             return k.code == 'J' || k.code == 'j';
@@ -208,11 +160,11 @@ bool getJN(int x, int y, const char* str)
     }
 }
 
-bool getJN(int x, int y, const char* str, bool* isESC)
+bool getJN(const EventHooks& hooks, int x, int y, const char* str, bool* isESC)
 {
     outtextxy(x, y, str);
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ESC) {
             nottextxy(x, y, str);
             *isESC = true;
@@ -225,20 +177,21 @@ bool getJN(int x, int y, const char* str, bool* isESC)
     }
 }
 
-bool getWaitKey(int x, int y, const char* str)
+bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
-    Key k = readKey();
+    Key k = waitKeystroke(hooks);
     nottextxy(x, y, str);
     return k.code == KEY_ESC;
 }
 
-int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
+int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi)
 {
-    return getInt(x, y, str, ofs, lo, hi, nullptr);
+    return getInt(hooks, x, y, str, ofs, lo, hi, nullptr);
 }
 
-int getInt(int x, int y, const char* str, int ofs, int lo, long hi, const char* refused, bool* isESC)
+int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi, const char* refused,
+           bool* isESC)
 {
     char buf[256];
     int nums = 1 + (hi > 9) + (hi > 99) + (hi > 999) + (hi > 9999);
@@ -259,15 +212,12 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi, const char* 
     long value = 0;
     for (;;) {
         redrawField(x, y, length, buf);
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (rangeShown) {
             nottextxy(rangeX, y, range);
             rangeShown = false;
         }
-        if (k.code == KEY_ESC && isESC != nullptr) {
-            *isESC = true;
-            return lo;
-        }
+        if (escOffered(k, isESC)) return lo;
         if (k.code == KEY_EXTENDED) continue;
         if (isDigit(k.code) && inNums < nums) {
             buf[ofs + inNums] = static_cast<char>(k.code);
@@ -300,7 +250,7 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi, const char* 
     return static_cast<int>(value);
 }
 
-void getFilename(int x, int y, char* str, int maxLength, const char* format)
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format)
 {
     char ext[4] = {};
     std::strncpy(ext, format, 3);
@@ -308,7 +258,7 @@ void getFilename(int x, int y, char* str, int maxLength, const char* format)
     std::snprintf(str, static_cast<size_t>(maxLength) + 5, "_.%s", ext);
     for (;;) {
         redrawField(x, y, maxLength + 4, str);
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         int c = k.code == KEY_EXTENDED ? 0 : k.code;
         if (tokens < maxLength) {
             if (isLetter(c)) {
@@ -325,7 +275,7 @@ void getFilename(int x, int y, char* str, int maxLength, const char* format)
     redrawField(x, y, maxLength + 4, str);
 }
 
-void getFilename(int x, int y, char* str, int maxLength)
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength)
 {
-    getFilename(x, y, str, maxLength, "QXL");
+    getFilename(hooks, x, y, str, maxLength, "QXL");
 }
