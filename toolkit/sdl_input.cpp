@@ -60,6 +60,11 @@ constexpr StepKey STEP_KEYS[] = {
     {SDLK_KP_MINUS, '-'},
 };
 
+// The character a step key just sent may also type (the keypad's do): its
+// text event, which SDL sends right after the key, is then dropped once.
+// 0 when there is none to drop.
+unsigned char stepTextToDrop = 0;
+
 // More steps in one event than any wheel turns between two reads.
 constexpr long long MAX_WHEEL_STEPS = 1000;
 
@@ -118,6 +123,7 @@ bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out)
         for (const StepKey& k : STEP_KEYS)
             if (k.sym == sym) {
                 *out = keyEvent(k.code, 0, true, false);
+                stepTextToDrop = k.code;
                 return true;
             }
     // Character keys are left to the text event so that they follow the
@@ -134,9 +140,9 @@ void textEvents(const char* text, std::deque<InputEvent>* out)
         if (!isPrintableAscii(c)) continue;
         // The keypad's Shift'd '+' and '-' also type themselves: the step
         // key just sent says it already.
-        const bool stepKeyJustSent = !out->empty() && out->back().kind == InputKind::Key && out->back().shift &&
-                                     out->back().code == c && (c == '+' || c == '-');
-        if (!stepKeyJustSent) out->push_back(textEvent(c));
+        const bool typedByStepKey = c == stepTextToDrop;
+        stepTextToDrop = 0;
+        if (!typedByStepKey) out->push_back(textEvent(c));
     }
 }
 
