@@ -13,10 +13,11 @@ namespace {
 int firstInvalidWall(element* course)
 {
     // Without a slope every lookup gives -1.
-    if (findID(course, ID_SLOPE) == nullptr) return 0;
+    const CourseSlope slope = findSlope(course);
+    if (slope.record == nullptr) return 0;
     int position = 1;
     for (const element* e = course; e != nullptr; e = e->pNext, position++) {
-        if (e->id == ID_WALL && classifyWall(e, course) == WallKind::Invalid) return position;
+        if (e->id == ID_WALL && classifyWall(e, slope) == WallKind::Invalid) return position;
     }
     return 0;
 }
