@@ -3,9 +3,9 @@
 // one step (put the old project back) whatever the command did.
 //
 // The history does not know what a snapshot is; the editor keeps serialized
-// project bytes (project_snapshot.h), 1 + 20 bytes per record: a full
-// project of 18 courses x 255 records is about 90 KB a step, a typical one a
-// few KB.  Each step also remembers which course to show when it is undone
+// project bytes (project_snapshot.h), 1 + 20 bytes per record: 18 courses of
+// 255 records are about 92 KB a step, a typical project a few KB
+// (docs/performance.md).  Each step also remembers which course to show when it is undone
 // and when it is redone, because a step may change courses (a copy goes to
 // the next course, a load to course 1) and the user must see what changed.
 #pragma once
