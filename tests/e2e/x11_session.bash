@@ -24,6 +24,7 @@ MENU_ITEMS_Y=411  # MaxY/2 + 28
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
 SECOND_Y=438      # MaxY/2 + 55: second prompt line, messages, questions
+VALUE_Y=448       # MaxY/2 + 65: the value line of a step
 HEADER_X=516      # MaxX/2 + 5: the element list's header, at MENU_BAR_Y
 LIST_X=519        # MaxX/2 + 8: the element list's lines ...
 LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
