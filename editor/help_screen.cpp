@@ -6,7 +6,7 @@
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "toolkit/graphics.h"
-#include "toolkit/prompts.h"
+#include "toolkit/event_wait.h"
 
 namespace {
 
@@ -41,6 +41,12 @@ void showHelpScreen()
         y += HELP_LINE_SPACING;
     }
     setcolor(LIGHTGREEN);
-    getWaitKey(editorHooks(), HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
+    outtextxy(HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
+    // Any key closes the screen, also one the prompts pass over (F1 again,
+    // Tab, Ctrl+letter); the pointer and the window's size do not.
+    for (;;) {
+        InputEvent ev = waitEvent(editorHooks());
+        if (ev.kind == InputKind::Key || ev.kind == InputKind::Text) break;
+    }
     setcolor(entryColor);
 }

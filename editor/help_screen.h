@@ -2,5 +2,6 @@
 #pragma once
 
 // Clears the screen, lists every key of the editor (help_keys.h) and waits
-// for one key, which only closes the screen.  The caller repaints.
+// for one key of any kind, which only closes the screen; pointer, wheel and
+// resize events are passed over.  The caller repaints.
 void showHelpScreen();

@@ -47,4 +47,17 @@ TEST(HelpScreen, ListsEveryKeyAndClosesOnAnyKey)
     freeAllLevels();
 }
 
+TEST(HelpScreen, PointerAndSizeEventsDoNotCloseItButF1Does)
+{
+    resetEditor();
+    pushEvent(pointerEvent(InputKind::PointerPress, 10, 10, PointerButton::Left));
+    pushEvent(wheelEvent(10, 10, 1));
+    pushEvent(resizeEvent(800, 600));
+    pushKeys(K_F1 + "x");
+    showHelpScreen();
+    EXPECT_EQ(pendingKeys(), 1u) << "F1 closed it; the x is left for what comes next";
+    headlessReset();
+    freeAllLevels();
+}
+
 }  // namespace
