@@ -4,33 +4,35 @@
 #include "editor/course_nav.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
-#include "model/course_table.h"
 #include "toolkit/prompts.h"
 
-int courseCount()
+namespace qxl {
+
+int existingCourses(const Project& project)
 {
     int n = 0;
-    for (const element* head : pLevels) n += head != nullptr;
+    for (int k = 1; k <= MAX_COURSES; k++) n += project.course(k) != nullptr;
     return n;
 }
 
-int lastCourse()
+int lastCourse(const Project& project)
 {
     int last = 0;
-    for (int k = 0; k < MAX_LEVELS; k++)
-        if (pLevels[k] != nullptr) last = k + 1;
+    for (int k = 1; k <= MAX_COURSES; k++)
+        if (project.course(k) != nullptr) last = k;
     return last;
 }
 
-void gotoCourseCommand()
+void gotoCourseCommand(Session& s, Project& project)
 {
-    const int count = lastCourse();
+    const int count = lastCourse(project);
     if (count < 1) return;
     outtextxy(TITLE_X, titleY(), TXT_GOTO_TITLE);
     bool isESC = false;
-    int chosen = getInt(editorHooks(), PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
+    int chosen = getInt(s.hooks, PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
     if (isESC) return;
-    level = chosen;
-    showLevel();
+    s.course = chosen;
+    showCourse(s, project);
 }
+
+}  // namespace qxl

@@ -6,14 +6,17 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/session.h"
 #include "editor/texts.h"
 #include "editor/undo_commands.h"
-#include "model/course_table.h"
+#include "editor/window_close.h"
+#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+
+namespace qxl {
 
 int DetectVGA256()
 {
@@ -32,22 +35,22 @@ void Initialize()
         consoleWaitKey();
         std::exit(1);
     }
-    MaxX = getmaxx() - 1;
-    MaxY = getmaxy() - 1;
 }
 
-int editorMain()
+int editorMain(Session& session, Project& project)
 {
     Initialize();
-    isExit = false;
-    freeAllLevels();
-    clearUndoHistory();
-    startFirstLevel();
-    while (!isExit) {
-        drawBasic(pBas);
-        drawLevel(pBas, nullptr);
-        runRecorded(menu());
+    project.clear();
+    session = Session{};
+    session.hooks = closeHooks(project);
+    startFirstCourse(session, project);
+    while (!session.isExit) {
+        drawBasic(session, session.pBas);
+        drawLevel(session, session.pBas, nullptr);
+        runRecorded(session, project, menu(session, project));
     }
     closegraph();
     return 0;
 }
+
+}  // namespace qxl

@@ -2,6 +2,8 @@
 // others; the README's key table lists the same keys in English.
 #include "editor/help_keys.h"
 
+namespace qxl {
+
 const HelpLine HELP_LINES[] = {
     {nullptr, "Menyraden"},
     {"Vänster/Höger", "välj meny"},
@@ -28,3 +30,5 @@ const HelpLine HELP_LINES[] = {
 };
 
 const std::size_t HELP_LINE_COUNT = sizeof HELP_LINES / sizeof HELP_LINES[0];
+
+}  // namespace qxl

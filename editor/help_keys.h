@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+namespace qxl {
+
 // One line of the help screen: a heading (key null) or a key and what it
 // does there.
 struct HelpLine {
@@ -13,3 +15,5 @@ struct HelpLine {
 
 extern const HelpLine HELP_LINES[];
 extern const std::size_t HELP_LINE_COUNT;
+
+}  // namespace qxl

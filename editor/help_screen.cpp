@@ -4,9 +4,10 @@
 
 #include "editor/help_keys.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
+
+namespace qxl {
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr int HELP_WHAT_X = HELP_X + 8 * 29;
 
 }  // namespace
 
-void showHelpScreen()
+void showHelpScreen(const EventHooks& hooks)
 {
     int entryColor = getcolor();
     cleardevice();
@@ -45,8 +46,10 @@ void showHelpScreen()
     // Any key closes the screen, also one the prompts pass over (F1 again,
     // Tab, Ctrl+letter); the pointer and the window's size do not.
     for (;;) {
-        InputEvent ev = waitEvent(editorHooks());
+        InputEvent ev = waitEvent(hooks);
         if (ev.kind == InputKind::Key || ev.kind == InputKind::Text) break;
     }
     setcolor(entryColor);
 }
+
+}  // namespace qxl

@@ -2,8 +2,14 @@
 // element list.  Everything is computed from MaxX and MaxY.
 #pragma once
 
-#include "editor/editor_globals.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
+
+// The last column and row inside the screen frame.  The raster has one fixed
+// size, so these are constants.
+constexpr int MaxX = SCREEN_W - 2;
+constexpr int MaxY = SCREEN_H - 2;
 
 // Menu bar and open menus.
 inline int menuBarY() { return MaxY / 2 + 5; }
@@ -35,3 +41,5 @@ inline int listRows()
     const int lastTop = MaxY - FONT_H;  // the last glyph top that clears the frame
     return lastTop < listLineY(0) ? 0 : (lastTop - listLineY(0)) / (listLineY(1) - listLineY(0)) + 1;
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace qxl {
+
 namespace {
 
 // One past the last entry that fits when the window starts at `first`,
@@ -47,3 +49,5 @@ ListWindow scrollListWindow(const std::vector<int>& entryLines, int highlighted,
     w.hiddenBelow = n - w.end;
     return w;
 }
+
+}  // namespace qxl

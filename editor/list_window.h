@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace qxl {
+
 // The part of the list that is drawn.  Entries are counted from 0.
 struct ListWindow {
     int first = 0;        // first entry shown
@@ -28,3 +30,5 @@ constexpr int MIN_LIST_ROWS = 4;
 // `rows` below MIN_LIST_ROWS is taken as MIN_LIST_ROWS; at least one entry is
 // always shown when there is one.
 ListWindow scrollListWindow(const std::vector<int>& entryLines, int highlighted, int rows, int previousFirst);
+
+}  // namespace qxl

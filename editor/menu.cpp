@@ -11,10 +11,11 @@
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "toolkit/cp437.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -22,13 +23,13 @@ namespace {
 struct MenuState {
     int val = 1;      // open or highlighted menu, 1..3
     int sub = 0;      // highlighted line of the open menu, 0 when none is open
-    int antal = 0;    // items shown in the open menu
+    int count = 0;    // items shown in the open menu
     int altID = 0;    // item index of the highlighted line
     int coords[4] = {};
     bool update = true;
 };
 
-void drawBar(MenuState& m)
+void drawBar(const Session& s, const Project& project, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -40,9 +41,9 @@ void drawBar(MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(def.items[i].rule);
+            enabled[i] = itemShown(s, project, def.items[i].rule);
         }
-        m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -54,14 +55,14 @@ int wrap(int v, int lo, int hi)
 
 }  // namespace
 
-int menu()
+int menu(const Session& s, const Project& project)
 {
     int entryColor = getcolor();
     MenuState m;
     int shortcut = -1;
     for (;;) {
-        if (m.update) drawBar(m);
-        InputEvent ev = waitEvent(editorHooks());
+        if (m.update) drawBar(s, project, m);
+        InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
         if (shortcut >= 0) break;
         Keystroke k{};
@@ -77,7 +78,7 @@ int menu()
             }
             m.update = true;
         } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
-            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
+            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.count);
             m.update = true;
         } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
             m.sub = 1;
@@ -125,3 +126,5 @@ void erase(const int* coords)
     clearviewport();
     setviewport(0, 0, MaxX, MaxY, 0);
 }
+
+}  // namespace qxl

@@ -1,11 +1,17 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
-// Runs the menu bar until the user chooses an item; returns its command code,
-// 10 * (menu - 1) + item index, or the command of a shortcut key
+#include "editor/session.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// Runs the menu bar for the session's current course of `project` (its
+// items follow it) until the user chooses an item; returns its command
+// code, 10 * (menu - 1) + item index, or the command of a shortcut key
 // (menu_shortcuts.h) pressed with or without a menu open.  The colour on
 // entry is restored.
-int menu();
+int menu(const Session& s, const Project& project);
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)
@@ -15,3 +21,5 @@ int submenu(int x, int y, const char* const* str, int selected, const bool* enab
 
 // Clears the rectangle of an open menu and restores the full-screen viewport.
 void erase(const int* coords);
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "editor/command_handler.h"
 
+namespace qxl {
+
 namespace {
 
 struct Shortcut {
@@ -29,3 +31,5 @@ int menuShortcut(const InputEvent& ev)
         if (ev.code == s.code && ev.scan == s.scan && ev.shift == s.shift && ev.ctrl == s.ctrl) return s.command;
     return -1;
 }
+
+}  // namespace qxl

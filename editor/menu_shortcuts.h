@@ -4,6 +4,10 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // The command code `ev` stands for at the menu bar (CMD_UNDO, CMD_REDO,
 // CMD_HELP), or -1 when it is no shortcut.
 int menuShortcut(const InputEvent& ev);
+
+}  // namespace qxl

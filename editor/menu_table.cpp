@@ -4,8 +4,10 @@
 #include "editor/command_handler.h"
 #include "editor/course_goto.h"
 #include "editor/texts.h"
-#include "editor/undo_commands.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -23,15 +25,15 @@ const MenuItem SETTINGS_ITEMS[] = {
     {"Ta bort element", ShowRule::HasElements},
     {"Baninställningar", ShowRule::Always},
     {"Vindinställningar", ShowRule::Never},
-    {"Föregående bana", ShowRule::NotFirstLevel},
-    {"Nästa bana", ShowRule::NotLastLevel},
-    {TXT_MENU_COPY_COURSE, ShowRule::NotLastLevel},
+    {"Föregående bana", ShowRule::NotFirstCourse},
+    {"Nästa bana", ShowRule::NotLastCourse},
+    {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse},
     {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses},
     {TXT_MENU_UNDO, ShowRule::CanUndo},
     {TXT_MENU_REDO, ShowRule::CanRedo},
 };
 static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
-                  CMD_PREV_LEVEL == 14 && CMD_NEXT_LEVEL == 15 && CMD_COPY_COURSE == 16 &&
+                  CMD_PREV_COURSE == 14 && CMD_NEXT_COURSE == 15 && CMD_COPY_COURSE == 16 &&
                   CMD_GOTO_COURSE == 17 && CMD_UNDO == 18 && CMD_REDO == 19,
               "menu 2 lists its items in command-code order");
 
@@ -60,20 +62,22 @@ const MenuDef menus[MENU_COUNT] = {
     {"Spara/Ladda", 382, FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
-bool itemShown(ShowRule rule)
+bool itemShown(const Session& s, const Project& project, ShowRule rule)
 {
     switch (rule) {
     case ShowRule::Always: return true;
-    case ShowRule::NoStartPlate: return findID(pBas, ID_STARTPLATE) == nullptr;
-    case ShowRule::NoHole: return findID(pBas, ID_HOLE) == nullptr;
-    case ShowRule::NoSlope: return findID(pBas, ID_SLOPE) == nullptr;
-    case ShowRule::HasElements: return pBas != nullptr && pBas->pNext != nullptr;
+    case ShowRule::NoStartPlate: return findID(s.pBas, ID_STARTPLATE) == nullptr;
+    case ShowRule::NoHole: return findID(s.pBas, ID_HOLE) == nullptr;
+    case ShowRule::NoSlope: return findID(s.pBas, ID_SLOPE) == nullptr;
+    case ShowRule::HasElements: return s.pBas != nullptr && s.pBas->pNext != nullptr;
     case ShowRule::Never: return false;
-    case ShowRule::NotFirstLevel: return level != 1;
-    case ShowRule::NotLastLevel: return level != MAX_LEVELS;
-    case ShowRule::SeveralCourses: return courseCount() > 1;
-    case ShowRule::CanUndo: return canUndo();
-    case ShowRule::CanRedo: return canRedo();
+    case ShowRule::NotFirstCourse: return s.course != 1;
+    case ShowRule::NotLastCourse: return s.course != MAX_COURSES;
+    case ShowRule::SeveralCourses: return existingCourses(project) > 1;
+    case ShowRule::CanUndo: return s.history.canUndo();
+    case ShowRule::CanRedo: return s.history.canRedo();
     }
     return false;
 }
+
+}  // namespace qxl

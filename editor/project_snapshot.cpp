@@ -2,28 +2,31 @@
 // every record value exactly.
 #include "editor/project_snapshot.h"
 
+#include <utility>
+
 #include "editor/course_nav.h"
-#include "model/course_table.h"
+#include "editor/session.h"
 #include "model/project_file.h"
 
-ProjectSnapshot takeProjectSnapshot()
+namespace qxl {
+
+ProjectSnapshot takeProjectSnapshot(const Project& project)
 {
-    return serializeProject(pLevels);
+    return serializeProject(project);
 }
 
-bool restoreProjectSnapshot(const ProjectSnapshot& snapshot, int course)
+bool restoreProjectSnapshot(Session& s, Project& project, const ProjectSnapshot& snapshot, int course)
 {
-    element* table[MAX_LEVELS];
-    if (parseProject(snapshot, table) != LoadResult::Loaded) return false;
-    if (course < 1 || course > MAX_LEVELS || table[course - 1] == nullptr) {
-        for (element*& head : table) freeList(head);
-        return false;
-    }
-    freeAllLevels();
-    for (int k = 0; k < MAX_LEVELS; k++) pLevels[k] = table[k];
-    level = course;
+    Project restored;
+    if (parseProject(snapshot, &restored) != LoadResult::Loaded) return false;
+    if (restored.course(course) == nullptr) return false;
+    project = std::move(restored);
+    s.course = course;
+    s.pTemp = nullptr;
     // A snapshot's current course was shown before, so it has its base
     // record; without one only the list pointers are set.
-    viewLevel();
+    viewCourse(s, project);
     return true;
 }
+
+}  // namespace qxl

@@ -6,16 +6,23 @@
 #include <string>
 
 #include "editor/undo_history.h"
+#include "model/project.h"
+
+namespace qxl {
+
+struct Session;
 
 using ProjectSnapshot = std::string;
 using ProjectHistory = UndoHistory<ProjectSnapshot>;
 
 // The project as it stands: every course's records in their order.
-// Reads the course table, owns nothing.
-ProjectSnapshot takeProjectSnapshot();
+// Reads only.
+ProjectSnapshot takeProjectSnapshot(const Project& project);
 
 // Puts `snapshot` (from takeProjectSnapshot) in place of the whole project
-// and makes course `course` current with its view, as stepping to it does,
-// but never asks anything.  Returns false, and changes nothing, when the
-// bytes are not a project or the course is not in it.
-bool restoreProjectSnapshot(const ProjectSnapshot& snapshot, int course);
+// and makes course `course` the session's current one with its view, as
+// stepping to it does, but never asks anything.  Returns false, and changes
+// nothing, when the bytes are not a project or the course is not in it.
+bool restoreProjectSnapshot(Session& s, Project& project, const ProjectSnapshot& snapshot, int course);
+
+}  // namespace qxl

@@ -1,14 +1,15 @@
-// The editor's one undo history, and the snapshots taken around each command.
+// The snapshots taken around each command, and stepping through them.
 #include "editor/undo_commands.h"
 
+#include <optional>
+#include <utility>
+
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/project_snapshot.h"
-#include "model/course_table.h"
+
+namespace qxl {
 
 namespace {
-
-ProjectHistory history;
 
 bool isHistoryCommand(int code)
 {
@@ -18,46 +19,33 @@ bool isHistoryCommand(int code)
 // Puts a state from the history in place.  The history only ever holds
 // snapshots taken of the project itself, so the restore cannot be refused;
 // if it were, the project stays as it is.
-void restore(const std::optional<UndoState<ProjectSnapshot>>& state)
+void restore(Session& s, Project& project, const std::optional<UndoState<ProjectSnapshot>>& state)
 {
-    if (state) restoreProjectSnapshot(state->snapshot, state->course);
+    if (state) restoreProjectSnapshot(s, project, state->snapshot, state->course);
 }
 
 }  // namespace
 
-void runRecorded(int code)
+void runRecorded(Session& s, Project& project, int code)
 {
     if (isHistoryCommand(code)) {
-        handleMenu(code, nullptr);
+        handleMenu(s, project, code, nullptr);
         return;
     }
-    UndoState<ProjectSnapshot> before{takeProjectSnapshot(), level};
-    handleMenu(code, nullptr);
-    if (isExit) return;
-    if (takeProjectSnapshot() != before.snapshot) history.record(std::move(before), level);
+    UndoState<ProjectSnapshot> before{takeProjectSnapshot(project), s.course};
+    handleMenu(s, project, code, nullptr);
+    if (s.isExit) return;
+    if (takeProjectSnapshot(project) != before.snapshot) s.history.record(std::move(before), s.course);
 }
 
-bool canUndo()
+void undoCommand(Session& s, Project& project)
 {
-    return history.canUndo();
+    if (s.history.canUndo()) restore(s, project, s.history.undo(takeProjectSnapshot(project)));
 }
 
-bool canRedo()
+void redoCommand(Session& s, Project& project)
 {
-    return history.canRedo();
+    if (s.history.canRedo()) restore(s, project, s.history.redo(takeProjectSnapshot(project)));
 }
 
-void undoCommand()
-{
-    if (history.canUndo()) restore(history.undo(takeProjectSnapshot()));
-}
-
-void redoCommand()
-{
-    if (history.canRedo()) restore(history.redo(takeProjectSnapshot()));
-}
-
-void clearUndoHistory()
-{
-    history.clear();
-}
+}  // namespace qxl

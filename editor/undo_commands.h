@@ -1,23 +1,24 @@
 // Undo and redo in the editor: every command run from the menu bar is
 // recorded when it changed the project, and "Ångra" / "Gör om" (Ctrl+Z,
-// Ctrl+Y, Ctrl+Shift+Z) step back and forth through those changes.
+// Ctrl+Y, Ctrl+Shift+Z) step back and forth through those changes.  The
+// history is the session's (Session::history).
 #pragma once
 
-// Runs command `code` from the menu bar (handleMenu with no record) and, when
-// it changed the project, records the change for undo; undo and redo
-// themselves are not recorded.  A command that quits records nothing.
-void runRecorded(int code);
+#include "editor/session.h"
+#include "model/project.h"
 
-// Whether there is a change to undo, or an undone one to redo.
-bool canUndo();
-bool canRedo();
+namespace qxl {
+
+// Runs command `code` from the menu bar (handleMenu with no record) and, when
+// it changed the project, records the change in s.history; undo and redo
+// themselves are not recorded.  A command that quits records nothing.
+void runRecorded(Session& s, Project& project, int code);
 
 // Undo (code 18) and redo (code 19): put the project back as it was before
 // the last change (or after the last undone one) and make the course that
 // change concerned current, with its view.  Nothing happens when there is
 // nothing to undo or redo.
-void undoCommand();
-void redoCommand();
+void undoCommand(Session& s, Project& project);
+void redoCommand(Session& s, Project& project);
 
-// Forgets every change: a new session.
-void clearUndoHistory();
+}  // namespace qxl

@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+namespace qxl {
+
 // At least this many steps are kept; older ones are dropped first.
 constexpr std::size_t UNDO_STEPS = 100;
 
@@ -33,8 +35,9 @@ class UndoHistory {
 public:
     using State = UndoState<Snapshot>;
 
-    // `limit` steps are kept for undo (0 keeps none).
-    explicit UndoHistory(std::size_t limit = UNDO_STEPS) : limit_(limit) {}
+    // UNDO_STEPS steps are kept, or `limit` (0 keeps none).
+    UndoHistory() = default;
+    explicit UndoHistory(std::size_t limit) : limit_(limit) {}
 
     // Records one command: `before` is the project as it stood before the
     // command with the course current then, `courseAfter` the course current
@@ -92,7 +95,9 @@ private:
         return State{std::move(step.snapshot), step.show};
     }
 
-    std::size_t limit_;
+    std::size_t limit_ = UNDO_STEPS;
     std::deque<Step> undo_;
     std::deque<Step> redo_;
 };
+
+}  // namespace qxl

@@ -2,15 +2,17 @@
 #include "export/export_check.h"
 
 #include "export/course_records.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "model/wall_kind.h"
+
+namespace qxl {
 
 namespace {
 
 // A wall with exactly one end on the slope has no height at the other end,
 // and the game cannot place it.  Returns the list position (from 1) of the
 // course's first such wall, so the user can find it, or 0 when there is none.
-int firstInvalidWall(element* course)
+int firstInvalidWall(const element* course)
 {
     // Without a slope every lookup gives -1.
     const CourseSlope slope = findSlope(course);
@@ -24,13 +26,15 @@ int firstInvalidWall(element* course)
 
 }  // namespace
 
-ExportCheck checkExport()
+ExportCheck checkExport(const Project& project)
 {
     // Courses fill the table from course 1 without gaps, so course 18 tells.
-    if (pLevels[MAX_LEVELS - 1] == nullptr) return {ExportRefusal::MissingLevels, 0, 0};
-    for (int n = 1; n <= MAX_LEVELS; n++)
-        if (int wall = firstInvalidWall(pLevels[n - 1])) return {ExportRefusal::InvalidWall, n, wall};
-    for (int n = 1; n <= MAX_LEVELS; n++)
-        if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n, 0};
+    if (project.course(MAX_COURSES) == nullptr) return {ExportRefusal::MissingCourses, 0, 0};
+    for (int n = 1; n <= MAX_COURSES; n++)
+        if (int wall = firstInvalidWall(project.course(n))) return {ExportRefusal::InvalidWall, n, wall};
+    for (int n = 1; n <= MAX_COURSES; n++)
+        if (courseRecordCount(project.course(n)) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n, 0};
     return {ExportRefusal::None, 0, 0};
 }
+
+}  // namespace qxl

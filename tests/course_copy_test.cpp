@@ -7,13 +7,16 @@
 
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
-#include "editor/editor_globals.h"
+#include "editor/layout.h"
 #include "editor/layout.h"
 #include "export/export_check.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
+
+namespace qxl {
 
 namespace {
 
@@ -32,20 +35,20 @@ protected:
 
 TEST_F(CourseCopyTest, OntoANewCourseCopiesEveryRecordAndShowsTheCopy)
 {
-    const auto original = courseValues(pLevels[0]);
+    const auto original = courseValues(project().course(1));
     std::vector<Pause> pauses = run(CMD_COPY_COURSE, nullptr, {""});
     EXPECT_TRUE(pauses.empty()) << "nothing is asked for a new course";
-    EXPECT_EQ(level, 2);
-    ASSERT_NE(pLevels[1], nullptr);
-    EXPECT_EQ(courseValues(pLevels[1]), original);
-    EXPECT_EQ(courseValues(pLevels[0]), original);
-    EXPECT_EQ(pBas, pLevels[1]);
-    EXPECT_EQ(pCur->id, ID_STARTSCREEN);
-    EXPECT_EQ(banX, 150);
-    EXPECT_EQ(banY, 80);
+    EXPECT_EQ(session().course, 2);
+    ASSERT_NE(project().course(2), nullptr);
+    EXPECT_EQ(courseValues(project().course(2)), original);
+    EXPECT_EQ(courseValues(project().course(1)), original);
+    EXPECT_EQ(session().pBas, project().course(2));
+    EXPECT_EQ(session().pCur->id, ID_STARTSCREEN);
+    EXPECT_EQ(session().courseWidth, 150);
+    EXPECT_EQ(session().courseHeight, 80);
     // Records of their own: changing the copy leaves the original.
-    for (const element* a = pLevels[0]; a != nullptr; a = a->pNext)
-        for (const element* b = pLevels[1]; b != nullptr; b = b->pNext) EXPECT_NE(a, b);
+    for (const element* a = project().course(1); a != nullptr; a = a->pNext)
+        for (const element* b = project().course(2); b != nullptr; b = b->pNext) EXPECT_NE(a, b);
 }
 
 struct OverwriteCase {
@@ -63,20 +66,20 @@ TEST_P(CopyOverwrite, AnExistingCourseIsReplacedOnlyOnJ)
     const OverwriteCase& c = GetParam();
     makeCourse(94, 62, 2);
     addRecord(ID_HOLE, {0, 0, 0, 1, 2});
-    const auto second = courseValues(pLevels[1]);
-    level = 1;
+    const auto second = courseValues(project().course(2));
+    session().course = 1;
     makeCourse(150, 80, 1);  // course 1 current again, now holding only its base
     addRecord(ID_WALL, {1, 2, 3, 4, 0, 1});
-    const auto first = courseValues(pLevels[0]);
+    const auto first = courseValues(project().course(1));
 
     std::vector<Pause> pauses = run(CMD_COPY_COURSE, nullptr, {"", " x" + c.answer});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].area.prompt, "Bana 2 finns redan, vill du skriva över? (J/N)");
     EXPECT_EQ(readPromptArea().prompt, "") << "the question is erased";
-    EXPECT_EQ(courseValues(pLevels[0]), first);
-    EXPECT_EQ(courseValues(pLevels[1]), c.copied ? first : second);
-    EXPECT_EQ(level, c.copied ? 2 : 1);
-    EXPECT_EQ(pBas, pLevels[level - 1]);
+    EXPECT_EQ(courseValues(project().course(1)), first);
+    EXPECT_EQ(courseValues(project().course(2)), c.copied ? first : second);
+    EXPECT_EQ(session().course, c.copied ? 2 : 1);
+    EXPECT_EQ(session().pBas, project().course(session().course));
 }
 
 const OverwriteCase OVERWRITE_CASES[] = {
@@ -92,20 +95,20 @@ INSTANTIATE_TEST_SUITE_P(Answers, CopyOverwrite, ::testing::ValuesIn(OVERWRITE_C
 TEST_F(CourseCopyTest, SeventeenCopiesMakeAnExportableProjectAndCourse18HasNoCopy)
 {
     for (int i = 0; i < 17; i++) run(CMD_COPY_COURSE, nullptr, {""});
-    EXPECT_EQ(level, 18);
-    for (int n = 2; n <= 18; n++) EXPECT_EQ(courseValues(pLevels[n - 1]), courseValues(pLevels[0])) << n;
-    EXPECT_EQ(checkExport().refusal, ExportRefusal::None);
-    const auto all = snapshot(pLevels);
+    EXPECT_EQ(session().course, 18);
+    for (int n = 2; n <= 18; n++) EXPECT_EQ(courseValues(project().course(n)), courseValues(project().course(1))) << n;
+    EXPECT_EQ(checkExport(project()).refusal, ExportRefusal::None);
+    const auto all = snapshot(project());
     run(CMD_COPY_COURSE, nullptr, {""});
-    EXPECT_EQ(snapshot(pLevels), all);
-    EXPECT_EQ(level, 18);
+    EXPECT_EQ(snapshot(project()), all);
+    EXPECT_EQ(session().course, 18);
 }
 
 TEST_F(CourseCopyTest, GoToCourseTakesANumberInRangeAndShowsTheRangeOtherwise)
 {
     for (int i = 0; i < 3; i++) run(CMD_COPY_COURSE, nullptr, {""});
-    level = 2;
-    viewLevel();
+    session().course = 2;
+    viewCourse(session(), project());
     std::vector<Pause> pauses = run(CMD_GOTO_COURSE, nullptr, {"", "7", K_ENTER, K_BACKSPACE, "4" + K_ENTER});
     ASSERT_EQ(pauses.size(), 4u);
     EXPECT_EQ(pauses[0].area.title, "Gå till bana:");
@@ -113,17 +116,19 @@ TEST_F(CourseCopyTest, GoToCourseTakesANumberInRangeAndShowsTheRangeOtherwise)
     EXPECT_EQ(pauses[1].area.prompt, "Bana: 7      (1..4)") << "one digit fills the field";
     EXPECT_EQ(pauses[2].area.prompt, "Bana: 7      (1..4)  Tillåtet: 1..4") << "Enter on 7 is refused with the range";
     EXPECT_EQ(pauses[3].area.prompt, "Bana: _      (1..4)") << "the next key takes the range away";
-    EXPECT_EQ(level, 4);
-    EXPECT_EQ(pBas, pLevels[3]);
-    EXPECT_EQ(banX, 150);
+    EXPECT_EQ(session().course, 4);
+    EXPECT_EQ(session().pBas, project().course(4));
+    EXPECT_EQ(session().courseWidth, 150);
 }
 
 TEST_F(CourseCopyTest, GoToCourseLeftWithEscStaysOnTheCourse)
 {
     run(CMD_COPY_COURSE, nullptr, {""});
     std::vector<Pause> pauses = run(CMD_GOTO_COURSE, nullptr, {"1", K_ESC});
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(pBas, pLevels[1]);
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(session().pBas, project().course(2));
 }
 
 }  // namespace
+
+}  // namespace qxl

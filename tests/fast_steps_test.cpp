@@ -8,10 +8,13 @@
 #include <string>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
+
+namespace qxl {
 
 namespace {
 
@@ -41,7 +44,7 @@ TEST_P(FastSteps, TenUnitsAKeyUpToTheLimits)
     const FastCase& c = GetParam();
     run(c.code, nullptr, {c.keys});
     ASSERT_EQ(kinds().size(), 2u);
-    EXPECT_EQ(slotsOf(pCur), c.slots);
+    EXPECT_EQ(slotsOf(session().pCur), c.slots);
 }
 
 const FastCase FAST_CASES[] = {
@@ -92,15 +95,17 @@ TEST_F(EditingTest, SettingsAndTheSizeDialogTakeShiftWithinTheirLimits)
 {
     run(CMD_SETTINGS, nullptr, {times(20, S_RIGHT) + K_ENTER + times(4, S_PLUS) + K_ENTER + S_MINUS + K_ENTER +
                                 times(40, S_PLUS) + K_ENTER});
-    EXPECT_EQ(slotsOf(pCur), (Slots{94, 0, 1000, 840, 359, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{94, 0, 1000, 840, 359, 0, 0}));
 
     makeCourse(1010, 370);
     run(CMD_CHANGE, nullptr, {K_ENTER + S_RIGHT + S_UP + S_UP + K_ENTER});
-    EXPECT_EQ(banX, MaxX - 4) << "the width stops at its cap";
-    EXPECT_EQ(banY, MaxY / 2 - 4);
+    EXPECT_EQ(session().courseWidth, MaxX - 4) << "the width stops at its cap";
+    EXPECT_EQ(session().courseHeight, MaxY / 2 - 4);
     run(CMD_CHANGE, nullptr, {K_ENTER + times(200, S_LEFT) + times(60, S_DOWN) + K_ENTER});
-    EXPECT_EQ(banX, 94);
-    EXPECT_EQ(banY, 62);
+    EXPECT_EQ(session().courseWidth, 94);
+    EXPECT_EQ(session().courseHeight, 62);
 }
 
 }  // namespace
+
+}  // namespace qxl

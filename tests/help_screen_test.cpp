@@ -5,12 +5,15 @@
 
 #include "editor/help_keys.h"
 #include "editor/help_screen.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -30,7 +33,7 @@ TEST(HelpScreen, ListsEveryKeyAndClosesOnAnyKey)
     resetEditor();
     std::string shown;
     pushStages({"", K_LEFT}, [&](int) { shown = shownText(); });
-    showHelpScreen();
+    showHelpScreen(session().hooks);
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pendingKeys(), 0u) << "one arrow, both its bytes, closes the screen";
     EXPECT_NE(shown.find("Tangenter i qxledit"), std::string::npos);
@@ -44,7 +47,7 @@ TEST(HelpScreen, ListsEveryKeyAndClosesOnAnyKey)
     for (const char* key : {"Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "F1", "Shift+Piltangenterna", "ESC"})
         EXPECT_NE(shown.find(key), std::string::npos) << key;
     EXPECT_NE(shown.find("tryck någon tangent..."), std::string::npos);
-    freeAllLevels();
+    project().clear();
 }
 
 TEST(HelpScreen, PointerAndSizeEventsDoNotCloseItButF1Does)
@@ -54,10 +57,12 @@ TEST(HelpScreen, PointerAndSizeEventsDoNotCloseItButF1Does)
     pushEvent(wheelEvent(10, 10, 1));
     pushEvent(resizeEvent(800, 600));
     pushKeys(K_F1 + "x");
-    showHelpScreen();
+    showHelpScreen(session().hooks);
     EXPECT_EQ(pendingKeys(), 1u) << "F1 closed it; the x is left for what comes next";
     headlessReset();
-    freeAllLevels();
+    project().clear();
 }
 
 }  // namespace
+
+}  // namespace qxl

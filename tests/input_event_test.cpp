@@ -9,6 +9,8 @@
 #include "toolkit/headless.h"
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 namespace {
 
 struct KeystrokeCase {
@@ -148,3 +150,5 @@ TEST_F(HeadlessInputTest, TitleAndPointerShapeAreRecordedUntilReset)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -87,8 +90,10 @@ TEST_F(ListScrollTest, RemoveElementReachesTheLastEntryOnTheScreen)
         if (stage == 1) atLast = seeList();
     });
     EXPECT_EQ(atLast.highlighted, "Vägg (x1: 254, y1: 0; x2: 254, y2 10)");
-    EXPECT_EQ(countElements(pBas), 254);
-    EXPECT_EQ(pCur->coords[0], 253);
+    EXPECT_EQ(countElements(session().pBas), 254);
+    EXPECT_EQ(session().pCur->coords[0], 253);
 }
 
 }  // namespace
+
+}  // namespace qxl

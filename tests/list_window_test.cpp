@@ -4,11 +4,13 @@
 
 #include <vector>
 
-#include "editor/editor_globals.h"
+#include "editor/layout.h"
 #include "editor/layout.h"
 #include "editor/list_window.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -139,3 +141,5 @@ TEST(ListWindow, ThePanelHoldsThirtySixLinesAboveItsFrame)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -2,17 +2,19 @@
 #include <gtest/gtest.h>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -28,7 +30,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u);
-        freeAllLevels();
+        project().clear();
     }
 
     // The items menu `m` (1..3) shows while it is open, read off the screen.
@@ -44,7 +46,7 @@ protected:
                 if (!t.empty()) items.push_back(t);
             }
         });
-        menu();
+        menu(session(), project());
         setKeysExhaustedHandler(nullptr);
         return items;
     }
@@ -63,7 +65,7 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
             firstItemColor = textColor(38, menuItemsY(), 11);
         }
     });
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(session(), project()), 0);
     EXPECT_EQ(titleColor, LIGHTBLUE);
     EXPECT_FALSE(itemShown);
     EXPECT_EQ(firstItemColor, LIGHTBLUE);
@@ -72,11 +74,11 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
     EXPECT_EQ(screenText(38, menuItemsY()), "") << "the open menu is erased on return";
 }
 
-TEST_F(MenuTest, ItemsFollowTheCourseAndTheLevel)
+TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
 {
     struct Case {
         const char* name;
-        int level;
+        int course;
         bool startPlate, hole, slope;
         int menu;
         std::string open;
@@ -96,8 +98,8 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndTheLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freeAllLevels();
-        makeCourse(200, 100, c.level);
+        project().clear();
+        makeCourse(200, 100, c.course);
         if (c.startPlate) addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
         if (c.hole) addRecord(ID_HOLE, {0, 0, 0, 60, 60});
         if (c.slope) addRecord(ID_SLOPE, {10, 10, 5, 5, 5});
@@ -127,21 +129,21 @@ TEST_F(MenuTest, ChoosingReturnsTheCodeOfTheShownItem)
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(menu(session(), project()), c.code);
     }
-    freeAllLevels();
+    project().clear();
     makeCourse(200, 100);
     addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 60, 60});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(), 2) << "with plate and hole, the first shown item is Vägg";
+    EXPECT_EQ(menu(session(), project()), 2) << "with plate and hole, the first shown item is Vägg";
 }
 
 TEST_F(MenuTest, ColourOnEntryIsRestored)
 {
     setcolor(YELLOW);
     pushKeys(K_ENTER + K_ENTER);
-    menu();
+    menu(session(), project());
     EXPECT_EQ(getcolor(), YELLOW);
 }
 
@@ -149,7 +151,7 @@ TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 {
     // F1 and Ctrl+Z are shortcuts of the bar (below).
     pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false, false);
-    EXPECT_EQ(menu(), 23);
+    EXPECT_EQ(menu(session(), project()), 23);
 }
 
 // The shortcut keys choose their command at once, with or without a menu
@@ -172,7 +174,7 @@ TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(menu(session(), project()), c.code);
         EXPECT_EQ(pendingKeys(), 0u);
         EXPECT_EQ(screenText(182, menuItemsY(), 20), "") << "no menu stays open";
         EXPECT_EQ(screenText(38, menuBarY()), TXT_MENU_BAR);
@@ -181,3 +183,5 @@ TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
+#include "editor/layout.h"
 #include "editor/project_snapshot.h"
 #include "editor/undo_commands.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -36,19 +39,19 @@ protected:
     void SetUp() override
     {
         EditingTest::SetUp();
-        clearUndoHistory();
+        session().history.clear();
         makeCourse(200, 100);
         // Entries 2 to 5: start plate, hole, wall, slope.
         addRecord(ID_STARTPLATE, {1, 20, 30, 0, 0, 12, 9});
         addRecord(ID_HOLE, {0, 0, 0, 150, 60});
         addRecord(ID_WALL, {10, 10, 60, 40, 1, 0});
         addRecord(ID_SLOPE, {100, 20, 30, 20, 10});
-        lineX = 60;
-        lineY = 40;
+        session().nextWallX = 60;
+        session().nextWallY = 40;
     }
     void TearDown() override
     {
-        clearUndoHistory();
+        session().history.clear();
         EditingTest::TearDown();
     }
 };
@@ -56,8 +59,8 @@ protected:
 TEST_P(PlacingCancel, EscLeavesTheProjectByteIdentical)
 {
     const CancelCase& c = GetParam();
-    const ProjectSnapshot before = takeProjectSnapshot();
-    element* last = pCur;
+    const ProjectSnapshot before = takeProjectSnapshot(project());
+    element* last = session().pCur;
     std::string keys = c.toStep + c.inStep;
     if (c.changedEntry > 0) keys = times(c.changedEntry - 1, K_DOWN) + K_ENTER + keys;
     // Just before Esc the project has changed, so the cancel has something
@@ -65,20 +68,20 @@ TEST_P(PlacingCancel, EscLeavesTheProjectByteIdentical)
     bool changed = false;
     std::string prompt;
     pushStages({keys, K_ESC}, [&](int) {
-        changed = takeProjectSnapshot() != before;
+        changed = takeProjectSnapshot(project()) != before;
         prompt = readPromptArea().prompt;
     });
-    runRecorded(c.changedEntry > 0 ? CMD_CHANGE : c.code);
+    runRecorded(session(), project(), c.changedEntry > 0 ? CMD_CHANGE : c.code);
     setKeysExhaustedHandler(nullptr);
     EXPECT_TRUE(changed);
     EXPECT_EQ(prompt, c.prompt);
     EXPECT_EQ(pendingKeys(), 0u) << "Esc ends the command at once";
-    EXPECT_EQ(takeProjectSnapshot(), before);
-    EXPECT_EQ(pCur, last);
-    EXPECT_EQ(pCur->pNext, nullptr);
-    EXPECT_FALSE(canUndo()) << "a cancelled command is no change";
-    EXPECT_EQ(lineX, 60) << "a cancelled wall does not move the wall cursor";
-    EXPECT_EQ(lineY, 40);
+    EXPECT_EQ(takeProjectSnapshot(project()), before);
+    EXPECT_EQ(session().pCur, last);
+    EXPECT_EQ(session().pCur->pNext, nullptr);
+    EXPECT_FALSE(session().history.canUndo()) << "a cancelled command is no change";
+    EXPECT_EQ(session().nextWallX, 60) << "a cancelled wall does not move the wall cursor";
+    EXPECT_EQ(session().nextWallY, 40);
 }
 
 const CancelCase CANCEL_CASES[] = {
@@ -113,25 +116,27 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, PlacingCancel, ::testing::ValuesIn(CANCEL_CA
 // back the size, the zoom and the view.
 TEST_F(EditingTest, EscInTheSizeDialogRestoresTheSizeAndTheView)
 {
-    clearUndoHistory();
+    session().history.clear();
     makeCourse(230, 75);
     addRecord(ID_HOLE, {0, 0, 0, 10, 10});
-    const ProjectSnapshot before = takeProjectSnapshot();
-    const int zoom = PXL, x0 = winX, y0 = winY;
+    const ProjectSnapshot before = takeProjectSnapshot(project());
+    const int zoom = session().zoom, x0 = session().originX, y0 = session().originY;
     ASSERT_EQ(zoom, 4);
     std::vector<int> zooms;
-    pushStages({K_ENTER + times(20, K_RIGHT) + times(10, K_UP), K_ESC}, [&](int) { zooms.push_back(PXL); });
-    runRecorded(CMD_CHANGE);
+    pushStages({K_ENTER + times(20, K_RIGHT) + times(10, K_UP), K_ESC}, [&](int) { zooms.push_back(session().zoom); });
+    runRecorded(session(), project(), CMD_CHANGE);
     setKeysExhaustedHandler(nullptr);
     ASSERT_EQ(zooms, std::vector<int>{3}) << "the dialog did change the zoom on the way";
     EXPECT_EQ(pendingKeys(), 0u);
-    EXPECT_EQ(takeProjectSnapshot(), before);
-    EXPECT_EQ(banX, 230);
-    EXPECT_EQ(banY, 75);
-    EXPECT_EQ(PXL, zoom);
-    EXPECT_EQ(winX, x0);
-    EXPECT_EQ(winY, y0);
-    EXPECT_FALSE(canUndo());
+    EXPECT_EQ(takeProjectSnapshot(project()), before);
+    EXPECT_EQ(session().courseWidth, 230);
+    EXPECT_EQ(session().courseHeight, 75);
+    EXPECT_EQ(session().zoom, zoom);
+    EXPECT_EQ(session().originX, x0);
+    EXPECT_EQ(session().originY, y0);
+    EXPECT_FALSE(session().history.canUndo());
 }
 
 }  // namespace
+
+}  // namespace qxl

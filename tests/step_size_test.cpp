@@ -5,6 +5,8 @@
 
 #include "toolkit/step_size.h"
 
+namespace qxl {
+
 namespace {
 
 struct StepCase {
@@ -48,3 +50,5 @@ TEST(StepSize, ShiftMovesTenAndAPlainKeyOne)
 }
 
 }  // namespace
+
+}  // namespace qxl

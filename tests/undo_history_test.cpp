@@ -4,11 +4,14 @@
 
 #include <string>
 
-#include "editor/editor_globals.h"
+#include "editor/layout.h"
 #include "editor/project_snapshot.h"
 #include "editor/undo_history.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
+
+namespace qxl {
 
 namespace {
 
@@ -101,7 +104,7 @@ TEST(UndoHistory, ALimitOfNothingKeepsNothing)
 class ProjectSnapshotTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEditor(); }
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 TEST_F(ProjectSnapshotTest, RestoresEveryCourseAndShowsTheCourseAsked)
@@ -110,39 +113,41 @@ TEST_F(ProjectSnapshotTest, RestoresEveryCourseAndShowsTheCourseAsked)
     addRecord(ID_WALL, {1, 2, 3, 4, 1, 0, -7});
     makeCourse(300, 80, 2);
     addRecord(ID_HOLE, {9, 9, 9, 40, 41, 9, 9});
-    ProjectSnapshot snap = takeProjectSnapshot();
+    ProjectSnapshot snap = takeProjectSnapshot(project());
 
     // Something else entirely, then the snapshot back with course 1 shown.
-    freeAllLevels();
+    project().clear();
     makeCourse(94, 62, 1);
-    ASSERT_TRUE(restoreProjectSnapshot(snap, 1));
-    EXPECT_EQ(takeProjectSnapshot(), snap);
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(pBas, pLevels[0]);
-    EXPECT_EQ(pCur, pBas->pNext);
-    EXPECT_EQ(pCur->coords[6], -7);
-    EXPECT_EQ(banX, 200);
-    EXPECT_EQ(banY, 100);
-    EXPECT_EQ(PXL, 3);
+    ASSERT_TRUE(restoreProjectSnapshot(session(), project(), snap, 1));
+    EXPECT_EQ(takeProjectSnapshot(project()), snap);
+    EXPECT_EQ(session().course, 1);
+    EXPECT_EQ(session().pBas, project().course(1));
+    EXPECT_EQ(session().pCur, session().pBas->pNext);
+    EXPECT_EQ(session().pCur->coords[6], -7);
+    EXPECT_EQ(session().courseWidth, 200);
+    EXPECT_EQ(session().courseHeight, 100);
+    EXPECT_EQ(session().zoom, 3);
 
-    ASSERT_TRUE(restoreProjectSnapshot(snap, 2));
-    EXPECT_EQ(level, 2);
-    EXPECT_EQ(banX, 300);
-    EXPECT_EQ(pCur->coords[3], 40);
+    ASSERT_TRUE(restoreProjectSnapshot(session(), project(), snap, 2));
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(session().courseWidth, 300);
+    EXPECT_EQ(session().pCur->coords[3], 40);
 }
 
 TEST_F(ProjectSnapshotTest, RefusesBytesThatAreNoProjectOrACourseNotInIt)
 {
     makeCourse(150, 70, 1);
-    ProjectSnapshot before = takeProjectSnapshot();
-    element* base = pBas;
-    EXPECT_FALSE(restoreProjectSnapshot(before, 2)) << "there is no course 2";
-    EXPECT_FALSE(restoreProjectSnapshot(before, 0));
-    EXPECT_FALSE(restoreProjectSnapshot(before.substr(0, 10), 1)) << "cut inside a record";
-    EXPECT_FALSE(restoreProjectSnapshot("", 1));
-    EXPECT_EQ(takeProjectSnapshot(), before);
-    EXPECT_EQ(pBas, base) << "a refused snapshot leaves the project in place";
-    EXPECT_EQ(banX, 150);
+    ProjectSnapshot before = takeProjectSnapshot(project());
+    element* base = session().pBas;
+    EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before, 2)) << "there is no course 2";
+    EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before, 0));
+    EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before.substr(0, 10), 1)) << "cut inside a record";
+    EXPECT_FALSE(restoreProjectSnapshot(session(), project(), "", 1));
+    EXPECT_EQ(takeProjectSnapshot(project()), before);
+    EXPECT_EQ(session().pBas, base) << "a refused snapshot leaves the project in place";
+    EXPECT_EQ(session().courseWidth, 150);
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Key codes as the prompts and the menu know them: the character itself, or
 // KEY_EXTENDED with a scan code for a key that has no character.
 enum : int {
@@ -136,3 +138,5 @@ struct Keystroke {
 // every other event, including keys such as Tab, F1 or Ctrl+Z, which only
 // the menu bar reads (menu_shortcuts in the editor).
 bool keystrokeOf(const InputEvent& ev, Keystroke* out);
+
+}  // namespace qxl

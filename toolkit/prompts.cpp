@@ -3,14 +3,16 @@
 // passed over, and a close request goes to the caller's hooks.
 #include "toolkit/prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
-#include "toolkit/scaled.h"
+#include "toolkit/graphics.h"
 #include "toolkit/step_size.h"
+
+namespace qxl {
 
 namespace {
 
@@ -127,7 +129,7 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC)
 {
     // Stops at one more than the larger dimension, as it always has.
-    const long hi = static_cast<long>(max(bounds.width, bounds.height)) + 1;
+    const long hi = static_cast<long>(std::max(bounds.width, bounds.height)) + 1;
     for (;;) {
         Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
@@ -279,3 +281,5 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
 {
     getFilename(hooks, x, y, str, maxLength, "QXL");
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 struct KeyName {
@@ -170,3 +172,5 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
     default: break;
     }
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace qxl {
+
 namespace {
 
 constexpr long INT16_HI = std::numeric_limits<std::int16_t>::max();
@@ -24,3 +26,5 @@ std::int16_t stepDownTo(std::int16_t v, int units, long lo)
     long moved = std::max({static_cast<long>(v) - std::max(units, 1), lo, INT16_LO});
     return static_cast<std::int16_t>(moved);
 }
+
+}  // namespace qxl

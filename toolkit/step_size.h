@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Units per key with Shift held.
 constexpr int FAST_STEP = 10;
 
@@ -23,3 +25,5 @@ std::int16_t stepUpTo(std::int16_t v, int units, long hi);
 // `v` lowered by `units` (>= 1) while it is above `lo`: the result is at
 // least `lo` and at least the 16-bit minimum; a value at or below `lo` stays.
 std::int16_t stepDownTo(std::int16_t v, int units, long lo);
+
+}  // namespace qxl

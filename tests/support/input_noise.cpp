@@ -3,6 +3,8 @@
 
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 void pushNonKeystrokes(bool withClose, bool withShortcuts)
 {
     const InputEvent noise[] = {
@@ -42,3 +44,5 @@ void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withShortcu
         i += length - 1;
     }
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Appends one of each event that is no keystroke: pointer moves, presses and
 // releases, wheel steps both ways, a resize, keys without a meaning yet (Tab,
 // F1, Delete, Shift+Tab) and Ctrl+letters the prompts know as plain letters
@@ -15,3 +17,5 @@ void pushNonKeystrokes(bool withClose, bool withShortcuts = true);
 // pushKeys(keys), with pushNonKeystrokes(withClose, withShortcuts) before
 // every key.
 void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withShortcuts = true);
+
+}  // namespace qxl
