@@ -12,6 +12,7 @@
 #include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
+#include "editor/undo_commands.h"
 #include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "model/project.h"
@@ -67,7 +68,7 @@ int editorMain(Session& session, Project& project, const std::string& projectPat
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
-        handleMenu(session, project, menu(session), nullptr);
+        runRecorded(session, project, menu(session, project));
         afterCommand(project);
     }
     endUnsavedWork();

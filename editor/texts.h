@@ -106,4 +106,39 @@ inline constexpr const char* TXT_START_CANNOT_READ = "Filen %s kan ej läsas, tr
 // The file list of "Ladda projekt".
 inline constexpr const char* TXT_FILE_LIST_HELP = "Piltangenterna: välj fil";
 
+// Undo and redo, copying and choosing courses (menu 2).
+inline constexpr const char* TXT_MENU_UNDO = "Ångra";
+inline constexpr const char* TXT_MENU_REDO = "Gör om";
+inline constexpr const char* TXT_MENU_COPY_COURSE = "Kopiera bana";
+inline constexpr const char* TXT_MENU_GOTO_COURSE = "Gå till bana";
+inline constexpr const char* TXT_COPY_OVERWRITE = "Bana %i finns redan, vill du skriva över? (J/N)";
+inline constexpr const char* TXT_GOTO_TITLE = "Gå till bana:";
+inline constexpr const char* TXT_GOTO_NUMBER = "Bana: _      (%i..%i)";
+constexpr int GOTO_NUMBER_OFS = 6;  // where the digits of TXT_GOTO_NUMBER start
+
+// The value line while a step runs: the point's position, the direction, or
+// the length being set, named as the element list names it.
+inline constexpr const char* TXT_VALUE_POINT = "x: %i  y: %i";
+inline constexpr const char* TXT_VALUE_DIRECTION = "%i°";
+inline constexpr const char* TXT_VALUE_SIDE_1 = "sida 1: %i";
+inline constexpr const char* TXT_VALUE_SIDE_2 = "sida 2: %i";
+inline constexpr const char* TXT_VALUE_LENGTH = "längd: %i";
+inline constexpr const char* TXT_VALUE_WIDTH = "bredd: %i";
+inline constexpr const char* TXT_VALUE_HEIGHT = "höjd: %i";
+inline constexpr const char* TXT_VALUE_SIZE = "x: %i  y: %i";
+
+// A number field refused on Enter: the range it takes, beside the field.
+inline constexpr const char* TXT_NUMBER_RANGE = "Tillåtet: %i..%i";
+
+// The export's invalid-wall refusal names the wall by its entry in the
+// element list, on the line of the key prompt.
+inline constexpr const char* TXT_EXPORT_BAD_WALL_ENTRY = "Väggen är element %i i listan, tryck någon tangent...";
+
+// The element list: entries out of sight above and below the window.
+inline constexpr const char* TXT_LIST_MORE_ABOVE = "(%i element ovanför)";
+inline constexpr const char* TXT_LIST_MORE_BELOW = "(%i element nedanför)";
+
+// The help screen (F1).
+inline constexpr const char* TXT_HELP_TITLE = "Tangenter i qxledit";
+
 }  // namespace qxl

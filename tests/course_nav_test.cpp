@@ -62,7 +62,10 @@ TEST_F(CourseNavTest, NewCourseAsksItsSizeAndKeepsOnlyItsBase)
         if (stage == 2) seen.push_back(screenText(30, MaxY / 2 + 55, PROMPT_CELLS));
     });
     startFirstCourse(session(), project());
-    const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)", "Y: 1_     (62..379)"};
+    // Enter on 1 is refused: the field stays as typed and the range is named
+    // beside it.
+    const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)",
+                                           "Y: 1_     (62..379)  Tillåtet: 62..379"};
     EXPECT_EQ(seen, want);
     ASSERT_NE(project().course(1), nullptr);
     EXPECT_EQ(session().pBas, project().course(1));

@@ -51,9 +51,10 @@ TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
 
 TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 {
-    const std::string next = K_RIGHT + K_ENTER + K_UP + K_ENTER;  // "Nästa bana" is the last item
-    pushKeys("100" + K_ENTER + "70" + K_ENTER + next + "300" + K_ENTER + "100" + K_ENTER + K_RIGHT + K_ENTER + K_UP +
-             K_UP + K_ENTER);  // then "Föregående bana"
+    // "Nästa bana" is the third item of course 1's menu 2.
+    const std::string next = K_RIGHT + K_ENTER + K_DOWN + K_DOWN + K_ENTER;
+    pushKeys("100" + K_ENTER + "70" + K_ENTER + next + "300" + K_ENTER + "100" + K_ENTER + K_RIGHT + K_ENTER + K_DOWN +
+             K_DOWN + K_ENTER);  // then "Föregående bana", the third on course 2
     // Stop inside the next menu, before quitting, to look at the state.
     setKeysExhaustedHandler([] {
         EXPECT_EQ(session().course, 1);

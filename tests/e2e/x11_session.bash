@@ -27,6 +27,7 @@ MENU_ITEMS_Y=411  # MaxY/2 + 28
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
 SECOND_Y=438      # MaxY/2 + 55: second prompt line, messages, questions
+VALUE_Y=448       # MaxY/2 + 65: the value line of a step
 HEADER_X=516      # MaxX/2 + 5: the element list's header, at MENU_BAR_Y
 LIST_X=519        # MaxX/2 + 8: the element list's lines ...
 LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
@@ -35,6 +36,7 @@ TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
 XVFB_PID=""
+KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
 
@@ -108,6 +110,7 @@ app_start() {
 
 # keys KEYSYM...: key presses to the window, a little apart as a typist's.
 keys() {
+  KEYS_SENT=$((KEYS_SENT + $#))
   xdotool windowfocus --sync "$APP_WID"
   xdotool key --delay 60 "$@"
   sleep 0.3
@@ -115,6 +118,7 @@ keys() {
 
 # type_text TEXT: the characters of TEXT, as the keyboard layout makes them.
 type_text() {
+  KEYS_SENT=$((KEYS_SENT + ${#1}))
   xdotool windowfocus --sync "$APP_WID"
   xdotool type --delay 60 -- "$1"
   sleep 0.3
