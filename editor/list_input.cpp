@@ -19,13 +19,13 @@ ListInput keyInput(int code, int scan, int steps)
 
 }  // namespace
 
-ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count)
+ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count, int firstShown)
 {
     Keystroke k{};
     if (keystrokeOf(ev, &k)) return keyInput(k.code, k.scan, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) return keyInput(KEY_ESC, 0, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
-        int n = listEntryAt(s.pBas, ev.x, ev.y);
+        int n = listEntryAt(s.pBas, entry, firstShown, ev.x, ev.y);
         if (n < first || n > count) return {};
         if (n == entry) return keyInput(KEY_ENTER, 0, 1);
         ListInput in;

@@ -22,10 +22,11 @@ struct ListInput {
 };
 
 // The selection runs over entries first..count of the session's current
-// course with `entry` highlighted.  A keystroke is itself; a left click on another
+// course with `entry` highlighted and the list window drawn from
+// `firstShown` (drawBasic).  A keystroke is itself; a left click on another
 // entry in that range jumps there, on the highlighted one it is Enter; a
 // right click is Esc; a wheel step is Up (away from the user) or Down, the
 // turns that go round the whole range left out.  Everything else is None.
-ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count);
+ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int first, int count, int firstShown);
 
 }  // namespace qxl

@@ -1,7 +1,9 @@
 // The menu bar: a title row with one menu open below it at a time.  Arrows
 // move between titles and items (both wrap), Enter opens a menu and then
-// chooses its highlighted item, Esc closes the open menu.  The pointer does
-// the same with clicks on titles and lines, and hovering highlights a line.
+// chooses its highlighted item, Esc closes the open menu.  The shortcuts
+// (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F1) choose their command at once.  The
+// pointer does what the keys do with clicks on titles and lines, and hovering
+// highlights a line.
 #include "editor/menu.h"
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
+#include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
 #include "toolkit/cp437.h"
@@ -29,7 +32,7 @@ struct MenuState {
     bool update = true;
 };
 
-void drawBar(const Session& s, MenuState& m)
+void drawBar(const Session& s, const Project& project, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -41,7 +44,7 @@ void drawBar(const Session& s, MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(s, def.items[i].rule);
+            enabled[i] = itemShown(s, project, def.items[i].rule);
         }
         m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
@@ -93,7 +96,7 @@ bool onKey(MenuState& m, const Keystroke& k)
 // highlights it; a left click on a title opens that menu (or closes it when
 // it is the one open), on a line chooses it, and anywhere else outside the
 // open menu closes it.  Returns true when it chose an item.
-bool onPointer(const Session& s, MenuState& m, const InputEvent& ev)
+bool onPointer(const Session& s, const Project& project, MenuState& m, const InputEvent& ev)
 {
     bool open = m.sub > 0;
     int line = open ? menuLineAt(m.coords, m.count, ev.x, ev.y) : 0;
@@ -120,31 +123,36 @@ bool onPointer(const Session& s, MenuState& m, const InputEvent& ev)
     if (line > 0) {
         // Drawn once with the line highlighted, which also names its item.
         m.sub = line;
-        drawBar(s, m);
+        drawBar(s, project, m);
         return true;
     }
     if (open && !inMenuFrame(m.coords, ev.x, ev.y)) closeMenu(m);
     return false;
 }
 
+
 }  // namespace
 
-int menu(const Session& s)
+int menu(const Session& s, const Project& project)
 {
     int entryColor = getcolor();
     MenuState m;
+    int shortcut = -1;
     for (;;) {
-        if (m.update) drawBar(s, m);
+        if (m.update) drawBar(s, project, m);
         InputEvent ev = waitEvent(s.hooks);
+        shortcut = menuShortcut(ev);
+        if (shortcut >= 0) break;
         Keystroke k{};
-        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, m, ev);
+        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
         if (chosen) break;
     }
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
-    erase(m.coords);
+    // A shortcut may come with no menu open, and then there is none to erase.
+    if (shortcut < 0 || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
-    return 10 * (m.val - 1) + m.altID;
+    return shortcut >= 0 ? shortcut : 10 * (m.val - 1) + m.altID;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

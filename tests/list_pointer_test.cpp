@@ -43,7 +43,7 @@ protected:
 // The list line that is highlighted, or -1.
 int highlightedLine()
 {
-    for (int j = 0; j < LIST_LINES; j++)
+    for (int j = 0; listLineY(j) + FONT_H <= MaxY; j++)
         if (textColor(listLineX(), listLineY(j)) == LIGHTBLUE) return j;
     return -1;
 }
@@ -129,10 +129,10 @@ TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     drawBasic(session(), session().pBas);
     ASSERT_EQ(listedLine(2), "Friktion: 97.0%");
-    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(1).x, listLineSpot(1).y), 2);
-    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(2).x, listLineSpot(2).y), 2);
-    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(3).x, listLineSpot(3).y), 3);
-    EXPECT_EQ(listEntryAt(session().pBas, listLineSpot(4).x, listLineSpot(4).y), 0);
+    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(1).x, listLineSpot(1).y), 2);
+    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(2).x, listLineSpot(2).y), 2);
+    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(3).x, listLineSpot(3).y), 3);
+    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(4).x, listLineSpot(4).y), 0);
 
     // Two clicks on the hole's line open the hole's placing step.
     std::string title;
@@ -140,6 +140,32 @@ TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
                     [&](int) { title = readPromptArea().title; });
     changeElement(session(), project());
     EXPECT_EQ(title, "Hål");
+}
+
+// In a list longer than the panel a click picks the record whose line it is
+// on in the window drawn, below the marker line that counts the ones above.
+TEST_F(ListPointerTest, AClickInAScrolledListPicksTheLineItIsOn)
+{
+    for (int i = 0; i < 80; i++) addRecord(ID_WALL, {i, 1, i, 2, 0, 0});
+    int blueLine = -1;
+    std::string above;
+    pushEventStages({{wheelAt(listLineSpot(1), -60)}, {}},
+                    [&](int stage) {
+                        if (stage != 0) return;
+                        blueLine = highlightedLine();
+                        above = listedLine(blueLine - 1);
+                        pushAll(clickAt(listLineSpot(blueLine - 1)) + pressAt(listLineSpot(blueLine - 1)));
+                    });
+    removeElement(session());
+    ASSERT_GT(blueLine, 1) << "the highlight is on the screen, below a record's line";
+    // Entry 62 is highlighted (2 + 60): the wall at x 56, after the five
+    // records of the fixture; the line above it is the wall at x 55.
+    EXPECT_EQ(above, "Vägg (x1: 55, y1: 1; x2: 55, y2 2)");
+    bool gone = true;
+    for (const RecordValues& r : courseValues(session().pBas))
+        if (r[0] == ID_WALL && r[1] == 55) gone = false;
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(courseValues(session().pBas).size(), 5u + 80u - 1u);
 }
 
 // Lines meet halfway between their texts: the rows just above a text still
@@ -162,7 +188,7 @@ TEST_F(ListPointerTest, EntriesShareTheSpacingBetweenTheirLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        EXPECT_EQ(listEntryAt(session().pBas, c.x, c.y), c.entry);
+        EXPECT_EQ(listEntryAt(session().pBas, 0, 0, c.x, c.y), c.entry);
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(MenuPointerTest, ClicksOnTitlesOpenAndCloseTheirMenus)
                             if (titleColor(m) == LIGHTBLUE) blue = m;
                         highlightedTitle.push_back(blue);
                     });
-    EXPECT_EQ(menu(session()), CMD_WALL);
+    EXPECT_EQ(menu(session(), project()), CMD_WALL);
     EXPECT_EQ(firstLines, (std::vector<std::string>{
                               "|Ändra element||",  // menu 2 open
                               "|||",               // the second click closed it
@@ -156,7 +156,7 @@ TEST_F(MenuPointerTest, HoveringHighlightsALineThatEnterThenChooses)
                         for (int n = 1; n <= 4; n++) c.push_back(lineColor(3, n));
                         colors.push_back(c);
                     });
-    EXPECT_EQ(menu(session()), CMD_QUIT);
+    EXPECT_EQ(menu(session(), project()), CMD_QUIT);
     const int G = LIGHTGREEN, B = LIGHTBLUE;
     EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G, G}, {G, B, G, G}, {G, G, G, B}, {G, G, G, B}}));
 }
@@ -189,7 +189,7 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         }
         cleardevice();
         pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
-        EXPECT_EQ(menu(session()), c.code);
+        EXPECT_EQ(menu(session(), project()), c.code);
         EXPECT_EQ(screenText(menus[c.menu - 1].titleX, menuItemsY()), "") << "the open menu is erased on return";
     }
 }
@@ -204,7 +204,7 @@ TEST_F(MenuPointerTest, AClickOutsideTheOpenMenuClosesIt)
                      clickAt(unitSpot(10, 10)),  // with no menu open
                      keys(K_ENTER), keys(K_DOWN + K_ENTER)},
                     [&](int) { firstLine.push_back(lineText(2, 1)); });
-    EXPECT_EQ(menu(session()), CMD_SETTINGS);
+    EXPECT_EQ(menu(session(), project()), CMD_SETTINGS);
     EXPECT_EQ(firstLine, (std::vector<std::string>{"Ändra element", "Ändra element", "", "", "Ändra element"}));
 }
 
@@ -218,7 +218,7 @@ TEST_F(MenuPointerTest, OnlyTheLeftButtonClicks)
                 other.push_back(pointerEvent(k, at.x, at.y, b));
     other.push_back(wheelAt(menuLineSpot(1, 2), -1));
     pushAll(other + keys(K_ENTER) + other + keys(K_ENTER));
-    EXPECT_EQ(menu(session()), CMD_STARTPLATE);
+    EXPECT_EQ(menu(session(), project()), CMD_STARTPLATE);
 }
 
 }  // namespace

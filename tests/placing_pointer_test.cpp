@@ -129,7 +129,7 @@ void loopOnce()
 {
     drawBasic(session(), session().pBas);
     drawLevel(session(), session().pBas, nullptr);
-    handleMenu(session(), project(), menu(session()), nullptr);
+    handleMenu(session(), project(), menu(session(), project()), nullptr);
 }
 
 // A whole course by pointer alone: menus opened and chosen with clicks, the
@@ -182,7 +182,7 @@ TEST_F(PlacingPointerTest, APressAloneMovesThePointAndConfirms)
 }
 
 // Where a step's Esc and Enter stand, a right click and a left click off the
-// course view do exactly the same, whatever Esc does there.
+// course view do exactly the same.
 TEST_F(PlacingPointerTest, ClicksDoWhatEscAndEnterDoInEveryStep)
 {
     const Spot off = promptSpot();
@@ -209,7 +209,12 @@ TEST_F(PlacingPointerTest, ClicksDoWhatEscAndEnterDoInEveryStep)
             headlessReset();
             return std::make_pair(courseValues(session().pBas), left);
         };
-        EXPECT_EQ(outcome(right, left), outcome(keyEvent(KEY_ESC), keyEvent(KEY_ENTER)));
+        const auto byPointer = outcome(right, left);
+        EXPECT_EQ(byPointer, outcome(keyEvent(KEY_ESC), keyEvent(KEY_ENTER)));
+        // Esc in the first step cancels the command: nothing is added, and
+        // the events after it are left for the menu.
+        EXPECT_EQ(byPointer.first.size(), 1u);
+        EXPECT_EQ(byPointer.second, 2u * c.steps - 1);
     }
 }
 

@@ -22,8 +22,16 @@ struct EventHooks {
 };
 
 // Shows the raster, blocks until the backend has the next event and returns
-// it; a Close event first goes to hooks.onClose.
+// it; a Close event first goes to hooks.onClose.  A termination signal
+// (termination_signals.h) received before or during the wait goes to the
+// termination handler instead, and the program ends with 128 + its number:
+// every wait acts on it, whatever hooks it was given.
 InputEvent waitEvent(const EventHooks& hooks);
+
+// The function a termination signal runs in the wait, with the signal's
+// number: it keeps what must be kept.  The program ends after it whether or
+// not it returns.  Empty (the default): the program just ends.
+void setTerminationHandler(std::function<void(int)> handler);
 
 // The raster position of the last pointer or wheel event any wait has
 // returned; false (and *x, *y untouched) before the first one.

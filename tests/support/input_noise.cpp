@@ -14,7 +14,7 @@ bool isClick(const InputEvent& ev)
 
 }  // namespace
 
-void pushNonKeystrokes(bool withClose, bool withClicks)
+void pushNonKeystrokes(bool withClose, bool withShortcuts, bool withClicks)
 {
     const InputEvent noise[] = {
         pointerEvent(InputKind::PointerMove, 10, 20),
@@ -37,15 +37,18 @@ void pushNonKeystrokes(bool withClose, bool withClicks)
         textEvent(0x7F),
         textEvent('\t'),
     };
-    for (const InputEvent& ev : noise)
-        if (withClicks || !isClick(ev)) pushEvent(ev);
+    for (const InputEvent& ev : noise) {
+        const bool shortcut = ev.kind == InputKind::Key && ((ev.code == KEY_EXTENDED && ev.scan == SCAN_F1) ||
+                                                            (ev.code == 'z' && ev.ctrl));
+        if ((withShortcuts || !shortcut) && (withClicks || !isClick(ev))) pushEvent(ev);
+    }
     if (withClose) pushClose();
 }
 
-void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withClicks)
+void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withShortcuts, bool withClicks)
 {
     for (std::size_t i = 0; i < keys.size(); i++) {
-        pushNonKeystrokes(withClose, withClicks);
+        pushNonKeystrokes(withClose, withShortcuts, withClicks);
         std::size_t length = keys[i] == '\0' && i + 1 < keys.size() ? 2 : 1;
         pushKeys(keys.substr(i, length));
         i += length - 1;
