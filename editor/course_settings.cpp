@@ -12,6 +12,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -26,8 +27,8 @@ constexpr std::int16_t STANDARD = -1;
 // starts from while the setting is the standard.
 struct SettingStep {
     int slot;
-    const char* title;
-    const char* valueFormat;
+    Msgid title;
+    Msgid valueFormat;
     int shownForStandard;
     int max;
     bool isAngle;  // the course is redrawn so that the ball's direction shows
@@ -44,9 +45,9 @@ constexpr SettingStep SETTING_STEPS[] = {
 void formatValue(char (&buf)[32], const SettingStep& step, int value)
 {
     if (step.isAngle)
-        std::snprintf(buf, sizeof buf, step.valueFormat, value);
+        std::snprintf(buf, sizeof buf, tr(step.valueFormat), value);
     else
-        std::snprintf(buf, sizeof buf, step.valueFormat, value / 10, value % 10);
+        std::snprintf(buf, sizeof buf, tr(step.valueFormat), value / 10, value % 10);
 }
 
 // Returns the course's start-screen record, appending one with the defaults
@@ -68,9 +69,9 @@ element* startScreenRecord()
 void positionStep(element* e)
 {
     drawLevel(pBas, nullptr);
-    outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
+    outtextxy(PROMPT_X, promptY(), tr(TXT_STARTSCREEN_POS));
     while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
-    nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
+    nottextxy(PROMPT_X, promptY(), tr(TXT_STARTSCREEN_POS));
 }
 
 // One setting changed with + and -.  Enter keeps the value shown, also the
@@ -79,8 +80,8 @@ void settingStep(element* e, const SettingStep& step)
 {
     std::int16_t& value = e->coords[step.slot];
     bool isESC = false;
-    outtextxy(PROMPT_X, promptY(), step.title);
-    outtextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
+    outtextxy(PROMPT_X, promptY(), tr(step.title));
+    outtextxy(SECOND_X, secondY(), tr(TXT_SETTINGS_HELP));
     if (value == STANDARD) value = static_cast<std::int16_t>(step.shownForStandard);
     char shown[32];
     formatValue(shown, step, value);
@@ -92,8 +93,8 @@ void settingStep(element* e, const SettingStep& step)
         outtextxy(VALUE_X, valueY(), shown);
         if (step.isAngle) drawLevel(pBas, nullptr);
     }
-    nottextxy(PROMPT_X, promptY(), step.title);
-    nottextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
+    nottextxy(PROMPT_X, promptY(), tr(step.title));
+    nottextxy(SECOND_X, secondY(), tr(TXT_SETTINGS_HELP));
     nottextxy(VALUE_X, valueY(), shown);
     if (isESC) value = STANDARD;
 }
@@ -122,7 +123,7 @@ void courseSizeDialog()
     element* base = pBas;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
-    outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    outtextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
     while (!getCoords(&base->coords[0], &base->coords[1])) {
         capCourseSize(base);
         banX = base->coords[0] + MIN_BAN_X;
@@ -131,7 +132,7 @@ void courseSizeDialog()
         setWinPos();
         drawBasic(pBas);
         drawLevel(pBas, base);
-        outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+        outtextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
     }
-    nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    nottextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
 }

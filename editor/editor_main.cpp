@@ -10,6 +10,7 @@
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
@@ -28,7 +29,7 @@ void Initialize()
     initgraph(&GraphDriver, &GraphMode, "");
     int errorCode = graphresult();
     if (errorCode != 0) {
-        cprintf(TXT_GRAPHICS_ERROR, grapherrormsg(errorCode));
+        cprintf(tr(TXT_GRAPHICS_ERROR), grapherrormsg(errorCode));
         consoleWaitKey();
         std::exit(1);
     }

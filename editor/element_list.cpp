@@ -9,6 +9,7 @@
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/course_table.h"
 #include "model/wall_kind.h"
 #include "toolkit/graphics.h"
@@ -45,7 +46,7 @@ void drawFrame()
 
 const char* endpointPrefix(std::int16_t flag)
 {
-    return flag != 0 ? TXT_LIST_ENDPOINT : "";
+    return flag != 0 ? tr(TXT_LIST_ENDPOINT) : "";
 }
 
 // A wall's line.  The lookups search the current course, whichever list is
@@ -54,9 +55,9 @@ bool formatWall(const element* e, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
     WallKind kind = classifyWall(e, pBas);
-    const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
-                         : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
-                                                     : TXT_LIST_WALL;
+    const char* format = kind == WallKind::Invalid   ? tr(TXT_LIST_BAD_WALL)
+                         : kind == WallKind::InSlope ? tr(TXT_LIST_SLOPE_WALL)
+                                                     : tr(TXT_LIST_WALL);
     std::snprintf(out, size, format, endpointPrefix(c[4]), c[0], c[1], endpointPrefix(c[5]), c[2], c[3]);
     return kind == WallKind::Invalid;
 }
@@ -69,27 +70,27 @@ bool formatLine(const element* e, char* out, std::size_t size)
     const std::int16_t* c = e->coords;
     switch (e->id) {
     case ID_BASE:
-        std::snprintf(out, size, TXT_LIST_BASE, c[0] + MIN_BAN_X, c[1] + MIN_BAN_Y);
+        std::snprintf(out, size, tr(TXT_LIST_BASE), c[0] + MIN_BAN_X, c[1] + MIN_BAN_Y);
         return false;
     case ID_STARTPLATE:
-        std::snprintf(out, size, TXT_LIST_STARTPLATE, c[0] * 90, c[1], c[2], c[5], c[6]);
+        std::snprintf(out, size, tr(TXT_LIST_STARTPLATE), c[0] * 90, c[1], c[2], c[5], c[6]);
         return false;
     case ID_HOLE:
-        std::snprintf(out, size, TXT_LIST_HOLE, c[3], c[4]);
+        std::snprintf(out, size, tr(TXT_LIST_HOLE), c[3], c[4]);
         return false;
     case ID_WALL:
         return formatWall(e, out, size);
     case ID_SLOPE:
-        std::snprintf(out, size, TXT_LIST_SLOPE, c[0], c[1], c[2], c[3], c[4]);
+        std::snprintf(out, size, tr(TXT_LIST_SLOPE), c[0], c[1], c[2], c[3], c[4]);
         return false;
     case ID_STARTSCREEN:
         if (c[4] == -1)
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN, c[0], c[1]);
+            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN), c[0], c[1]);
         else
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN_ANGLE, c[0], c[1], c[4]);
+            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN_ANGLE), c[0], c[1], c[4]);
         return false;
     default:
-        std::snprintf(out, size, TXT_LIST_UNKNOWN, e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+        std::snprintf(out, size, tr(TXT_LIST_UNKNOWN), e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
         return false;
     }
 }
@@ -101,10 +102,10 @@ bool formatFriction(const element* e, char* out, std::size_t size)
     int rolling = e->coords[2], bounce = e->coords[3];
     if (rolling == -1 && bounce == -1) return false;
     char a[FRICTION_SIZE] = "", b[FRICTION_SIZE] = "";
-    if (rolling != -1) std::snprintf(a, sizeof a, TXT_LIST_FRICTION, rolling / 10, rolling % 10);
-    if (bounce != -1) std::snprintf(b, sizeof b, TXT_LIST_BOUNCE, bounce / 10, bounce % 10);
+    if (rolling != -1) std::snprintf(a, sizeof a, tr(TXT_LIST_FRICTION), rolling / 10, rolling % 10);
+    if (bounce != -1) std::snprintf(b, sizeof b, tr(TXT_LIST_BOUNCE), bounce / 10, bounce % 10);
     if (rolling != -1 && bounce != -1)
-        std::snprintf(out, size, TXT_LIST_FRICTION_BOTH, a, b);
+        std::snprintf(out, size, tr(TXT_LIST_FRICTION_BOTH), a, b);
     else
         std::snprintf(out, size, "%s", rolling != -1 ? a : b);
     return true;
@@ -123,9 +124,9 @@ int drawBasic(element* ptr, int highlight)
     if (highlight == 0) {
         char header[LINE_SIZE];
         if (ptr != nullptr)
-            std::snprintf(header, sizeof header, TXT_HEADER, level, PXL);
+            std::snprintf(header, sizeof header, tr(TXT_HEADER), level, PXL);
         else
-            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, level);
+            std::snprintf(header, sizeof header, tr(TXT_HEADER_NO_ZOOM), level);
         cleardevice();
         setcolor(LIGHTGREEN);
         drawFrame();

@@ -4,12 +4,10 @@
 #include "editor/menu.h"
 
 #include <algorithm>
-#include <string>
 
 #include "editor/layout.h"
 #include "editor/menu_table.h"
-#include "editor/texts.h"
-#include "toolkit/cp437.h"
+#include "editor/translation.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
@@ -25,21 +23,29 @@ struct MenuState {
     bool update = true;
 };
 
-void drawBar(MenuState& m)
+// Every title in colour 10.  The blanks between them draw nothing, so this
+// is the bar as one text with its titles MENU_TITLE_GAP blanks apart.
+void drawTitles()
 {
     setcolor(LIGHTGREEN);
-    outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
+    for (int i = 0; i < MENU_COUNT; i++) outtextxy(menuTitleX(i), menuBarY(), tr(menus[i].title));
+}
+
+void drawBar(MenuState& m)
+{
+    drawTitles();
     const MenuDef& def = menus[m.val - 1];
+    const int titleX = menuTitleX(m.val - 1);
     setcolor(LIGHTBLUE);
-    outtextxy(def.titleX, menuBarY(), def.title);
+    outtextxy(titleX, menuBarY(), tr(def.title));
     if (m.sub > 0) {
         const char* texts[MENU_MAX_ITEMS + 1] = {};
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
-            texts[i] = def.items[i].text;
+            texts[i] = tr(def.items[i].text);
             enabled[i] = itemShown(def.items[i].rule);
         }
-        m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.antal = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -50,6 +56,14 @@ int wrap(int v, int lo, int hi)
 }
 
 }  // namespace
+
+int menuTitleX(int menuIndex)
+{
+    int x = MENU_BAR_X;
+    for (int i = 0; i < menuIndex && i < MENU_COUNT; i++)
+        x += textWidth(tr(menus[i].title)) + MENU_TITLE_GAP * FONT_W;
+    return x;
+}
 
 int menu()
 {
@@ -81,8 +95,7 @@ int menu()
             break;
         }
     }
-    setcolor(LIGHTGREEN);
-    outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
+    drawTitles();
     erase(m.coords);
     setcolor(entryColor);
     return 10 * (m.val - 1) + m.altID;
@@ -98,7 +111,7 @@ int submenu(int x, int y, const char* const* str, int selected, const bool* enab
         setcolor(shown == selected ? LIGHTBLUE : LIGHTGREEN);
         if (shown == selected) *itemID = i;
         outtextxy(x, y + MENU_ITEM_SPACING * (shown - 1), str[i]);
-        longest = std::max(longest, static_cast<int>(toCp437(str[i]).size()));
+        longest = std::max(longest, textWidth(str[i]) / FONT_W);
     }
     setcolor(LIGHTGREEN);
     coords[0] = x - 8;

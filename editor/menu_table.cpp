@@ -7,31 +7,32 @@
 namespace {
 
 const MenuItem NEW_ELEMENT_ITEMS[] = {
-    {"Startplatta", ShowRule::NoStartPlate},
-    {"Hål", ShowRule::NoHole},
-    {"Vägg", ShowRule::Always},
-    {"Backe", ShowRule::NoSlope},
+    {N_("Startplatta"), ShowRule::NoStartPlate},
+    {N_("Hål"), ShowRule::NoHole},
+    {N_("Vägg"), ShowRule::Always},
+    {N_("Backe"), ShowRule::NoSlope},
 };
 static_assert(CMD_STARTPLATE == 0 && CMD_HOLE == 1 && CMD_WALL == 2 && CMD_SLOPE == 3,
               "menu 1 lists its items in command-code order");
 
 const MenuItem SETTINGS_ITEMS[] = {
-    {"Ändra element", ShowRule::Always},
-    {"Ta bort element", ShowRule::HasElements},
-    {"Baninställningar", ShowRule::Always},
-    {"Vindinställningar", ShowRule::Never},
-    {"Föregående bana", ShowRule::NotFirstLevel},
-    {"Nästa bana", ShowRule::NotLastLevel},
+    {N_("Ändra element"), ShowRule::Always},
+    {N_("Ta bort element"), ShowRule::HasElements},
+    {N_("Baninställningar"), ShowRule::Always},
+    // TRANSLATORS: never shown; it only holds its place in the menu.
+    {N_("Vindinställningar"), ShowRule::Never},
+    {N_("Föregående bana"), ShowRule::NotFirstLevel},
+    {N_("Nästa bana"), ShowRule::NotLastLevel},
 };
 static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
                   CMD_PREV_LEVEL == 14 && CMD_NEXT_LEVEL == 15,
               "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
-    {"Ladda projekt", ShowRule::Always},
-    {"Spara projekt", ShowRule::Always},
-    {"Exportera banor", ShowRule::Always},
-    {"Avsluta", ShowRule::Always},
+    {N_("Ladda projekt"), ShowRule::Always},
+    {N_("Spara projekt"), ShowRule::Always},
+    {N_("Exportera banor"), ShowRule::Always},
+    {N_("Avsluta"), ShowRule::Always},
 };
 static_assert(CMD_LOAD == 20 && CMD_SAVE == 21 && CMD_EXPORT == 22 && CMD_QUIT == 23,
               "menu 3 lists its items in command-code order");
@@ -45,11 +46,10 @@ constexpr int countOf(const MenuItem (&)[N])
 
 }  // namespace
 
-// The titles stand where they fall in the bar text "Nytt element      ...".
 const MenuDef menus[MENU_COUNT] = {
-    {"Nytt element", 38, NEW_ELEMENT_ITEMS, countOf(NEW_ELEMENT_ITEMS)},
-    {"Inställningar/Ändra", 182, SETTINGS_ITEMS, countOf(SETTINGS_ITEMS)},
-    {"Spara/Ladda", 382, FILE_ITEMS, countOf(FILE_ITEMS)},
+    {N_("Nytt element"), NEW_ELEMENT_ITEMS, countOf(NEW_ELEMENT_ITEMS)},
+    {N_("Inställningar/Ändra"), SETTINGS_ITEMS, countOf(SETTINGS_ITEMS)},
+    {N_("Spara/Ladda"), FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
 bool itemShown(ShowRule rule)

@@ -1,6 +1,8 @@
 // The three menus of the menu bar: titles, items and when each item is shown.
 #pragma once
 
+#include "editor/msgid.h"
+
 constexpr int MENU_COUNT = 3;
 constexpr int MENU_MAX_ITEMS = 10;
 
@@ -17,13 +19,12 @@ enum class ShowRule {
 };
 
 struct MenuItem {
-    const char* text;
+    Msgid text;
     ShowRule rule;
 };
 
 struct MenuDef {
-    const char* title;
-    int titleX;  // where the title stands in the menu bar text
+    Msgid title;  // its place in the bar follows from the titles before it
     const MenuItem* items;
     int itemCount;
 };

@@ -15,6 +15,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
@@ -31,8 +32,8 @@ enum class StepPrompt {
 };
 
 struct PlacingStep {
-    const char* instruction;
-    const char* secondLine;  // second instruction line, or null
+    Msgid instruction;
+    const Msgid* secondLine;  // second instruction line, or null
     StepPrompt prompt;
     int a, b, c;             // the slots the prompt changes
     // A new wall is a single point while its first end is placed, so that
@@ -53,8 +54,8 @@ constexpr PlacingStep HOLE_STEPS[] = {
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false},
+    {TXT_WALL_END_1, &TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true},
+    {TXT_WALL_END_2, &TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
@@ -81,8 +82,8 @@ bool askOnce(element* e, const PlacingStep& step)
 // other key, then the instruction erased (the second line first).
 void runStep(element* e, const PlacingStep& step, bool isNew)
 {
-    outtextxy(PROMPT_X, promptY(), step.instruction);
-    if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
+    outtextxy(PROMPT_X, promptY(), tr(step.instruction));
+    if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), tr(*step.secondLine));
     while (!askOnce(e, step)) {
         if (isNew && step.newWallEnd2Follows) {
             e->coords[2] = e->coords[0];
@@ -90,8 +91,8 @@ void runStep(element* e, const PlacingStep& step, bool isNew)
         }
         drawLevel(pBas, e);
     }
-    if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
-    nottextxy(PROMPT_X, promptY(), step.instruction);
+    if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), tr(*step.secondLine));
+    nottextxy(PROMPT_X, promptY(), tr(step.instruction));
 }
 
 // The middle of the current course, as a slot value.  Halves of any int16
@@ -135,14 +136,14 @@ void slopeDefaults(element* e)
 
 struct PlacingCommand {
     std::int16_t id;
-    const char* title;
+    Msgid title;
     void (*setDefaults)(element*);
     const PlacingStep* steps;
     int stepCount;
 };
 
 template <int N>
-constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(element*),
+constexpr PlacingCommand command(std::int16_t id, Msgid title, void (*defaults)(element*),
                                  const PlacingStep (&steps)[N])
 {
     return {id, title, defaults, steps, N};
@@ -166,7 +167,7 @@ element* runPlacing(const PlacingCommand& cmd, element* pEdit)
     else
         pTemp = pEdit;
     element* e = pTemp;
-    outtextxy(TITLE_X, titleY(), cmd.title);
+    outtextxy(TITLE_X, titleY(), tr(cmd.title));
     drawLevel(pBas, e);
     for (int i = 0; i < cmd.stepCount; i++) runStep(e, cmd.steps[i], isNew);
     return e;

@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -24,7 +25,7 @@ LoadResult askAndRead(element* table[MAX_LEVELS])
         getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
         LoadResult result = readProjectFile(filename, table);
         if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        if (getWaitKey(MESSAGE_X, secondY(), tr(TXT_NO_FILE))) return result;
     }
 }
 
@@ -38,7 +39,7 @@ bool askSaveName()
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(filename)) return true;
-        if (getJN(MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (getJN(MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -47,27 +48,27 @@ bool askSaveName()
 
 void loadCommand()
 {
-    if (!getJN(TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
-    outtextxy(TITLE_X, titleY(), TXT_OPEN);
+    if (!getJN(TITLE_X, titleY(), tr(TXT_LOAD_CONFIRM))) return;
+    outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     element* table[MAX_LEVELS];
     LoadResult result = askAndRead(table);
-    nottextxy(TITLE_X, titleY(), TXT_OPEN);
+    nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
     switch (result) {
     case LoadResult::Loaded: loadProject(table); break;
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
+    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
     }
 }
 
 void saveCommand()
 {
-    outtextxy(TITLE_X, titleY(), TXT_SAVE_AS);
+    outtextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     bool write = askSaveName();
-    nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
+    nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     if (!write) return;
     // The success message only once the new file has replaced the old.
-    getWaitKey(MESSAGE_X, secondY(), saveProject(filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(MESSAGE_X, secondY(), saveProject(filename) ? tr(TXT_SAVED) : tr(TXT_CANNOT_CREATE));
 }

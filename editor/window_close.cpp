@@ -8,6 +8,7 @@
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/course_table.h"
 #include "toolkit/backend.h"
 #include "toolkit/graphics.h"
@@ -40,7 +41,7 @@ void askCloseWindow()
     setviewport(0, 0, MaxX, MaxY, 0);
     clearPromptLine();
     setcolor(LIGHTGREEN);
-    if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
+    if (getJN(PROMPT_X, promptY(), tr(TXT_QUIT))) {
         freeAllLevels();
         closegraph();
         std::exit(0);

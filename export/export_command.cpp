@@ -7,6 +7,7 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
 #include "model/file_replace.h"
@@ -19,7 +20,7 @@ namespace {
 void showRefusal(const char* reason)
 {
     outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(MESSAGE_X, valueY(), TXT_PRESS_KEY);
+    getWaitKey(MESSAGE_X, valueY(), tr(TXT_PRESS_KEY));
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
@@ -28,14 +29,14 @@ void refuse(const ExportCheck& check)
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingLevels:
-        showRefusal(TXT_EXPORT_MISSING_LEVELS);
+        showRefusal(tr(TXT_EXPORT_MISSING_LEVELS));
         break;
     case ExportRefusal::InvalidWall:
-        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
+        std::snprintf(message, sizeof message, tr(TXT_EXPORT_BAD_WALL), check.level);
         showRefusal(message);
         break;
     case ExportRefusal::TooManyRecords:
-        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
+        std::snprintf(message, sizeof message, tr(TXT_EXPORT_TOO_MANY), check.level);
         showRefusal(message);
         break;
     case ExportRefusal::None:
@@ -46,21 +47,21 @@ void refuse(const ExportCheck& check)
 // Shows the fixed name and, when the file exists, asks whether to replace it.
 bool confirmTarget()
 {
-    outtextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    outtextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
-    nottextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    if (fileExists(EXPORT_FILE)) yes = getJN(MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;
 }
 
 void reportMissing(const ExportFailure& why)
 {
-    const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
+    const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
-    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
+    std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.level);
     getWaitKey(MESSAGE_X, secondY(), message);
 }
 
@@ -84,8 +85,8 @@ void exportCommand()
         return;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
-        getWaitKey(MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
+        getWaitKey(MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
         return;
     }
-    getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
+    getWaitKey(MESSAGE_X, secondY(), tr(TXT_EXPORTED));
 }
