@@ -40,7 +40,6 @@ void Initialize()
 int editorMain()
 {
     Initialize();
-    setCloseHandler(askCloseWindow);
     isExit = false;
     freeAllLevels();
     startFirstLevel();
