@@ -7,6 +7,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
@@ -111,7 +112,7 @@ void nextLevel()
 
 void quitCommand()
 {
-    isExit = getJN(editorHooks(), PROMPT_X, promptY(), tr(TXT_QUIT));
+    isExit = getJN(editorHooks(), yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT));
     if (isExit) freeAllLevels();
 }
 

@@ -7,6 +7,7 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
@@ -40,7 +41,7 @@ bool askSaveName()
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(filename)) return true;
-        if (getJN(editorHooks(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
+        if (getJN(editorHooks(), yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -49,7 +50,7 @@ bool askSaveName()
 
 void loadCommand()
 {
-    if (!getJN(editorHooks(), TITLE_X, titleY(), tr(TXT_LOAD_CONFIRM))) return;
+    if (!getJN(editorHooks(), yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_CONFIRM))) return;
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     element* table[MAX_LEVELS];
     LoadResult result = askAndRead(table);

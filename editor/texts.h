@@ -17,6 +17,9 @@ inline constexpr Msgid TXT_SIZE_X = N_("X: _      (%i..%i)");
 // TRANSLATORS: as "X: _      (%i..%i)".
 inline constexpr Msgid TXT_SIZE_Y = N_("Y: _      (%i..%i)");
 inline constexpr Msgid TXT_QUIT = N_("Vill du avsluta? (J/N)");
+// TRANSLATORS: the keys that answer yes and no, in this order: two letters,
+// the same two that every question shows as "(J/N)".
+inline constexpr Msgid TXT_YES_NO_KEYS = N_("JN");
 
 // Element list.
 inline constexpr Msgid TXT_HEADER = N_("Banelement bana %i  (Förstoring: %ix)");

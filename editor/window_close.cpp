@@ -9,6 +9,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -39,7 +40,7 @@ void askCloseWindow()
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (getJN(EventHooks{}, PROMPT_X, promptY(), tr(TXT_QUIT))) {
+    if (getJN(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT))) {
         freeAllLevels();
         closegraph();
         std::exit(0);

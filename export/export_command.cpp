@@ -8,6 +8,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
 #include "model/file_replace.h"
@@ -51,7 +52,7 @@ bool confirmTarget(const EventHooks& hooks)
     outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
     nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;

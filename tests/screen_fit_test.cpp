@@ -25,6 +25,7 @@
 #include "editor/menu_table.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "export/export_command.h"
 #include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
@@ -171,6 +172,12 @@ protected:
     fs::path previous;
 };
 
+// The yes key of the current language, as a user types it.
+std::string yes()
+{
+    return std::string(1, static_cast<char>(yesNoKeys().yes - 'A' + 'a'));
+}
+
 // The prompt area's lines.
 Shown title(std::string t) { return {TITLE_X, titleY(), std::move(t)}; }
 Shown prompt(std::string t) { return {PROMPT_X, promptY(), std::move(t)}; }
@@ -262,11 +269,11 @@ TEST_P(ScreenFit, EveryLoadMessage)
     std::ofstream("BAD.QXL", std::ios::binary) << '\1';
     std::ofstream("CUT.QXL", std::ios::binary) << std::string(30, '\0');
     const Shown open = title(text(TXT_OPEN));
-    walk("load, no file", CMD_LOAD, {"", "j", "nope" + K_ENTER, K_ESC},
+    walk("load, no file", CMD_LOAD, {"", yes(), "nope" + K_ENTER, K_ESC},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {open, message(text(TXT_NO_FILE))}});
-    walk("load, bad version", CMD_LOAD, {"", "j", "bad" + K_ENTER, " "},
+    walk("load, bad version", CMD_LOAD, {"", yes(), "bad" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_BAD_VERSION))}});
-    walk("load, damaged", CMD_LOAD, {"", "j", "cut" + K_ENTER, " "},
+    walk("load, damaged", CMD_LOAD, {"", yes(), "cut" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
 }
 
@@ -276,9 +283,9 @@ TEST_P(ScreenFit, EverySaveMessage)
     std::ofstream("OLD.QXL", std::ios::binary) << '\0';
     ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
     const Shown saveAs = title(text(TXT_SAVE_AS));
-    walk("save over a file", CMD_SAVE, {"", "old" + K_ENTER, "j", " "},
+    walk("save over a file", CMD_SAVE, {"", "old" + K_ENTER, yes(), " "},
          {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_SAVED))}});
-    walk("save where it cannot", CMD_SAVE, {"", "dir" + K_ENTER, "j", " "},
+    walk("save where it cannot", CMD_SAVE, {"", "dir" + K_ENTER, yes(), " "},
          {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_CANNOT_CREATE))}});
 }
 
@@ -314,11 +321,11 @@ TEST_P(ScreenFit, EveryExportMessage)
          {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_LEVELS))}});
     addRecord(ID_HOLE, {0, 0, 0, 50, 50});
     walk("export", CMD_EXPORT, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
-    walk("export over the file", CMD_EXPORT, {"", "j", " "},
+    walk("export over the file", CMD_EXPORT, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_EXPORTED))}});
     ASSERT_TRUE(fs::remove(EXPORT_FILE));
     ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
-    walk("export where it cannot", CMD_EXPORT, {"", "j", " "},
+    walk("export where it cannot", CMD_EXPORT, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
 }
 

@@ -1,7 +1,8 @@
-// The screen font against the catalogs: every character of every original
-// and every translation has a glyph of its own.  A character the font lacks
-// would show as the replacement glyph; this names each one, so that a
-// translator learns of it before a user sees it.
+// The catalogs against the screen: every character of every original and
+// every translation has a glyph of its own in the font (one the font lacks
+// would show as the replacement glyph; this names each, so that a
+// translator learns of it before a user sees it), and every question shows
+// the keys that its language answers it with.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,6 +47,30 @@ TEST(CatalogFont, EveryCharacterOfEveryTextHasAGlyph)
                 ADD_FAILURE() << file << ": the font has no glyph for \"" << ch << "\" in the translation \""
                               << m.msgstr << "\" of \"" << m.msgid << "\"";
         }
+    }
+}
+
+// The translation of "JN" are the answer keys (editor/yes_no_keys.cpp); a
+// question shows the original's as "(J/N)".
+TEST(CatalogQuestions, EveryQuestionShowsTheKeysOfItsLanguage)
+{
+    for (const std::string& file : poFiles()) {
+        std::vector<PoMessage> messages;
+        std::string error;
+        ASSERT_TRUE(readPoFile(file, &messages, &error)) << error;
+        std::string keys;
+        for (const PoMessage& m : messages)
+            if (m.msgid == "JN") keys = m.msgstr;
+        ASSERT_EQ(keys.size(), 2u) << file << ": the answer keys \"JN\" are not two letters";
+        const std::string shown = std::string("(") + keys[0] + "/" + keys[1] + ")";
+        int questions = 0;
+        for (const PoMessage& m : messages) {
+            if (m.msgid.find("(J/N)") == std::string::npos) continue;
+            questions++;
+            EXPECT_NE(m.msgstr.find(shown), std::string::npos)
+                << file << ": \"" << m.msgstr << "\" does not show " << shown;
+        }
+        EXPECT_GE(questions, 4) << file;
     }
 }
 
