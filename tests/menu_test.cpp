@@ -4,6 +4,8 @@
 #include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
+#include "editor/menu_table.h"
+#include "editor/translation.h"
 #include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/input_noise.h"
@@ -147,6 +149,21 @@ TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 {
     pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
     EXPECT_EQ(menu(), 23);
+}
+
+// The titles stand one after another, six blanks apart, in every language:
+// for the Swedish original that is 38, 182 and 382, as the bar always had.
+TEST_F(MenuTest, TitlesStandWhereTheTitlesBeforeThemEnd)
+{
+    for (int m = 0; m < MENU_COUNT; m++) EXPECT_EQ(menuTitleX(m), TITLE_X[m]);
+    for (const char* language : {"sv", "en"}) {
+        initTranslation(QXL_BINARY_DIR "/share/locale", language);
+        EXPECT_EQ(menuTitleX(0), MENU_BAR_X) << language;
+        for (int m = 1; m < MENU_COUNT; m++)
+            EXPECT_EQ(menuTitleX(m), menuTitleX(m - 1) + textWidth(tr(menus[m - 1].title)) + 6 * FONT_W)
+                << language << ", menu " << m + 1;
+    }
+    initTranslation(QXL_BINARY_DIR "/share/locale", "sv");
 }
 
 }  // namespace
