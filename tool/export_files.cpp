@@ -2,27 +2,20 @@
 // to a file of the user's choosing, and the AppVar file assembled from that
 // very text.
 #include <string>
+#include <vector>
 
 #include "export/export_check.h"
 #include "export/export_source.h"
-#include "model/file_replace.h"
 #include "tool/appvar_file.h"
 #include "tool/data_assembler.h"
 #include "tool/exit_codes.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_problems.h"
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
 namespace {
-
-bool writeFile(const std::string& path, const std::string& data)
-{
-    std::string error;
-    if (replaceFile(path, data, &error)) return true;
-    reportError("cannot write " + path + (error.empty() ? "" : ": " + error));
-    return false;
-}
 
 // The AppVar bytes, from the data section of the source.  False, with every
 // reason reported, when a value does not fit or the text cannot be read.
@@ -43,6 +36,12 @@ int runExport(const ExportOptions& options)
 {
     ProjectInMemory held;
     std::string error;
+    std::vector<std::string> outputs{options.z80Path};
+    if (!options.appVarPath.empty()) outputs.push_back(options.appVarPath);
+    if (!checkOutputTargets({options.project}, outputs, &error)) {
+        reportError(error);
+        return EXIT_REFUSED;
+    }
     if (!loadProjectFile(options.project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
@@ -65,7 +64,7 @@ int runExport(const ExportOptions& options)
     // The source is written even when the AppVar is refused: the text is the
     // export's, and what an assembler makes of a value that does not fit is
     // up to it.
-    if (!writeFile(options.z80Path, source)) return EXIT_REFUSED;
+    if (!writeOutput(options.z80Path, source, options.force)) return EXIT_REFUSED;
     if (!wantAppVar) return EXIT_DONE;
     if (!appVarOk) return EXIT_REFUSED;
 
@@ -74,5 +73,5 @@ int runExport(const ExportOptions& options)
         reportError(options.appVarPath + " not written: " + error);
         return EXIT_REFUSED;
     }
-    return writeFile(options.appVarPath, file) ? EXIT_DONE : EXIT_REFUSED;
+    return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }
