@@ -4,6 +4,7 @@
 
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
+#include "editor/entry_field.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -80,13 +81,24 @@ void setWinPos()
     winY = (MaxY / 2 + PXL * banY) / 2;
 }
 
+namespace {
+
+// One side of the size: its number field at (PROMPT_X, y), lo..hi.
+int askSize(int y, Msgid format, int lo, int hi)
+{
+    EntryField field = entryField(format, lo, hi);
+    return getInt(editorHooks(), PROMPT_X, y, field.format, field.ofs, lo, hi);
+}
+
+}  // namespace
+
 void initLevel()
 {
     drawBasic(nullptr);
     pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
-    banX = getInt(editorHooks(), PROMPT_X, promptY(), tr(TXT_SIZE_X), 3, MIN_BAN_X, MaxX - 4);
-    banY = getInt(editorHooks(), PROMPT_X, secondY(), tr(TXT_SIZE_Y), 3, MIN_BAN_Y, MaxY / 2 - 4);
+    banX = askSize(promptY(), TXT_SIZE_X, MIN_BAN_X, MaxX - 4);
+    banY = askSize(secondY(), TXT_SIZE_Y, MIN_BAN_Y, MaxY / 2 - 4);
     pBas->coords[0] = static_cast<std::int16_t>(banX - MIN_BAN_X);
     pBas->coords[1] = static_cast<std::int16_t>(banY - MIN_BAN_Y);
     setPXL();

@@ -11,8 +11,8 @@
 // Start-up and course creation.
 inline constexpr Msgid TXT_GRAPHICS_ERROR = N_(" Graphics System Error: %s\n");
 inline constexpr Msgid TXT_ASK_SIZE = N_("Ange banans storlek:");
-// TRANSLATORS: an entry field: the underscore must stay the fourth
-// character with six blanks after it, where the digits are typed.
+// TRANSLATORS: a number field: the digits are typed where the underscore
+// stands, so keep it and the six blanks after it.
 inline constexpr Msgid TXT_SIZE_X = N_("X: _      (%i..%i)");
 // TRANSLATORS: as "X: _      (%i..%i)".
 inline constexpr Msgid TXT_SIZE_Y = N_("Y: _      (%i..%i)");

@@ -2,19 +2,14 @@
 // original, and J and N again for a translation that could not be typed
 // or could not tell yes from no.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "editor/translation.h"
 #include "editor/yes_no_keys.h"
+#include "tests/support/scratch_catalog.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const LOCALE_DIR = QXL_BINARY_DIR "/share/locale";
 
@@ -32,12 +27,10 @@ TEST(YesNoKeys, TheBuiltCatalogsAnswerInTheirLanguage)
     initTranslation(LOCALE_DIR, "sv");
 }
 
-// Each translation compiled into a catalog of its own language code.
+// Each translation in a catalog of its own language code.
 TEST(YesNoKeys, ATranslationThatIsNotTwoLettersGivesJAndN)
 {
-    char tmpl[] = "/tmp/qxl-keys-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const fs::path dir = tmpl;
+    ScratchCatalogs catalogs;
     const struct {
         const char* language;
         const char* keys;
@@ -48,19 +41,12 @@ TEST(YesNoKeys, ATranslationThatIsNotTwoLettersGivesJAndN)
         {"xg", "\xC3\x85N", {'J', 'N'}},  // Å is not a key the prompt reads
     };
     for (const auto& c : cases) {
-        const fs::path messages = dir / c.language / "LC_MESSAGES";
-        fs::create_directories(messages);
-        const fs::path po = dir / (std::string(c.language) + ".po");
-        std::ofstream(po) << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                          << "msgid \"JN\"\nmsgstr \"" << c.keys << "\"\n";
-        const std::string command = "msgfmt -o '" + (messages / "qxledit.mo").string() + "' '" + po.string() + "'";
-        ASSERT_EQ(std::system(command.c_str()), 0) << command;
-        initTranslation(dir.c_str(), c.language);
+        ASSERT_TRUE(catalogs.add(c.language, {{"JN", c.keys}})) << c.keys;
+        initTranslation(catalogs.dir().c_str(), c.language);
         YesNoKeys got = yesNoKeys();
         EXPECT_TRUE(got == c.expected) << c.keys << " gave " << got.yes << got.no;
     }
     initTranslation(LOCALE_DIR, "sv");
-    fs::remove_all(dir);
 }
 
 }  // namespace
