@@ -12,6 +12,8 @@
 
 namespace fs = std::filesystem;
 
+namespace qxl {
+
 std::string catalogDir(const std::string& executable)
 {
     if (!executable.empty()) {
@@ -30,3 +32,5 @@ std::string runningExecutable()
     fs::path self = fs::read_symlink("/proc/self/exe", error);
     return error ? std::string() : self.string();
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // The locale directory for the program file `executable`: the first of
 //   DIR/share/locale     (a build tree: the build puts the catalogs there)
 //   DIR/../share/locale  (installed under any prefix, also from the .deb)
@@ -15,3 +17,5 @@ std::string catalogDir(const std::string& executable);
 // The running program's file (from /proc/self/exe), or "" where the system
 // does not tell.
 std::string runningExecutable();
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 #define QXL_CATALOG_LANGUAGES ""
 #endif
 
+namespace qxl {
+
 namespace {
 
 bool isKnownLanguage(const std::string& language)
@@ -67,3 +69,5 @@ std::string editorUsage()
                        "  --lang LANG  screen texts in LANG, whatever the locale says: ") +
            knownLanguages() + "\n  --help       print this and exit\n";
 }
+
+}  // namespace qxl

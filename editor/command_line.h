@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace qxl {
+
 struct EditorOptions {
     std::string language;  // from --lang; empty follows the locale
     bool help = false;     // --help: print the usage and start nothing
@@ -19,3 +21,5 @@ bool parseCommandLine(int argc, const char* const* argv, EditorOptions* options,
 
 // The usage text for --help and after a command-line error.
 std::string editorUsage();
+
+}  // namespace qxl

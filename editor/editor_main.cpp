@@ -6,15 +6,17 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/session.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/window_close.h"
-#include "model/course_table.h"
+#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+
+namespace qxl {
 
 int DetectVGA256()
 {
@@ -33,21 +35,22 @@ void Initialize()
         consoleWaitKey();
         std::exit(1);
     }
-    MaxX = getmaxx() - 1;
-    MaxY = getmaxy() - 1;
 }
 
-int editorMain()
+int editorMain(Session& session, Project& project)
 {
     Initialize();
-    isExit = false;
-    freeAllLevels();
-    startFirstLevel();
-    while (!isExit) {
-        drawBasic(pBas);
-        drawLevel(pBas, nullptr);
-        handleMenu(menu(), nullptr);
+    project.clear();
+    session = Session{};
+    session.hooks = closeHooks(project);
+    startFirstCourse(session, project);
+    while (!session.isExit) {
+        drawBasic(session, session.pBas);
+        drawLevel(session, session.pBas, nullptr);
+        handleMenu(session, project, menu(session), nullptr);
     }
     closegraph();
     return 0;
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "editor/translation.h"
 
+namespace qxl {
+
 namespace {
 
 // The underscore's index in `format` filled with lo and hi, or -1.  The
@@ -27,3 +29,5 @@ EntryField entryField(Msgid format, int lo, long hi)
     if (ofs >= 0) return {shown, ofs};
     return {format.id, underscoreAt(format.id, lo, hi)};
 }
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 
 #include "editor/msgid.h"
 
+namespace qxl {
+
 struct EntryField {
     const char* format;  // for getInt: the translation, or the original
     int ofs;             // index of the underscore in the formatted text
@@ -16,3 +18,5 @@ struct EntryField {
 // original when the translation has none, so the field can always be filled
 // in.  The format strings live as long as the program.
 EntryField entryField(Msgid format, int lo, long hi);
+
+}  // namespace qxl

@@ -7,6 +7,9 @@
 #include "editor/editor_main.h"
 #include "editor/translation.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 int main(int argc, char** argv)
 {
     EditorOptions options;
@@ -21,5 +24,7 @@ int main(int argc, char** argv)
     }
     initTranslation(catalogDir(runningExecutable()).c_str(),
                     options.language.empty() ? nullptr : options.language.c_str());
-    return editorMain();
+    Project project;
+    Session session;
+    return editorMain(session, project);
 }

@@ -4,6 +4,8 @@
 // skips the translation does not compile.
 #pragma once
 
+namespace qxl {
+
 struct Msgid {
     const char* id;  // UTF-8, never null
 
@@ -25,3 +27,5 @@ constexpr Msgid N_(const char* text)
 {
     return Msgid(text);
 }
+
+}  // namespace qxl

@@ -8,11 +8,13 @@
 
 #include "editor/msgid.h"
 
+namespace qxl {
+
 // Start-up and course creation.
 inline constexpr Msgid TXT_GRAPHICS_ERROR = N_(" Graphics System Error: %s\n");
 inline constexpr Msgid TXT_ASK_SIZE = N_("Ange banans storlek:");
-// TRANSLATORS: a number field: the digits are typed where the underscore
-// stands, so keep it and the six blanks after it.
+// TRANSLATORS: an entry field: the underscore must stay the fourth
+// character with six blanks after it, where the digits are typed.
 inline constexpr Msgid TXT_SIZE_X = N_("X: _      (%i..%i)");
 // TRANSLATORS: as "X: _      (%i..%i)".
 inline constexpr Msgid TXT_SIZE_Y = N_("Y: _      (%i..%i)");
@@ -80,7 +82,7 @@ inline constexpr Msgid TXT_CANNOT_CREATE = N_("Filen kan ej skapas, tryck någon
 inline constexpr Msgid TXT_SAVED = N_("Projektet sparat, tryck någon tangent...");
 
 // Export.
-inline constexpr Msgid TXT_EXPORT_MISSING_LEVELS = N_("Projektet kan ej exporteras, det saknas banor");
+inline constexpr Msgid TXT_EXPORT_MISSING_COURSES = N_("Projektet kan ej exporteras, det saknas banor");
 inline constexpr Msgid TXT_EXPORT_BAD_WALL = N_("Projektet kan ej exporteras, felaktig vägg på bana %i");
 inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, för många element på bana %i");
 inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
@@ -92,3 +94,5 @@ inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tan
 inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");
 inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");
 inline constexpr Msgid TXT_NAME_HOLE = N_("Hål");
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace qxl {
+
 namespace {
 
 bool isPlainC(const char* locale)
@@ -70,3 +72,5 @@ const char* tr(Msgid text)
     if (text.id[0] == '\0') return text.id;
     return gettext(text.id);
 }
+
+}  // namespace qxl

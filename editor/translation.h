@@ -6,6 +6,8 @@
 
 #include "editor/msgid.h"
 
+namespace qxl {
+
 // The gettext domain, the name of every catalog file.
 inline constexpr const char* TEXT_DOMAIN = "qxledit";
 
@@ -25,3 +27,5 @@ void initTranslation(const char* localeDir, const char* languageOverride);
 // original when there is none (also before initTranslation).  The string
 // stays valid for the rest of the run; the caller owns nothing.
 const char* tr(Msgid text);
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 
+namespace qxl {
+
 namespace {
 
 // The letter in upper case, or 0 for anything that is not an ASCII letter.
@@ -27,3 +29,5 @@ YesNoKeys yesNoKeys()
     }
     return {'J', 'N'};
 }
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "editor/catalog_dir.h"
 
+namespace qxl {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,3 +59,5 @@ TEST(CatalogDir, TheBuiltProgramsFindTheBuildTreesCatalogs)
 }
 
 }  // namespace
+
+}  // namespace qxl

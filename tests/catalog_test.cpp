@@ -12,6 +12,8 @@
 #include "toolkit/cp437.h"
 #include "toolkit/font8x8.h"
 
+namespace qxl {
+
 namespace {
 
 // The UTF-8 characters of `text` that the screen cannot show.
@@ -83,3 +85,5 @@ TEST(CatalogFont, TheCheckFindsWhatTheFontLacks)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "editor/command_line.h"
 #include "tests/support/po_catalog.h"
 
+namespace qxl {
+
 namespace {
 
 struct Outcome {
@@ -82,3 +84,5 @@ TEST(EditorCommandLine, HelpIsAskedFor)
 }
 
 }  // namespace
+
+}  // namespace qxl

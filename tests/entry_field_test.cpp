@@ -5,17 +5,17 @@
 #include <string>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/entry_field.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/scratch_catalog.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
     void TearDown() override
     {
         setKeysExhaustedHandler(nullptr);
-        freeAllLevels();
+        project().clear();
         initTranslation(LOCALE_DIR, "sv");
     }
     ScratchCatalogs catalogs;
@@ -68,13 +68,15 @@ TEST_F(EntryFieldTest, ANewCoursesSizeIsTypedIntoTheTranslatedField)
     std::string typing;
     pushStages({"", "15", "0" + K_ENTER, "90" + K_ENTER},
                [&](int stage) { if (stage == 1) typing = screenText(PROMPT_X, promptY(), CELLS); });
-    handleMenu(CMD_NEXT_LEVEL, nullptr);
+    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
     EXPECT_EQ(typing, "Course width: 15_    (94..1018)");
     EXPECT_EQ(screenText(PROMPT_X, promptY(), CELLS), "Course width: 150    (94..1018)");
     EXPECT_EQ(screenText(PROMPT_X, secondY(), CELLS), "Height: 90     (62..379)");
-    EXPECT_EQ(banX, 150);
-    EXPECT_EQ(banY, 90);
+    EXPECT_EQ(session().courseWidth, 150);
+    EXPECT_EQ(session().courseHeight, 90);
     EXPECT_EQ(pendingKeys(), 0u);
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 class GraphicsTest : public ::testing::Test {
@@ -85,3 +87,5 @@ TEST_F(GraphicsTest, CharactersTheFontLacksShowTheReplacementGlyph)
 }
 
 }  // namespace
+
+}  // namespace qxl

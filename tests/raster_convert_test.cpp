@@ -7,6 +7,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr std::uint32_t SENTINEL = 0x12345678u;
@@ -55,3 +57,5 @@ TEST(RasterConvert, ABufferTooNarrowOrMissingIsRefusedUntouched)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -17,8 +17,8 @@
 
 #include "editor/command_handler.h"
 #include "editor/command_line.h"
+#include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
@@ -26,14 +26,17 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/yes_no_keys.h"
-#include "export/export_command.h"
-#include "model/course_table.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/small_project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -141,7 +144,7 @@ protected:
     {
         EXPECT_EQ(pendingKeys(), 0u);
         setKeysExhaustedHandler(nullptr);
-        freeAllLevels();
+        project().clear();
         initTranslation(LOCALE_DIR, "sv");
         fs::current_path(previous);
         fs::remove_all(dir);
@@ -154,8 +157,8 @@ protected:
               const std::vector<std::vector<Shown>>& expected, bool listRedrawn = false)
     {
         // As the main loop repaints before every command.
-        drawBasic(pBas);
-        drawLevel(pBas, nullptr);
+        drawBasic(session(), session().pBas);
+        drawLevel(session(), session().pBas, nullptr);
         const std::vector<bool> listInk = listPanelInk();
         int stops = 0;
         pushStages(std::move(stages), [&](int i) {
@@ -164,7 +167,7 @@ protected:
                 expectScreen(what + ", stop " + std::to_string(i + 1), expected[static_cast<size_t>(i)],
                              listRedrawn ? nullptr : &listInk);
         });
-        handleMenu(code, nullptr);
+        handleMenu(session(), project(), code, nullptr);
         EXPECT_EQ(stops, static_cast<int>(expected.size())) << what;
     }
 
@@ -176,6 +179,15 @@ protected:
 std::string yes()
 {
     return std::string(1, static_cast<char>(yesNoKeys().yes - 'A' + 'a'));
+}
+
+// Leaves the current course only its base record.
+void clearAfterBase()
+{
+    Session& s = session();
+    freeList(s.pBas->pNext);
+    s.pBas->pNext = nullptr;
+    s.pCur = s.pBas;
 }
 
 // The prompt area's lines.
@@ -200,9 +212,9 @@ TEST_P(ScreenFit, EveryMenuOpen)
         std::vector<Shown> open = bar;
         int row = 0;
         for (int i = 0; i < menus[m].itemCount; i++)
-            if (itemShown(menus[m].items[i].rule))
+            if (itemShown(session(), menus[m].items[i].rule))
                 open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
-        drawBasic(pBas);
+        drawBasic(session(), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
         int stop = 0;
         pushStages(stages, [&](int) {
@@ -210,7 +222,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
                          &listInk);
             stop++;
         });
-        EXPECT_EQ(menu(), 10 * m);
+        EXPECT_EQ(menu(session()), 10 * m);
         EXPECT_EQ(stop, 2);
     }
 }
@@ -251,9 +263,9 @@ TEST_P(ScreenFit, ANewCoursesSize)
 {
     makeCourse(200, 100);
     const Shown asked = title(text(TXT_ASK_SIZE));
-    walk("next course", CMD_NEXT_LEVEL, {"", "300" + K_ENTER, "100" + K_ENTER},
-         {{asked, prompt(format(TXT_SIZE_X, MIN_BAN_X, MaxX - 4))},
-          {asked, {PROMPT_X, secondY(), format(TXT_SIZE_Y, MIN_BAN_Y, MaxY / 2 - 4)}}},
+    walk("next course", CMD_NEXT_COURSE, {"", "300" + K_ENTER, "100" + K_ENTER},
+         {{asked, prompt(format(TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4))},
+          {asked, {PROMPT_X, secondY(), format(TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4)}}},
          true);
 }
 
@@ -293,32 +305,28 @@ TEST_P(ScreenFit, EveryExportMessage)
 {
     makeCourse(200, 100);
     const Shown pressKey = {MESSAGE_X, valueY(), text(TXT_PRESS_KEY)};
-    walk("export, courses missing", CMD_EXPORT, {"", " "}, {{message(text(TXT_EXPORT_MISSING_LEVELS)), pressKey}});
+    walk("export, courses missing", CMD_EXPORT, {"", " "}, {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey}});
 
-    buildSmallProject();
-    level = MAX_LEVELS;
-    enterLevel();
+    buildSmallProject(project());
+    session().course = MAX_COURSES;
+    enterCourse(session(), project());
     addRecord(ID_SLOPE, {0, 0, 10, 10, 5});
     addRecord(ID_WALL, {5, 5, 50, 50, 0, 0});  // one end on the slope
     walk("export, invalid wall", CMD_EXPORT, {"", " "},
-         {{message(format(TXT_EXPORT_BAD_WALL, MAX_LEVELS)), pressKey}});
-    freeList(pBas->pNext);
-    pBas->pNext = nullptr;
-    pCur = pBas;
+         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), pressKey}});
+    clearAfterBase();
     for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
-    walk("export, too many", CMD_EXPORT, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_LEVELS)), pressKey}});
-    freeList(pBas->pNext);
-    pBas->pNext = nullptr;
-    pCur = pBas;
+    walk("export, too many", CMD_EXPORT, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});
+    clearAfterBase();
 
     // Course 18 of the small project has neither start plate nor hole now.
     const Shown saveAs = title(text(TXT_EXPORT_SAVE_AS));
     const Shown name = prompt(TXT_EXPORT_NAME);
     walk("export, start plate missing", CMD_EXPORT, {"", " "},
-         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_LEVELS))}});
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_COURSES))}});
     addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     walk("export, hole missing", CMD_EXPORT, {"", " "},
-         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_LEVELS))}});
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_COURSES))}});
     addRecord(ID_HOLE, {0, 0, 0, 50, 50});
     walk("export", CMD_EXPORT, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
     walk("export over the file", CMD_EXPORT, {"", yes(), " "},
@@ -342,7 +350,7 @@ TEST_P(ScreenFit, EveryElementListLine)
     addRecord(ID_WALL, {150, 110, 290, 145, 0, 1});  // one end on it
     addRecord(ID_STARTSCREEN, {150, 75, 1000, 855, 359});
     addRecord(99, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
-    drawBasic(pBas);
+    drawBasic(session(), session().pBas);
     const std::string endPoint = text(TXT_LIST_ENDPOINT);
     const char* ep = endPoint.c_str();
     const std::string rolling = format(TXT_LIST_FRICTION, 100, 0), bounce = format(TXT_LIST_BOUNCE, 85, 5);
@@ -358,19 +366,17 @@ TEST_P(ScreenFit, EveryElementListLine)
         format(TXT_LIST_FRICTION_BOTH, rolling.c_str(), bounce.c_str()),
         format(TXT_LIST_UNKNOWN, 99, 1000, 1000, 1000, 1000, 1000, 1000, 1000),
     };
-    std::vector<Shown> shown = {{listHeaderX(), listHeaderY(), format(TXT_HEADER, 1, PXL)}};
+    std::vector<Shown> shown = {{listHeaderX(), listHeaderY(), format(TXT_HEADER, 1, session().zoom)}};
     for (size_t j = 0; j < lines.size(); j++) shown.push_back({listLineX(), listLineY(static_cast<int>(j)), lines[j]});
     expectScreen("element list", shown);
 
-    level = MAX_LEVELS;
-    drawBasic(nullptr);
-    expectScreen("element list of a new course", {{listHeaderX(), listHeaderY(), format(TXT_HEADER_NO_ZOOM, MAX_LEVELS)}});
-    level = 1;
-    freeList(pBas->pNext);
-    pBas->pNext = nullptr;
-    pCur = pBas;
+    session().course = MAX_COURSES;
+    drawBasic(session(), nullptr);
+    expectScreen("element list of a new course", {{listHeaderX(), listHeaderY(), format(TXT_HEADER_NO_ZOOM, MAX_COURSES)}});
+    session().course = 1;
+    clearAfterBase();
     addRecord(ID_STARTSCREEN, {0, 0, -1, 1000, -1});
-    drawBasic(pBas);
+    drawBasic(session(), session().pBas);
     expectScreen("start screen with one setting standard",
                  {{listLineX(), listLineY(1), format(TXT_LIST_STARTSCREEN, 0, 0)},
                   {listLineX(), listLineY(2), format(TXT_LIST_BOUNCE, 100, 0)}});
@@ -380,3 +386,5 @@ INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
+
+}  // namespace qxl

@@ -15,6 +15,8 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 
+namespace qxl {
+
 namespace {
 
 const char* const LOCALE_DIR = QXL_BINARY_DIR "/share/locale";
@@ -111,3 +113,5 @@ TEST(Translation, AMissingCatalogDirectoryLeavesTheOriginals)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "editor/yes_no_keys.h"
 #include "tests/support/scratch_catalog.h"
 
+namespace qxl {
+
 namespace {
 
 const char* const LOCALE_DIR = QXL_BINARY_DIR "/share/locale";
@@ -50,3 +52,5 @@ TEST(YesNoKeys, ATranslationThatIsNotTwoLettersGivesJAndN)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -15,6 +15,8 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 // The AppVar bytes, from the data section of the source.  False, with every
@@ -34,7 +36,7 @@ bool appVarData(const std::string& source, const std::string& path, DataImage* i
 
 int runExport(const ExportOptions& options)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
     std::vector<std::string> outputs{options.z80Path};
     if (!options.appVarPath.empty()) outputs.push_back(options.appVarPath);
@@ -42,18 +44,18 @@ int runExport(const ExportOptions& options)
         reportError(error);
         return EXIT_REFUSED;
     }
-    if (!loadProjectFile(options.project, &error)) {
+    if (!loadProjectFile(options.project, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    ExportCheck check = checkExport();
+    ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         reportError("cannot export " + options.project + ": " + describeRefusal(check));
         return EXIT_REFUSED;
     }
     std::string source;
     ExportFailure why{};
-    if (!Export(&source, &why)) {
+    if (!Export(project, &source, &why)) {
         reportError("cannot export " + options.project + ": " + describeMissing(why));
         return EXIT_REFUSED;
     }
@@ -75,3 +77,5 @@ int runExport(const ExportOptions& options)
     }
     return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

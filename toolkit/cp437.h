@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // The byte that stands for a character code page 437 lacks: 0 never ends up
 // in a converted text otherwise (UTF-8 input ends at its first 0), and the
 // font shows it as the replacement glyph.
@@ -16,3 +18,5 @@ std::string toCp437(const char* utf8);
 // Converts one code page 437 byte to UTF-8; CP437_NONE gives U+FFFD, the
 // replacement character.
 std::string cp437ToUtf8(unsigned char byte);
+
+}  // namespace qxl

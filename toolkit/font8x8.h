@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace qxl {
+
 // font8x8[b][row]: the glyph of byte b, top row first; bit 7 is the leftmost
 // pixel.  Generated data, see tools/mkfont.py.  A byte the font has no glyph
 // for, and byte 0 (CP437_NONE: a character outside the code page), hold
@@ -16,3 +18,5 @@ inline bool fontHasGlyph(unsigned char b)
 {
     return std::memcmp(font8x8[b], fontReplacement, sizeof fontReplacement) != 0;
 }
+
+}  // namespace qxl

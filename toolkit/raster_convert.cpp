@@ -6,6 +6,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 static_assert(SCREEN_W % 8 == 0, "rows are converted eight pixels at a time");
@@ -41,3 +43,5 @@ bool rasterToRgba(std::uint32_t* out, int pitchPixels)
         convertRow(screenPixels[y], out + static_cast<std::ptrdiff_t>(y) * pitchPixels, argb);
     return true;
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Writes the whole raster (screenPixels looked up in palette) to `out` in the
 // SDL_PIXELFORMAT_ARGB8888 layout: one native-endian uint32 per pixel holding
 // 0xAARRGGBB, alpha always 0xFF.  Row y starts at out + y * pitchPixels, so
@@ -11,3 +13,5 @@
 // when `out` is null or pitchPixels < SCREEN_W.  Reads the palette on every
 // call, so palette changes show at the next conversion.
 bool rasterToRgba(std::uint32_t* out, int pitchPixels);
+
+}  // namespace qxl

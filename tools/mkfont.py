@@ -74,6 +74,8 @@ def main():
     out.append("// in the high bit.  Origin and licence: toolkit/FONT-LICENSE.")
     out.append('#include "toolkit/font8x8.h"')
     out.append("")
+    out.append("namespace qxl {")
+    out.append("")
     replacement = replacement_glyph(glyphs, table)
     text = ", ".join(f"0x{r:02X}" for r in replacement)
     out.append("const unsigned char fontReplacement[8] = {" + text + "};")
@@ -96,6 +98,8 @@ def main():
         text = ", ".join(f"0x{r:02X}" for r in rows)
         out.append(f"    {{{text}}},  // 0x{byte:02X} U+{code:04X}{note}")
     out.append("};")
+    out.append("")
+    out.append("}  // namespace qxl")
     print("\n".join(out))
 
 

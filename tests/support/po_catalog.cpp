@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+namespace qxl {
+
 namespace {
 
 // Unquotes the C-style string literal that `line` holds from `pos` on.
@@ -79,3 +81,5 @@ std::vector<std::string> poFiles()
     std::sort(files.begin(), files.end());
     return files;
 }
+
+}  // namespace qxl

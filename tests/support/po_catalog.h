@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 struct PoMessage {
     std::string msgid;   // the Swedish original; "" is the header entry
     std::string msgstr;  // the translation, escapes resolved
@@ -17,3 +19,5 @@ bool readPoFile(const std::string& path, std::vector<PoMessage>* messages, std::
 
 // Every po/*.po of the source tree, sorted.
 std::vector<std::string> poFiles();
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 
 namespace fs = std::filesystem;
 
+namespace qxl {
+
 namespace {
 
 // A PO string literal of `text`.
@@ -52,3 +54,5 @@ bool ScratchCatalogs::add(const std::string& language, const std::vector<std::pa
     const std::string command = "msgfmt -o '" + (target / "qxledit.mo").string() + "' '" + po.string() + "'";
     return std::system(command.c_str()) == 0;
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace qxl {
+
 class ScratchCatalogs {
 public:
     ScratchCatalogs();   // a new, empty locale directory under /tmp
@@ -23,3 +25,5 @@ public:
 private:
     std::string dir_;
 };
+
+}  // namespace qxl
