@@ -99,13 +99,9 @@ std::vector<bool> listPanelInk()
 }
 
 // Each text must read back from its cells, and its cells must lie inside its
-// panel.  With `listInk`, the element list's panel must still be as it was.
-void expectScreen(const std::string& where, const std::vector<Shown>& texts,
-                  const std::vector<bool>* listInk = nullptr)
+// panel.
+void expectTexts(const std::string& where, const std::vector<Shown>& texts)
 {
-    if (listInk != nullptr) {
-        EXPECT_TRUE(listPanelInk() == *listInk) << where << ": the element list's panel changed";
-    }
     for (const Shown& s : texts) {
         const int width = textWidth(s.text.c_str());
         EXPECT_EQ(screenText(s.x, s.y, width / FONT_W), s.text)
@@ -113,6 +109,17 @@ void expectScreen(const std::string& where, const std::vector<Shown>& texts,
         EXPECT_LE(s.x + width, panelEdge(s.x))
             << where << ": \"" << s.text << "\" at (" << s.x << ", " << s.y << ") runs out of its panel";
     }
+}
+
+// expectTexts, and nothing else on the screen outside its panel.  With
+// `listInk`, the element list's panel must still be as it was.
+void expectScreen(const std::string& where, const std::vector<Shown>& texts,
+                  const std::vector<bool>* listInk = nullptr)
+{
+    if (listInk != nullptr) {
+        EXPECT_TRUE(listPanelInk() == *listInk) << where << ": the element list's panel changed";
+    }
+    expectTexts(where, texts);
     expectNoInkOutsidePanels(where);
 }
 
@@ -380,6 +387,71 @@ TEST_P(ScreenFit, EveryElementListLine)
     expectScreen("start screen with one setting standard",
                  {{listLineX(), listLineY(1), format(TXT_LIST_STARTSCREEN, 0, 0)},
                   {listLineX(), listLineY(2), format(TXT_LIST_BOUNCE, 100, 0)}});
+}
+
+// The widest values a course of the largest size holds, every wall kind
+// with every choice of end points: each line the original has room for, the
+// translation has room for too.
+TEST_P(ScreenFit, ListLinesFitWhereverTheOriginalsFit)
+{
+    makeCourse(1018, 379);
+    struct Line {
+        Msgid format;
+        std::vector<int> values;  // for a wall: the marks of end 1 and 2, then x1, y1, x2, y2
+    };
+    std::vector<Line> lines = {
+        {TXT_LIST_BASE, {1018, 379}},
+        {TXT_LIST_STARTPLATE, {270, 1018, 379, 1019, 1019}},
+        {TXT_LIST_HOLE, {1018, 379}},
+        {TXT_LIST_SLOPE, {1018, 379, 1018, 379, 1019}},
+        {TXT_LIST_STARTSCREEN_ANGLE, {1018, 379, 359}},
+        {TXT_LIST_UNKNOWN, {255, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
+    };
+    addRecord(ID_STARTPLATE, {3, 1018, 379, 0, 0, 1019, 1019});
+    addRecord(ID_HOLE, {0, 0, 0, 1018, 379});
+    addRecord(ID_SLOPE, {1018, 379, 1018, 379, 1019});
+    addRecord(ID_STARTSCREEN, {1018, 379, -1, -1, 359});
+    addRecord(255, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    // On the slope's corner both ends are on it, at the far corner neither.
+    const struct {
+        Msgid format;
+        int x1, y1, x2, y2;
+    } walls[] = {{TXT_LIST_WALL, 1000, 100, 1010, 200},
+                 {TXT_LIST_SLOPE_WALL, 1018, 379, 1018, 379},
+                 {TXT_LIST_BAD_WALL, 1018, 379, 1000, 100}};
+    for (const auto& w : walls)
+        for (int marks = 0; marks < 4; marks++) {
+            addRecord(ID_WALL, {w.x1, w.y1, w.x2, w.y2, marks & 1, marks >> 1});
+            lines.push_back({w.format, {marks & 1, marks >> 1, w.x1, w.y1, w.x2, w.y2}});
+        }
+    drawBasic(session(), session().pBas);
+
+    // A line in the language shown (`original` false) or in the original.
+    auto formatted = [](const Line& l, bool original) {
+        const std::vector<int>& v = l.values;
+        char buf[256];
+        const char* fmt = original ? l.format.id : tr(l.format);
+        const char* id = l.format.id;
+        if (id == TXT_LIST_WALL.id || id == TXT_LIST_SLOPE_WALL.id || id == TXT_LIST_BAD_WALL.id) {
+            const char* mark = original ? TXT_LIST_ENDPOINT.id : tr(TXT_LIST_ENDPOINT);
+            std::snprintf(buf, sizeof buf, fmt, v[0] ? mark : "", v[2], v[3], v[1] ? mark : "", v[4], v[5]);
+        } else {
+            int a[8] = {};
+            for (size_t i = 0; i < v.size() && i < 8; i++) a[i] = v[i];
+            std::snprintf(buf, sizeof buf, fmt, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        }
+        return std::string(buf);
+    };
+    int checked = 0;
+    for (size_t j = 0; j < lines.size(); j++) {
+        if (listLineX() + textWidth(formatted(lines[j], true).c_str()) > MaxX) continue;
+        checked++;
+        // Lines the original has no room for run past the border here, so
+        // only the lines themselves are checked.
+        expectTexts("widest list line " + std::to_string(j + 1),
+                    {{listLineX(), listLineY(static_cast<int>(j)), formatted(lines[j], false)}});
+    }
+    EXPECT_GE(checked, 12) << "the original has room for most of these lines";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),
