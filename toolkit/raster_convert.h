@@ -14,4 +14,18 @@ namespace qxl {
 // call, so palette changes show at the next conversion.
 bool rasterToRgba(std::uint32_t* out, int pitchPixels);
 
+// Rows [first, end) of the raster alone, in the same layout: row `first`
+// goes to out, row first + 1 to out + pitchPixels, and so on (what a locked
+// part of a texture looks like).  Returns false and writes nothing when `out`
+// is null, pitchPixels < SCREEN_W or the rows are not within 0..SCREEN_H with
+// first <= end.
+bool rasterRowsToRgba(std::uint32_t* out, int pitchPixels, int first, int end);
+
+// The palette as the 256 ARGB8888 values the conversions write.
+void paletteToArgb(std::uint32_t argb[256]);
+
+// Raster row y (0 <= y < SCREEN_H, unchecked) through the table `argb`
+// (from paletteToArgb) into the SCREEN_W pixels at `out`.
+void rasterRowToArgb(int y, std::uint32_t* out, const std::uint32_t argb[256]);
+
 }  // namespace qxl
