@@ -1,9 +1,10 @@
-// Reading the editor's few options.  The console messages are English, as
-// the command-line tool's are: they come before any language is chosen.
+// The command line through CLI11, which reports through exceptions; they end
+// here.
 #include "editor/command_line.h"
 
-#include <cstring>
+#include <CLI/CLI.hpp>
 #include <sstream>
+#include <vector>
 
 // The build passes the languages of po/*.po; a build without catalogs
 // knows only the originals.
@@ -15,23 +16,14 @@ namespace qxl {
 
 namespace {
 
-bool isKnownLanguage(const std::string& language)
-{
-    std::istringstream words(knownLanguages());
-    std::string word;
-    while (words >> word)
-        if (word == language) return true;
-    return false;
-}
+constexpr int EXIT_USAGE = 2;
 
-bool setLanguage(const std::string& language, EditorOptions* options, std::string* error)
+std::vector<std::string> languageList()
 {
-    if (!isKnownLanguage(language)) {
-        *error = "unknown language '" + language + "' for --lang (known: " + knownLanguages() + ")";
-        return false;
-    }
-    options->language = language;
-    return true;
+    std::vector<std::string> list;
+    std::istringstream words(knownLanguages());
+    for (std::string w; words >> w;) list.push_back(w);
+    return list;
 }
 
 }  // namespace
@@ -41,33 +33,31 @@ const char* knownLanguages()
     return "sv " QXL_CATALOG_LANGUAGES;
 }
 
-bool parseCommandLine(int argc, const char* const* argv, EditorOptions* options, std::string* error)
+EditorCommandLine parseEditorCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    for (int i = 1; i < argc; i++) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            options->help = true;
-        } else if (std::strcmp(arg, "--lang") == 0) {
-            if (i + 1 >= argc) {
-                *error = "--lang needs a language";
-                return false;
-            }
-            if (!setLanguage(argv[++i], options, error)) return false;
-        } else if (std::strncmp(arg, "--lang=", 7) == 0) {
-            if (!setLanguage(arg + 7, options, error)) return false;
-        } else {
-            *error = std::string("unknown argument '") + arg + "'";
-            return false;
-        }
+    EditorCommandLine result;
+    CLI::App app{"Build minigolf courses for the TI-83 Plus calculator in a window (screen texts in Swedish "
+                 "or English).",
+                 "qxledit"};
+    app.set_version_flag("--version", std::string("qxledit ") + QXL_VERSION);
+    app.add_option("project", result.projectPath, "A project file (NAME.QXL) to open at start");
+    app.add_option("--lang", result.language,
+                   std::string("The screen texts' language, whatever the locale says: ") + knownLanguages())
+        ->check(CLI::IsMember(languageList()));
+    app.footer("Projects and ZQXLEVEL.Z80 are written in the project's directory, or in the current one. "
+               "Unsaved work is kept in $XDG_STATE_HOME/qxledit (default ~/.local/state/qxledit) and offered "
+               "again after a crash.  See qxledit(6).");
+    try {
+        // CLI11 takes the arguments as they come and keeps argv[0] apart.
+        std::vector<std::string> args;
+        for (int i = argc - 1; i >= 1; i--) args.emplace_back(argv[i]);
+        app.parse(args);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e, out, err);
+        result.exitNow = true;
+        result.exitStatus = code == 0 ? 0 : EXIT_USAGE;
     }
-    return true;
-}
-
-std::string editorUsage()
-{
-    return std::string("usage: qxledit [--lang LANG]\n"
-                       "  --lang LANG  screen texts in LANG, whatever the locale says: ") +
-           knownLanguages() + "\n  --help       print this and exit\n";
+    return result;
 }
 
 }  // namespace qxl

@@ -7,6 +7,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "editor/yes_no_keys.h"
 #include "model/course_list.h"
@@ -100,7 +101,7 @@ namespace {
 int askSize(Session& s, int y, Msgid format, int lo, int hi)
 {
     EntryField field = entryField(format, lo, hi);
-    return getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi);
+    return getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void nextCourse(Session& s, Project& project)
 
 void quitCommand(Session& s, Project& project)
 {
-    s.isExit = getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT));
+    s.isExit = getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), hasUnsavedChanges(project) ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
     if (s.isExit) {
         project.clear();
         s.pBas = s.pCur = s.pTemp = nullptr;

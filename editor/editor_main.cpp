@@ -8,9 +8,13 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/recovery_offer.h"
 #include "editor/session.h"
+#include "editor/start_project.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "editor/undo_commands.h"
+#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "model/project.h"
 #include "toolkit/graphics.h"
@@ -37,18 +41,39 @@ void Initialize()
     }
 }
 
-int editorMain(Session& session, Project& project)
+namespace {
+
+// The project the editor starts with: work an ended editor left, the file
+// from the command line, or a new course 1 as always.
+void startProject(Session& session, Project& project, const std::string& projectPath)
+{
+    startUnsavedWork();
+    if (offerRecovery(session, project)) return;
+    if (!projectPath.empty() && openProjectAtStart(session, project, projectPath)) return;
+    startFirstCourse(session, project);
+    // A new course 1 with nothing on it is nothing to lose.
+    markSaved(project, "");
+}
+
+}  // namespace
+
+int editorMain(Session& session, Project& project, const std::string& projectPath)
 {
     Initialize();
     project.clear();
     session = Session{};
     session.hooks = closeHooks(project);
-    startFirstCourse(session, project);
+    setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
+    startProject(session, project, projectPath);
+    afterCommand(project);
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
-        handleMenu(session, project, menu(session), nullptr);
+        runRecorded(session, project, menu(session, project));
+        afterCommand(project);
     }
+    endUnsavedWork();
+    setTerminationHandler(nullptr);
     closegraph();
     return 0;
 }

@@ -95,4 +95,62 @@ inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryc
 inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");
 inline constexpr Msgid TXT_NAME_HOLE = N_("Hål");
 
+// The window title, the questions that guard unsaved work and the recovery
+// of work an ended editor left.
+inline constexpr Msgid TXT_TITLE_UNNAMED = N_("namnlös");
+// The title's frame, the same in every language: not texts to translate.
+inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
+inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
+inline constexpr Msgid TXT_QUIT_UNSAVED = N_("Projektet är inte sparat. Vill du avsluta ändå? (J/N)");
+inline constexpr Msgid TXT_LOAD_UNSAVED = N_("Projektet är inte sparat. Vill du ladda ändå? (J/N)");
+inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
+// strftime format of the time in TXT_RECOVER, the same in every language.
+inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
+// Shown on the empty screen before course 1, so wider than the prompt area.
+inline constexpr Msgid TXT_RECOVER_DAMAGED = N_("Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...");
+inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
+
+// A project named on the command line that cannot be opened.
+inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
+inline constexpr Msgid TXT_START_CANNOT_READ = N_("Filen %s kan ej läsas, tryck någon tangent...");
+
+// The file list of "Ladda projekt".
+inline constexpr Msgid TXT_FILE_LIST_HELP = N_("Piltangenterna: välj fil");
+
+// Undo and redo, copying and choosing courses (menu 2).
+inline constexpr Msgid TXT_MENU_UNDO = N_("Ångra");
+inline constexpr Msgid TXT_MENU_REDO = N_("Gör om");
+inline constexpr Msgid TXT_MENU_COPY_COURSE = N_("Kopiera bana");
+inline constexpr Msgid TXT_MENU_GOTO_COURSE = N_("Gå till bana");
+inline constexpr Msgid TXT_COPY_OVERWRITE = N_("Bana %i finns redan, vill du skriva över? (J/N)");
+inline constexpr Msgid TXT_GOTO_TITLE = N_("Gå till bana:");
+// TRANSLATORS: a number field: the digits are typed where the underscore
+// stands, so keep it and the six blanks after it.
+inline constexpr Msgid TXT_GOTO_NUMBER = N_("Bana: _      (%i..%i)");
+
+// The value line while a step runs: the point's position, the direction, or
+// the length being set, named as the element list names it.
+inline constexpr Msgid TXT_VALUE_POINT = N_("x: %i  y: %i");
+inline constexpr Msgid TXT_VALUE_DIRECTION = N_("%i°");
+inline constexpr Msgid TXT_VALUE_SIDE_1 = N_("sida 1: %i");
+inline constexpr Msgid TXT_VALUE_SIDE_2 = N_("sida 2: %i");
+inline constexpr Msgid TXT_VALUE_LENGTH = N_("längd: %i");
+inline constexpr Msgid TXT_VALUE_WIDTH = N_("bredd: %i");
+inline constexpr Msgid TXT_VALUE_HEIGHT = N_("höjd: %i");
+inline constexpr Msgid TXT_VALUE_SIZE = N_("x: %i  y: %i");
+
+// A number field refused on Enter: the range it takes, beside the field.
+inline constexpr Msgid TXT_NUMBER_RANGE = N_("Tillåtet: %i..%i");
+
+// The export's invalid-wall refusal names the wall by its entry in the
+// element list, on the line of the key prompt.
+inline constexpr Msgid TXT_EXPORT_BAD_WALL_ENTRY = N_("Väggen är element %i i listan, tryck någon tangent...");
+
+// The element list: entries out of sight above and below the window.
+inline constexpr Msgid TXT_LIST_MORE_ABOVE = N_("(%i element ovanför)");
+inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
+
+// The help screen (F1).
+inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
+
 }  // namespace qxl

@@ -219,7 +219,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
         std::vector<Shown> open = bar;
         int row = 0;
         for (int i = 0; i < menus[m].itemCount; i++)
-            if (itemShown(session(), menus[m].items[i].rule))
+            if (itemShown(session(), project(), menus[m].items[i].rule))
                 open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
         drawBasic(session(), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
@@ -229,7 +229,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
                          &listInk);
             stop++;
         });
-        EXPECT_EQ(menu(session()), 10 * m);
+        EXPECT_EQ(menu(session(), project()), 10 * m);
         EXPECT_EQ(stop, 2);
     }
 }
@@ -318,9 +318,11 @@ TEST_P(ScreenFit, EveryExportMessage)
     session().course = MAX_COURSES;
     enterCourse(session(), project());
     addRecord(ID_SLOPE, {0, 0, 10, 10, 5});
-    addRecord(ID_WALL, {5, 5, 50, 50, 0, 0});  // one end on the slope
+    const element* wall = addRecord(ID_WALL, {5, 5, 50, 50, 0, 0});  // one end on the slope
+    int entry = 1;  // the wall's entry in the element list
+    for (const element* e = session().pBas; e != wall; e = e->pNext) entry++;
     walk("export, invalid wall", CMD_EXPORT, {"", " "},
-         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), pressKey}});
+         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), {MESSAGE_X, valueY(), format(TXT_EXPORT_BAD_WALL_ENTRY, entry)}}});
     clearAfterBase();
     for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
     walk("export, too many", CMD_EXPORT, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});

@@ -2,7 +2,7 @@
 # Installs the build into a scratch prefix and builds the Debian package,
 # then checks what a user gets: both programs, their manual pages, the
 # editor's translation catalogs, the desktop entry with its English and
-# Swedish name and comment, the icon, and a package
+# Swedish name and comment, the project file type, the icon, and a package
 # that declares the Debian package of every shared library the programs
 # load directly.
 # Usage: install_and_package.sh BUILD_DIR
@@ -20,7 +20,7 @@ editor=no
 if [ -x "$build/qxledit" ]; then
   editor=yes
   expected+=(bin/qxledit share/man/man6/qxledit.6 share/applications/qxledit.desktop
-             share/icons/hicolor/scalable/apps/qxledit.svg)
+             share/icons/hicolor/scalable/apps/qxledit.svg share/mime/packages/qxledit.xml)
   # Every catalog the build made, installed where gettext looks.
   for mo in "$build"/share/locale/*/LC_MESSAGES/qxledit.mo; do
     [ -f "$mo" ] || fail "the build made no catalog"
@@ -33,7 +33,7 @@ done
 
 "$prefix/bin/qxltool" --version | grep -qx "qxltool [0-9.]*" || fail "the installed qxltool does not run"
 if [ "$editor" = yes ]; then
-  "$prefix/bin/qxledit" --help | grep -q -- "--lang LANG" || fail "the installed qxledit --help does not tell --lang"
+  "$prefix/bin/qxledit" --help | grep -q -- "--lang" || fail "the installed qxledit --help does not tell --lang"
   status=0
   "$prefix/bin/qxledit" --lang xx 2>/dev/null || status=$?
   [ "$status" -eq 2 ] || fail "qxledit --lang xx exits $status, not 2"
@@ -54,6 +54,17 @@ if [ "$editor" = yes ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
   fi
   grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/qxledit.svg" || fail "the icon is not an SVG"
+  # The desktop entry takes a file and names the project type, and the type
+  # file gives *.QXL (in any case) that type.
+  grep -qx 'Exec=qxledit %f' "$desktop" || fail "the desktop entry does not pass a file"
+  grep -qx 'MimeType=application/x-qxledit-project;' "$desktop" || fail "the desktop entry names no project type"
+  if command -v update-mime-database >/dev/null; then
+    mkdir -p "$scratch/mime/packages"
+    cp "$prefix/share/mime/packages/qxledit.xml" "$scratch/mime/packages/"
+    update-mime-database "$scratch/mime" || fail "update-mime-database refused qxledit.xml"
+    grep -q '^50:application/x-qxledit-project:\*\.qxl$' "$scratch/mime/globs2" ||
+      fail "no glob *.qxl for the project type: $(cat "$scratch/mime/globs2")"
+  fi
 fi
 
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)
