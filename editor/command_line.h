@@ -1,4 +1,5 @@
-// The editor's command line: `qxledit [NAME.QXL]`, `--help`, `--version`.
+// The editor's command line: `qxledit [--lang LANG] [NAME.QXL]`, `--help`,
+// `--version`.
 #pragma once
 
 #include <iosfwd>
@@ -8,9 +9,14 @@ namespace qxl {
 
 struct EditorCommandLine {
     std::string projectPath;  // the project to open at start; empty: none
+    std::string language;     // --lang: the texts' language; empty follows the locale
     bool exitNow = false;     // --help, --version or a wrong command line
     int exitStatus = 0;       // when exitNow: 0 after help or version, 2 else
 };
+
+// The languages --lang takes: "sv", the language of the texts in the code,
+// and one for each catalog the build made (po/XX.po), blank-separated.
+const char* knownLanguages();
 
 // Reads the arguments.  Help and the version go to `out`, a wrong command
 // line's message (with a pointer to --help) to `err`; in those cases the

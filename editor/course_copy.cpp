@@ -6,6 +6,8 @@
 #include "editor/course_nav.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "model/course_list.h"
 #include "toolkit/prompts.h"
 
@@ -19,9 +21,9 @@ bool mayOverwrite(const Session& s, const Project& project, int target)
 {
     if (project.course(target) == nullptr) return true;
     char question[64];
-    std::snprintf(question, sizeof question, TXT_COPY_OVERWRITE, target);
+    std::snprintf(question, sizeof question, tr(TXT_COPY_OVERWRITE), target);
     bool isESC = false;
-    return getJN(s.hooks, PROMPT_X, promptY(), question, &isESC) && !isESC;
+    return getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question, &isESC) && !isESC;
 }
 
 }  // namespace

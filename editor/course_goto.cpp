@@ -2,8 +2,10 @@
 #include "editor/course_goto.h"
 
 #include "editor/course_nav.h"
+#include "editor/entry_field.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
@@ -27,9 +29,11 @@ void gotoCourseCommand(Session& s, Project& project)
 {
     const int count = lastCourse(project);
     if (count < 1) return;
-    outtextxy(TITLE_X, titleY(), TXT_GOTO_TITLE);
+    outtextxy(TITLE_X, titleY(), tr(TXT_GOTO_TITLE));
     bool isESC = false;
-    int chosen = getInt(s.hooks, PROMPT_X, promptY(), TXT_GOTO_NUMBER, GOTO_NUMBER_OFS, 1, count, TXT_NUMBER_RANGE, &isESC);
+    // The digits go where the translated text puts the underscore.
+    EntryField field = entryField(TXT_GOTO_NUMBER, 1, count);
+    int chosen = getInt(s.hooks, PROMPT_X, promptY(), field.format, field.ofs, 1, count, tr(TXT_NUMBER_RANGE), &isESC);
     if (isESC) return;
     s.course = chosen;
     showCourse(s, project);

@@ -3,9 +3,13 @@
 #include "editor/course_nav.h"
 
 #include "editor/element_list.h"
+#include "editor/entry_field.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/unsaved_work.h"
+#include "editor/window_close.h"
+#include "editor/yes_no_keys.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
@@ -91,14 +95,24 @@ void setWinPos(Session& s)
     s.originY = (MaxY / 2 + s.zoom * s.courseHeight) / 2;
 }
 
+namespace {
+
+// One side of the size: its number field at (PROMPT_X, y), lo..hi.
+int askSize(Session& s, int y, Msgid format, int lo, int hi)
+{
+    EntryField field = entryField(format, lo, hi);
+    return getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
+}
+
+}  // namespace
+
 void initLevel(Session& s)
 {
     drawBasic(s, nullptr);
     s.pBas->id = ID_BASE;
-    outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_COURSE_WIDTH, MaxX - 4, TXT_NUMBER_RANGE);
-    s.courseHeight =
-        getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_COURSE_HEIGHT, MaxY / 2 - 4, TXT_NUMBER_RANGE);
+    outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
+    s.courseWidth = askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
+    s.courseHeight = askSize(s, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
     baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
     setPXL(s);
@@ -124,7 +138,7 @@ void nextCourse(Session& s, Project& project)
 
 void quitCommand(Session& s, Project& project)
 {
-    s.isExit = getJN(s.hooks, PROMPT_X, promptY(), hasUnsavedChanges(project) ? TXT_QUIT_UNSAVED : TXT_QUIT);
+    s.isExit = getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), hasUnsavedChanges(project) ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
     if (s.isExit) {
         project.clear();
         s.pBas = s.pCur = s.pTemp = nullptr;

@@ -12,6 +12,8 @@
 #include "editor/layout.h"
 #include "editor/pointer_steps.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/window_close.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
@@ -27,8 +29,8 @@ namespace {
 // starts from while the setting is the standard.
 struct SettingStep {
     std::int16_t& (*field)(element&);
-    const char* title;
-    const char* valueFormat;
+    Msgid title;
+    Msgid valueFormat;
     int shownForStandard;
     int max;
     bool isAngle;  // the course is redrawn so that the ball's direction shows
@@ -45,9 +47,9 @@ constexpr SettingStep SETTING_STEPS[] = {
 void formatValue(char (&buf)[32], const SettingStep& step, int value)
 {
     if (step.isAngle)
-        std::snprintf(buf, sizeof buf, step.valueFormat, value);
+        std::snprintf(buf, sizeof buf, tr(step.valueFormat), value);
     else
-        std::snprintf(buf, sizeof buf, step.valueFormat, value / 10, value % 10);
+        std::snprintf(buf, sizeof buf, tr(step.valueFormat), value / 10, value % 10);
 }
 
 // Returns the course's start-screen record, appending one with the defaults
@@ -75,9 +77,9 @@ void formatPoint(char (&buf)[32], const char* format, int x, int y)
 void positionStep(const Session& s, element* e)
 {
     drawLevel(s, s.pBas, nullptr);
-    outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
+    outtextxy(PROMPT_X, promptY(), tr(TXT_STARTSCREEN_POS));
     char shown[32];
-    formatPoint(shown, TXT_VALUE_POINT, screenX(*e), screenY(*e));
+    formatPoint(shown, tr(TXT_VALUE_POINT), screenX(*e), screenY(*e));
     outtextxy(VALUE_X, valueY(), shown);
     // The corner follows the pointer over the course view as well.
     const PointerSteer steer = pointSteer(s);
@@ -88,7 +90,7 @@ void positionStep(const Session& s, element* e)
         // A click that moved the corner as it confirmed: show where it went.
         if (!ended || screenX(*e) != oldX || screenY(*e) != oldY) {
             nottextxy(VALUE_X, valueY(), shown);
-            formatPoint(shown, TXT_VALUE_POINT, screenX(*e), screenY(*e));
+            formatPoint(shown, tr(TXT_VALUE_POINT), screenX(*e), screenY(*e));
             outtextxy(VALUE_X, valueY(), shown);
             drawLevel(s, s.pBas, nullptr);
         }
@@ -96,7 +98,7 @@ void positionStep(const Session& s, element* e)
     }
     showPointerShape(nullptr);
     nottextxy(VALUE_X, valueY(), shown);
-    nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
+    nottextxy(PROMPT_X, promptY(), tr(TXT_STARTSCREEN_POS));
 }
 
 // One setting changed with + and -.  Enter keeps the value shown, also the
@@ -105,8 +107,8 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
 {
     std::int16_t& value = step.field(*e);
     bool isESC = false;
-    outtextxy(PROMPT_X, promptY(), step.title);
-    outtextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
+    outtextxy(PROMPT_X, promptY(), tr(step.title));
+    outtextxy(SECOND_X, secondY(), tr(TXT_SETTINGS_HELP));
     if (value == STANDARD) value = static_cast<std::int16_t>(step.shownForStandard);
     char shown[32];
     formatValue(shown, step, value);
@@ -118,8 +120,8 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
         outtextxy(VALUE_X, valueY(), shown);
         if (step.isAngle) drawLevel(s, s.pBas, nullptr);
     }
-    nottextxy(PROMPT_X, promptY(), step.title);
-    nottextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
+    nottextxy(PROMPT_X, promptY(), tr(step.title));
+    nottextxy(SECOND_X, secondY(), tr(TXT_SETTINGS_HELP));
     nottextxy(VALUE_X, valueY(), shown);
     if (isESC) value = STANDARD;
 }
@@ -160,19 +162,19 @@ void courseSizeDialog(Session& s)
     bool isESC = false;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
-    outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    outtextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
     char shown[32];
-    formatPoint(shown, TXT_VALUE_SIZE, s.courseWidth, s.courseHeight);
+    formatPoint(shown, tr(TXT_VALUE_SIZE), s.courseWidth, s.courseHeight);
     outtextxy(VALUE_X, valueY(), shown);
     while (!getCoords(s.hooks, courseBounds(s), &baseExtraWidth(*base), &baseExtraHeight(*base), &isESC)) {
         capCourseSize(base);
         applyCourseSize(s, base);
-        outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-        formatPoint(shown, TXT_VALUE_SIZE, s.courseWidth, s.courseHeight);
+        outtextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
+        formatPoint(shown, tr(TXT_VALUE_SIZE), s.courseWidth, s.courseHeight);
         outtextxy(VALUE_X, valueY(), shown);
     }
     nottextxy(VALUE_X, valueY(), shown);
-    nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    nottextxy(PROMPT_X, promptY(), tr(TXT_WINDOW_SIZE));
     if (!isESC) return;
     // Esc: the size the course had, with its zoom and view.  The wall cursor
     // goes to the middle as after any resize.

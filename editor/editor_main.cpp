@@ -12,6 +12,7 @@
 #include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/undo_commands.h"
 #include "editor/unsaved_work.h"
 #include "editor/window_close.h"
@@ -34,7 +35,7 @@ void Initialize()
     initgraph(&GraphDriver, &GraphMode, "");
     int errorCode = graphresult();
     if (errorCode != 0) {
-        cprintf(TXT_GRAPHICS_ERROR, grapherrormsg(errorCode));
+        cprintf(tr(TXT_GRAPHICS_ERROR), grapherrormsg(errorCode));
         consoleWaitKey();
         std::exit(1);
     }

@@ -10,6 +10,7 @@
 #include "editor/layout.h"
 #include "editor/list_window.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/records.h"
 #include "model/wall_kind.h"
 #include "toolkit/graphics.h"
@@ -48,7 +49,7 @@ void drawFrame()
 
 const char* endpointPrefix(std::int16_t flag)
 {
-    return flag != 0 ? TXT_LIST_ENDPOINT : "";
+    return flag != 0 ? tr(TXT_LIST_ENDPOINT) : "";
 }
 
 // A wall's line.  The lookups search the current course, whichever list is
@@ -57,9 +58,9 @@ const char* endpointPrefix(std::int16_t flag)
 bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
     WallKind kind = classifyWall(e, slope);
-    const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
-                         : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
-                                                     : TXT_LIST_WALL;
+    const char* format = kind == WallKind::Invalid   ? tr(TXT_LIST_BAD_WALL)
+                         : kind == WallKind::InSlope ? tr(TXT_LIST_SLOPE_WALL)
+                                                     : tr(TXT_LIST_WALL);
     std::snprintf(out, size, format, endpointPrefix(wallEndPoint1(*e)), wallX1(*e), wallY1(*e),
                   endpointPrefix(wallEndPoint2(*e)), wallX2(*e), wallY2(*e));
     return kind == WallKind::Invalid;
@@ -72,31 +73,31 @@ bool formatLine(const element* e, CourseSlope slope, char* out, std::size_t size
 {
     switch (e->id) {
     case ID_BASE:
-        std::snprintf(out, size, TXT_LIST_BASE, baseWidth(*e), baseHeight(*e));
+        std::snprintf(out, size, tr(TXT_LIST_BASE), baseWidth(*e), baseHeight(*e));
         return false;
     case ID_STARTPLATE:
-        std::snprintf(out, size, TXT_LIST_STARTPLATE, plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
+        std::snprintf(out, size, tr(TXT_LIST_STARTPLATE), plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
                       plateSide1(*e), plateSide2(*e));
         return false;
     case ID_HOLE:
-        std::snprintf(out, size, TXT_LIST_HOLE, holeX(*e), holeY(*e));
+        std::snprintf(out, size, tr(TXT_LIST_HOLE), holeX(*e), holeY(*e));
         return false;
     case ID_WALL:
         return formatWall(e, slope, out, size);
     case ID_SLOPE:
-        std::snprintf(out, size, TXT_LIST_SLOPE, slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
+        std::snprintf(out, size, tr(TXT_LIST_SLOPE), slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
                       slopeHeight(*e));
         return false;
     case ID_STARTSCREEN:
         if (screenAngle(*e) == STANDARD)
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN, screenX(*e), screenY(*e));
+            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN), screenX(*e), screenY(*e));
         else
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN_ANGLE, screenX(*e), screenY(*e), screenAngle(*e));
+            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN_ANGLE), screenX(*e), screenY(*e), screenAngle(*e));
         return false;
     default: {
         // A kind without fields: all seven slots as they stand.
         const std::int16_t* c = e->coords;
-        std::snprintf(out, size, TXT_LIST_UNKNOWN, e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+        std::snprintf(out, size, tr(TXT_LIST_UNKNOWN), e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
         return false;
     }
     }
@@ -109,10 +110,10 @@ bool formatFriction(const element* e, char* out, std::size_t size)
     int rolling = screenRolling(*e), bounce = screenBounce(*e);
     if (rolling == STANDARD && bounce == STANDARD) return false;
     char a[FRICTION_SIZE] = "", b[FRICTION_SIZE] = "";
-    if (rolling != STANDARD) std::snprintf(a, sizeof a, TXT_LIST_FRICTION, rolling / 10, rolling % 10);
-    if (bounce != STANDARD) std::snprintf(b, sizeof b, TXT_LIST_BOUNCE, bounce / 10, bounce % 10);
+    if (rolling != STANDARD) std::snprintf(a, sizeof a, tr(TXT_LIST_FRICTION), rolling / 10, rolling % 10);
+    if (bounce != STANDARD) std::snprintf(b, sizeof b, tr(TXT_LIST_BOUNCE), bounce / 10, bounce % 10);
     if (rolling != STANDARD && bounce != STANDARD)
-        std::snprintf(out, size, TXT_LIST_FRICTION_BOTH, a, b);
+        std::snprintf(out, size, tr(TXT_LIST_FRICTION_BOTH), a, b);
     else
         std::snprintf(out, size, "%s", rolling != STANDARD ? a : b);
     return true;
@@ -184,9 +185,9 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     if (highlight == 0) {
         char header[LINE_SIZE];
         if (ptr != nullptr)
-            std::snprintf(header, sizeof header, TXT_HEADER, s.course, s.zoom);
+            std::snprintf(header, sizeof header, tr(TXT_HEADER), s.course, s.zoom);
         else
-            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, s.course);
+            std::snprintf(header, sizeof header, tr(TXT_HEADER_NO_ZOOM), s.course);
         cleardevice();
         setcolor(LIGHTGREEN);
         drawFrame();
@@ -205,9 +206,9 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
 
     int color = LIGHTGREEN;
     int row = 0;
-    if (window.hiddenAbove > 0) drawMarker(row++, TXT_LIST_MORE_ABOVE, window.hiddenAbove);
+    if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
     row = drawEntries(ptr, findSlope(s.pBas), window, highlight, row, &color);
-    if (window.hiddenBelow > 0) drawMarker(row, TXT_LIST_MORE_BELOW, window.hiddenBelow);
+    if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
     setcolor(color);

@@ -7,6 +7,8 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
 #include "model/file_replace.h"
@@ -19,7 +21,7 @@ namespace {
 
 // A refusal: the reason, a key (asked with `keyLine`), and the reason erased
 // again.
-void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = TXT_PRESS_KEY)
+void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = tr(TXT_PRESS_KEY))
 {
     outtextxy(MESSAGE_X, secondY(), reason);
     getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
@@ -31,19 +33,19 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingCourses:
-        showRefusal(hooks, TXT_EXPORT_MISSING_COURSES);
+        showRefusal(hooks, tr(TXT_EXPORT_MISSING_COURSES));
         break;
     case ExportRefusal::InvalidWall: {
         // The line under the reason names the wall by its entry in the
         // element list, where "Ändra element" reaches it.
         char entry[128];
-        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.course);
-        std::snprintf(entry, sizeof entry, TXT_EXPORT_BAD_WALL_ENTRY, check.record);
+        std::snprintf(message, sizeof message, tr(TXT_EXPORT_BAD_WALL), check.course);
+        std::snprintf(entry, sizeof entry, tr(TXT_EXPORT_BAD_WALL_ENTRY), check.record);
         showRefusal(hooks, message, entry);
         break;
     }
     case ExportRefusal::TooManyRecords:
-        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.course);
+        std::snprintf(message, sizeof message, tr(TXT_EXPORT_TOO_MANY), check.course);
         showRefusal(hooks, message);
         break;
     case ExportRefusal::None:
@@ -54,21 +56,21 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
 // Shows the fixed name and, when the file exists, asks whether to replace it.
 bool confirmTarget(const EventHooks& hooks)
 {
-    outtextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    outtextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
-    nottextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
+    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;
 }
 
 void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
-    const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
+    const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
-    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.course);
+    std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.course);
     getWaitKey(hooks, MESSAGE_X, secondY(), message);
 }
 
@@ -92,10 +94,10 @@ void exportCommand(const EventHooks& hooks, const Project& project)
         return;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
-        getWaitKey(hooks, MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
+        getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
         return;
     }
-    getWaitKey(hooks, MESSAGE_X, secondY(), TXT_EXPORTED);
+    getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_EXPORTED));
 }
 
 }  // namespace qxl

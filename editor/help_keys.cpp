@@ -4,29 +4,52 @@
 
 namespace qxl {
 
+namespace {
+
+// The key names, which the table points at.
+constexpr Msgid KEY_LEFT_RIGHT = N_("Vänster/Höger");
+constexpr Msgid KEY_ENTER_DOWN = N_("ENTER, Ned");
+constexpr Msgid KEY_UP_DOWN = N_("Upp/Ned");
+constexpr Msgid KEY_ESC = N_("ESC");
+constexpr Msgid KEY_CTRL_Z = N_("Ctrl+Z");
+constexpr Msgid KEY_CTRL_Y = N_("Ctrl+Y, Ctrl+Shift+Z");
+constexpr Msgid KEY_F1 = N_("F1");
+constexpr Msgid KEY_ARROWS = N_("Piltangenterna");
+constexpr Msgid KEY_SHIFT_ARROWS = N_("Shift+Piltangenterna");
+constexpr Msgid KEY_PLUS_MINUS = N_("+/-");
+constexpr Msgid KEY_SHIFT_PLUS_MINUS = N_("Shift och +/-");
+constexpr Msgid KEY_SPACE = N_("Mellanslag");
+constexpr Msgid KEY_ENTER = N_("ENTER");
+constexpr Msgid KEY_UP_DOWN_ENTER = N_("Upp/Ned, ENTER");
+constexpr Msgid KEY_TYPING = N_("Siffror, Backsteg, ENTER");
+// TRANSLATORS: the answer keys, as the questions show them.
+constexpr Msgid KEY_YES_NO = N_("J/N");
+
+}  // namespace
+
 const HelpLine HELP_LINES[] = {
-    {nullptr, "Menyraden"},
-    {"Vänster/Höger", "välj meny"},
-    {"ENTER, Ned", "öppna menyn; ENTER kör det markerade valet"},
-    {"Upp/Ned", "välj i den öppna menyn"},
-    {"ESC", "stäng menyn"},
-    {"Ctrl+Z", "ångra den senaste ändringen"},
-    {"Ctrl+Y, Ctrl+Shift+Z", "gör om det som ångrades"},
-    {"F1", "den här hjälpen"},
-    {nullptr, "Stegen när ett element placeras"},
-    {"Piltangenterna", "flytta punkten en enhet, välj riktning"},
-    {"Shift+Piltangenterna", "flytta punkten tio enheter"},
-    {"+/-", "ändra längden eller värdet med ett"},
-    {"Shift och +/-", "ändra längden med tio"},
-    {"Mellanslag", "växla om ändpunkt (vägg)"},
-    {"ENTER", "nästa steg"},
-    {"ESC", "avbryt: banan blir som den var (baninställningar: använd standard)"},
-    {nullptr, "Elementlistan"},
-    {"Upp/Ned, ENTER", "välj element"},
-    {"ESC", "avbryt"},
-    {nullptr, "Fält och frågor"},
-    {"Siffror, Backsteg, ENTER", "skriv ett tal eller ett namn"},
-    {"J/N", "ja/nej"},
+    {nullptr, N_("Menyraden")},
+    {&KEY_LEFT_RIGHT, N_("välj meny")},
+    {&KEY_ENTER_DOWN, N_("öppna menyn; ENTER kör det markerade valet")},
+    {&KEY_UP_DOWN, N_("välj i den öppna menyn")},
+    {&KEY_ESC, N_("stäng menyn")},
+    {&KEY_CTRL_Z, N_("ångra den senaste ändringen")},
+    {&KEY_CTRL_Y, N_("gör om det som ångrades")},
+    {&KEY_F1, N_("den här hjälpen")},
+    {nullptr, N_("Stegen när ett element placeras")},
+    {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
+    {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},
+    {&KEY_PLUS_MINUS, N_("ändra längden eller värdet med ett")},
+    {&KEY_SHIFT_PLUS_MINUS, N_("ändra längden med tio")},
+    {&KEY_SPACE, N_("växla om ändpunkt (vägg)")},
+    {&KEY_ENTER, N_("nästa steg")},
+    {&KEY_ESC, N_("avbryt: banan blir som den var (baninställningar: använd standard)")},
+    {nullptr, N_("Elementlistan")},
+    {&KEY_UP_DOWN_ENTER, N_("välj element")},
+    {&KEY_ESC, N_("avbryt")},
+    {nullptr, N_("Fält och frågor")},
+    {&KEY_TYPING, N_("skriv ett tal eller ett namn")},
+    {&KEY_YES_NO, N_("ja/nej")},
 };
 
 const std::size_t HELP_LINE_COUNT = sizeof HELP_LINES / sizeof HELP_LINES[0];

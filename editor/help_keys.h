@@ -4,13 +4,15 @@
 
 #include <cstddef>
 
+#include "editor/msgid.h"
+
 namespace qxl {
 
 // One line of the help screen: a heading (key null) or a key and what it
-// does there.
+// does there, both screen texts.
 struct HelpLine {
-    const char* key;
-    const char* what;
+    const Msgid* key;
+    Msgid what;
 };
 
 extern const HelpLine HELP_LINES[];

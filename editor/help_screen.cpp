@@ -4,6 +4,7 @@
 
 #include "editor/help_keys.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
 
@@ -26,23 +27,23 @@ void showHelpScreen(const EventHooks& hooks)
     int entryColor = getcolor();
     cleardevice();
     setcolor(LIGHTBLUE);
-    outtextxy(HELP_X, HELP_TITLE_Y, TXT_HELP_TITLE);
+    outtextxy(HELP_X, HELP_TITLE_Y, tr(TXT_HELP_TITLE));
     int y = HELP_FIRST_Y;
     for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
         const HelpLine& line = HELP_LINES[i];
         if (line.key == nullptr) {
             if (i > 0) y += HELP_HEADING_GAP;
             setcolor(LIGHTBLUE);
-            outtextxy(HELP_X, y, line.what);
+            outtextxy(HELP_X, y, tr(line.what));
         } else {
             setcolor(LIGHTGREEN);
-            outtextxy(HELP_X + 8, y, line.key);
-            outtextxy(HELP_WHAT_X, y, line.what);
+            outtextxy(HELP_X + 8, y, tr(*line.key));
+            outtextxy(HELP_WHAT_X, y, tr(line.what));
         }
         y += HELP_LINE_SPACING;
     }
     setcolor(LIGHTGREEN);
-    outtextxy(HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
+    outtextxy(HELP_X, y + HELP_LINE_SPACING, tr(TXT_PRESS_KEY));
     // Any key closes the screen, also one the prompts pass over (F1 again,
     // Tab, Ctrl+letter); the pointer and the window's size do not.
     for (;;) {

@@ -14,7 +14,8 @@ constexpr int MaxY = SCREEN_H - 2;
 // Menu bar and open menus.
 inline int menuBarY() { return MaxY / 2 + 5; }
 inline int menuItemsY() { return MaxY / 2 + 28; }
-constexpr int MENU_BAR_X = 38;
+constexpr int MENU_BAR_X = 38;   // the first title; the others follow it
+constexpr int MENU_TITLE_GAP = 6;  // blanks between two titles
 constexpr int MENU_ITEM_SPACING = 12;
 
 // Prompt area.

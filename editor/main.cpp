@@ -5,8 +5,10 @@
 #include <iostream>
 #include <string>
 
+#include "editor/catalog_dir.h"
 #include "editor/command_line.h"
 #include "editor/editor_main.h"
+#include "editor/translation.h"
 #include "toolkit/termination_signals.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
@@ -22,11 +24,13 @@ int main(int argc, char** argv)
     // The window title is UTF-8, and the window system's library converts it
     // through the character type of the locale: the user's when that is
     // UTF-8, else C.UTF-8 (a plain C locale would refuse the title's "ö").
-    // Only LC_CTYPE: numbers, times and messages stay as they are.
+    // Only LC_CTYPE: numbers and times stay as they are, and the messages
+    // are initTranslation's.
     if (std::setlocale(LC_CTYPE, "") == nullptr || std::string(nl_langinfo(CODESET)) != "UTF-8")
         std::setlocale(LC_CTYPE, "C.UTF-8");
     EditorCommandLine cl = parseEditorCommandLine(argc, argv, std::cout, std::cerr);
     if (cl.exitNow) return cl.exitStatus;
+    initTranslation(catalogDir(runningExecutable()).c_str(), cl.language.empty() ? nullptr : cl.language.c_str());
     Project project;
     Session session;
     return editorMain(session, project, cl.projectPath);

@@ -7,14 +7,12 @@
 #include "editor/menu.h"
 
 #include <algorithm>
-#include <string>
 
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
-#include "editor/texts.h"
-#include "toolkit/cp437.h"
+#include "editor/translation.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
@@ -32,21 +30,29 @@ struct MenuState {
     bool update = true;
 };
 
-void drawBar(const Session& s, const Project& project, MenuState& m)
+// Every title in colour 10.  The blanks between them draw nothing, so this
+// is the bar as one text with its titles MENU_TITLE_GAP blanks apart.
+void drawTitles()
 {
     setcolor(LIGHTGREEN);
-    outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
+    for (int i = 0; i < MENU_COUNT; i++) outtextxy(menuTitleX(i), menuBarY(), tr(menus[i].title));
+}
+
+void drawBar(const Session& s, const Project& project, MenuState& m)
+{
+    drawTitles();
     const MenuDef& def = menus[m.val - 1];
+    const int titleX = menuTitleX(m.val - 1);
     setcolor(LIGHTBLUE);
-    outtextxy(def.titleX, menuBarY(), def.title);
+    outtextxy(titleX, menuBarY(), tr(def.title));
     if (m.sub > 0) {
         const char* texts[MENU_MAX_ITEMS + 1] = {};
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
-            texts[i] = def.items[i].text;
+            texts[i] = tr(def.items[i].text);
             enabled[i] = itemShown(s, project, def.items[i].rule);
         }
-        m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -133,6 +139,14 @@ bool onPointer(const Session& s, const Project& project, MenuState& m, const Inp
 
 }  // namespace
 
+int menuTitleX(int menuIndex)
+{
+    int x = MENU_BAR_X;
+    for (int i = 0; i < menuIndex && i < MENU_COUNT; i++)
+        x += textWidth(tr(menus[i].title)) + MENU_TITLE_GAP * FONT_W;
+    return x;
+}
+
 int menu(const Session& s, const Project& project)
 {
     int entryColor = getcolor();
@@ -147,8 +161,7 @@ int menu(const Session& s, const Project& project)
         bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
         if (chosen) break;
     }
-    setcolor(LIGHTGREEN);
-    outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
+    drawTitles();
     // A shortcut may come with no menu open, and then there is none to erase.
     if (shortcut < 0 || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
@@ -165,7 +178,7 @@ int submenu(int x, int y, const char* const* str, int selected, const bool* enab
         setcolor(shown == selected ? LIGHTBLUE : LIGHTGREEN);
         if (shown == selected) *itemID = i;
         outtextxy(x, y + MENU_ITEM_SPACING * (shown - 1), str[i]);
-        longest = std::max(longest, static_cast<int>(toCp437(str[i]).size()));
+        longest = std::max(longest, textWidth(str[i]) / FONT_W);
     }
     setcolor(LIGHTGREEN);
     coords[0] = x - 8;

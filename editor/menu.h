@@ -14,6 +14,11 @@ namespace qxl {
 // entry is restored.
 int menu(const Session& s, const Project& project);
 
+// Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
+// the titles in the current language one after another from MENU_BAR_X,
+// MENU_TITLE_GAP blanks apart.
+int menuTitleX(int menuIndex);
+
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)
 // in light blue with its index stored in *itemID, and a frame whose rectangle

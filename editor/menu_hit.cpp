@@ -2,7 +2,9 @@
 #include "editor/menu_hit.h"
 
 #include "editor/layout.h"
+#include "editor/menu.h"
 #include "editor/menu_table.h"
+#include "editor/translation.h"
 #include "toolkit/cp437.h"
 #include "toolkit/graphics.h"
 
@@ -20,8 +22,8 @@ int menuTitleAt(int x, int y)
 {
     if (y < menuBarY() || y >= menuBarY() + FONT_H) return 0;
     for (int m = 0; m < MENU_COUNT; m++) {
-        int left = menus[m].titleX;
-        int width = FONT_W * static_cast<int>(toCp437(menus[m].title).size());
+        int left = menuTitleX(m);
+        int width = FONT_W * static_cast<int>(toCp437(tr(menus[m].title)).size());
         if (x >= left && x < left + width) return m + 1;
     }
     return 0;

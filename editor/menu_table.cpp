@@ -12,21 +12,22 @@ namespace qxl {
 namespace {
 
 const MenuItem NEW_ELEMENT_ITEMS[] = {
-    {"Startplatta", ShowRule::NoStartPlate},
-    {"Hål", ShowRule::NoHole},
-    {"Vägg", ShowRule::Always},
-    {"Backe", ShowRule::NoSlope},
+    {N_("Startplatta"), ShowRule::NoStartPlate},
+    {N_("Hål"), ShowRule::NoHole},
+    {N_("Vägg"), ShowRule::Always},
+    {N_("Backe"), ShowRule::NoSlope},
 };
 static_assert(CMD_STARTPLATE == 0 && CMD_HOLE == 1 && CMD_WALL == 2 && CMD_SLOPE == 3,
               "menu 1 lists its items in command-code order");
 
 const MenuItem SETTINGS_ITEMS[] = {
-    {"Ändra element", ShowRule::Always},
-    {"Ta bort element", ShowRule::HasElements},
-    {"Baninställningar", ShowRule::Always},
-    {"Vindinställningar", ShowRule::Never},
-    {"Föregående bana", ShowRule::NotFirstCourse},
-    {"Nästa bana", ShowRule::NotLastCourse},
+    {N_("Ändra element"), ShowRule::Always},
+    {N_("Ta bort element"), ShowRule::HasElements},
+    {N_("Baninställningar"), ShowRule::Always},
+    // TRANSLATORS: never shown; it only holds its place in the menu.
+    {N_("Vindinställningar"), ShowRule::Never},
+    {N_("Föregående bana"), ShowRule::NotFirstCourse},
+    {N_("Nästa bana"), ShowRule::NotLastCourse},
     {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse},
     {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses},
     {TXT_MENU_UNDO, ShowRule::CanUndo},
@@ -38,10 +39,10 @@ static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_
               "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
-    {"Ladda projekt", ShowRule::Always},
-    {"Spara projekt", ShowRule::Always},
-    {"Exportera banor", ShowRule::Always},
-    {"Avsluta", ShowRule::Always},
+    {N_("Ladda projekt"), ShowRule::Always},
+    {N_("Spara projekt"), ShowRule::Always},
+    {N_("Exportera banor"), ShowRule::Always},
+    {N_("Avsluta"), ShowRule::Always},
 };
 static_assert(CMD_LOAD == 20 && CMD_SAVE == 21 && CMD_EXPORT == 22 && CMD_QUIT == 23,
               "menu 3 lists its items in command-code order");
@@ -55,11 +56,10 @@ constexpr int countOf(const MenuItem (&)[N])
 
 }  // namespace
 
-// The titles stand where they fall in the bar text "Nytt element      ...".
 const MenuDef menus[MENU_COUNT] = {
-    {"Nytt element", 38, NEW_ELEMENT_ITEMS, countOf(NEW_ELEMENT_ITEMS)},
-    {"Inställningar/Ändra", 182, SETTINGS_ITEMS, countOf(SETTINGS_ITEMS)},
-    {"Spara/Ladda", 382, FILE_ITEMS, countOf(FILE_ITEMS)},
+    {N_("Nytt element"), NEW_ELEMENT_ITEMS, countOf(NEW_ELEMENT_ITEMS)},
+    {N_("Inställningar/Ändra"), SETTINGS_ITEMS, countOf(SETTINGS_ITEMS)},
+    {N_("Spara/Ladda"), FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
 bool itemShown(const Session& s, const Project& project, ShowRule rule)

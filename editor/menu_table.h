@@ -1,6 +1,7 @@
 // The three menus of the menu bar: titles, items and when each item is shown.
 #pragma once
 
+#include "editor/msgid.h"
 #include "editor/session.h"
 #include "model/project.h"
 
@@ -25,13 +26,12 @@ enum class ShowRule {
 };
 
 struct MenuItem {
-    const char* text;
+    Msgid text;
     ShowRule rule;
 };
 
 struct MenuDef {
-    const char* title;
-    int titleX;  // where the title stands in the menu bar text
+    Msgid title;  // its place in the bar follows from the titles before it
     const MenuItem* items;
     int itemCount;
 };

@@ -20,6 +20,8 @@
 #include "editor/list_input.h"
 #include "editor/pointer_steps.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/window_close.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/event_wait.h"
@@ -43,8 +45,8 @@ enum class StepPrompt {
 using Field = std::int16_t& (*)(element&);
 
 struct PlacingStep {
-    const char* instruction;
-    const char* secondLine;  // second instruction line, or null
+    Msgid instruction;
+    const Msgid* secondLine;  // second instruction line, or null
     StepPrompt prompt;
     Field a, b, c;           // the fields the prompt changes (null: none)
     // A new wall is a single point while its first end is placed, so that
@@ -53,7 +55,7 @@ struct PlacingStep {
     bool newWallEnd2Follows;
     // The value line while the step runs: the point, the direction in
     // degrees or the length, updated after every key.
-    const char* valueFormat;
+    Msgid valueFormat;
 };
 
 constexpr PlacingStep START_PLATE_STEPS[] = {
@@ -68,8 +70,8 @@ constexpr PlacingStep HOLE_STEPS[] = {
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true, TXT_VALUE_POINT},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false, TXT_VALUE_POINT},
+    {TXT_WALL_END_1, &TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true, TXT_VALUE_POINT},
+    {TXT_WALL_END_2, &TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false, TXT_VALUE_POINT},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
@@ -87,10 +89,10 @@ constexpr std::size_t VALUE_SIZE = 48;
 void formatStepValue(char (&out)[VALUE_SIZE], element* e, const PlacingStep& step)
 {
     switch (step.prompt) {
-    case StepPrompt::Direction: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e) * 90); break;
+    case StepPrompt::Direction: std::snprintf(out, sizeof out, tr(step.valueFormat), step.a(*e) * 90); break;
     case StepPrompt::Position:
-    case StepPrompt::WallEnd: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e), step.b(*e)); break;
-    case StepPrompt::Length: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e)); break;
+    case StepPrompt::WallEnd: std::snprintf(out, sizeof out, tr(step.valueFormat), step.a(*e), step.b(*e)); break;
+    case StepPrompt::Length: std::snprintf(out, sizeof out, tr(step.valueFormat), step.a(*e)); break;
     }
 }
 
@@ -126,8 +128,8 @@ void followEnd1(element* e, const PlacingStep& step, bool isNew)
 bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
 {
     bool isESC = false;
-    outtextxy(PROMPT_X, promptY(), step.instruction);
-    if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
+    outtextxy(PROMPT_X, promptY(), tr(step.instruction));
+    if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), tr(*step.secondLine));
     char shown[VALUE_SIZE];
     formatStepValue(shown, e, step);
     outtextxy(VALUE_X, valueY(), shown);
@@ -149,8 +151,8 @@ bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
     }
     showPointerShape(nullptr);
     nottextxy(VALUE_X, valueY(), shown);
-    if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
-    nottextxy(PROMPT_X, promptY(), step.instruction);
+    if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), tr(*step.secondLine));
+    nottextxy(PROMPT_X, promptY(), tr(step.instruction));
     return !isESC;
 }
 
@@ -195,14 +197,14 @@ void slopeDefaults(const Session& s, element* e)
 
 struct PlacingCommand {
     std::int16_t id;
-    const char* title;
+    Msgid title;
     void (*setDefaults)(const Session&, element*);
     const PlacingStep* steps;
     int stepCount;
 };
 
 template <int N>
-constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(const Session&, element*),
+constexpr PlacingCommand command(std::int16_t id, Msgid title, void (*defaults)(const Session&, element*),
                                  const PlacingStep (&steps)[N])
 {
     return {id, title, defaults, steps, N};
@@ -239,7 +241,7 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
         s.pTemp = pEdit;
     element* e = s.pTemp;
     const element kept = *e;
-    outtextxy(TITLE_X, titleY(), cmd.title);
+    outtextxy(TITLE_X, titleY(), tr(cmd.title));
     drawLevel(s, s.pBas, e);
     for (int i = 0; i < cmd.stepCount; i++) {
         if (runStep(s, e, cmd.steps[i], isNew)) continue;

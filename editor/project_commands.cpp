@@ -8,7 +8,10 @@
 #include "editor/project_file_list.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/unsaved_work.h"
+#include "editor/window_close.h"
+#include "editor/yes_no_keys.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -32,7 +35,7 @@ LoadResult askAndRead(Session& s, Project* read)
         getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH, "QXL", choices);
         result = readProjectFile(s.filename, read);
         if (result != LoadResult::CannotOpen) break;
-        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE)) break;
+        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE))) break;
     }
     eraseProjectFileList();
     return result;
@@ -48,7 +51,7 @@ bool askSaveName(Session& s)
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(s.filename)) return true;
-        if (getJN(s.hooks, MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (getJN(s.hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -57,12 +60,12 @@ bool askSaveName(Session& s)
 
 void loadCommand(Session& s, Project& project)
 {
-    if (!getJN(s.hooks, TITLE_X, titleY(), hasUnsavedChanges(project) ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM))
+    if (!getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), hasUnsavedChanges(project) ? tr(TXT_LOAD_UNSAVED) : tr(TXT_LOAD_CONFIRM)))
         return;
-    outtextxy(TITLE_X, titleY(), TXT_OPEN);
+    outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     Project read;
     LoadResult result = askAndRead(s, &read);
-    nottextxy(TITLE_X, titleY(), TXT_OPEN);
+    nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
     switch (result) {
@@ -75,21 +78,21 @@ void loadCommand(Session& s, Project& project)
         break;
     }
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
+    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
     }
 }
 
 void saveCommand(Session& s, const Project& project)
 {
-    outtextxy(TITLE_X, titleY(), TXT_SAVE_AS);
+    outtextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     bool write = askSaveName(s);
-    nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
+    nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     if (!write) return;
     bool saved = saveProject(project, s.filename);
     if (saved) markSaved(project, s.filename);
     // The success message only once the new file has replaced the old.
-    getWaitKey(s.hooks, MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), saved ? tr(TXT_SAVED) : tr(TXT_CANNOT_CREATE));
 }
 
 }  // namespace qxl

@@ -7,6 +7,7 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -52,7 +53,7 @@ void drawList(const std::vector<std::string>& names, int picked)
     int savedColor = getcolor();
     ShownList& now = shown();
     setcolor(LIGHTGREEN);
-    outtextxy(LIST_X, helpY(), TXT_FILE_LIST_HELP);
+    outtextxy(LIST_X, helpY(), tr(TXT_FILE_LIST_HELP));
     now.help = true;
     int lines = visibleLines();
     int count = static_cast<int>(names.size());
@@ -96,7 +97,7 @@ NameChoices projectFileChoices(std::vector<std::string> names)
 void eraseProjectFileList()
 {
     ShownList& now = shown();
-    if (now.help) nottextxy(LIST_X, helpY(), TXT_FILE_LIST_HELP);
+    if (now.help) nottextxy(LIST_X, helpY(), tr(TXT_FILE_LIST_HELP));
     for (std::size_t i = 0; i < now.lines.size(); i++)
         nottextxy(LIST_X, firstLineY() + LINE_SPACING * static_cast<int>(i), now.lines[i].c_str());
     now = ShownList{};

@@ -9,6 +9,8 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/yes_no_keys.h"
 #include "editor/unsaved_work.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -30,8 +32,8 @@ std::string localTime(std::int64_t seconds)
 bool askRestore(Session& s, const OrphanRecovery& orphan)
 {
     char question[160];
-    std::snprintf(question, sizeof question, TXT_RECOVER, localTime(orphan.record.writtenAt).c_str());
-    return getJN(s.hooks, TITLE_X, titleY(), question);
+    std::snprintf(question, sizeof question, tr(TXT_RECOVER), localTime(orphan.record.writtenAt).c_str());
+    return getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), question);
 }
 
 // Says that the file could not be used and where it went.
@@ -41,9 +43,9 @@ void reportDamaged(Session& s, OrphanRecovery* orphan)
     if (kept.empty()) kept = orphan->path;  // not moved: still where it was
     std::fprintf(stderr, "qxledit: damaged recovery file kept as %s\n", kept.c_str());
     char line[4200];
-    std::snprintf(line, sizeof line, TXT_RECOVER_KEPT, kept.c_str());
+    std::snprintf(line, sizeof line, tr(TXT_RECOVER_KEPT), kept.c_str());
     outtextxy(MESSAGE_X, valueY(), line);
-    getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_RECOVER_DAMAGED));
     nottextxy(MESSAGE_X, valueY(), line);
 }
 

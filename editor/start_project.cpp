@@ -8,6 +8,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/unsaved_work.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
@@ -34,7 +35,7 @@ std::string directoryPart(const std::string& path)
 void reportUnopened(Session& s, const std::string& path)
 {
     char message[300];
-    const char* format = fileExists(path) ? TXT_START_CANNOT_READ : TXT_START_NO_FILE;
+    const char* format = fileExists(path) ? tr(TXT_START_CANNOT_READ) : tr(TXT_START_NO_FILE);
     // The last part only: a long path would run off the prompt area.
     std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
     getWaitKey(s.hooks, MESSAGE_X, secondY(), message);
@@ -53,8 +54,8 @@ bool openProjectAtStart(Session& s, Project& project, const std::string& path)
         setcolor(LIGHTGREEN);
         switch (result) {
         case LoadResult::CannotOpen: reportUnopened(s, path); break;
-        case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-        default: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+        case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
+        default: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
         }
         setcolor(startColor);
         return false;

@@ -1,144 +1,156 @@
-// Every text the editor shows, in UTF-8.  outtextxy turns them into code page
-// 437 for the screen font.  Formats are printf formats.
+// Every text the editor shows, in UTF-8, in the Swedish original.  Each is a
+// Msgid: tr() gives it in the user's language (editor/translation.h), and
+// tools/update-pot.sh collects them for the translators.  outtextxy turns
+// the shown text into code page 437 for the screen font.  Formats are printf
+// formats; a translation keeps their conversions in order and type.
+// "TRANSLATORS:" comments reach the translators through po/qxledit.pot.
 #pragma once
+
+#include "editor/msgid.h"
 
 namespace qxl {
 
 // Start-up and course creation.
-inline constexpr const char* TXT_GRAPHICS_ERROR = " Graphics System Error: %s\n";
-inline constexpr const char* TXT_ASK_SIZE = "Ange banans storlek:";
-inline constexpr const char* TXT_SIZE_X = "X: _      (%i..%i)";
-inline constexpr const char* TXT_SIZE_Y = "Y: _      (%i..%i)";
-inline constexpr const char* TXT_QUIT = "Vill du avsluta? (J/N)";
-
-// Menu bar: the titles are separated by six blanks.
-inline constexpr const char* TXT_MENU_BAR = "Nytt element      Inställningar/Ändra      Spara/Ladda";
+inline constexpr Msgid TXT_GRAPHICS_ERROR = N_(" Graphics System Error: %s\n");
+inline constexpr Msgid TXT_ASK_SIZE = N_("Ange banans storlek:");
+// TRANSLATORS: an entry field: the underscore must stay the fourth
+// character with six blanks after it, where the digits are typed.
+inline constexpr Msgid TXT_SIZE_X = N_("X: _      (%i..%i)");
+// TRANSLATORS: as "X: _      (%i..%i)".
+inline constexpr Msgid TXT_SIZE_Y = N_("Y: _      (%i..%i)");
+inline constexpr Msgid TXT_QUIT = N_("Vill du avsluta? (J/N)");
+// TRANSLATORS: the keys that answer yes and no, in this order: two letters,
+// the same two that every question shows as "(J/N)".
+inline constexpr Msgid TXT_YES_NO_KEYS = N_("JN");
 
 // Element list.
-inline constexpr const char* TXT_HEADER = "Banelement bana %i  (Förstoring: %ix)";
-inline constexpr const char* TXT_HEADER_NO_ZOOM = "Banelement bana %i";
-inline constexpr const char* TXT_LIST_BASE = "Banstorlek (x: %i, y: %i)";
-inline constexpr const char* TXT_LIST_STARTPLATE = "Startplatta (%i°, x: %i, y: %i, sida 1: %i, sida 2: %i)";
-inline constexpr const char* TXT_LIST_HOLE = "Hål (x: %i, y: %i)";
-inline constexpr const char* TXT_LIST_WALL = "Vägg (%sx1: %i, y1: %i; %sx2: %i, y2 %i)";
-inline constexpr const char* TXT_LIST_SLOPE_WALL = "Vägg i backe (%sx1: %i, y1: %i; %sx2: %i, y2 %i)";
-inline constexpr const char* TXT_LIST_BAD_WALL = "Felaktig vägg (%sx1: %i, y1: %i; %sx2: %i, y2 %i)";
-inline constexpr const char* TXT_LIST_ENDPOINT = "(Ändp.) ";
-inline constexpr const char* TXT_LIST_SLOPE = "Backe (x: %i, y: %i, längd: %i, bredd: %i, höjd: %i)";
-inline constexpr const char* TXT_LIST_STARTSCREEN = "Startskärm (x: %i, y: %i)";
-inline constexpr const char* TXT_LIST_STARTSCREEN_ANGLE = "Startskärm (x: %i, y: %i)   Bollvinkel: %i°";
-inline constexpr const char* TXT_LIST_FRICTION = "Friktion: %i.%i%%";
-inline constexpr const char* TXT_LIST_BOUNCE = "Friktion studs: %i.%i%%";
-inline constexpr const char* TXT_LIST_FRICTION_BOTH = "%s   %s";
+inline constexpr Msgid TXT_HEADER = N_("Banelement bana %i  (Förstoring: %ix)");
+inline constexpr Msgid TXT_HEADER_NO_ZOOM = N_("Banelement bana %i");
+inline constexpr Msgid TXT_LIST_BASE = N_("Banstorlek (x: %i, y: %i)");
+inline constexpr Msgid TXT_LIST_STARTPLATE = N_("Startplatta (%i°, x: %i, y: %i, sida 1: %i, sida 2: %i)");
+inline constexpr Msgid TXT_LIST_HOLE = N_("Hål (x: %i, y: %i)");
+inline constexpr Msgid TXT_LIST_WALL = N_("Vägg (%sx1: %i, y1: %i; %sx2: %i, y2 %i)");
+inline constexpr Msgid TXT_LIST_SLOPE_WALL = N_("Vägg i backe (%sx1: %i, y1: %i; %sx2: %i, y2 %i)");
+inline constexpr Msgid TXT_LIST_BAD_WALL = N_("Felaktig vägg (%sx1: %i, y1: %i; %sx2: %i, y2 %i)");
+inline constexpr Msgid TXT_LIST_ENDPOINT = N_("(Ändp.) ");
+inline constexpr Msgid TXT_LIST_SLOPE = N_("Backe (x: %i, y: %i, längd: %i, bredd: %i, höjd: %i)");
+inline constexpr Msgid TXT_LIST_STARTSCREEN = N_("Startskärm (x: %i, y: %i)");
+inline constexpr Msgid TXT_LIST_STARTSCREEN_ANGLE = N_("Startskärm (x: %i, y: %i)   Bollvinkel: %i°");
+inline constexpr Msgid TXT_LIST_FRICTION = N_("Friktion: %i.%i%%");
+inline constexpr Msgid TXT_LIST_BOUNCE = N_("Friktion studs: %i.%i%%");
+inline constexpr Msgid TXT_LIST_FRICTION_BOTH = N_("%s   %s");
 // A record of a kind the editor does not know (only a foreign file holds one):
 // its kind and all seven slots, so the user can see what it carries.
-inline constexpr const char* TXT_LIST_UNKNOWN = "Okänt element %i (%i, %i, %i, %i, %i, %i, %i)";
+inline constexpr Msgid TXT_LIST_UNKNOWN = N_("Okänt element %i (%i, %i, %i, %i, %i, %i, %i)");
 
 // Placing commands.
-inline constexpr const char* TXT_TITLE_STARTPLATE = "Startplattan";
-inline constexpr const char* TXT_TITLE_HOLE = "Hål";
-inline constexpr const char* TXT_TITLE_WALL = "Vägg";
-inline constexpr const char* TXT_TITLE_SLOPE = "Backe";
-inline constexpr const char* TXT_DIRECTION = "Riktning:  Piltangenterna, ENTER";
-inline constexpr const char* TXT_PLACEMENT = "Placering:  Piltangenterna, ENTER";
-inline constexpr const char* TXT_SIDE_1 = "Övre/högra sidan: +/-, ENTER";
-inline constexpr const char* TXT_SIDE_2 = "Undre/vänstra sidan: +/-, ENTER";
-inline constexpr const char* TXT_FIXPOINT = "Fixpunkt:  Piltangenterna, ENTER";
-inline constexpr const char* TXT_LENGTH = "Längd:  +/-, ENTER";
-inline constexpr const char* TXT_WIDTH = "Bredd:  +/-, ENTER";
-inline constexpr const char* TXT_HEIGHT = "Höjd: +/-, ENTER";
-inline constexpr const char* TXT_WALL_END_1 = "Koordinater (1):  Piltangenterna, ENTER";
-inline constexpr const char* TXT_WALL_END_2 = "Koordinater (2):  Piltangenterna, ENTER";
-inline constexpr const char* TXT_WALL_TOGGLE = "(Mellanslag: växla om ändpunkt)";
+inline constexpr Msgid TXT_TITLE_STARTPLATE = N_("Startplattan");
+inline constexpr Msgid TXT_TITLE_HOLE = N_("Hål");
+inline constexpr Msgid TXT_TITLE_WALL = N_("Vägg");
+inline constexpr Msgid TXT_TITLE_SLOPE = N_("Backe");
+inline constexpr Msgid TXT_DIRECTION = N_("Riktning:  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_PLACEMENT = N_("Placering:  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_SIDE_1 = N_("Övre/högra sidan: +/-, ENTER");
+inline constexpr Msgid TXT_SIDE_2 = N_("Undre/vänstra sidan: +/-, ENTER");
+inline constexpr Msgid TXT_FIXPOINT = N_("Fixpunkt:  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_LENGTH = N_("Längd:  +/-, ENTER");
+inline constexpr Msgid TXT_WIDTH = N_("Bredd:  +/-, ENTER");
+inline constexpr Msgid TXT_HEIGHT = N_("Höjd: +/-, ENTER");
+inline constexpr Msgid TXT_WALL_END_1 = N_("Koordinater (1):  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_WALL_END_2 = N_("Koordinater (2):  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_WALL_TOGGLE = N_("(Mellanslag: växla om ändpunkt)");
 
 // Course settings and the course-size dialog.
-inline constexpr const char* TXT_STARTSCREEN_POS = "Ställ in startskärm:  Piltangenterna, ENTER";
-inline constexpr const char* TXT_FRICTION_TITLE = "Friktion (standard 97.0% bevarad energi):";
-inline constexpr const char* TXT_BOUNCE_TITLE = "Bevarad energi vid studs (standard 85.0%):";
-inline constexpr const char* TXT_ANGLE_TITLE = "Vinkel för boll (standard automatisk):";
-inline constexpr const char* TXT_SETTINGS_HELP = "+/-, ENTER  (ESC: Använd standard)";
-inline constexpr const char* TXT_PERCENT_VALUE = "%i.%i %%";
-inline constexpr const char* TXT_ANGLE_VALUE = "%i°";
-inline constexpr const char* TXT_WINDOW_SIZE = "Fönsterstorlek (X och Y):  Piltangenterna, ENTER";
+inline constexpr Msgid TXT_STARTSCREEN_POS = N_("Ställ in startskärm:  Piltangenterna, ENTER");
+inline constexpr Msgid TXT_FRICTION_TITLE = N_("Friktion (standard 97.0% bevarad energi):");
+inline constexpr Msgid TXT_BOUNCE_TITLE = N_("Bevarad energi vid studs (standard 85.0%):");
+inline constexpr Msgid TXT_ANGLE_TITLE = N_("Vinkel för boll (standard automatisk):");
+inline constexpr Msgid TXT_SETTINGS_HELP = N_("+/-, ENTER  (ESC: Använd standard)");
+inline constexpr Msgid TXT_PERCENT_VALUE = N_("%i.%i %%");
+inline constexpr Msgid TXT_ANGLE_VALUE = N_("%i°");
+inline constexpr Msgid TXT_WINDOW_SIZE = N_("Fönsterstorlek (X och Y):  Piltangenterna, ENTER");
 
 // Project load and save.
-inline constexpr const char* TXT_LOAD_CONFIRM = "Vill du stänga aktuellt projekt och ladda in sparat? (J/N)";
-inline constexpr const char* TXT_OPEN = "Öppna:";
-inline constexpr const char* TXT_NO_FILE = "Filen finns inte, tryck någon tangent...  (ESC avbryt)";
-inline constexpr const char* TXT_BAD_VERSION = "Felaktig version, tryck någon tangent...";
-inline constexpr const char* TXT_DAMAGED_FILE = "Filen är skadad, tryck någon tangent...";
-inline constexpr const char* TXT_SAVE_AS = "Spara som:";
-inline constexpr const char* TXT_OVERWRITE_ESC = "Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)";
-inline constexpr const char* TXT_CANNOT_CREATE = "Filen kan ej skapas, tryck någon tangent...";
-inline constexpr const char* TXT_SAVED = "Projektet sparat, tryck någon tangent...";
+inline constexpr Msgid TXT_LOAD_CONFIRM = N_("Vill du stänga aktuellt projekt och ladda in sparat? (J/N)");
+inline constexpr Msgid TXT_OPEN = N_("Öppna:");
+inline constexpr Msgid TXT_NO_FILE = N_("Filen finns inte, tryck någon tangent...  (ESC avbryt)");
+inline constexpr Msgid TXT_BAD_VERSION = N_("Felaktig version, tryck någon tangent...");
+inline constexpr Msgid TXT_DAMAGED_FILE = N_("Filen är skadad, tryck någon tangent...");
+inline constexpr Msgid TXT_SAVE_AS = N_("Spara som:");
+inline constexpr Msgid TXT_OVERWRITE_ESC = N_("Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)");
+inline constexpr Msgid TXT_CANNOT_CREATE = N_("Filen kan ej skapas, tryck någon tangent...");
+inline constexpr Msgid TXT_SAVED = N_("Projektet sparat, tryck någon tangent...");
 
 // Export.
-inline constexpr const char* TXT_EXPORT_MISSING_COURSES = "Projektet kan ej exporteras, det saknas banor";
-inline constexpr const char* TXT_EXPORT_BAD_WALL = "Projektet kan ej exporteras, felaktig vägg på bana %i";
-inline constexpr const char* TXT_EXPORT_TOO_MANY = "Projektet kan ej exporteras, för många element på bana %i";
-inline constexpr const char* TXT_PRESS_KEY = "tryck någon tangent...";
-inline constexpr const char* TXT_EXPORT_SAVE_AS = "Exportera, spara som:";
+inline constexpr Msgid TXT_EXPORT_MISSING_COURSES = N_("Projektet kan ej exporteras, det saknas banor");
+inline constexpr Msgid TXT_EXPORT_BAD_WALL = N_("Projektet kan ej exporteras, felaktig vägg på bana %i");
+inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, för många element på bana %i");
+inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
+inline constexpr Msgid TXT_EXPORT_SAVE_AS = N_("Exportera, spara som:");
+// The export file's name, shown as it is: not a text to translate.
 inline constexpr const char* TXT_EXPORT_NAME = "ZQXLEVEL.Z80";
-inline constexpr const char* TXT_OVERWRITE = "Filen finns redan, vill du skriva över? (J/N)";
-inline constexpr const char* TXT_EXPORTED = "Projektet exporterat, tryck någon tangent...";
-inline constexpr const char* TXT_EXPORT_MISSING = "Fel: %s saknas på bana %i, tryck någon tangent...";
-inline constexpr const char* TXT_NAME_STARTPLATE = "Startplatta";
-inline constexpr const char* TXT_NAME_HOLE = "Hål";
+inline constexpr Msgid TXT_OVERWRITE = N_("Filen finns redan, vill du skriva över? (J/N)");
+inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tangent...");
+inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");
+inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");
+inline constexpr Msgid TXT_NAME_HOLE = N_("Hål");
 
 // The window title, the questions that guard unsaved work and the recovery
 // of work an ended editor left.
-inline constexpr const char* TXT_TITLE_UNNAMED = "namnlös";
+inline constexpr Msgid TXT_TITLE_UNNAMED = N_("namnlös");
+// The title's frame, the same in every language: not texts to translate.
 inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
 inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
-inline constexpr const char* TXT_QUIT_UNSAVED = "Projektet är inte sparat. Vill du avsluta ändå? (J/N)";
-inline constexpr const char* TXT_LOAD_UNSAVED = "Projektet är inte sparat. Vill du ladda ändå? (J/N)";
-inline constexpr const char* TXT_RECOVER = "Det finns osparat arbete från %s. Vill du återställa det? (J/N)";
-// strftime format of the time in TXT_RECOVER.
+inline constexpr Msgid TXT_QUIT_UNSAVED = N_("Projektet är inte sparat. Vill du avsluta ändå? (J/N)");
+inline constexpr Msgid TXT_LOAD_UNSAVED = N_("Projektet är inte sparat. Vill du ladda ändå? (J/N)");
+inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
+// strftime format of the time in TXT_RECOVER, the same in every language.
 inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
 // Shown on the empty screen before course 1, so wider than the prompt area.
-inline constexpr const char* TXT_RECOVER_DAMAGED = "Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...";
-inline constexpr const char* TXT_RECOVER_KEPT = "Filen är sparad undan som %s";
+inline constexpr Msgid TXT_RECOVER_DAMAGED = N_("Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...");
+inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
 
 // A project named on the command line that cannot be opened.
-inline constexpr const char* TXT_START_NO_FILE = "Filen %s finns inte, tryck någon tangent...";
-inline constexpr const char* TXT_START_CANNOT_READ = "Filen %s kan ej läsas, tryck någon tangent...";
+inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
+inline constexpr Msgid TXT_START_CANNOT_READ = N_("Filen %s kan ej läsas, tryck någon tangent...");
 
 // The file list of "Ladda projekt".
-inline constexpr const char* TXT_FILE_LIST_HELP = "Piltangenterna: välj fil";
+inline constexpr Msgid TXT_FILE_LIST_HELP = N_("Piltangenterna: välj fil");
 
 // Undo and redo, copying and choosing courses (menu 2).
-inline constexpr const char* TXT_MENU_UNDO = "Ångra";
-inline constexpr const char* TXT_MENU_REDO = "Gör om";
-inline constexpr const char* TXT_MENU_COPY_COURSE = "Kopiera bana";
-inline constexpr const char* TXT_MENU_GOTO_COURSE = "Gå till bana";
-inline constexpr const char* TXT_COPY_OVERWRITE = "Bana %i finns redan, vill du skriva över? (J/N)";
-inline constexpr const char* TXT_GOTO_TITLE = "Gå till bana:";
-inline constexpr const char* TXT_GOTO_NUMBER = "Bana: _      (%i..%i)";
-constexpr int GOTO_NUMBER_OFS = 6;  // where the digits of TXT_GOTO_NUMBER start
+inline constexpr Msgid TXT_MENU_UNDO = N_("Ångra");
+inline constexpr Msgid TXT_MENU_REDO = N_("Gör om");
+inline constexpr Msgid TXT_MENU_COPY_COURSE = N_("Kopiera bana");
+inline constexpr Msgid TXT_MENU_GOTO_COURSE = N_("Gå till bana");
+inline constexpr Msgid TXT_COPY_OVERWRITE = N_("Bana %i finns redan, vill du skriva över? (J/N)");
+inline constexpr Msgid TXT_GOTO_TITLE = N_("Gå till bana:");
+// TRANSLATORS: a number field: the digits are typed where the underscore
+// stands, so keep it and the six blanks after it.
+inline constexpr Msgid TXT_GOTO_NUMBER = N_("Bana: _      (%i..%i)");
 
 // The value line while a step runs: the point's position, the direction, or
 // the length being set, named as the element list names it.
-inline constexpr const char* TXT_VALUE_POINT = "x: %i  y: %i";
-inline constexpr const char* TXT_VALUE_DIRECTION = "%i°";
-inline constexpr const char* TXT_VALUE_SIDE_1 = "sida 1: %i";
-inline constexpr const char* TXT_VALUE_SIDE_2 = "sida 2: %i";
-inline constexpr const char* TXT_VALUE_LENGTH = "längd: %i";
-inline constexpr const char* TXT_VALUE_WIDTH = "bredd: %i";
-inline constexpr const char* TXT_VALUE_HEIGHT = "höjd: %i";
-inline constexpr const char* TXT_VALUE_SIZE = "x: %i  y: %i";
+inline constexpr Msgid TXT_VALUE_POINT = N_("x: %i  y: %i");
+inline constexpr Msgid TXT_VALUE_DIRECTION = N_("%i°");
+inline constexpr Msgid TXT_VALUE_SIDE_1 = N_("sida 1: %i");
+inline constexpr Msgid TXT_VALUE_SIDE_2 = N_("sida 2: %i");
+inline constexpr Msgid TXT_VALUE_LENGTH = N_("längd: %i");
+inline constexpr Msgid TXT_VALUE_WIDTH = N_("bredd: %i");
+inline constexpr Msgid TXT_VALUE_HEIGHT = N_("höjd: %i");
+inline constexpr Msgid TXT_VALUE_SIZE = N_("x: %i  y: %i");
 
 // A number field refused on Enter: the range it takes, beside the field.
-inline constexpr const char* TXT_NUMBER_RANGE = "Tillåtet: %i..%i";
+inline constexpr Msgid TXT_NUMBER_RANGE = N_("Tillåtet: %i..%i");
 
 // The export's invalid-wall refusal names the wall by its entry in the
 // element list, on the line of the key prompt.
-inline constexpr const char* TXT_EXPORT_BAD_WALL_ENTRY = "Väggen är element %i i listan, tryck någon tangent...";
+inline constexpr Msgid TXT_EXPORT_BAD_WALL_ENTRY = N_("Väggen är element %i i listan, tryck någon tangent...");
 
 // The element list: entries out of sight above and below the window.
-inline constexpr const char* TXT_LIST_MORE_ABOVE = "(%i element ovanför)";
-inline constexpr const char* TXT_LIST_MORE_BELOW = "(%i element nedanför)";
+inline constexpr Msgid TXT_LIST_MORE_ABOVE = N_("(%i element ovanför)");
+inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 
 // The help screen (F1).
-inline constexpr const char* TXT_HELP_TITLE = "Tangenter i qxledit";
+inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 
 }  // namespace qxl

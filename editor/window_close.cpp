@@ -7,7 +7,9 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "editor/unsaved_work.h"
+#include "editor/yes_no_keys.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -40,7 +42,7 @@ void askCloseWindow(Project& project)
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (getJN(EventHooks{}, PROMPT_X, promptY(), hasUnsavedChanges(project) ? TXT_QUIT_UNSAVED : TXT_QUIT)) {
+    if (getJN(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), hasUnsavedChanges(project) ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT))) {
         endUnsavedWork();
         project.clear();
         closegraph();

@@ -2,13 +2,14 @@
 #include "editor/window_title.h"
 
 #include "editor/texts.h"
+#include "editor/translation.h"
 
 namespace qxl {
 
 std::string windowTitle(const std::string& projectName, bool unsaved)
 {
     std::string title = unsaved ? TXT_TITLE_UNSAVED_MARK : "";
-    title += projectName.empty() ? TXT_TITLE_UNNAMED : projectName;
+    title += projectName.empty() ? tr(TXT_TITLE_UNNAMED) : projectName;
     return title + TXT_TITLE_SUFFIX;
 }
 

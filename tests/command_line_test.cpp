@@ -1,11 +1,14 @@
-// The editor's command line: a project to open, help and version that end
-// the program before any window, and wrong command lines.
+// The editor's command line: a project to open, the language, help and
+// version that end the program before any window, and wrong command lines.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "editor/command_line.h"
+#include "tests/support/po_catalog.h"
 
 namespace {
 
@@ -57,6 +60,39 @@ TEST(CommandLineTest, WrongCommandLinesEndWithTwo)
         EXPECT_FALSE(p.err.empty());
         EXPECT_TRUE(p.out.empty());
     }
+}
+
+TEST(CommandLineTest, LangTakesTheLanguagesThereAreTextsFor)
+{
+    const struct {
+        std::vector<const char*> args;
+        std::string language;
+    } accepted[] = {
+        {{}, ""},
+        {{"--lang", "en"}, "en"},
+        {{"--lang", "sv", "DEMO.QXL"}, "sv"},
+        {{"--lang=en"}, "en"},
+    };
+    for (const auto& c : accepted) {
+        Parsed p = parse(c.args);
+        EXPECT_FALSE(p.cl.exitNow) << p.err;
+        EXPECT_EQ(p.cl.language, c.language);
+    }
+    for (std::vector<const char*> args : {std::vector<const char*>{"--lang"}, {"--lang", "xx"}, {"--lang="}}) {
+        Parsed p = parse(args);
+        EXPECT_TRUE(p.cl.exitNow) << args.back();
+        EXPECT_EQ(p.cl.exitStatus, 2);
+        EXPECT_FALSE(p.err.empty());
+    }
+    EXPECT_NE(parse({"--help"}).out.find("--lang"), std::string::npos);
+}
+
+// "sv", the originals, and one language for each po/XX.po.
+TEST(CommandLineTest, TheKnownLanguagesAreTheOriginalAndEveryCatalog)
+{
+    std::string expected = "sv";
+    for (const std::string& po : qxl::poFiles()) expected += " " + std::filesystem::path(po).stem().string();
+    EXPECT_EQ(qxl::knownLanguages(), expected);
 }
 
 }  // namespace

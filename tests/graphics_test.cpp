@@ -73,6 +73,19 @@ TEST_F(GraphicsTest, TextIsCodePage437WithoutBackground)
     EXPECT_EQ(screenText(8, 96), "");
 }
 
+// A translation may hold a character the screen cannot show: outside code
+// page 437 (U+2019, the typographic apostrophe), or in it without a glyph in
+// the font (U+03B1 alpha).  Each keeps its cell and shows the replacement
+// glyph, never a blank.
+TEST_F(GraphicsTest, CharactersTheFontLacksShowTheReplacementGlyph)
+{
+    setcolor(LIGHTGREEN);
+    outtextxy(8, 96, "a\xE2\x80\x99" "b\xCE\xB1" "c");
+    EXPECT_EQ(screenText(8, 96), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c");
+    EXPECT_GT(countColor(16, 96, 23, 103, LIGHTGREEN), 20) << "the replacement glyph must be plainly visible";
+    EXPECT_EQ(textWidth("a\xE2\x80\x99" "b"), 3 * FONT_W);
+}
+
 }  // namespace
 
 }  // namespace qxl

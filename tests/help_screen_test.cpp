@@ -38,10 +38,10 @@ TEST(HelpScreen, ListsEveryKeyAndClosesOnAnyKey)
     EXPECT_EQ(pendingKeys(), 0u) << "one arrow, both its bytes, closes the screen";
     EXPECT_NE(shown.find("Tangenter i qxledit"), std::string::npos);
     for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
-        SCOPED_TRACE(HELP_LINES[i].what);
-        EXPECT_NE(shown.find(HELP_LINES[i].what), std::string::npos);
+        SCOPED_TRACE(HELP_LINES[i].what.id);
+        EXPECT_NE(shown.find(HELP_LINES[i].what.id), std::string::npos);
         if (HELP_LINES[i].key != nullptr) {
-            EXPECT_NE(shown.find(HELP_LINES[i].key), std::string::npos);
+            EXPECT_NE(shown.find(HELP_LINES[i].key->id), std::string::npos);
         }
     }
     for (const char* key : {"Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "F1", "Shift+Piltangenterna", "ESC"})

@@ -73,7 +73,7 @@ TEST_F(KeptWorkTest, TitleAndRecoveryFileFollowTheSavedState)
     // Removing the wall again brings back exactly what was saved.
     EXPECT_EQ(seen[4].title, "DEMO.QXL – qxledit");
     EXPECT_EQ(seen[4].recoveryFiles, 0u);
-    EXPECT_EQ(quitQuestion, TXT_QUIT);
+    EXPECT_EQ(quitQuestion, TXT_QUIT.id);
     EXPECT_TRUE(fs::is_empty(stateDir())) << "a clean quit leaves no file behind";
 }
 
@@ -107,8 +107,8 @@ struct Guard {
 };
 
 const Guard GUARDS[] = {
-    {"quit", QUIT, TXT_QUIT_UNSAVED, true},
-    {"load", LOAD, TXT_LOAD_UNSAVED, false},
+    {"quit", QUIT, TXT_QUIT_UNSAVED.id, true},
+    {"load", LOAD, TXT_LOAD_UNSAVED.id, false},
 };
 
 TEST_F(KeptWorkTest, QuitAndLoadAskTheirOwnQuestionWithUnsavedChanges)
@@ -126,7 +126,7 @@ TEST_F(KeptWorkTest, QuitAndLoadAskTheirOwnQuestionWithUnsavedChanges)
             }
         });
         EXPECT_EQ(editorMain(session(), project()), 0);
-        const std::string saved = g.atPrompt ? TXT_QUIT : TXT_LOAD_CONFIRM;
+        const std::string saved = g.atPrompt ? TXT_QUIT.id : TXT_LOAD_CONFIRM.id;
         if (g.atPrompt) {
             ASSERT_EQ(asked.size(), 3u);
             EXPECT_EQ(asked[0], saved);
@@ -137,7 +137,7 @@ TEST_F(KeptWorkTest, QuitAndLoadAskTheirOwnQuestionWithUnsavedChanges)
             EXPECT_EQ(asked[0], saved);
             EXPECT_EQ(asked[1], g.question);
             EXPECT_EQ(asked[2], g.question);
-            EXPECT_EQ(asked[3], TXT_OPEN) << "J goes on to the name";
+            EXPECT_EQ(asked[3], TXT_OPEN.id) << "J goes on to the name";
         }
         setKeysExhaustedHandler(nullptr);
     }
@@ -150,7 +150,7 @@ TEST_F(KeptWorkTest, ClosingTheWindowWithUnsavedChangesAsksAndJEndsCleanly)
         {
             pushStages({SIZE_100_70 + ADD_WALL, "", "n", "", "j"}, [&](int stage) {
                 if (stage == 0 || stage == 2) pushClose();
-                if (stage == 1 && promptLine() != TXT_QUIT_UNSAVED) std::exit(5);
+                if (stage == 1 && promptLine() != TXT_QUIT_UNSAVED.id) std::exit(5);
                 if (stage == 2 && recoveryFiles().size() != 1) std::exit(6);
             });
             editorMain(session(), project());
@@ -262,7 +262,7 @@ TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
     });
     EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_EQ(questionColor, LIGHTGREEN) << "as every other question";
-    EXPECT_EQ(next, TXT_ASK_SIZE);
+    EXPECT_EQ(next, TXT_ASK_SIZE.id);
     EXPECT_TRUE(recoveryFiles().empty());
     ASSERT_EQ(asideFiles().size(), 1u);
     EXPECT_EQ(fileBytes(asideFiles()[0]), before);
@@ -282,12 +282,12 @@ TEST_F(KeptWorkTest, ADamagedRecoveryFileIsRefusedAndKept)
         if (stage == 1) next = titleLine();
     });
     EXPECT_EQ(editorMain(session(), project()), 0);
-    EXPECT_EQ(message, TXT_RECOVER_DAMAGED);
+    EXPECT_EQ(message, TXT_RECOVER_DAMAGED.id);
     ASSERT_EQ(asideFiles().size(), 1u);
     EXPECT_NE(asideFiles()[0].find("-damaged.qxr"), std::string::npos);
     EXPECT_EQ(kept.rfind("Filen är sparad undan som ", 0), 0u) << kept;
     EXPECT_EQ(fileBytes(asideFiles()[0]), garbage);
-    EXPECT_EQ(next, TXT_ASK_SIZE);
+    EXPECT_EQ(next, TXT_ASK_SIZE.id);
 }
 
 // Work left by an editor still running is not offered.
@@ -303,7 +303,7 @@ TEST_F(KeptWorkTest, ARunningEditorsWorkIsNotOffered)
         if (stage == 0) first = titleLine();
     });
     EXPECT_EQ(editorMain(session(), project()), 0);
-    EXPECT_EQ(first, TXT_ASK_SIZE);
+    EXPECT_EQ(first, TXT_ASK_SIZE.id);
     EXPECT_EQ(recoveryFiles().size(), 1u);
 }
 
@@ -321,7 +321,7 @@ TEST_F(KeptWorkTest, AProjectNamedAtStartOpensWithoutTheSizeQuestion)
     });
     EXPECT_EQ(editorMain(session(), project(), projectPath), 0);
     EXPECT_EQ(title, "DEMO.QXL – qxledit");
-    EXPECT_EQ(menu, TXT_MENU_BAR);
+    EXPECT_EQ(menu, "Nytt element      Inställningar/Ändra      Spara/Ladda");
     EXPECT_EQ(fs::current_path(), fs::path(workDir()) / "sub") << "saves go beside the file";
 }
 
@@ -334,8 +334,8 @@ TEST_F(KeptWorkTest, AProjectAtStartThatCannotBeReadIsReportedThenStartsAsAlways
         std::string message;
     } cases[] = {
         {"NOPE.QXL", "Filen NOPE.QXL finns inte, tryck någon tangent..."},
-        {"CUT.QXL", TXT_DAMAGED_FILE},
-        {"WRONG.QXL", TXT_BAD_VERSION},
+        {"CUT.QXL", TXT_DAMAGED_FILE.id},
+        {"WRONG.QXL", TXT_BAD_VERSION.id},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -347,7 +347,7 @@ TEST_F(KeptWorkTest, AProjectAtStartThatCannotBeReadIsReportedThenStartsAsAlways
         });
         EXPECT_EQ(editorMain(session(), project(), c.path), 0);
         EXPECT_EQ(message, c.message);
-        EXPECT_EQ(next, TXT_ASK_SIZE);
+        EXPECT_EQ(next, TXT_ASK_SIZE.id);
         setKeysExhaustedHandler(nullptr);
     }
 }

@@ -57,19 +57,19 @@ Events keys(const std::string& k)
 // What the screen shows of menu m's line n (from 1): its text and colour.
 std::string lineText(int m, int n)
 {
-    std::string t = screenText(menus[m - 1].titleX, menuItemsY() + MENU_ITEM_SPACING * (n - 1), 16);
+    std::string t = screenText(menuTitleX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 16);
     t = t.substr(0, t.find('?'));  // the frame decodes as no glyph
     return t.substr(0, t.find_last_not_of(' ') + 1);
 }
 
 int lineColor(int m, int n)
 {
-    return textColor(menus[m - 1].titleX, menuItemsY() + MENU_ITEM_SPACING * (n - 1), 2);
+    return textColor(menuTitleX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 2);
 }
 
 int titleColor(int m)
 {
-    return textColor(menus[m - 1].titleX, menuBarY(), 2);
+    return textColor(menuTitleX(m - 1), menuBarY(), 2);
 }
 
 // A title covers the cells its text is drawn in, counted as the screen's
@@ -83,7 +83,7 @@ TEST_F(MenuPointerTest, TitlesCoverTheCellsOfTheirText)
     } titles[] = {{1, 12}, {2, 19}, {3, 11}};
     for (const auto& t : titles) {
         SCOPED_TRACE(t.m);
-        const int left = menus[t.m - 1].titleX, right = left + FONT_W * t.cells - 1;
+        const int left = menuTitleX(t.m - 1), right = left + FONT_W * t.cells - 1;
         EXPECT_EQ(menuTitleAt(left, top), t.m);
         EXPECT_EQ(menuTitleAt(right, bottom), t.m);
         EXPECT_EQ(menuTitleAt(left - 1, top), 0);
@@ -190,7 +190,7 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         cleardevice();
         pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
         EXPECT_EQ(menu(session(), project()), c.code);
-        EXPECT_EQ(screenText(menus[c.menu - 1].titleX, menuItemsY()), "") << "the open menu is erased on return";
+        EXPECT_EQ(screenText(menuTitleX(c.menu - 1), menuItemsY()), "") << "the open menu is erased on return";
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(MenuPointerTest, AClickOutsideTheOpenMenuClosesIt)
 {
     // The frame's rows above the first line are inside the menu: a click
     // there changes nothing.
-    const Spot frameTop{menus[1].titleX, menuItemsY() - 5};
+    const Spot frameTop{menuTitleX(1), menuItemsY() - 5};
     std::vector<std::string> firstLine;
     pushEventStages({clickAt(titleSpot(2)), clickAt(frameTop), clickAt(promptSpot()),
                      clickAt(unitSpot(10, 10)),  // with no menu open

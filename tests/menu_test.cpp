@@ -4,7 +4,9 @@
 #include "editor/command_handler.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
+#include "editor/menu_table.h"
 #include "editor/texts.h"
+#include "editor/translation.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"
@@ -178,9 +180,24 @@ TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
         EXPECT_EQ(menu(session(), project()), c.code);
         EXPECT_EQ(pendingKeys(), 0u);
         EXPECT_EQ(screenText(182, menuItemsY(), 20), "") << "no menu stays open";
-        EXPECT_EQ(screenText(38, menuBarY()), TXT_MENU_BAR);
+        EXPECT_EQ(screenText(38, menuBarY()), "Nytt element      Inställningar/Ändra      Spara/Ladda");
         EXPECT_EQ(textColor(38, menuBarY()), LIGHTGREEN) << "no title stays highlighted";
     }
+}
+
+// The titles stand one after another, six blanks apart, in every language:
+// for the Swedish original that is 38, 182 and 382, as the bar always had.
+TEST_F(MenuTest, TitlesStandWhereTheTitlesBeforeThemEnd)
+{
+    for (int m = 0; m < MENU_COUNT; m++) EXPECT_EQ(menuTitleX(m), TITLE_X[m]);
+    for (const char* language : {"sv", "en"}) {
+        initTranslation(QXL_BINARY_DIR "/share/locale", language);
+        EXPECT_EQ(menuTitleX(0), MENU_BAR_X) << language;
+        for (int m = 1; m < MENU_COUNT; m++)
+            EXPECT_EQ(menuTitleX(m), menuTitleX(m - 1) + textWidth(tr(menus[m - 1].title)) + 6 * FONT_W)
+                << language << ", menu " << m + 1;
+    }
+    initTranslation(QXL_BINARY_DIR "/share/locale", "sv");
 }
 
 }  // namespace

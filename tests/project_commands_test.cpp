@@ -162,7 +162,7 @@ TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
     std::vector<PromptArea> seen;
     pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_LOAD, nullptr);
-    EXPECT_EQ(seen[0], (PromptArea{TXT_LOAD_CONFIRM, "", ""}));
+    EXPECT_EQ(seen[0], (PromptArea{TXT_LOAD_CONFIRM.id, "", ""}));
     EXPECT_EQ(seen[1], seen[0]) << "only J, j, N and n answer";
     EXPECT_EQ(promptArea(), (PromptArea{"", "", ""}));
     EXPECT_TRUE(editorState() == before);
@@ -176,8 +176,8 @@ TEST_F(ProjectCommandsTest, LoadOfAMissingFileEndsWithEscAndKeepsTheProject)
     pushStages({"j", "nope" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], (PromptArea{TXT_OPEN, "_.QXL", ""}));
-    EXPECT_EQ(seen[1], (PromptArea{TXT_OPEN, "NOPE.QXL", TXT_NO_FILE}));
+    EXPECT_EQ(seen[0], (PromptArea{TXT_OPEN.id, "_.QXL", ""}));
+    EXPECT_EQ(seen[1], (PromptArea{TXT_OPEN.id, "NOPE.QXL", TXT_NO_FILE.id}));
     EXPECT_EQ(promptArea(), (PromptArea{"", "NOPE.QXL", ""}));
     EXPECT_TRUE(editorState() == before);
 }
@@ -190,7 +190,7 @@ TEST_F(ProjectCommandsTest, LoadAsksAgainAfterAMissingFileAndLoadsOverFiveCourse
     pushStages({"j", "nope" + K_ENTER, K_DOWN, "two" + K_ENTER}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 3u);
-    EXPECT_EQ(seen[2], (PromptArea{TXT_OPEN, "_.QXL", ""})) << "any key but Esc asks a new name";
+    EXPECT_EQ(seen[2], (PromptArea{TXT_OPEN.id, "_.QXL", ""})) << "any key but Esc asks a new name";
     EXPECT_EQ(promptArea(), (PromptArea{"", "TWO.QXL", ""}));
     EXPECT_STREQ(session().filename, "TWO.QXL");
 
@@ -212,12 +212,12 @@ TEST_F(ProjectCommandsTest, RefusedFilesShowWhyAndKeepTheProject)
         const char* message;
     };
     const Case cases[] = {
-        {"empty file", "", TXT_BAD_VERSION},
-        {"version 1", "\1" + good.substr(1), TXT_BAD_VERSION},
-        {"cut inside a record", good.substr(0, 50), TXT_DAMAGED_FILE},
+        {"empty file", "", TXT_BAD_VERSION.id},
+        {"version 1", "\1" + good.substr(1), TXT_BAD_VERSION.id},
+        {"cut inside a record", good.substr(0, 50), TXT_DAMAGED_FILE.id},
         {"cut before the record that ends course 2", good.substr(0, 57) + std::string("\1\0\0\0", 4),
-         TXT_DAMAGED_FILE},
-        {"cut before the record that ends course 1", good.substr(0, 21), TXT_DAMAGED_FILE},
+         TXT_DAMAGED_FILE.id},
+        {"cut before the record that ends course 1", good.substr(0, 21), TXT_DAMAGED_FILE.id},
     };
     makeFiveCourses();
     for (const Case& c : cases) {
@@ -244,7 +244,7 @@ TEST_F(ProjectCommandsTest, ADirectoryUnderTheNameHasNoVersionToRead)
     pushStages({"j", "dir" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].message, TXT_BAD_VERSION);
+    EXPECT_EQ(seen[1].message, TXT_BAD_VERSION.id);
     EXPECT_TRUE(editorState() == before);
 }
 
@@ -260,7 +260,7 @@ TEST_F(ProjectCommandsTest, LoadedCourseOneWithoutBaseRecordIsAskedItsSize)
                [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].title, TXT_ASK_SIZE);
+    EXPECT_EQ(seen[1].title, TXT_ASK_SIZE.id);
     // Course 1 starts afresh: one base record with nothing left from the file.
     EXPECT_EQ(snapshot(project()),
               (ProjectValues{{{ID_BASE, 26, 18, 0, 0, 0, 0, 0}}, {BASE_94x62, HOLE_50_35}}));
@@ -291,8 +291,8 @@ TEST_F(ProjectCommandsTest, SaveUnderANewNameWritesTheProject)
     pushStages({"", "demo" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_SAVE, nullptr);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0], (PromptArea{TXT_SAVE_AS, "_.QXL", ""}));
-    EXPECT_EQ(seen[1], (PromptArea{"", "DEMO.QXL", TXT_SAVED}));
+    EXPECT_EQ(seen[0], (PromptArea{TXT_SAVE_AS.id, "_.QXL", ""}));
+    EXPECT_EQ(seen[1], (PromptArea{"", "DEMO.QXL", TXT_SAVED.id}));
     EXPECT_EQ(promptArea(), (PromptArea{"", "DEMO.QXL", ""}));
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"DEMO.QXL"}));
     EXPECT_EQ(readFile("DEMO.QXL"), serializeProject(project()));
@@ -310,14 +310,14 @@ TEST_F(ProjectCommandsTest, SaveOverAnExistingNameAsksFirst)
         std::vector<PromptArea> seen;
         std::string oldAfter, newAfter;
     };
-    const PromptArea asked{TXT_SAVE_AS, "OLD.QXL", TXT_OVERWRITE_ESC};
+    const PromptArea asked{TXT_SAVE_AS.id, "OLD.QXL", TXT_OVERWRITE_ESC.id};
     const Case cases[] = {
         {"N asks another name",
          {"old" + K_ENTER, "n", "new" + K_ENTER, K_ESC},
-         {asked, {TXT_SAVE_AS, "_.QXL", ""}, {"", "NEW.QXL", TXT_SAVED}},
+         {asked, {TXT_SAVE_AS.id, "_.QXL", ""}, {"", "NEW.QXL", TXT_SAVED.id}},
          "keep me",
          saved},
-        {"J overwrites", {"old" + K_ENTER, "J", " "}, {asked, {"", "OLD.QXL", TXT_SAVED}}, saved, ""},
+        {"J overwrites", {"old" + K_ENTER, "J", " "}, {asked, {"", "OLD.QXL", TXT_SAVED.id}}, saved, ""},
         {"Esc ends without writing or a message", {"old" + K_ENTER, K_ESC}, {asked}, "keep me", ""},
     };
     for (const Case& c : cases) {
@@ -361,7 +361,7 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReadIsStillAskedAbout)
     handleMenu(session(), project(), CMD_SAVE, nullptr);
     close(sock);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC);
+    EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC.id);
     EXPECT_TRUE(fs::is_socket("SOCK.QXL"));
 }
 
@@ -376,8 +376,8 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReplacedIsReported)
     pushStages({"dir" + K_ENTER, "j", K_ESC}, [&](int) { seen.push_back(promptArea()); });
     handleMenu(session(), project(), CMD_SAVE, nullptr);
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC);
-    EXPECT_EQ(seen[1].message, TXT_CANNOT_CREATE);
+    EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC.id);
+    EXPECT_EQ(seen[1].message, TXT_CANNOT_CREATE.id);
     EXPECT_EQ(readFile("DIR.QXL/inside"), "x");
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"DIR.QXL"}));
 }
@@ -402,12 +402,12 @@ TEST_F(ProjectCommandsTest, AFailedWriteKeepsTheOldFileAndSaysSo)
             if (stage == 1) message = screenText(MESSAGE_X, secondY());
         });
         handleMenu(session(), project(), CMD_SAVE, nullptr);
-        _exit(message == TXT_CANNOT_CREATE && pendingKeys() == 0 ? 0 : 1);
+        _exit(message == TXT_CANNOT_CREATE.id && pendingKeys() == 0 ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the message was not \"" << TXT_CANNOT_CREATE << "\"";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the message was not \"" << TXT_CANNOT_CREATE.id << "\"";
     EXPECT_EQ(readFile("DEMO.QXL"), old);
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"DEMO.QXL"}));
 }

@@ -79,7 +79,7 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
                    });
         handleMenu(session(), project(), CMD_LOAD, nullptr);
         EXPECT_EQ(field, p.field);
-        EXPECT_EQ(help, TXT_FILE_LIST_HELP);
+        EXPECT_EQ(help, TXT_FILE_LIST_HELP.id);
         EXPECT_EQ(lines, (std::vector<std::string>{"ONE.QXL", "TWO.QXL", ""}));
         for (int i = 0; i < 2; i++) EXPECT_EQ(colors[i], i == p.highlightedLine ? LIGHTBLUE : LIGHTGREEN) << i;
         EXPECT_EQ(serializeProject(project()), p.loaded.empty() ? projectWithWalls(1) : p.loaded);

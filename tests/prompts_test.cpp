@@ -20,6 +20,7 @@ namespace {
 
 // No close handling: what the prompts do without an editor around them.
 const EventHooks NO_HOOKS{};
+const YesNoKeys JA_NEJ{'J', 'N'};
 // The area of a 94 x 62 course.
 constexpr PromptBounds COURSE{94, 62};
 
@@ -125,19 +126,39 @@ TEST_F(PromptsTest, QuestionsWaitForTheirAnswerAndEraseTheirText)
 {
     bool shown = false;
     pushStages({K_UP + K_SPACE + "x", "n"}, [&](int) { shown = screenText(30, 400) == "Vill du avsluta? (J/N)"; });
-    EXPECT_FALSE(getJN(NO_HOOKS, 30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_FALSE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(screenText(30, 400), "");
 
     pushKeys("J");
-    EXPECT_TRUE(getJN(NO_HOOKS, 30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_TRUE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
 
     bool esc = false;
     pushKeys("j");
-    EXPECT_TRUE(getJN(NO_HOOKS, 30, 400, "Fråga", &esc));
+    EXPECT_TRUE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
     EXPECT_FALSE(esc);
     pushKeys(K_ESC);
-    EXPECT_FALSE(getJN(NO_HOOKS, 30, 400, "Fråga", &esc));
+    EXPECT_FALSE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
+    EXPECT_TRUE(esc);
+    EXPECT_EQ(screenText(30, 400), "");
+}
+
+// The keys are the caller's: under Y and N, J is just another key.
+TEST_F(PromptsTest, QuestionsTakeTheCallersKeysInEitherCase)
+{
+    const YesNoKeys yesNo{'Y', 'N'};
+    const struct {
+        std::string keys;
+        bool yes;
+    } cases[] = {{"y", true}, {"Y", true}, {"n", false}, {"jJ" + K_ENTER + "N", false}, {"j" + K_UP + "y", true}};
+    for (const auto& c : cases) {
+        pushKeys(c.keys);
+        EXPECT_EQ(getJN(NO_HOOKS, yesNo, 30, 400, "Quit? (Y/N)"), c.yes) << c.keys;
+        EXPECT_EQ(pendingKeys(), 0u) << c.keys;
+    }
+    bool esc = false;
+    pushKeys("j" + K_ESC);
+    EXPECT_FALSE(getJN(NO_HOOKS, yesNo, 30, 400, "Overwrite? (Y/N)", &esc));
     EXPECT_TRUE(esc);
     EXPECT_EQ(screenText(30, 400), "");
 }
@@ -264,11 +285,11 @@ TEST_F(PromptsTest, EventsThatAreNoKeystrokeChangeNothing)
              return text(done, len, esc);
          },
          "1 3 1"},
-        {"question", "n", [&] { return text(getJN(NO_HOOKS, 30, 400, "Fråga"), 0, 0); }, "0 0 0"},
+        {"question", "n", [&] { return text(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga"), 0, 0); }, "0 0 0"},
         {"question with Esc", "J",
          [&] {
              bool esc = false;
-             bool yes = getJN(NO_HOOKS, 30, 400, "Fråga", &esc);
+             bool yes = getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc);
              return text(yes, esc, 0);
          },
          "1 0 0"},

@@ -61,7 +61,7 @@ std::string toCp437(const char* utf8)
             out += static_cast<char>(cp);
             continue;
         }
-        char mapped = '?';
+        char mapped = static_cast<char>(CP437_NONE);
         for (int i = 0; i < 128; i++)
             if (CP437_UPPER[i] == cp) {
                 mapped = static_cast<char>(0x80 + i);
@@ -74,7 +74,7 @@ std::string toCp437(const char* utf8)
 
 std::string cp437ToUtf8(unsigned char byte)
 {
-    char32_t cp = byte < 0x80 ? byte : CP437_UPPER[byte - 0x80];
+    char32_t cp = byte == CP437_NONE ? 0xFFFD : byte < 0x80 ? byte : CP437_UPPER[byte - 0x80];
     std::string out;
     if (cp < 0x80) {
         out += static_cast<char>(cp);

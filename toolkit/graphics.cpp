@@ -252,6 +252,11 @@ void outtextxy(int x, int y, const char* text)
     }
 }
 
+int textWidth(const char* text)
+{
+    return FONT_W * static_cast<int>(toCp437(text).size());
+}
+
 int getpixelAbs(int x, int y)
 {
     if (x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return 0;

@@ -65,6 +65,8 @@ void rectangle(int left, int top, int right, int bottom);
 // Draws UTF-8 `text` as code page 437 glyphs, no background; (x, y) is the
 // top-left corner of the first 8x8 cell, relative to the viewport.
 void outtextxy(int x, int y, const char* text);
+// Width in pixels of `text` as outtextxy draws it: FONT_W per character.
+int textWidth(const char* text);
 
 // Reads one raster pixel (screen coordinates); 0 outside the screen.
 int getpixelAbs(int x, int y);

@@ -121,6 +121,12 @@ bool isDigit(int c)
     return c >= '0' && c <= '9';
 }
 
+// A letter in upper case; every other code as it is.
+int upperAscii(int c)
+{
+    return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+}
+
 bool isLetter(int c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -221,19 +227,20 @@ bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
     }
 }
 
-bool getJN(const EventHooks& hooks, int x, int y, const char* str)
+bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
     for (;;) {
         Key k = waitKeystroke(hooks);
-        if (k.code == 'J' || k.code == 'j' || k.code == 'N' || k.code == 'n') {
+        int letter = upperAscii(k.code);
+        if (letter == keys.yes || letter == keys.no) {
             nottextxy(x, y, str);
-            return k.code == 'J' || k.code == 'j';
+            return letter == keys.yes;
         }
     }
 }
 
-bool getJN(const EventHooks& hooks, int x, int y, const char* str, bool* isESC)
+bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC)
 {
     outtextxy(x, y, str);
     for (;;) {
@@ -243,9 +250,10 @@ bool getJN(const EventHooks& hooks, int x, int y, const char* str, bool* isESC)
             *isESC = true;
             return false;
         }
-        if (k.code == 'J' || k.code == 'j' || k.code == 'N' || k.code == 'n') {
+        int letter = upperAscii(k.code);
+        if (letter == keys.yes || letter == keys.no) {
             nottextxy(x, y, str);
-            return k.code == 'J' || k.code == 'j';
+            return letter == keys.yes;
         }
     }
 }

@@ -58,10 +58,19 @@ bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
 // 0 (false); Enter returns true; Esc sets *isESC and returns true.
 bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC);
 
-// Draws str and waits for J/j (true) or N/n (false), then erases str.  The
-// four-argument form also takes Esc: erases, sets *isESC, returns false.
-bool getJN(const EventHooks& hooks, int x, int y, const char* str);
-bool getJN(const EventHooks& hooks, int x, int y, const char* str, bool* isESC);
+// The two letters that answer a question, upper case; the prompt takes
+// either case.  The caller chooses them with the language of its texts (J
+// and N, ja and nej, in the Swedish original), and its question shows them.
+struct YesNoKeys {
+    char yes;
+    char no;
+};
+
+// Draws str and waits for keys.yes (true) or keys.no (false) in either case,
+// then erases str.  The form with isESC also takes Esc: erases, sets
+// *isESC, returns false.
+bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str);
+bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC);
 
 // Draws str, waits for any key, erases str; true when the key was Esc.
 bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str);

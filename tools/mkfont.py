@@ -4,8 +4,10 @@ code page 437 glyph table (toolkit/font8x8_data.cpp).
 
 Usage: tools/mkfont.py [/usr/share/consolefonts/Lat15-VGA8.psf.gz] > toolkit/font8x8_data.cpp
 
-Every code page 437 byte is looked up in the font's Unicode table; bytes the
-font lacks become blank cells.  The font comes from Debian's console-setup-linux
+Every code page 437 byte is looked up in the font's Unicode table.  Bytes the
+font has no glyph for get the replacement glyph, as does byte 0, which the
+editor's text conversion gives every character outside the code page: a
+text a translation needs but the font cannot show is seen, not dropped.  The font comes from Debian's console-setup-linux
 package; see toolkit/FONT-LICENSE for its origin and terms.
 """
 import gzip
@@ -22,6 +24,18 @@ CONTROL_GLYPHS = [
     0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
     0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 ]
+
+
+# A block with a question mark cut out, one column and one row clear of the
+# next cell: unlike any letter, and plainly a stand-in.
+QUESTION_MARK = 0x3F
+# Blank by nature, whether or not the font lists them.
+BLANK_CODES = {0x0020, 0x00A0}
+
+
+def replacement_glyph(glyphs, table):
+    rows = glyphs[table[QUESTION_MARK]]
+    return bytes((~r & 0xFE) if i < 7 else 0 for i, r in enumerate(rows))
 
 
 def read_psf1(path):
@@ -60,6 +74,12 @@ def main():
     out.append("// in the high bit.  Origin and licence: toolkit/FONT-LICENSE.")
     out.append('#include "toolkit/font8x8.h"')
     out.append("")
+    out.append("namespace qxl {")
+    out.append("")
+    replacement = replacement_glyph(glyphs, table)
+    text = ", ".join(f"0x{r:02X}" for r in replacement)
+    out.append("const unsigned char fontReplacement[8] = {" + text + "};")
+    out.append("")
     out.append("const unsigned char font8x8[256][8] = {")
     for byte in range(256):
         if byte < 32:
@@ -69,10 +89,17 @@ def main():
         else:
             code = ord(bytes([byte]).decode("cp437"))
         index = table.get(code)
-        rows = glyphs[index] if index is not None and code != 0 else bytes(8)
+        if code in BLANK_CODES:
+            rows, note = bytes(8), ""
+        elif index is None or code == 0:
+            rows, note = replacement, " (not in the font)" if code != 0 else " (not in the code page)"
+        else:
+            rows, note = glyphs[index], ""
         text = ", ".join(f"0x{r:02X}" for r in rows)
-        out.append(f"    {{{text}}},  // 0x{byte:02X} U+{code:04X}")
+        out.append(f"    {{{text}}},  // 0x{byte:02X} U+{code:04X}{note}")
     out.append("};")
+    out.append("")
+    out.append("}  // namespace qxl")
     print("\n".join(out))
 
 

@@ -32,9 +32,18 @@ HEADER_X=516      # MaxX/2 + 5: the element list's header, at MENU_BAR_Y
 LIST_X=519        # MaxX/2 + 8: the element list's lines ...
 LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
 LIST_CELLS=62     # characters between LIST_X and the right frame line
+# The texts the helpers below wait for, and the key that answers yes: the
+# Swedish original's.  A test in another language sets them (and LANGUAGE)
+# after sourcing this file.
+TXT_ASK_SIZE="Ange banans storlek:"
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
+YES_KEY=j
+# The program's language is the original whatever the caller's locale says:
+# C.UTF-8 names no language, and unlike C it lets a test's LANGUAGE choose.
+export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES LANG
 XVFB_PID=""
 KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
@@ -277,7 +286,7 @@ app_wakeups() {
 # enter_size X Y: answers the size question of a new course with X and Y and
 # waits for the menu bar.
 enter_size() {
-  wait_text 20 "$TITLE_Y" "Ange banans storlek:"
+  wait_text 20 "$TITLE_Y" "$TXT_ASK_SIZE"
   type_text "$1"
   keys Return
   type_text "$2"
@@ -308,13 +317,13 @@ expect_list() {
   done
 }
 
-# quit_editor [QUESTION]: "Avsluta" answered with J; the program must end
+# quit_editor [QUESTION]: "Avsluta" answered with yes; the program must end
 # with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
 # everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
   choose 3 4
   wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
-  type_text j
+  type_text "$YES_KEY"
   app_wait_exit 10
-  [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after Avsluta and J, want 0"
+  [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after quitting with $YES_KEY, want 0"
 }

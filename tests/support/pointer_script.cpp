@@ -3,6 +3,7 @@
 
 #include "tests/support/editor_fixture.h"
 #include "editor/layout.h"
+#include "editor/menu.h"
 #include "editor/menu_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
@@ -49,12 +50,12 @@ Spot unitSpot(long x, long y)
 
 Spot titleSpot(int m)
 {
-    return {menus[m - 1].titleX + FONT_W / 2, menuBarY() + FONT_H / 2};
+    return {menuTitleX(m - 1) + FONT_W / 2, menuBarY() + FONT_H / 2};
 }
 
 Spot menuLineSpot(int m, int n)
 {
-    return {menus[m - 1].titleX + FONT_W / 2, menuItemsY() + MENU_ITEM_SPACING * (n - 1) + FONT_H / 2};
+    return {menuTitleX(m - 1) + FONT_W / 2, menuItemsY() + MENU_ITEM_SPACING * (n - 1) + FONT_H / 2};
 }
 
 Spot listLineSpot(int j)

@@ -2,6 +2,7 @@
 #include "tests/support/screen_reader.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "toolkit/cp437.h"
 #include "toolkit/font8x8.h"
@@ -31,6 +32,8 @@ int matchGlyph(const unsigned char mask[8])
     bool blank = true;
     for (int r = 0; r < 8; r++) blank = blank && mask[r] == 0;
     if (blank) return ' ';
+    // Every byte the font lacks shares the replacement glyph.
+    if (std::memcmp(mask, fontReplacement, sizeof fontReplacement) == 0) return CP437_NONE;
     for (int b = 1; b < 256; b++) {
         bool same = true;
         for (int r = 0; r < 8 && same; r++) same = font8x8[b][r] == mask[r];

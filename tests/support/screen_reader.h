@@ -7,8 +7,9 @@
 namespace qxl {
 
 // Decodes `cells` character cells starting at screen (x, y) into UTF-8.  A
-// cell with no lit pixel is a blank; one that matches no glyph is '?'.
-// Trailing blanks are dropped.
+// cell with no lit pixel is a blank; one showing the font's replacement
+// glyph is U+FFFD; one that matches no glyph is '?'.  Trailing blanks are
+// dropped.
 std::string screenText(int x, int y, int cells = 100);
 
 // Colour of the first lit pixel in the `cells` cells at (x, y), or 0.

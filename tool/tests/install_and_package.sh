@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the Debian package,
 # then checks what a user gets: both programs, their manual pages, the
-# desktop entry with its Swedish name and comment, the project file type,
-# the icon, and a package
+# editor's translation catalogs, the desktop entry with its English and
+# Swedish name and comment, the project file type, the icon, and a package
 # that declares the Debian package of every shared library the programs
 # load directly.
 # Usage: install_and_package.sh BUILD_DIR
@@ -21,12 +21,23 @@ if [ -x "$build/qxledit" ]; then
   editor=yes
   expected+=(bin/qxledit share/man/man6/qxledit.6 share/applications/qxledit.desktop
              share/icons/hicolor/scalable/apps/qxledit.svg share/mime/packages/qxledit.xml)
+  # Every catalog the build made, installed where gettext looks.
+  for mo in "$build"/share/locale/*/LC_MESSAGES/qxledit.mo; do
+    [ -f "$mo" ] || fail "the build made no catalog"
+    expected+=("share/locale/${mo#"$build"/share/locale/}")
+  done
 fi
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "cmake --install did not put $f in place"
 done
 
 "$prefix/bin/qxltool" --version | grep -qx "qxltool [0-9.]*" || fail "the installed qxltool does not run"
+if [ "$editor" = yes ]; then
+  "$prefix/bin/qxledit" --help | grep -q -- "--lang" || fail "the installed qxledit --help does not tell --lang"
+  status=0
+  "$prefix/bin/qxledit" --lang xx 2>/dev/null || status=$?
+  [ "$status" -eq 2 ] || fail "qxledit --lang xx exits $status, not 2"
+fi
 
 # Manual pages: groff finds no mistakes in them.
 for page in "$prefix"/share/man/man*/*; do
@@ -36,7 +47,7 @@ done
 
 if [ "$editor" = yes ]; then
   desktop="$prefix/share/applications/qxledit.desktop"
-  for key in Name Comment 'Name\[sv\]' 'Comment\[sv\]' Exec Icon; do
+  for key in Name Comment 'Name\[sv\]' 'Comment\[sv\]' 'Name\[en\]' 'Comment\[en\]' Exec Icon; do
     grep -q "^$key=" "$desktop" || fail "the desktop entry lacks $key"
   done
   if command -v desktop-file-validate >/dev/null; then

@@ -1,0 +1,63 @@
+// Where the editor looks for its catalogs: beside the program in a build
+// tree, under the prefix it is installed in, else the configured place.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "editor/catalog_dir.h"
+
+namespace qxl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CatalogDirTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/qxl-catalog-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        fs::create_directories(root / "bin");
+    }
+    void TearDown() override { fs::remove_all(root); }
+    fs::path root;
+};
+
+TEST_F(CatalogDirTest, TheFirstDirectoryThatExistsWins)
+{
+    const std::string program = (root / "bin" / "qxledit").string();
+    const std::string configured = catalogDir("");
+    EXPECT_EQ(catalogDir(program), configured) << "neither beside it nor under its prefix";
+
+    fs::create_directories(root / "share" / "locale");
+    EXPECT_EQ(catalogDir(program), (root / "share" / "locale").string()) << "installed under a prefix";
+
+    fs::create_directories(root / "bin" / "share" / "locale");
+    EXPECT_EQ(catalogDir(program), (root / "bin" / "share" / "locale").string()) << "a build tree";
+}
+
+TEST_F(CatalogDirTest, AFileOfTheNameIsNoCatalogDirectory)
+{
+    // /usr/bin holds the program "locale"; a file named "share" must not count either.
+    fs::create_directories(root / "share" / "locale");
+    std::FILE* f = std::fopen((root / "bin" / "share").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_EQ(catalogDir((root / "bin" / "qxledit").string()), (root / "share" / "locale").string());
+}
+
+TEST(CatalogDir, TheBuiltProgramsFindTheBuildTreesCatalogs)
+{
+    // The tests run from BUILD/tests, as qxledit runs from BUILD.
+    const std::string built = QXL_BINARY_DIR "/share/locale";
+    EXPECT_EQ(fs::weakly_canonical(catalogDir(runningExecutable())), fs::weakly_canonical(built));
+    EXPECT_TRUE(fs::exists(built + "/en/LC_MESSAGES/qxledit.mo"));
+}
+
+}  // namespace
+
+}  // namespace qxl

@@ -1,0 +1,464 @@
+// Every screen of the editor in every language it has: the open menus, each
+// step of every command, each question and each message, and the element
+// list.  At every stop the screen reader reads each text back, only as far
+// as its panel reaches: a text that does not fit reads cut off, and one that
+// skipped the translation reads in the wrong language.  Besides, no ink may
+// stand between the two lower panels or at the right border, whatever drew it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editor/command_handler.h"
+#include "editor/command_line.h"
+#include "editor/course_nav.h"
+#include "editor/course_view.h"
+#include "editor/element_list.h"
+#include "editor/layout.h"
+#include "editor/menu.h"
+#include "editor/menu_table.h"
+#include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/yes_no_keys.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
+#include "model/project.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "tests/support/small_project.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+
+namespace qxl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const LOCALE_DIR = QXL_BINARY_DIR "/share/locale";
+
+// A text the screen should show, with its top-left corner.
+struct Shown {
+    int x, y;
+    std::string text;
+};
+
+std::string text(Msgid m)
+{
+    return tr(m);
+}
+
+template <class... Args>
+std::string format(Msgid m, Args... args)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, tr(m), args...);
+    return buf;
+}
+
+// The right edge of the panel a text at x starts in: the divider of the
+// lower half, or the screen's right border line.
+int panelEdge(int x)
+{
+    return x < MaxX / 2 ? MaxX / 2 : MaxX;
+}
+
+// Nothing of the left panel may reach past the divider into the gap before
+// the list's first column, and no list line may reach the right border.
+// The list's header starts in that gap on its own row.
+void expectNoInkOutsidePanels(const std::string& where)
+{
+    const int headerTop = listHeaderY(), headerBottom = listHeaderY() + FONT_H - 1;
+    for (int y = MaxY / 2 + 1; y < MaxY; y++) {
+        const bool headerRow = y >= headerTop && y <= headerBottom;
+        const int gapEnd = headerRow ? listHeaderX() - 1 : listLineX() - 1;
+        EXPECT_EQ(countColor(MaxX / 2 + 1, y, gapEnd, y, 0), gapEnd - MaxX / 2)
+            << where << ": ink right of the divider in row " << y;
+        const int lastCell = listLineX() + FONT_W * ((MaxX - listLineX()) / FONT_W);
+        EXPECT_EQ(countColor(lastCell, y, MaxX - 1, y, 0), MaxX - lastCell)
+            << where << ": ink at the right border in row " << y;
+    }
+}
+
+// Which pixels of the element list's panel are lit.  A prompt changes none
+// of them (a highlight changes colours only), so any change is a text of
+// the left panel running over.
+std::vector<bool> listPanelInk()
+{
+    std::vector<bool> lit;
+    for (int y = MaxY / 2 + 1; y < MaxY; y++)
+        for (int x = MaxX / 2 + 1; x < MaxX; x++) lit.push_back(getpixelAbs(x, y) != 0);
+    return lit;
+}
+
+// Each text must read back from its cells, and its cells must lie inside its
+// panel.
+void expectTexts(const std::string& where, const std::vector<Shown>& texts)
+{
+    for (const Shown& s : texts) {
+        const int width = textWidth(s.text.c_str());
+        EXPECT_EQ(screenText(s.x, s.y, width / FONT_W), s.text)
+            << where << ": the screen does not show this text at (" << s.x << ", " << s.y << ")";
+        EXPECT_LE(s.x + width, panelEdge(s.x))
+            << where << ": \"" << s.text << "\" at (" << s.x << ", " << s.y << ") runs out of its panel";
+    }
+}
+
+// expectTexts, and nothing else on the screen outside its panel.  With
+// `listInk`, the element list's panel must still be as it was.
+void expectScreen(const std::string& where, const std::vector<Shown>& texts,
+                  const std::vector<bool>* listInk = nullptr)
+{
+    if (listInk != nullptr) {
+        EXPECT_TRUE(listPanelInk() == *listInk) << where << ": the element list's panel changed";
+    }
+    expectTexts(where, texts);
+    expectNoInkOutsidePanels(where);
+}
+
+// Every language the editor has texts in: the originals and each catalog.
+std::vector<std::string> languages()
+{
+    std::vector<std::string> all;
+    std::istringstream words(knownLanguages());
+    for (std::string w; words >> w;) all.push_back(w);
+    return all;
+}
+
+class ScreenFit : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override
+    {
+        resetEditor();
+        initTranslation(LOCALE_DIR, GetParam().c_str());
+        if (GetParam() != "sv") {
+            ASSERT_STRNE(tr(TXT_QUIT), TXT_QUIT.id) << "no catalog for " << GetParam();
+        }
+        char tmpl[] = "/tmp/qxl-screen-fit-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        previous = fs::current_path();
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingKeys(), 0u);
+        setKeysExhaustedHandler(nullptr);
+        project().clear();
+        initTranslation(LOCALE_DIR, "sv");
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+
+    // Runs command `code` on `stages` of keys; before stage i + 1 is handed
+    // over, the screen must show expected[i] and, unless the command draws
+    // a new list (`listRedrawn`), the element list as it was.
+    void walk(const std::string& what, int code, std::vector<std::string> stages,
+              const std::vector<std::vector<Shown>>& expected, bool listRedrawn = false)
+    {
+        // As the main loop repaints before every command.
+        drawBasic(session(), session().pBas);
+        drawLevel(session(), session().pBas, nullptr);
+        const std::vector<bool> listInk = listPanelInk();
+        int stops = 0;
+        pushStages(std::move(stages), [&](int i) {
+            stops++;
+            if (i < static_cast<int>(expected.size()))
+                expectScreen(what + ", stop " + std::to_string(i + 1), expected[static_cast<size_t>(i)],
+                             listRedrawn ? nullptr : &listInk);
+        });
+        handleMenu(session(), project(), code, nullptr);
+        EXPECT_EQ(stops, static_cast<int>(expected.size())) << what;
+    }
+
+    std::string dir;
+    fs::path previous;
+};
+
+// The yes key of the current language, as a user types it.
+std::string yes()
+{
+    return std::string(1, static_cast<char>(yesNoKeys().yes - 'A' + 'a'));
+}
+
+// Leaves the current course only its base record.
+void clearAfterBase()
+{
+    Session& s = session();
+    freeList(s.pBas->pNext);
+    s.pBas->pNext = nullptr;
+    s.pCur = s.pBas;
+}
+
+// The prompt area's lines.
+Shown title(std::string t) { return {TITLE_X, titleY(), std::move(t)}; }
+Shown prompt(std::string t) { return {PROMPT_X, promptY(), std::move(t)}; }
+Shown second(std::string t) { return {SECOND_X, secondY(), std::move(t)}; }
+Shown message(std::string t) { return {MESSAGE_X, secondY(), std::move(t)}; }
+Shown valueLine(std::string t) { return {VALUE_X, valueY(), std::move(t)}; }
+
+TEST_P(ScreenFit, EveryMenuOpen)
+{
+    makeCourse(200, 100, 2);  // course 2: both course items are shown
+    addRecord(ID_WALL, {10, 10, 20, 20, 0, 0});
+    for (int m = 0; m < MENU_COUNT; m++) {
+        std::vector<std::string> stages = {""};
+        std::string moves;
+        for (int i = 0; i < m; i++) moves += K_RIGHT;
+        stages.push_back(moves + K_ENTER);
+        stages.push_back(K_ENTER);
+        std::vector<Shown> bar;
+        for (int t = 0; t < MENU_COUNT; t++) bar.push_back({menuTitleX(t), menuBarY(), text(menus[t].title)});
+        std::vector<Shown> open = bar;
+        int row = 0;
+        for (int i = 0; i < menus[m].itemCount; i++)
+            if (itemShown(session(), project(), menus[m].items[i].rule))
+                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
+        drawBasic(session(), session().pBas);
+        const std::vector<bool> listInk = listPanelInk();
+        int stop = 0;
+        pushStages(stages, [&](int) {
+            expectScreen("menu " + std::to_string(m + 1) + (stop == 0 ? " closed" : " open"), stop == 0 ? bar : open,
+                         &listInk);
+            stop++;
+        });
+        EXPECT_EQ(menu(session(), project()), 10 * m);
+        EXPECT_EQ(stop, 2);
+    }
+}
+
+TEST_P(ScreenFit, EveryPlacingStep)
+{
+    makeCourse(200, 100);
+    const std::string toggle = text(TXT_WALL_TOGGLE);
+    walk("start plate", CMD_STARTPLATE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+         {{title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_DIRECTION))},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_PLACEMENT))},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_1))},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_2))}});
+    walk("hole", CMD_HOLE, {"", K_ENTER}, {{title(text(TXT_TITLE_HOLE)), prompt(text(TXT_PLACEMENT))}});
+    walk("wall", CMD_WALL, {"", K_ENTER, K_ENTER},
+         {{title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_1)), second(toggle)},
+          {title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_2)), second(toggle)}});
+    walk("slope", CMD_SLOPE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+         {{title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_FIXPOINT))},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_LENGTH))},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_WIDTH))},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_HEIGHT))}});
+}
+
+TEST_P(ScreenFit, CourseSettingsAndTheSizeDialog)
+{
+    makeCourse(200, 100);
+    walk("course settings", CMD_SETTINGS, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+         {{prompt(text(TXT_STARTSCREEN_POS))},
+          {prompt(text(TXT_FRICTION_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_PERCENT_VALUE, 97, 0))},
+          {prompt(text(TXT_BOUNCE_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_PERCENT_VALUE, 85, 0))},
+          {prompt(text(TXT_ANGLE_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_ANGLE_VALUE, 0))}});
+    // "Ändra element" on entry 1, the base record.
+    walk("course size", CMD_CHANGE, {"", K_ENTER, K_ENTER}, {{}, {prompt(text(TXT_WINDOW_SIZE))}});
+}
+
+TEST_P(ScreenFit, ANewCoursesSize)
+{
+    makeCourse(200, 100);
+    const Shown asked = title(text(TXT_ASK_SIZE));
+    walk("next course", CMD_NEXT_COURSE, {"", "300" + K_ENTER, "100" + K_ENTER},
+         {{asked, prompt(format(TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4))},
+          {asked, {PROMPT_X, secondY(), format(TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4)}}},
+         true);
+}
+
+TEST_P(ScreenFit, TheQuitQuestion)
+{
+    makeCourse(200, 100);
+    walk("quit", CMD_QUIT, {"", "n"}, {{prompt(text(TXT_QUIT))}});
+}
+
+TEST_P(ScreenFit, EveryLoadMessage)
+{
+    makeCourse(200, 100);
+    std::ofstream("BAD.QXL", std::ios::binary) << '\1';
+    std::ofstream("CUT.QXL", std::ios::binary) << std::string(30, '\0');
+    const Shown open = title(text(TXT_OPEN));
+    walk("load, no file", CMD_LOAD, {"", yes(), "nope" + K_ENTER, K_ESC},
+         {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {open, message(text(TXT_NO_FILE))}});
+    walk("load, bad version", CMD_LOAD, {"", yes(), "bad" + K_ENTER, " "},
+         {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_BAD_VERSION))}});
+    walk("load, damaged", CMD_LOAD, {"", yes(), "cut" + K_ENTER, " "},
+         {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
+}
+
+TEST_P(ScreenFit, EverySaveMessage)
+{
+    makeCourse(200, 100);
+    std::ofstream("OLD.QXL", std::ios::binary) << '\0';
+    ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
+    const Shown saveAs = title(text(TXT_SAVE_AS));
+    walk("save over a file", CMD_SAVE, {"", "old" + K_ENTER, yes(), " "},
+         {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_SAVED))}});
+    walk("save where it cannot", CMD_SAVE, {"", "dir" + K_ENTER, yes(), " "},
+         {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_CANNOT_CREATE))}});
+}
+
+TEST_P(ScreenFit, EveryExportMessage)
+{
+    makeCourse(200, 100);
+    const Shown pressKey = {MESSAGE_X, valueY(), text(TXT_PRESS_KEY)};
+    walk("export, courses missing", CMD_EXPORT, {"", " "}, {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey}});
+
+    buildSmallProject(project());
+    session().course = MAX_COURSES;
+    enterCourse(session(), project());
+    addRecord(ID_SLOPE, {0, 0, 10, 10, 5});
+    const element* wall = addRecord(ID_WALL, {5, 5, 50, 50, 0, 0});  // one end on the slope
+    int entry = 1;  // the wall's entry in the element list
+    for (const element* e = session().pBas; e != wall; e = e->pNext) entry++;
+    walk("export, invalid wall", CMD_EXPORT, {"", " "},
+         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), {MESSAGE_X, valueY(), format(TXT_EXPORT_BAD_WALL_ENTRY, entry)}}});
+    clearAfterBase();
+    for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
+    walk("export, too many", CMD_EXPORT, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});
+    clearAfterBase();
+
+    // Course 18 of the small project has neither start plate nor hole now.
+    const Shown saveAs = title(text(TXT_EXPORT_SAVE_AS));
+    const Shown name = prompt(TXT_EXPORT_NAME);
+    walk("export, start plate missing", CMD_EXPORT, {"", " "},
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_COURSES))}});
+    addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    walk("export, hole missing", CMD_EXPORT, {"", " "},
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_COURSES))}});
+    addRecord(ID_HOLE, {0, 0, 0, 50, 50});
+    walk("export", CMD_EXPORT, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
+    walk("export over the file", CMD_EXPORT, {"", yes(), " "},
+         {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_EXPORTED))}});
+    ASSERT_TRUE(fs::remove(EXPORT_FILE));
+    ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
+    walk("export where it cannot", CMD_EXPORT, {"", yes(), " "},
+         {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
+}
+
+// Every kind of line, with values as a course of 300 x 150 has them, and
+// as many end points marked as the Swedish original still has room for.
+TEST_P(ScreenFit, EveryElementListLine)
+{
+    makeCourse(300, 150);
+    addRecord(ID_STARTPLATE, {3, 150, 75, 0, 0, 100, 100});
+    addRecord(ID_HOLE, {0, 0, 0, 290, 145});
+    addRecord(ID_SLOPE, {100, 100, 150, 30, 100});
+    addRecord(ID_WALL, {250, 140, 290, 145, 1, 1});  // neither end on the slope
+    addRecord(ID_WALL, {150, 110, 200, 120, 1, 0});  // both ends on it
+    addRecord(ID_WALL, {150, 110, 290, 145, 0, 1});  // one end on it
+    addRecord(ID_STARTSCREEN, {150, 75, 1000, 855, 359});
+    addRecord(99, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    drawBasic(session(), session().pBas);
+    const std::string endPoint = text(TXT_LIST_ENDPOINT);
+    const char* ep = endPoint.c_str();
+    const std::string rolling = format(TXT_LIST_FRICTION, 100, 0), bounce = format(TXT_LIST_BOUNCE, 85, 5);
+    std::vector<std::string> lines = {
+        format(TXT_LIST_BASE, 300, 150),
+        format(TXT_LIST_STARTPLATE, 270, 150, 75, 100, 100),
+        format(TXT_LIST_HOLE, 290, 145),
+        format(TXT_LIST_SLOPE, 100, 100, 150, 30, 100),
+        format(TXT_LIST_WALL, ep, 250, 140, ep, 290, 145),
+        format(TXT_LIST_SLOPE_WALL, ep, 150, 110, "", 200, 120),
+        format(TXT_LIST_BAD_WALL, "", 150, 110, ep, 290, 145),
+        format(TXT_LIST_STARTSCREEN_ANGLE, 150, 75, 359),
+        format(TXT_LIST_FRICTION_BOTH, rolling.c_str(), bounce.c_str()),
+        format(TXT_LIST_UNKNOWN, 99, 1000, 1000, 1000, 1000, 1000, 1000, 1000),
+    };
+    std::vector<Shown> shown = {{listHeaderX(), listHeaderY(), format(TXT_HEADER, 1, session().zoom)}};
+    for (size_t j = 0; j < lines.size(); j++) shown.push_back({listLineX(), listLineY(static_cast<int>(j)), lines[j]});
+    expectScreen("element list", shown);
+
+    session().course = MAX_COURSES;
+    drawBasic(session(), nullptr);
+    expectScreen("element list of a new course", {{listHeaderX(), listHeaderY(), format(TXT_HEADER_NO_ZOOM, MAX_COURSES)}});
+    session().course = 1;
+    clearAfterBase();
+    addRecord(ID_STARTSCREEN, {0, 0, -1, 1000, -1});
+    drawBasic(session(), session().pBas);
+    expectScreen("start screen with one setting standard",
+                 {{listLineX(), listLineY(1), format(TXT_LIST_STARTSCREEN, 0, 0)},
+                  {listLineX(), listLineY(2), format(TXT_LIST_BOUNCE, 100, 0)}});
+}
+
+// The widest values a course of the largest size holds, every wall kind
+// with every choice of end points: each line the original has room for, the
+// translation has room for too.
+TEST_P(ScreenFit, ListLinesFitWhereverTheOriginalsFit)
+{
+    makeCourse(1018, 379);
+    struct Line {
+        Msgid format;
+        std::vector<int> values;  // for a wall: the marks of end 1 and 2, then x1, y1, x2, y2
+    };
+    std::vector<Line> lines = {
+        {TXT_LIST_BASE, {1018, 379}},
+        {TXT_LIST_STARTPLATE, {270, 1018, 379, 1019, 1019}},
+        {TXT_LIST_HOLE, {1018, 379}},
+        {TXT_LIST_SLOPE, {1018, 379, 1018, 379, 1019}},
+        {TXT_LIST_STARTSCREEN_ANGLE, {1018, 379, 359}},
+        {TXT_LIST_UNKNOWN, {255, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
+    };
+    addRecord(ID_STARTPLATE, {3, 1018, 379, 0, 0, 1019, 1019});
+    addRecord(ID_HOLE, {0, 0, 0, 1018, 379});
+    addRecord(ID_SLOPE, {1018, 379, 1018, 379, 1019});
+    addRecord(ID_STARTSCREEN, {1018, 379, -1, -1, 359});
+    addRecord(255, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
+    // On the slope's corner both ends are on it, at the far corner neither.
+    const struct {
+        Msgid format;
+        int x1, y1, x2, y2;
+    } walls[] = {{TXT_LIST_WALL, 1000, 100, 1010, 200},
+                 {TXT_LIST_SLOPE_WALL, 1018, 379, 1018, 379},
+                 {TXT_LIST_BAD_WALL, 1018, 379, 1000, 100}};
+    for (const auto& w : walls)
+        for (int marks = 0; marks < 4; marks++) {
+            addRecord(ID_WALL, {w.x1, w.y1, w.x2, w.y2, marks & 1, marks >> 1});
+            lines.push_back({w.format, {marks & 1, marks >> 1, w.x1, w.y1, w.x2, w.y2}});
+        }
+    drawBasic(session(), session().pBas);
+
+    // A line in the language shown (`original` false) or in the original.
+    auto formatted = [](const Line& l, bool original) {
+        const std::vector<int>& v = l.values;
+        char buf[256];
+        const char* fmt = original ? l.format.id : tr(l.format);
+        const char* id = l.format.id;
+        if (id == TXT_LIST_WALL.id || id == TXT_LIST_SLOPE_WALL.id || id == TXT_LIST_BAD_WALL.id) {
+            const char* mark = original ? TXT_LIST_ENDPOINT.id : tr(TXT_LIST_ENDPOINT);
+            std::snprintf(buf, sizeof buf, fmt, v[0] ? mark : "", v[2], v[3], v[1] ? mark : "", v[4], v[5]);
+        } else {
+            int a[8] = {};
+            for (size_t i = 0; i < v.size() && i < 8; i++) a[i] = v[i];
+            std::snprintf(buf, sizeof buf, fmt, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
+        }
+        return std::string(buf);
+    };
+    int checked = 0;
+    for (size_t j = 0; j < lines.size(); j++) {
+        if (listLineX() + textWidth(formatted(lines[j], true).c_str()) > MaxX) continue;
+        checked++;
+        // Lines the original has no room for run past the border here, so
+        // only the lines themselves are checked.
+        expectTexts("widest list line " + std::to_string(j + 1),
+                    {{listLineX(), listLineY(static_cast<int>(j)), formatted(lines[j], false)}});
+    }
+    EXPECT_GE(checked, 12) << "the original has room for most of these lines";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+
+}  // namespace qxl
