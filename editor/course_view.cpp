@@ -67,7 +67,7 @@ void drawBallDirection(const element* screen)
     const element* plate = findID(pBas, ID_STARTPLATE);
     if (screen->coords[4] == -1 || plate == nullptr) return;
     Extended a = screen->coords[4] * static_cast<Extended>(PI) / 180;
-    Extended c = std::cos(a), s = std::sin(a);
+    Extended c = cos(a), s = sin(a);
     // Measured from the ball's centre (X - 0.5, Y - 0.5); every end is cut
     // toward zero before it becomes a unit.
     Extended cx = plate->coords[1] - static_cast<Extended>(0.5);

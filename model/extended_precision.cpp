@@ -1,0 +1,372 @@
+// The x87 80-bit extended format in integer arithmetic: each operation forms
+// its exact result (or enough of it: the mantissa, one rounding bit and
+// whether anything nonzero follows) and rounds that once.
+#include "model/extended_precision.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The x87 extended format's exponent range for normal numbers.
+constexpr int MAX_EXPONENT = 16383;
+constexpr int MIN_EXPONENT = -16382;
+
+constexpr std::uint64_t TOP_BIT = std::uint64_t{1} << 63;
+
+// The full 128-bit product of two 64-bit numbers, from 32-bit halves so that
+// no compiler extension is needed.
+struct Wide {
+    std::uint64_t hi, lo;
+};
+
+Wide multiply(std::uint64_t a, std::uint64_t b)
+{
+    const std::uint64_t mask = 0xffffffffu;
+    std::uint64_t a0 = a & mask, a1 = a >> 32, b0 = b & mask, b1 = b >> 32;
+    std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    std::uint64_t middle = (p00 >> 32) + (p01 & mask) + (p10 & mask);
+    std::uint64_t lo = (middle << 32) | (p00 & mask);
+    std::uint64_t hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
+    return {hi, lo};
+}
+
+int leadingZeros(std::uint64_t v)
+{
+    int n = 0;
+    while (n < 64 && (v & TOP_BIT) == 0) {
+        v <<= 1;
+        ++n;
+    }
+    return n;
+}
+
+// Shifts (hi, lo) right by `by` bits (0..127); bits shifted out set `sticky`.
+Wide shiftRight(Wide w, int by, bool& sticky)
+{
+    if (by == 0) return w;
+    if (by >= 64) {
+        int s = by - 64;
+        std::uint64_t lost = s == 0 ? 0 : (w.hi << (64 - s));
+        if (w.lo != 0 || lost != 0) sticky = true;
+        return {0, s == 0 ? w.hi : w.hi >> s};
+    }
+    if ((w.lo << (64 - by)) != 0) sticky = true;
+    return {w.hi >> by, (w.lo >> by) | (w.hi << (64 - by))};
+}
+
+// A value rounded to `precision` bits, as exact multiple `kept` * 2^`scale`;
+// `minExponent` is the target format's smallest normal exponent, below which
+// the precision shrinks as in its subnormals.
+struct Narrowed {
+    std::uint64_t kept;
+    int scale;
+};
+
+Narrowed narrow(int exponent, std::uint64_t mantissa, int precision, int minExponent)
+{
+    int shift = 64 - precision;
+    if (exponent < minExponent) shift += minExponent - exponent;
+    if (shift > 64) return {0, 0};
+    std::uint64_t kept = shift == 64 ? 0 : mantissa >> shift;
+    bool round = ((mantissa >> (shift - 1)) & 1) != 0;
+    bool sticky = shift > 1 && (mantissa << (65 - shift)) != 0;
+    if (round && (sticky || (kept & 1) != 0)) ++kept;  // a carry to 2^precision is still exact
+    return {kept, exponent - 63 + shift};
+}
+
+}  // namespace
+
+Extended Extended::special(Kind kind, bool negative)
+{
+    Extended r;
+    r.kind_ = kind;
+    r.negative_ = negative;
+    return r;
+}
+
+Extended Extended::rounded(bool negative, int e, std::uint64_t m, bool round, bool sticky)
+{
+    if (round && (sticky || (m & 1) != 0)) {
+        ++m;
+        if (m == 0) {
+            m = TOP_BIT;
+            ++e;
+        }
+    }
+    if (e > MAX_EXPONENT) return special(Kind::Infinite, negative);
+    if (e < MIN_EXPONENT) return special(Kind::Zero, negative);
+    Extended r;
+    r.kind_ = Kind::Finite;
+    r.negative_ = negative;
+    r.exponent_ = e;
+    r.mantissa_ = m;
+    return r;
+}
+
+Extended::Extended(double v)
+{
+    if (std::isnan(v)) {
+        *this = special(Kind::NaN, false);
+        return;
+    }
+    if (std::isinf(v)) {
+        *this = special(Kind::Infinite, v < 0);
+        return;
+    }
+    negative_ = std::signbit(v);
+    if (v == 0) return;
+    int x = 0;
+    double f = std::frexp(std::fabs(v), &x);  // f in [0.5, 1), subnormals too
+    kind_ = Kind::Finite;
+    mantissa_ = static_cast<std::uint64_t>(std::ldexp(f, 64));  // exact: an integer below 2^64
+    exponent_ = x - 1;
+}
+
+Extended Extended::fromLongDouble(long double v)
+{
+    if (std::isnan(v)) return special(Kind::NaN, false);
+    if (std::isinf(v)) return special(Kind::Infinite, v < 0);
+    bool negative = std::signbit(v);
+    if (v == 0) return special(Kind::Zero, negative);
+    int x = 0;
+    long double scaled = std::ldexp(std::frexp(std::fabs(v), &x), 64);  // in [2^63, 2^64)
+    long double whole = std::floor(scaled);
+    long double rest = scaled - whole;  // exact; nonzero only where long double is wider
+    bool round = rest >= 0.5L;
+    bool sticky = round ? rest > 0.5L : rest > 0;
+    return rounded(negative, x - 1, static_cast<std::uint64_t>(whole), round, sticky);
+}
+
+long double Extended::toLongDouble() const
+{
+    switch (kind_) {
+    case Kind::Zero: return negative_ ? -0.0L : 0.0L;
+    case Kind::Infinite:
+        return negative_ ? -std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::infinity();
+    case Kind::NaN: return std::numeric_limits<long double>::quiet_NaN();
+    case Kind::Finite: break;
+    }
+    long double m = std::ldexp(static_cast<long double>(mantissa_), exponent_ - 63);
+    return negative_ ? -m : m;
+}
+
+Extended::operator double() const
+{
+    switch (kind_) {
+    case Kind::Zero: return negative_ ? -0.0 : 0.0;
+    case Kind::Infinite:
+        return negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    case Kind::NaN: return std::numeric_limits<double>::quiet_NaN();
+    case Kind::Finite: break;
+    }
+    Narrowed n = narrow(exponent_, mantissa_, DBL_MANT_DIG, DBL_MIN_EXP - 1);
+    // Exact or, beyond the double range, infinite (ldexp's overflow result).
+    double d = std::ldexp(static_cast<double>(n.kept), n.scale);
+    return negative_ ? -d : d;
+}
+
+Extended::operator float() const
+{
+    switch (kind_) {
+    case Kind::Zero: return negative_ ? -0.0f : 0.0f;
+    case Kind::Infinite:
+        return negative_ ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    case Kind::NaN: return std::numeric_limits<float>::quiet_NaN();
+    case Kind::Finite: break;
+    }
+    Narrowed n = narrow(exponent_, mantissa_, FLT_MANT_DIG, FLT_MIN_EXP - 1);
+    // The rounded value is exact in double; one beyond the float range must
+    // become infinity here, as converting it would be undefined.
+    double d = std::ldexp(static_cast<double>(n.kept), n.scale);
+    float f = d > FLT_MAX ? std::numeric_limits<float>::infinity() : static_cast<float>(d);
+    return negative_ ? -f : f;
+}
+
+Extended::operator long long() const
+{
+    if (kind_ == Kind::NaN) return 0;
+    if (kind_ == Kind::Infinite) return negative_ ? LLONG_MIN : LLONG_MAX;
+    if (kind_ == Kind::Zero || exponent_ < 0) return 0;
+    if (exponent_ >= 63) return negative_ ? LLONG_MIN : LLONG_MAX;  // -2^63 itself is LLONG_MIN
+    std::uint64_t whole = mantissa_ >> (63 - exponent_);
+    return negative_ ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+}
+
+Extended::operator int() const
+{
+    long long v = static_cast<long long>(*this);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+Extended Extended::operator-() const
+{
+    Extended r = *this;
+    if (kind_ != Kind::NaN) r.negative_ = !negative_;
+    return r;
+}
+
+Extended operator*(Extended a, Extended b)
+{
+    using Kind = Extended::Kind;
+    bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return Extended::special(Kind::NaN, false);
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return Extended::special(Kind::NaN, false);
+        return Extended::special(Kind::Infinite, negative);
+    }
+    if (a.kind_ == Kind::Zero || b.kind_ == Kind::Zero) return Extended::special(Kind::Zero, negative);
+
+    // The product of two mantissas in [2^63, 2^64) lies in [2^126, 2^128).
+    Wide p = multiply(a.mantissa_, b.mantissa_);
+    int e = a.exponent_ + b.exponent_;
+    if ((p.hi & TOP_BIT) != 0) {
+        return Extended::rounded(negative, e + 1, p.hi, (p.lo & TOP_BIT) != 0, (p.lo << 1) != 0);
+    }
+    std::uint64_t m = (p.hi << 1) | (p.lo >> 63);
+    return Extended::rounded(negative, e, m, ((p.lo >> 62) & 1) != 0, (p.lo << 2) != 0);
+}
+
+Extended operator/(Extended a, Extended b)
+{
+    using Kind = Extended::Kind;
+    bool negative = a.negative_ != b.negative_;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return Extended::special(Kind::NaN, false);
+    if (a.kind_ == Kind::Infinite) {
+        if (b.kind_ == Kind::Infinite) return Extended::special(Kind::NaN, false);
+        return Extended::special(Kind::Infinite, negative);
+    }
+    if (b.kind_ == Kind::Infinite) return Extended::special(Kind::Zero, negative);
+    if (b.kind_ == Kind::Zero) {
+        if (a.kind_ == Kind::Zero) return Extended::special(Kind::NaN, false);
+        return Extended::special(Kind::Infinite, negative);
+    }
+    if (a.kind_ == Kind::Zero) return Extended::special(Kind::Zero, negative);
+
+    // Long division, one quotient bit at a time: 64 mantissa bits and the
+    // rounding bit; the remainder tells whether anything follows.  The
+    // running remainder needs 65 bits, its top bit is `carry`.
+    const std::uint64_t d = b.mantissa_;
+    std::uint64_t r = a.mantissa_;
+    bool carry = false;
+    int e = a.exponent_ - b.exponent_;
+    if (r < d) {  // quotient below 1: start from the doubled dividend
+        carry = (r & TOP_BIT) != 0;
+        r <<= 1;
+        --e;
+    }
+    std::uint64_t q = 0;
+    bool round = false;
+    for (int i = 0; i < 65; ++i) {
+        bool bit = carry || r >= d;
+        if (bit) r -= d;  // wraps back into range when carry was set
+        if (i < 64) {
+            q = (q << 1) | (bit ? 1 : 0);
+        } else {
+            round = bit;
+            break;
+        }
+        carry = (r & TOP_BIT) != 0;
+        r <<= 1;
+    }
+    return Extended::rounded(negative, e, q, round, r != 0);
+}
+
+bool Extended::lessInMagnitude(const Extended& a, const Extended& b)
+{
+    if (a.kind_ != b.kind_) return a.kind_ < b.kind_;  // Zero < Finite < Infinite
+    if (a.kind_ != Kind::Finite) return false;
+    if (a.exponent_ != b.exponent_) return a.exponent_ < b.exponent_;
+    return a.mantissa_ < b.mantissa_;
+}
+
+Extended operator+(Extended a, Extended b)
+{
+    using Kind = Extended::Kind;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return Extended::special(Kind::NaN, false);
+    if (a.kind_ == Kind::Infinite || b.kind_ == Kind::Infinite) {
+        if (a.kind_ == Kind::Infinite && b.kind_ == Kind::Infinite && a.negative_ != b.negative_)
+            return Extended::special(Kind::NaN, false);
+        return a.kind_ == Kind::Infinite ? a : b;
+    }
+    if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero)
+        return Extended::special(Kind::Zero, a.negative_ && b.negative_);
+    if (a.kind_ == Kind::Zero) return b;
+    if (b.kind_ == Kind::Zero) return a;
+
+    if (Extended::lessInMagnitude(a, b)) std::swap(a, b);
+    bool sticky = false;
+    int gap = a.exponent_ - b.exponent_;
+    // Both mantissas as 128-bit numbers with the top bit at 127; b moves
+    // right by the gap, what falls off only matters as `sticky`.
+    Wide big{a.mantissa_, 0};
+    Wide small = gap > 127 ? Wide{0, 0} : shiftRight(Wide{b.mantissa_, 0}, gap, sticky);
+    if (gap > 127) sticky = true;
+    int e = a.exponent_;
+    Wide s;
+    if (a.negative_ == b.negative_) {
+        s.lo = big.lo + small.lo;
+        std::uint64_t c = s.lo < big.lo ? 1 : 0;
+        s.hi = big.hi + small.hi + c;
+        bool overflow = s.hi < big.hi || (c != 0 && s.hi == big.hi);
+        if (overflow) {
+            s = shiftRight(s, 1, sticky);
+            s.hi |= TOP_BIT;
+            ++e;
+        }
+    } else {
+        // a - (small + a fraction below its last bit) is
+        // (a - small - 1) + (1 - fraction): one less, and still inexact.
+        s.lo = big.lo - small.lo;
+        std::uint64_t borrow = big.lo < small.lo ? 1 : 0;
+        s.hi = big.hi - small.hi - borrow;
+        if (sticky) {
+            if (s.lo == 0) --s.hi;
+            --s.lo;
+        }
+        if (s.hi == 0 && s.lo == 0) return Extended::special(Kind::Zero, false);
+        int shift = s.hi != 0 ? leadingZeros(s.hi) : 64 + leadingZeros(s.lo);
+        if (shift >= 64) {
+            s = {s.lo << (shift - 64), 0};
+        } else if (shift > 0) {
+            s = {(s.hi << shift) | (s.lo >> (64 - shift)), s.lo << shift};
+        }
+        e -= shift;
+    }
+    return Extended::rounded(a.negative_, e, s.hi, (s.lo & TOP_BIT) != 0, (s.lo << 1) != 0 || sticky);
+}
+
+Extended operator-(Extended a, Extended b)
+{
+    return a + (-b);
+}
+
+bool operator<(Extended a, Extended b)
+{
+    using Kind = Extended::Kind;
+    if (a.kind_ == Kind::NaN || b.kind_ == Kind::NaN) return false;
+    if (a.kind_ == Kind::Zero && b.kind_ == Kind::Zero) return false;
+    bool aNegative = a.kind_ != Kind::Zero && a.negative_;
+    bool bNegative = b.kind_ != Kind::Zero && b.negative_;
+    if (aNegative != bNegative) return aNegative;
+    return aNegative ? Extended::lessInMagnitude(b, a) : Extended::lessInMagnitude(a, b);
+}
+
+bool operator==(Extended a, Extended b)
+{
+    return !(a < b) && !(b < a) && a.kind_ != Extended::Kind::NaN && b.kind_ != Extended::Kind::NaN;
+}
+
+Extended cos(Extended a)
+{
+    return Extended::fromLongDouble(std::cos(a.toLongDouble()));
+}
+
+Extended sin(Extended a)
+{
+    return Extended::fromLongDouble(std::sin(a.toLongDouble()));
+}
