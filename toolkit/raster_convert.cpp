@@ -1,4 +1,4 @@
-// Palette raster to 32-bit window pixels.
+// Palette raster to 32-bit window pixels and canvas bytes.
 #include "toolkit/raster_convert.h"
 
 #include <cstddef>
@@ -39,5 +39,21 @@ bool rasterToRgba(std::uint32_t* out, int pitchPixels)
                   static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].b;
     for (int y = 0; y < SCREEN_H; y++)
         convertRow(screenPixels[y], out + static_cast<std::ptrdiff_t>(y) * pitchPixels, argb);
+    return true;
+}
+
+bool rasterToRgbaBytes(std::uint8_t* out)
+{
+    if (out == nullptr) return false;
+    std::uint8_t rgba[256][4];
+    for (int i = 0; i < 256; i++) {
+        rgba[i][0] = palette[i].r;
+        rgba[i][1] = palette[i].g;
+        rgba[i][2] = palette[i].b;
+        rgba[i][3] = 0xFF;
+    }
+    for (int y = 0; y < SCREEN_H; y++) {
+        for (int x = 0; x < SCREEN_W; x++) std::memcpy(out + 4 * (static_cast<std::ptrdiff_t>(y) * SCREEN_W + x), rgba[screenPixels[y][x]], 4);
+    }
     return true;
 }

@@ -1,4 +1,5 @@
-// Turning the 8-bit palette raster into 32-bit pixels for a window surface.
+// Turning the 8-bit palette raster into 32-bit pixels for a window surface
+// or a browser canvas.
 #pragma once
 
 #include <cstdint>
@@ -11,3 +12,9 @@
 // when `out` is null or pitchPixels < SCREEN_W.  Reads the palette on every
 // call, so palette changes show at the next conversion.
 bool rasterToRgba(std::uint32_t* out, int pitchPixels);
+
+// Writes the whole raster to `out` as R, G, B, A bytes per pixel (A always
+// 0xFF), rows top to bottom without padding: the layout of a canvas's
+// ImageData.  `out` must hold SCREEN_W * SCREEN_H * 4 bytes; returns false
+// and writes nothing when it is null.  Reads the palette on every call.
+bool rasterToRgbaBytes(std::uint8_t* out);
