@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "export/appvar_file.h"
 #include "model/course_table.h"
 #include "model/project_file.h"
-#include "tool/appvar_file.h"
 #include "tool/tests/support/appvar_reader.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "export/data_assembler.h"
 #include "export/export_source.h"
 #include "model/course_table.h"
 #include "tests/support/course_builder.h"
-#include "tool/data_assembler.h"
 
 namespace {
 
