@@ -9,6 +9,7 @@
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/page_requests.h"
 #include "editor/texts.h"
 #include "editor/window_close.h"
 #include "model/course_table.h"
@@ -46,7 +47,12 @@ int editorMain()
     while (!isExit) {
         drawBasic(pBas);
         drawLevel(pBas, nullptr);
-        handleMenu(menu(), nullptr);
+        // Requests from outside the keyboard (the web page's buttons) are
+        // only served while the menu waits: no command is half done there.
+        setAtMenuBar(true);
+        int command = menu();
+        setAtMenuBar(false);
+        handleMenu(command, nullptr);
     }
     closegraph();
     return 0;

@@ -66,14 +66,14 @@ void reportMissing(const ExportFailure& why)
 
 }  // namespace
 
-void exportCommand()
+bool exportCommand()
 {
     ExportCheck check = checkExport();
     if (check.refusal != ExportRefusal::None) {
         refuse(check);
-        return;
+        return false;
     }
-    if (!confirmTarget()) return;
+    if (!confirmTarget()) return false;
 
     // The text is complete before the file is touched, so that a course
     // without start plate or hole, or a failed write, leaves the old file.
@@ -81,11 +81,12 @@ void exportCommand()
     ExportFailure why{};
     if (!Export(&text, &why)) {
         reportMissing(why);
-        return;
+        return false;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
         getWaitKey(MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
-        return;
+        return false;
     }
     getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
+    return true;
 }

@@ -12,4 +12,5 @@ constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 // file with it.  A course without start plate or hole, or a failed write,
 // leaves the old file as it was and no partial file; each outcome ends with a
 // message that waits for a key.  Changes no course and no editor state.
-void exportCommand();
+// Returns true only when the new file is in place.
+bool exportCommand();

@@ -1,0 +1,204 @@
+// The web page's buttons as the editor serves them: an uploaded project goes
+// through the load checks and messages, downloads are the editor's own bytes,
+// and nothing is served outside the menu bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editor/editor_globals.h"
+#include "editor/layout.h"
+#include "editor/page_requests.h"
+#include "editor/texts.h"
+#include "export/export_command.h"
+#include "model/course_table.h"
+#include "model/project_file.h"
+#include "tests/support/course_snapshot.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "tests/support/small_project.h"
+#include "toolkit/cp437.h"
+#include "toolkit/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int PROMPT_CELLS = 60;
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class PageRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEditor();
+        filename[0] = '\0';
+        char tmpl[] = "/tmp/qxl-page-requests-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        previous = fs::current_path();
+        fs::current_path(dir);
+        // Uploads arrive outside the working directory, so that one never
+        // replaces a project kept there.
+        fs::create_directory(dir / "upload");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingKeys(), 0u);
+        setAtMenuBar(false);
+        freeAllLevels();
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+    // A one-course project with a hole, current.
+    void makeProject()
+    {
+        makeCourse(150, 80, 1);
+        addRecord(ID_HOLE, {0, 0, 0, 40, 30});
+    }
+    fs::path dir, previous;
+};
+
+TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
+{
+    makeProject();
+    EXPECT_FALSE(pageRequestsWelcome());
+    setAtMenuBar(true);
+    EXPECT_TRUE(pageRequestsWelcome());
+    bool welcomeInside = true;
+    // The project download asks for a name: a wait inside the request.
+    pushStages({"", "a" + K_ENTER}, [&](int) { welcomeInside = pageRequestsWelcome(); });
+    servePageRequest(PageRequest::DownloadProject, "");
+    EXPECT_FALSE(welcomeInside);
+    EXPECT_TRUE(pageRequestsWelcome());
+}
+
+TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
+{
+    makeProject();
+    element* t[MAX_LEVELS];
+    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}, {{ID_BASE, 0, 0, 0, 0, 0, 0, 0}}}, t);
+    std::string bytes = serializeProject(t);
+    for (element* e : t) freeList(e);
+    writeFile(dir / "upload" / "TWO.QXL", bytes);
+
+    PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.status, "");
+    EXPECT_EQ(serializeProject(pLevels), bytes);
+    EXPECT_EQ(level, 1);
+    EXPECT_STREQ(filename, "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(TXT_MENU_BAR).size())), TXT_MENU_BAR)
+        << "repainted as after a command";
+    EXPECT_FALSE(fs::exists("TWO.QXL")) << "nothing is written to the working directory";
+}
+
+// Each refusal shows the load command's own message, waits for a key, and
+// leaves the project as it was.
+TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DAMAGED.QXL", std::string("\0\0\0", 3), TXT_DAMAGED_FILE},
+        {"VERSION.QXL", std::string("\x01\0\0", 3), TXT_BAD_VERSION},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeProject();
+        std::string before = serializeProject(pLevels);
+        writeFile(dir / "upload" / c.name, c.bytes);
+        std::string shown;
+        pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+        PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(serializeProject(pLevels), before);
+        EXPECT_EQ(reply.name, "");
+        EXPECT_STREQ(filename, "");
+        freeAllLevels();
+    }
+}
+
+TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
+{
+    makeProject();
+    std::string before = serializeProject(pLevels);
+    for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
+        writeFile(dir / "upload" / name, before);
+        PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / name).string());
+        EXPECT_NE(reply.status, "") << name;
+        EXPECT_EQ(serializeProject(pLevels), before) << name;
+    }
+}
+
+TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor)
+{
+    makeProject();
+    pushKeys("demo" + K_ENTER);
+    PageReply asked = servePageRequest(PageRequest::DownloadProject, "");
+    EXPECT_EQ(asked.name, "DEMO.QXL");
+    EXPECT_EQ(asked.bytes, serializeProject(pLevels));
+    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
+
+    PageReply again = servePageRequest(PageRequest::DownloadProject, "");
+    EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
+}
+
+TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
+{
+    buildSmallProject();
+    pushKeys(" ");  // the "exported" message
+    PageReply reply = servePageRequest(PageRequest::DownloadExport, "");
+    EXPECT_EQ(reply.name, EXPORT_FILE);
+    EXPECT_TRUE(reply.bytes == expectedSmallExport());
+}
+
+TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
+{
+    makeProject();  // one course of 18
+    for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
+        std::string shown;
+        pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+        PageReply reply = servePageRequest(r, "");
+        EXPECT_EQ(shown, TXT_EXPORT_MISSING_LEVELS);
+        EXPECT_EQ(reply.name, "");
+        EXPECT_FALSE(fs::exists(EXPORT_FILE));
+    }
+}
+
+TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
+{
+    buildSmallProject();
+    // The small project's course 4 holds two values too big for their bytes;
+    // here they fit.
+    findID(pLevels[3], ID_STARTPLATE)->coords[5] = 30;
+    findID(pLevels[3], ID_STARTSCREEN)->coords[2] = -1;
+    pushKeys(" ");
+    PageReply reply = servePageRequest(PageRequest::DownloadAppVar, "");
+    ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
+    EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
+    EXPECT_NE(reply.bytes.find("QXLEVEL"), std::string::npos);
+}
+
+TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
+{
+    buildSmallProject();  // course 4: a side wall of 300 and 25.6 % rolling energy
+    pushKeys(" ");
+    PageReply reply = servePageRequest(PageRequest::DownloadAppVar, "");
+    EXPECT_EQ(reply.name, "");
+    EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
+    EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
+}
+
+}  // namespace
