@@ -18,10 +18,12 @@ namespace {
 std::vector<std::uint8_t> canvasBytes;
 bool opened = false;
 
-// Sets up the canvas and the key queue.  Keys are queued as one number
-// (code | scan << 8); a waiting program is woken by the first one.  The
-// canvas is enlarged by CSS alone, and only when the stage or the device
-// pixel ratio changes.  Returns 0 when the page has no canvas.
+// Sets up the canvas and the input queues.  Keys are queued as one number
+// (code | scan << 8), the page's requests as {kind, argument}; a waiting
+// program is woken by the first key, or by a request when its wait accepts
+// them (it then reads -1).  The canvas is enlarged by CSS alone, and only
+// when the stage or the device pixel ratio changes.  Returns 0 when the page
+// has no canvas.
 EM_JS(int, browserOpen, (int rasterW, int rasterH), {
     const canvas = document.getElementById("screen");
     const stage = document.getElementById("stage");
@@ -30,23 +32,33 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
     canvas.height = rasterH;
 
     const input = {
-        queue: [],
+        keys: [],
+        requests: [],
         waiter: null,
-        push(v) {
-            if (this.waiter) {
-                const wake = this.waiter;
-                this.waiter = null;
-                wake(v);
-            } else {
-                this.queue.push(v);
-            }
+        acceptsRequests: false,
+        wake(v) {
+            const wake = this.waiter;
+            this.waiter = null;
+            wake(v);
         },
-        next() {
-            if (this.queue.length) return Promise.resolve(this.queue.shift());
+        push(v) {
+            if (this.waiter) this.wake(v);
+            else this.keys.push(v);
+        },
+        request(kind, argument) {
+            this.requests.push({kind: kind, argument: String(argument || "")});
+            if (this.waiter && this.acceptsRequests) this.wake(-1);
+            else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
+        },
+        next(acceptsRequests) {
+            this.acceptsRequests = acceptsRequests;
+            if (acceptsRequests && this.requests.length) return Promise.resolve(-1);
+            if (this.keys.length) return Promise.resolve(this.keys.shift());
             return new Promise((resolve) => { this.waiter = resolve; });
         },
     };
     Module.qxlInput = input;
+    Module.qxlRequest = (kind, argument) => input.request(kind, argument);
 
     const controlKeys = {Enter: 13, Escape: 27, Backspace: 8, ArrowUp: 72 << 8, ArrowDown: 80 << 8,
                          ArrowLeft: 75 << 8, ArrowRight: 77 << 8};
@@ -88,9 +100,36 @@ EM_JS(void, browserShow, (const std::uint8_t* rgba, int rasterW, int rasterH), {
     canvas.getContext("2d").putImageData(new ImageData(bytes, rasterW, rasterH), 0, 0);
 });
 
-EM_ASYNC_JS(int, browserNextKey, (), {
-    return await Module.qxlInput.next();
+// The next key, or -1 for a request when `acceptsRequests`.
+EM_ASYNC_JS(int, browserNextInput, (int acceptsRequests), {
+    return await Module.qxlInput.next(acceptsRequests !== 0);
 });
+
+// Takes the oldest request: its kind into *kind, its argument as a C string
+// the caller frees.
+EM_JS(char*, browserTakeRequest, (int* kind), {
+    const r = Module.qxlInput.requests.shift();
+    HEAP32[kind >> 2] = r.kind;
+    const size = lengthBytesUTF8(r.argument) + 1;
+    const text = _malloc(size);
+    stringToUTF8(r.argument, text, size);
+    return text;
+});
+
+BrowserRequestHandler requestHandler = {nullptr, nullptr};
+
+bool requestsWelcome()
+{
+    return requestHandler.welcome != nullptr && requestHandler.serve != nullptr && requestHandler.welcome();
+}
+
+void serveRequest()
+{
+    int kind = 0;
+    char* argument = browserTakeRequest(&kind);
+    requestHandler.serve(kind, argument);
+    std::free(argument);
+}
 
 void present()
 {
@@ -118,9 +157,17 @@ KeyEvent backendWaitKey()
         std::fprintf(stderr, "qxledit: a key was wanted but the canvas is not open\n");
         std::abort();
     }
-    present();
-    int v = browserNextKey();
-    return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF), false};
+    for (;;) {
+        present();
+        int v = browserNextInput(requestsWelcome() ? 1 : 0);
+        if (v >= 0) return {static_cast<unsigned char>(v & 0xFF), static_cast<unsigned char>((v >> 8) & 0xFF), false};
+        serveRequest();
+    }
+}
+
+void setBrowserRequestHandler(BrowserRequestHandler handler)
+{
+    requestHandler = handler;
 }
 
 void backendPresent()

@@ -14,6 +14,23 @@
 //   everything else, Space included, from the character the keyboard layout
 //   produces (the key event's text), printable ASCII only.  Keys held with
 //   Ctrl or Meta are left to the browser.
+// - The page's buttons send requests (Module.qxlRequest(kind, argument)).
+//   They wake a wait only when the program's handler welcomes them at that
+//   moment; otherwise they stay queued for the next wait that does, and the
+//   page says that the request waits.
 #pragma once
 
 #include "toolkit/backend.h"
+
+// What the program does with the page's requests.  `welcome` says whether a
+// request may be served in the wait about to begin; `serve` runs inside that
+// wait (it may itself wait for keys, in waits that welcome nothing), and the
+// wait goes on afterwards.  `argument` is the page's text, valid during the
+// call only.
+struct BrowserRequestHandler {
+    bool (*welcome)();
+    void (*serve)(int kind, const char* argument);
+};
+
+// Installs the handler; without one, requests are never served.
+void setBrowserRequestHandler(BrowserRequestHandler handler);

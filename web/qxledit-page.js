@@ -8,9 +8,10 @@
 const WORK_DIR = "/qxledit";
 
 const page = {
-  // For the browser tests: completed writes to IndexedDB, and whether the
-  // stored files were in place before the editor started.
+  // For the browser tests: completed writes to IndexedDB, requests answered,
+  // and whether the stored files were in place before the editor started.
   syncs: 0,
+  replies: 0,
   storageReady: false,
   syncing: false,
   syncAgain: false,
@@ -59,12 +60,79 @@ function mountStorage() {
   };
 }
 
+// Uploads are put here, outside the stored folder, so that opening a file
+// from the computer never replaces a project kept under the same name.
+const UPLOAD_DIR = "/upload";
+
+// The requests the editor serves (editor/page_requests.h).
+const REQUEST = {openProject: 1, downloadProject: 2, downloadExport: 3, downloadAppVar: 4};
+
+// The name the editor's name field would make of a file's name: NAME.QXL,
+// 1 to 8 letters and digits starting with a letter; null when it has none.
+function projectName(fileName) {
+  const stem = fileName.replace(/\.[^.]*$/, "").toUpperCase();
+  return /^[A-Z][A-Z0-9]{0,7}$/.test(stem) ? stem + ".QXL" : null;
+}
+
+function download(name, bytes) {
+  const url = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
+  const a = document.createElement("a");
+  a.href = url;
+  a.download = name;
+  document.body.appendChild(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+function request(kind, argument) {
+  setStatus("");
+  Module.qxlRequest(kind, argument);
+  document.getElementById("screen").focus();
+}
+
+function openUpload(file) {
+  const name = projectName(file.name);
+  if (!name) {
+    setStatus("\u201d" + file.name + "\u201d har inget projektnamn: 1\u20138 bokstäver och siffror, först en bokstav, sedan .QXL.");
+    return;
+  }
+  file.arrayBuffer().then((buffer) => {
+    if (!FS.analyzePath(UPLOAD_DIR).exists) FS.mkdir(UPLOAD_DIR);
+    const path = UPLOAD_DIR + "/" + name;
+    FS.writeFile(path, new Uint8Array(buffer));
+    request(REQUEST.openProject, path);
+  });
+}
+
+function connectButtons() {
+  const open = document.getElementById("open-file");
+  open.addEventListener("change", () => {
+    if (open.files.length) openUpload(open.files[0]);
+    open.value = "";
+  });
+  document.getElementById("download-project").addEventListener("click", () => request(REQUEST.downloadProject));
+  document.getElementById("download-z80").addEventListener("click", () => request(REQUEST.downloadExport));
+  document.getElementById("download-8xv").addEventListener("click", () => request(REQUEST.downloadAppVar));
+}
+
 var Module = {
   preRun: [mountStorage],
   print: (text) => console.log(text),
   printErr: (text) => console.error(text),
   onRuntimeInitialized() {
     setStatus("");
+    connectButtons();
+  },
+  // A request's outcome: the download, or why there is none.
+  qxlReply(name, bytes, status) {
+    page.replies++;
+    if (name) download(name, bytes);
+    setStatus(status);
+  },
+  // A button was pressed while the editor is inside a command.
+  qxlRequestWaits() {
+    setStatus("Väntar tills redigeraren är tillbaka vid menyraden\u2026");
   },
   qxlEditorEnded() {
     setStatus("Redigeraren har avslutats. Ladda om sidan för att börja igen.");
