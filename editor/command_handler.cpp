@@ -5,6 +5,7 @@
 #include "editor/course_settings.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
+#include "editor/window_close.h"
 #include "export/export_command.h"
 #include "toolkit/graphics.h"
 
@@ -23,7 +24,7 @@ void handleMenu(int val, element* pEdit)
     case CMD_NEXT_LEVEL: nextLevel(); break;
     case CMD_LOAD: loadCommand(); break;
     case CMD_SAVE: saveCommand(); break;
-    case CMD_EXPORT: exportCommand(); break;
+    case CMD_EXPORT: exportCommand(editorHooks()); break;
     case CMD_QUIT: quitCommand(); break;
     default: break;
     }

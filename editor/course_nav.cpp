@@ -6,6 +6,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -66,6 +67,11 @@ void setPXL()
     lineY = banY / 2;
 }
 
+PromptBounds courseBounds()
+{
+    return {banX, banY};
+}
+
 void setWinPos()
 {
     winX = (MaxX - PXL * banX) / 2;
@@ -77,8 +83,8 @@ void initLevel()
     drawBasic(nullptr);
     pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    banX = getInt(PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
-    banY = getInt(PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
+    banX = getInt(editorHooks(), PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
+    banY = getInt(editorHooks(), PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
     pBas->coords[0] = static_cast<std::int16_t>(banX - MIN_BAN_X);
     pBas->coords[1] = static_cast<std::int16_t>(banY - MIN_BAN_Y);
     setPXL();
@@ -104,7 +110,7 @@ void nextLevel()
 
 void quitCommand()
 {
-    isExit = getJN(PROMPT_X, promptY(), TXT_QUIT);
+    isExit = getJN(editorHooks(), PROMPT_X, promptY(), TXT_QUIT);
     if (isExit) freeAllLevels();
 }
 

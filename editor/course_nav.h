@@ -2,9 +2,14 @@
 // between courses and quitting.
 #pragma once
 
+#include "toolkit/prompts.h"
+
 // Sets PXL from banX, banY, MaxX and MaxY, and puts lineX, lineY in the middle
 // of the course.
 void setPXL();
+// The current course's size as the area a point prompt keeps to: a point
+// may stand anywhere from 0 to banX, 0 to banY.
+PromptBounds courseBounds();
 // Sets winX and winY for the current size and zoom (the course is centred).
 void setWinPos();
 // Asks the size of the current course (no cancel) and makes pBas its only

@@ -12,6 +12,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -69,7 +70,7 @@ void positionStep(element* e)
 {
     drawLevel(pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(&e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    while (!getCoords(editorHooks(), courseBounds(), &e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
@@ -86,7 +87,7 @@ void settingStep(element* e, const SettingStep& step)
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
     if (step.isAngle) drawLevel(pBas, nullptr);
-    while (!getLength(&value, step.max, &isESC)) {
+    while (!getLength(editorHooks(), &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
@@ -123,7 +124,7 @@ void courseSizeDialog()
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-    while (!getCoords(&base->coords[0], &base->coords[1])) {
+    while (!getCoords(editorHooks(), courseBounds(), &base->coords[0], &base->coords[1])) {
         capCourseSize(base);
         banX = base->coords[0] + MIN_BAN_X;
         banY = base->coords[1] + MIN_BAN_Y;

@@ -11,7 +11,6 @@
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
@@ -40,7 +39,6 @@ void Initialize()
 int editorMain()
 {
     Initialize();
-    setCloseHandler(askCloseWindow);
     isExit = false;
     freeAllLevels();
     startFirstLevel();

@@ -9,9 +9,10 @@
 #include "editor/layout.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "toolkit/cp437.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ int menu()
     MenuState m;
     for (;;) {
         if (m.update) drawBar(m);
-        int c = getch();
-        int scan = c == KEY_EXTENDED ? getch() : 0;
+        Keystroke k = waitKeystroke(editorHooks());
+        int c = k.code;
+        int scan = k.scan;
         bool arrow = c == KEY_EXTENDED;
         if (arrow && (scan == SCAN_LEFT || scan == SCAN_RIGHT)) {
             m.val = wrap(m.val + (scan == SCAN_RIGHT ? 1 : -1), 1, MENU_COUNT);

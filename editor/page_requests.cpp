@@ -11,6 +11,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "export/appvar_export.h"
 #include "export/export_command.h"
 #include "model/course_table.h"
@@ -72,9 +73,9 @@ void openProject(const std::string& path, PageReply* reply)
         std::strncpy(filename, name.c_str(), sizeof filename - 1);
         filename[sizeof filename - 1] = '\0';
         break;
-    case LoadResult::CannotOpen: getWaitKey(MESSAGE_X, secondY(), TXT_NO_FILE); break;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::CannotOpen: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
@@ -84,7 +85,7 @@ void downloadProject(PageReply* reply)
 {
     if (filename[0] == '\0') {
         outtextxy(TITLE_X, titleY(), TXT_SAVE_AS);
-        getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
         nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     }
     reply->name = filename;
@@ -95,7 +96,7 @@ void downloadProject(PageReply* reply)
 // download is the file it wrote.
 void downloadExport(PageReply* reply)
 {
-    if (!exportCommand()) return;
+    if (!exportCommand(editorHooks())) return;
     if (!readWholeFile(EXPORT_FILE, &reply->bytes)) {
         reply->status = std::string("cannot read back ") + EXPORT_FILE;
         return;

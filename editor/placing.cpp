@@ -10,14 +10,16 @@
 #include <cstdint>
 
 #include "editor/command_handler.h"
+#include "editor/course_nav.h"
 #include "editor/course_settings.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/course_table.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 #include "toolkit/prompts.h"
 
 namespace {
@@ -69,10 +71,11 @@ bool askOnce(element* e, const PlacingStep& step)
 {
     std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(&slot[step.a]);
-    case StepPrompt::Position: return getCoords(&slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd: return getCoords(&slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(&slot[step.a]);
+    case StepPrompt::Direction: return getDir(editorHooks(), &slot[step.a]);
+    case StepPrompt::Position: return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b]);
+    case StepPrompt::WallEnd:
+        return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b], &slot[step.c]);
+    case StepPrompt::Length: return getLength(editorHooks(), courseBounds(), &slot[step.a]);
     }
     return true;
 }
@@ -183,8 +186,9 @@ int selectRecord(int first, int* count)
     drawLevel(pBas, findNo(pBas, entNo));
     int c;
     do {
-        c = getch();
-        int scan = c == KEY_EXTENDED ? getch() : 0;
+        Keystroke k = waitKeystroke(editorHooks());
+        c = k.code;
+        int scan = k.scan;
         if (scan == SCAN_DOWN) entNo++;
         if (scan == SCAN_UP) entNo--;
         if (entNo > antal) entNo = first;

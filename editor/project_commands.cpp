@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/window_close.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -21,10 +22,10 @@ constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 LoadResult askAndRead(element* table[MAX_LEVELS])
 {
     for (;;) {
-        getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
         LoadResult result = readProjectFile(filename, table);
         if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        if (getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
     }
 }
 
@@ -34,11 +35,11 @@ bool askSaveName()
 {
     bool isESC = false;
     for (;;) {
-        getFilename(PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
         if (!fileExists(filename)) return true;
-        if (getJN(MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
+        if (getJN(editorHooks(), MESSAGE_X, secondY(), TXT_OVERWRITE_ESC, &isESC)) return true;
         if (isESC) return false;
     }
 }
@@ -47,7 +48,7 @@ bool askSaveName()
 
 void loadCommand()
 {
-    if (!getJN(TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
+    if (!getJN(editorHooks(), TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
     element* table[MAX_LEVELS];
     LoadResult result = askAndRead(table);
@@ -57,8 +58,8 @@ void loadCommand()
     switch (result) {
     case LoadResult::Loaded: loadProject(table); break;
     case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
@@ -69,5 +70,5 @@ void saveCommand()
     nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     if (!write) return;
     // The success message only once the new file has replaced the old.
-    getWaitKey(MESSAGE_X, secondY(), saveProject(filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(editorHooks(), MESSAGE_X, secondY(), saveProject(filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
 }

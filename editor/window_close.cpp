@@ -9,7 +9,6 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/course_table.h"
-#include "toolkit/backend.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -17,7 +16,6 @@ namespace {
 
 // The screen as it was when the close request came.
 std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
-bool asking = false;
 
 // Blanks the prompt line of the lower-left quarter so the question reads
 // cleanly over a prompt that may stand there.
@@ -31,8 +29,6 @@ void clearPromptLine()
 
 void askCloseWindow()
 {
-    if (asking) return;  // a second close while the question stands
-    asking = true;
     std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
     Viewport savedViewport = viewport;
     int savedColor = getcolor();
@@ -40,7 +36,9 @@ void askCloseWindow()
     setviewport(0, 0, MaxX, MaxY, 0);
     clearPromptLine();
     setcolor(LIGHTGREEN);
-    if (getJN(PROMPT_X, promptY(), TXT_QUIT)) {
+    // The question's own wait has no close hook: a second close while it
+    // stands is passed over instead of stacking a second question.
+    if (getJN(EventHooks{}, PROMPT_X, promptY(), TXT_QUIT)) {
         freeAllLevels();
         closegraph();
         std::exit(0);
@@ -48,5 +46,10 @@ void askCloseWindow()
     std::memcpy(screenPixels, savedPixels, sizeof savedPixels);
     viewport = savedViewport;
     setcolor(savedColor);
-    asking = false;
+}
+
+const EventHooks& editorHooks()
+{
+    static const EventHooks hooks{askCloseWindow};
+    return hooks;
 }

@@ -1,7 +1,14 @@
-// What closing the window means while the editor waits for a key.
+// What closing the window means while the editor waits for input.
 #pragma once
 
-// Close handler for the keyboard layer: asks "Vill du avsluta? (J/N)" on the
-// prompt line.  J releases the project and ends the program with status 0; N
-// puts the screen back exactly as it was and the interrupted wait goes on.
+#include "toolkit/event_wait.h"
+
+// Asks "Vill du avsluta? (J/N)" on the prompt line.  J releases the project
+// and ends the program with status 0; N puts the screen, the viewport and the
+// colour back exactly as they were and returns, so that the interrupted wait
+// goes on.  Another close request while the question stands is passed over.
 void askCloseWindow();
+
+// The hooks every wait of the editor passes: a close request runs
+// askCloseWindow.  The object lives as long as the program.
+const EventHooks& editorHooks();

@@ -16,27 +16,27 @@
 namespace {
 
 // A refusal: the reason, a key, and the reason erased again.
-void showRefusal(const char* reason)
+void showRefusal(const EventHooks& hooks, const char* reason)
 {
     outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(MESSAGE_X, valueY(), TXT_PRESS_KEY);
+    getWaitKey(hooks, MESSAGE_X, valueY(), TXT_PRESS_KEY);
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
-void refuse(const ExportCheck& check)
+void refuse(const EventHooks& hooks, const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingLevels:
-        showRefusal(TXT_EXPORT_MISSING_LEVELS);
+        showRefusal(hooks, TXT_EXPORT_MISSING_LEVELS);
         break;
     case ExportRefusal::InvalidWall:
         std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
-        showRefusal(message);
+        showRefusal(hooks, message);
         break;
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
-        showRefusal(message);
+        showRefusal(hooks, message);
         break;
     case ExportRefusal::None:
         break;
@@ -44,49 +44,49 @@ void refuse(const ExportCheck& check)
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
-bool confirmTarget()
+bool confirmTarget(const EventHooks& hooks)
 {
     outtextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
     outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
+    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, MESSAGE_X, secondY(), TXT_OVERWRITE, &isESC);
     nottextxy(TITLE_X, titleY(), TXT_EXPORT_SAVE_AS);
     // The name stays until the main loop repaints.
     return yes && !isESC;
 }
 
-void reportMissing(const ExportFailure& why)
+void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
     char message[128];
     std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
-    getWaitKey(MESSAGE_X, secondY(), message);
+    getWaitKey(hooks, MESSAGE_X, secondY(), message);
 }
 
 }  // namespace
 
-bool exportCommand()
+bool exportCommand(const EventHooks& hooks)
 {
     ExportCheck check = checkExport();
     if (check.refusal != ExportRefusal::None) {
-        refuse(check);
+        refuse(hooks, check);
         return false;
     }
-    if (!confirmTarget()) return false;
+    if (!confirmTarget(hooks)) return false;
 
     // The text is complete before the file is touched, so that a course
     // without start plate or hole, or a failed write, leaves the old file.
     std::string text;
     ExportFailure why{};
     if (!Export(&text, &why)) {
-        reportMissing(why);
+        reportMissing(hooks, why);
         return false;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
-        getWaitKey(MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
+        getWaitKey(hooks, MESSAGE_X, secondY(), TXT_CANNOT_CREATE);
         return false;
     }
-    getWaitKey(MESSAGE_X, secondY(), TXT_EXPORTED);
+    getWaitKey(hooks, MESSAGE_X, secondY(), TXT_EXPORTED);
     return true;
 }

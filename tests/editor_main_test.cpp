@@ -18,7 +18,7 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
-#include "toolkit/keyboard.h"
+#include "toolkit/prompts.h"
 
 namespace {
 
@@ -31,11 +31,7 @@ const std::string QUIT_FROM_MENU = K_LEFT + K_ENTER + K_UP + K_ENTER;
 class EditorMainTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEditor(); }
-    void TearDown() override
-    {
-        setCloseHandler(nullptr);
-        freeAllLevels();
-    }
+    void TearDown() override { freeAllLevels(); }
 };
 
 TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
@@ -66,11 +62,11 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 }
 
 // Closing the window while a prompt waits: N puts back the screen as it was
-// and the prompt goes on with the next key.
+// and the prompt goes on with the next key.  A second close while the
+// question stands asks nothing more.
 TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
 {
     makeCourse(100, 70);
-    setCloseHandler(askCloseWindow);
     setcolor(YELLOW);
     outtextxy(30, MaxY / 2 + 45, "Placering:  Piltangenterna, ENTER");
     static std::uint8_t before[SCREEN_H][SCREEN_W];
@@ -82,11 +78,12 @@ TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
     setKeysExhaustedHandler([] {
         if (!question.empty()) std::abort();
         question = screenText(30, MaxY / 2 + 45);
+        pushClose();
         pushKeys("xn" + K_UP);
     });
-    int key = getch();
-    EXPECT_EQ(key, 0);
-    EXPECT_EQ(getch(), 72);
+    std::int16_t dir = 0;
+    EXPECT_FALSE(getDir(editorHooks(), &dir));
+    EXPECT_EQ(dir, 1) << "the up arrow after N reached the prompt";
     EXPECT_EQ(question, "Vill du avsluta? (J/N)");
     EXPECT_EQ(std::memcmp(before, screenPixels, sizeof before), 0);
     EXPECT_EQ(getcolor(), YELLOW);
@@ -100,10 +97,10 @@ TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)
     EXPECT_EXIT(
         {
             makeCourse(100, 70);
-            setCloseHandler(askCloseWindow);
             pushClose();
             pushKeys("J");
-            getch();
+            std::int16_t dir = 0;
+            getDir(editorHooks(), &dir);
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");

@@ -6,6 +6,7 @@
 #include "editor/menu.h"
 #include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -140,6 +141,12 @@ TEST_F(MenuTest, ColourOnEntryIsRestored)
     pushKeys(K_ENTER + K_ENTER);
     menu();
     EXPECT_EQ(getcolor(), YELLOW);
+}
+
+TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
+{
+    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
+    EXPECT_EQ(menu(), 23);
 }
 
 }  // namespace

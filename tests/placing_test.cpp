@@ -12,8 +12,10 @@
 #include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/placing.h"
 #include "model/course_table.h"
 #include "tests/support/editing_fixture.h"
+#include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
@@ -492,6 +494,17 @@ TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
         EXPECT_EQ(pCur, pBas);
         EXPECT_EQ(pBas->pNext, nullptr);
     }
+}
+
+TEST_F(PlacingTest, TheRecordListPassesOverEventsThatAreNoKeystroke)
+{
+    addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    addRecord(ID_HOLE, {0, 0, 0, 70, 40});
+    addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
+    pushKeysAmidNoise(K_DOWN + K_ENTER, false);
+    removeElement();
+    EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL}));
+    EXPECT_EQ(pendingKeys(), 0u);
 }
 
 }  // namespace

@@ -1,20 +1,20 @@
-// Headless backend: scripted keys, nothing shown.
+// Headless backend: scripted input events, nothing shown.
 #include "toolkit/headless.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 
-#include "toolkit/backend.h"
-
 namespace {
 
-std::deque<KeyEvent> script;
+std::deque<InputEvent> script;
 const char* openFailure = nullptr;
+std::string title;
+PointerShape pointerShape = PointerShape::Arrow;
 
 void abortOnEmptyScript()
 {
-    std::fprintf(stderr, "headless backend: a key was wanted but the key script is empty\n");
+    std::fprintf(stderr, "headless backend: an event was wanted but the event script is empty\n");
     std::abort();
 }
 
@@ -27,21 +27,33 @@ void headlessReset()
     script.clear();
     openFailure = nullptr;
     exhaustedHandler = abortOnEmptyScript;
+    title.clear();
+    pointerShape = PointerShape::Arrow;
 }
 
 void pushKeys(const std::string& bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); i++) {
         unsigned char code = static_cast<unsigned char>(bytes[i]);
-        unsigned char scan = 0;
-        if (code == 0 && i + 1 < bytes.size()) scan = static_cast<unsigned char>(bytes[++i]);
-        script.push_back({code, scan, false});
+        if (code == KEY_EXTENDED) {
+            unsigned char scan = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[++i]) : 0;
+            script.push_back(keyEvent(KEY_EXTENDED, scan));
+        } else if (code < 0x20) {
+            script.push_back(keyEvent(code));
+        } else {
+            script.push_back(textEvent(code));
+        }
     }
+}
+
+void pushEvent(const InputEvent& ev)
+{
+    script.push_back(ev);
 }
 
 void pushClose()
 {
-    script.push_back({0, 0, true});
+    script.push_back(closeEvent());
 }
 
 std::size_t pendingKeys()
@@ -59,6 +71,16 @@ void setKeysExhaustedHandler(void (*handler)())
     exhaustedHandler = handler != nullptr ? handler : abortOnEmptyScript;
 }
 
+const std::string& headlessTitle()
+{
+    return title;
+}
+
+PointerShape headlessPointerShape()
+{
+    return pointerShape;
+}
+
 bool backendOpen(const char** error)
 {
     if (openFailure != nullptr) {
@@ -68,14 +90,24 @@ bool backendOpen(const char** error)
     return true;
 }
 
-KeyEvent backendWaitKey()
+InputEvent backendWaitEvent()
 {
     while (script.empty()) exhaustedHandler();
-    KeyEvent key = script.front();
+    InputEvent ev = script.front();
     script.pop_front();
-    return key;
+    return ev;
 }
 
 void backendPresent() {}
+
+void backendSetTitle(const char* text)
+{
+    title = text != nullptr ? text : "";
+}
+
+void backendSetPointerShape(PointerShape shape)
+{
+    pointerShape = shape;
+}
 
 void backendClose() {}

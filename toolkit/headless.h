@@ -1,27 +1,43 @@
-// The headless backend: the raster is never shown, and keys come from a script
-// that a test (or a batch program) fills in advance.
+// The headless backend: the raster is never shown, and input events come from
+// a script that a test (or a batch program) fills in advance.  What the
+// program asks of the window (title, pointer shape) is recorded for tests.
 #pragma once
 
 #include <cstddef>
 #include <string>
 
-// Forgets every scripted key and the open-failure setting.
+#include "toolkit/backend.h"
+#include "toolkit/input_event.h"
+
+// Forgets every scripted event, the open-failure setting and the recorded
+// title and pointer shape.
 void headlessReset();
 
-// Appends keys as getch delivers them: one byte per key, and a 0 byte followed
-// by a scan code for an extended key ("\0H" is the up arrow).
+// Appends keys the way a window delivers them: a printable byte (and any
+// byte from 0x7F up) as a Text event, a 0 byte and the scan code after it as
+// an extended key ("\0H" is the up arrow), any other control byte (Enter,
+// Esc, Backspace, Tab, ...) as a key without modifiers.
 void pushKeys(const std::string& bytes);
+
+// Appends any event as it is, for example keyEvent('z', 0, false, true) for
+// Ctrl+Z or pointerEvent(InputKind::PointerPress, 10, 20, PointerButton::Left).
+void pushEvent(const InputEvent& ev);
 
 // Appends a window-close request.
 void pushClose();
 
-// Keys (and close requests) not read yet.
+// Events not read yet.
 std::size_t pendingKeys();
 
 // Makes the next backendOpen fail with `reason` (null: succeed again).
 void setHeadlessOpenFailure(const char* reason);
 
-// Called when a key is wanted but the script is empty.  The default prints a
-// message and aborts: a script that runs dry is a broken test, and waiting
+// Called when an event is wanted but the script is empty.  The default prints
+// a message and aborts: a script that runs dry is a broken test, and waiting
 // would hang it.
 void setKeysExhaustedHandler(void (*handler)());
+
+// The last title and pointer shape the program set ("" and Arrow after a
+// reset).
+const std::string& headlessTitle();
+PointerShape headlessPointerShape();

@@ -1,40 +1,10 @@
-// getch on top of the backend's key events.
+// The text console, for the message that graphics cannot start.
 #include "toolkit/keyboard.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <termios.h>
 #include <unistd.h>
-
-#include "toolkit/backend.h"
-
-namespace {
-int pendingScan = -1;  // scan code owed to the next getch after a 0
-void (*closeHandler)() = nullptr;
-}  // namespace
-
-int getch()
-{
-    if (pendingScan >= 0) {
-        int scan = pendingScan;
-        pendingScan = -1;
-        return scan;
-    }
-    for (;;) {
-        KeyEvent key = backendWaitKey();
-        if (key.close) {
-            if (closeHandler != nullptr) closeHandler();
-            continue;
-        }
-        if (key.code == 0) pendingScan = key.scan;
-        return key.code;
-    }
-}
-
-void setCloseHandler(void (*handler)())
-{
-    closeHandler = handler;
-}
 
 int cprintf(const char* format, ...)
 {

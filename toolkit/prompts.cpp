@@ -1,29 +1,19 @@
-// The keyboard prompts.  Every prompt reads whole keys: an extended key's scan
-// code is always read with it, so it never leaks into the next read.
+// The keyboard prompts.  Every prompt reads whole keystrokes through the one
+// event wait; events that are no keystroke (pointer, Ctrl+letter, ...) are
+// passed over, and a close request goes to the caller's hooks.
 #include "toolkit/prompts.h"
 
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
+#include "toolkit/event_wait.h"
 #include "toolkit/scaled.h"
 
 namespace {
 
-struct Key {
-    int code;  // character, or 0 for an extended key
-    int scan;  // scan code of an extended key, else 0
-};
-
-Key readKey()
-{
-    Key k{getch(), 0};
-    if (k.code == KEY_EXTENDED) k.scan = getch();
-    return k;
-}
+using Key = Keystroke;
 
 bool isArrow(const Key& k, int scan)
 {
@@ -43,18 +33,18 @@ void stepDown(std::int16_t* v)
 
 // Applies an arrow key to (*x, *y), keeping the point on the course (borders
 // included).  Returns whether the key was an arrow, also one refused at a border.
-bool moveByArrow(const Key& k, std::int16_t* x, std::int16_t* y)
+bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
 {
     if (k.code != KEY_EXTENDED) return false;
     switch (k.scan) {
     case SCAN_RIGHT:
-        if (*x < banX) stepUp(x);
+        if (*x < bounds.width) stepUp(x);
         return true;
     case SCAN_LEFT:
         if (*x > 0) stepDown(x);
         return true;
     case SCAN_UP:
-        if (*y < banY) stepUp(y);
+        if (*y < bounds.height) stepUp(y);
         return true;
     case SCAN_DOWN:
         if (*y > 0) stepDown(y);
@@ -92,14 +82,14 @@ void nottextxy(int x, int y, const char* str)
     setcolor(color);
 }
 
-bool getDir(std::int16_t* dir)
+bool getDir(const EventHooks& hooks, std::int16_t* dir)
 {
     static const struct {
         int scan;
         std::int16_t dir;
     } ARROW_DIRS[] = {{SCAN_RIGHT, 0}, {SCAN_UP, 1}, {SCAN_LEFT, 2}, {SCAN_DOWN, 3}};
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
         for (const auto& a : ARROW_DIRS)
             if (isArrow(k, a.scan)) {
@@ -109,36 +99,36 @@ bool getDir(std::int16_t* dir)
     }
 }
 
-bool getCoords(std::int16_t* x, std::int16_t* y)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
-        if (moveByArrow(k, x, y)) return false;
+        if (moveByArrow(k, bounds, x, y)) return false;
     }
 }
 
-bool getCoords(std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
         if (k.code == KEY_SPACE) {
             *ExSpace = *ExSpace == 0 ? 1 : 0;
             return false;
         }
-        if (moveByArrow(k, x, y)) return false;
+        if (moveByArrow(k, bounds, x, y)) return false;
     }
 }
 
-bool getLength(std::int16_t* len)
+bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
         if (k.code == '+') {
             // Stops at one more than the larger dimension, as it always has.
-            if (*len <= max(banX, banY)) stepUp(len);
+            if (*len <= max(bounds.width, bounds.height)) stepUp(len);
             return false;
         }
         if (k.code == '-') {
@@ -148,10 +138,10 @@ bool getLength(std::int16_t* len)
     }
 }
 
-bool getLength(std::int16_t* len, int max, bool* isESC)
+bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
 {
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ENTER) return true;
         if (k.code == KEY_ESC) {
             *isESC = true;
@@ -168,11 +158,11 @@ bool getLength(std::int16_t* len, int max, bool* isESC)
     }
 }
 
-bool getJN(int x, int y, const char* str)
+bool getJN(const EventHooks& hooks, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == 'J' || k.code == 'j' || k.code == 'N' || k.code == 'n') {
             nottextxy(x, y, str);
             return k.code == 'J' || k.code == 'j';
@@ -180,11 +170,11 @@ bool getJN(int x, int y, const char* str)
     }
 }
 
-bool getJN(int x, int y, const char* str, bool* isESC)
+bool getJN(const EventHooks& hooks, int x, int y, const char* str, bool* isESC)
 {
     outtextxy(x, y, str);
     for (;;) {
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_ESC) {
             nottextxy(x, y, str);
             *isESC = true;
@@ -197,15 +187,15 @@ bool getJN(int x, int y, const char* str, bool* isESC)
     }
 }
 
-bool getWaitKey(int x, int y, const char* str)
+bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
-    Key k = readKey();
+    Key k = waitKeystroke(hooks);
     nottextxy(x, y, str);
     return k.code == KEY_ESC;
 }
 
-int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
+int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi)
 {
     char buf[256];
     int nums = 1 + (hi > 9) + (hi > 99) + (hi > 999) + (hi > 9999);
@@ -220,7 +210,7 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
     long value = 0;
     for (;;) {
         redrawField(x, y, length, buf);
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         if (k.code == KEY_EXTENDED) continue;
         if (isDigit(k.code) && inNums < nums) {
             buf[ofs + inNums] = static_cast<char>(k.code);
@@ -249,7 +239,7 @@ int getInt(int x, int y, const char* str, int ofs, int lo, long hi)
     return static_cast<int>(value);
 }
 
-void getFilename(int x, int y, char* str, int maxLength, const char* format)
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format)
 {
     char ext[4] = {};
     std::strncpy(ext, format, 3);
@@ -257,7 +247,7 @@ void getFilename(int x, int y, char* str, int maxLength, const char* format)
     std::snprintf(str, static_cast<size_t>(maxLength) + 5, "_.%s", ext);
     for (;;) {
         redrawField(x, y, maxLength + 4, str);
-        Key k = readKey();
+        Key k = waitKeystroke(hooks);
         int c = k.code == KEY_EXTENDED ? 0 : k.code;
         if (tokens < maxLength) {
             if (isLetter(c)) {
@@ -274,7 +264,7 @@ void getFilename(int x, int y, char* str, int maxLength, const char* format)
     redrawField(x, y, maxLength + 4, str);
 }
 
-void getFilename(int x, int y, char* str, int maxLength)
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength)
 {
-    getFilename(x, y, str, maxLength, "QXL");
+    getFilename(hooks, x, y, str, maxLength, "QXL");
 }

@@ -1,5 +1,5 @@
-// The SDL2 window backend: shows the raster and turns SDL's keyboard and
-// window events into the key events of backend.h.
+// The SDL2 window backend: shows the raster and hands out SDL's keyboard,
+// mouse and window events as input events (translated in sdl_input.cpp).
 #include "toolkit/sdl_backend.h"
 
 #include <SDL.h>
@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <string>
 
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
 #include "toolkit/raster_convert.h"
+#include "toolkit/sdl_input.h"
 #include "toolkit/window_fit.h"
 
 namespace {
@@ -22,9 +23,20 @@ constexpr const char* WINDOW_TITLE = "qxledit";
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
-// Keys already translated but not handed out: one text event may carry
+SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
+// Events already translated but not handed out: one text event may carry
 // several characters.
-std::deque<KeyEvent> pendingKeys;
+std::deque<InputEvent> pendingEvents;
+// What the last wait showed.  A wait after an event nobody drew for (a
+// pointer move the prompts pass over) then shows nothing new and costs no
+// frame; the copy catches every change, also one written straight into the
+// raster.
+struct ShownFrame {
+    std::uint8_t pixels[SCREEN_H][SCREEN_W];
+    Rgb palette[256];
+    bool valid;
+};
+ShownFrame shown;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
@@ -82,48 +94,17 @@ void present()
     SDL_RenderPresent(renderer);
 }
 
-// The control keys come from the key itself; characters are left to the
-// text event so that they follow the keyboard layout.
-bool keyFromKeydown(const SDL_KeyboardEvent& key, KeyEvent* out)
+// Shows the raster unless the last wait showed exactly this raster and
+// palette already.
+void presentIfChanged()
 {
-    switch (key.keysym.sym) {
-    case SDLK_RETURN:
-    case SDLK_RETURN2:
-    case SDLK_KP_ENTER:
-        *out = {KEY_ENTER, 0, false};
-        return true;
-    case SDLK_ESCAPE:
-        *out = {KEY_ESC, 0, false};
-        return true;
-    case SDLK_BACKSPACE:
-    case SDLK_KP_BACKSPACE:
-        *out = {KEY_BACKSPACE, 0, false};
-        return true;
-    case SDLK_UP:
-        *out = {KEY_EXTENDED, SCAN_UP, false};
-        return true;
-    case SDLK_DOWN:
-        *out = {KEY_EXTENDED, SCAN_DOWN, false};
-        return true;
-    case SDLK_LEFT:
-        *out = {KEY_EXTENDED, SCAN_LEFT, false};
-        return true;
-    case SDLK_RIGHT:
-        *out = {KEY_EXTENDED, SCAN_RIGHT, false};
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Printable ASCII only: a byte of a multi-byte UTF-8 character is >= 0x80,
-// so letters such as å are dropped whole rather than read as garbage.
-void keysFromText(const char* text)
-{
-    for (const char* p = text; *p != '\0'; p++) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x20 && c < 0x7F) pendingKeys.push_back({c, 0, false});
-    }
+    if (shown.valid && std::memcmp(shown.pixels, screenPixels, sizeof shown.pixels) == 0 &&
+        std::memcmp(shown.palette, palette, sizeof shown.palette) == 0)
+        return;
+    std::memcpy(shown.pixels, screenPixels, sizeof shown.pixels);
+    std::memcpy(shown.palette, palette, sizeof shown.palette);
+    shown.valid = true;
+    present();
 }
 
 // With no display in reach SDL falls back to its offscreen driver, and the
@@ -158,6 +139,47 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     }
 }
 
+// What the screen itself must do about an event: redraw, or rebuild what a
+// lost device took along.
+void handleScreenEvent(const SDL_Event& ev)
+{
+    switch (ev.type) {
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(ev.window);
+        break;
+    case SDL_RENDER_DEVICE_RESET:
+        // The texture went with the device.
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = nullptr;
+        createTexture();
+        present();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+        present();
+        break;
+    default:
+        break;
+    }
+}
+
+// The window's size in points and its drawable's in pixels, for mapping the
+// pointer onto the raster the way present() places it.
+WindowGeometry currentGeometry()
+{
+    WindowGeometry g{0, 0, 0, 0};
+    SDL_GetWindowSize(window, &g.windowW, &g.windowH);
+    if (SDL_GetRendererOutputSize(renderer, &g.outW, &g.outH) != 0) {
+        g.outW = g.windowW;
+        g.outH = g.windowH;
+    }
+    return g;
+}
+
+SDL_SystemCursor systemCursorOf(PointerShape shape)
+{
+    return shape == PointerShape::Crosshair ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW;
+}
+
 }  // namespace
 
 bool backendOpen(const char** error)
@@ -182,57 +204,32 @@ bool backendOpen(const char** error)
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) return failOpen(error);
     if (!createTexture()) return failOpen(error);
-    pendingKeys.clear();
+    pendingEvents.clear();
+    shown.valid = false;
     SDL_StartTextInput();
     return true;
 }
 
-KeyEvent backendWaitKey()
+InputEvent backendWaitEvent()
 {
     if (window == nullptr) {
-        std::fprintf(stderr, "qxledit: a key was wanted but no window is open\n");
+        std::fprintf(stderr, "qxledit: an event was wanted but no window is open\n");
         std::abort();
     }
-    present();
-    for (;;) {
-        if (!pendingKeys.empty()) {
-            KeyEvent key = pendingKeys.front();
-            pendingKeys.pop_front();
-            return key;
-        }
+    presentIfChanged();
+    while (pendingEvents.empty()) {
         SDL_Event ev;
         if (SDL_WaitEvent(&ev) == 0) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
         }
-        KeyEvent key;
-        switch (ev.type) {
-        case SDL_QUIT:
-            return {0, 0, true};
-        case SDL_KEYDOWN:
-            if (keyFromKeydown(ev.key, &key)) return key;
-            break;
-        case SDL_TEXTINPUT:
-            keysFromText(ev.text.text);
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(ev.window);
-            break;
-        case SDL_RENDER_DEVICE_RESET:
-            // The texture went with the device.
-            if (texture != nullptr) SDL_DestroyTexture(texture);
-            texture = nullptr;
-            createTexture();
-            present();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            present();
-            break;
-        default:
-            break;
-        }
+        handleScreenEvent(ev);
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents);
     }
+    InputEvent next = pendingEvents.front();
+    pendingEvents.pop_front();
+    return next;
 }
 
 void backendPresent()
@@ -240,14 +237,31 @@ void backendPresent()
     present();
 }
 
+void backendSetTitle(const char* title)
+{
+    if (window != nullptr && title != nullptr) SDL_SetWindowTitle(window, title);
+}
+
+void backendSetPointerShape(PointerShape shape)
+{
+    if (window == nullptr) return;
+    SDL_Cursor* next = SDL_CreateSystemCursor(systemCursorOf(shape));
+    if (next == nullptr) return;  // keep the shape there is
+    SDL_SetCursor(next);
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = next;
+}
+
 void backendClose()
 {
+    if (cursor != nullptr) SDL_FreeCursor(cursor);
+    cursor = nullptr;
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
-    pendingKeys.clear();
+    pendingEvents.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }

@@ -5,14 +5,19 @@
 //   pixel, 4:3 kept, whole enlargements where the window allows, black bars
 //   around it (placement in window_fit.h).  Sizes are taken from the
 //   drawable, so a HiDPI desktop gets real pixels.
-// - backendWaitKey shows the raster and sleeps in SDL_WaitEvent; exposure
-//   and resizing only redraw.
-// - Enter (also on the keypad) 13, Esc 27 and Backspace 8 come from the keys
-//   themselves, the arrows as code 0 with scan code 72, 80, 75 or 77.
-//   Everything else, Space included, comes from the text the keyboard layout
-//   produces, one printable ASCII character per key; other text is dropped.
-//   Key repeat is the desktop's own.
-// - Closing the window (close button, desktop shortcut) is a close request.
+// - backendWaitEvent shows the raster (unless it is what the last wait
+//   showed) and sleeps in SDL_WaitEvent; exposure and resizing redraw, and a
+//   size change is also a Resize event.
+// - Enter (also on the keypad) 13, Esc 27, Backspace 8 and Tab 9 come from
+//   the keys themselves, the arrows as code 0 with scan code 72, 80, 75 or
+//   77 (F1..F12, Home, End, Page Up/Down, Insert, Delete likewise), each
+//   with its Shift and Ctrl state.  Characters, Space included, come as Text
+//   events from what the keyboard layout produces, one printable ASCII
+//   character each; other text is dropped.  With Ctrl held a character key
+//   comes as a key with its character instead.  Key repeat is the desktop's.
+// - The pointer's moves, left/right/middle buttons and wheel come at raster
+//   positions (HiDPI and the black bars accounted for).
+// - Closing the window (close button, desktop shortcut) is a Close event.
 // - SIGINT and SIGTERM keep their default action: SDL installs no handlers.
 #pragma once
 

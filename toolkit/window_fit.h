@@ -14,3 +14,19 @@ struct RasterPlacement {
 // 4:3 picture that fits (rounded down, at least 1x1 while the drawable has
 // any pixel).  Always centred; w and h are 0 for an empty drawable.
 RasterPlacement fitRaster(int outW, int outH);
+
+// A position on the raster; outside 0..SCREEN_W-1, 0..SCREEN_H-1 when it is
+// not on the picture.
+struct RasterPoint {
+    int x, y;
+};
+
+// The raster pixel under the window point (px, py).  Window points are what
+// pointer positions come in (windowW x windowH); the drawable has outW x outH
+// pixels, more than points on a HiDPI desktop.  The point's centre is mapped
+// through the same placement fitRaster gives the picture, so a pointer over
+// the black bars lands outside the raster, and every pixel of an enlarged
+// raster pixel gives that raster pixel.  A window or drawable without pixels
+// gives (-1, -1).  Sizes above 2^20 count as 2^20 and points beyond 2^21
+// either way as 2^21, so that no input overflows.
+RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int outW, int outH);

@@ -1,4 +1,5 @@
-// Key scripts for the headless backend, as getch delivers them.
+// Key scripts for the headless backend (pushKeys): one byte per key, and a 0
+// byte and the scan code for an extended key.
 #pragma once
 
 #include <string>

@@ -1,0 +1,40 @@
+// Events the prompts pass over, mixed into key scripts.
+#include "tests/support/input_noise.h"
+
+#include "toolkit/headless.h"
+
+void pushNonKeystrokes(bool withClose)
+{
+    const InputEvent noise[] = {
+        pointerEvent(InputKind::PointerMove, 10, 20),
+        pointerEvent(InputKind::PointerPress, 10, 20, PointerButton::Left),
+        pointerEvent(InputKind::PointerRelease, 10, 20, PointerButton::Left),
+        pointerEvent(InputKind::PointerPress, -5, 900, PointerButton::Right),
+        wheelEvent(100, 100, 1),
+        wheelEvent(100, 100, -1),
+        resizeEvent(2048, 1536),
+        keyEvent(KEY_TAB),
+        keyEvent(KEY_TAB, 0, true, false),
+        keyEvent(KEY_EXTENDED, SCAN_F1),
+        keyEvent(KEY_EXTENDED, SCAN_DELETE),
+        keyEvent('j', 0, false, true),
+        keyEvent('n', 0, false, true),
+        keyEvent('a', 0, true, true),
+        keyEvent('z', 0, false, true),
+        textEvent(0xE5),
+        textEvent(0x7F),
+        textEvent('\t'),
+    };
+    for (const InputEvent& ev : noise) pushEvent(ev);
+    if (withClose) pushClose();
+}
+
+void pushKeysAmidNoise(const std::string& keys, bool withClose)
+{
+    for (std::size_t i = 0; i < keys.size(); i++) {
+        pushNonKeystrokes(withClose);
+        std::size_t length = keys[i] == '\0' && i + 1 < keys.size() ? 2 : 1;
+        pushKeys(keys.substr(i, length));
+        i += length - 1;
+    }
+}

@@ -1,0 +1,23 @@
+// The one place the program waits for input: the menu, the prompts and the
+// record list all read their events through waitEvent.  What happens on a
+// close request is the caller's to say, through the hooks it passes.
+#pragma once
+
+#include <functional>
+
+#include "toolkit/input_event.h"
+
+// What a wait does with events that are not its own to answer.
+struct EventHooks {
+    // Runs when the window asks to close, before the Close event is returned.
+    // It may end the program.  Empty: the request is only returned.
+    std::function<void()> onClose;
+};
+
+// Shows the raster, blocks until the backend has the next event and returns
+// it; a Close event first goes to hooks.onClose.
+InputEvent waitEvent(const EventHooks& hooks);
+
+// Waits (through waitEvent) until an event is a keystroke the prompts know
+// (keystrokeOf) and returns it; every other event is passed over.
+Keystroke waitKeystroke(const EventHooks& hooks);

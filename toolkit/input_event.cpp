@@ -1,0 +1,32 @@
+// The keystrokes the prompts take from input events.
+#include "toolkit/input_event.h"
+
+namespace {
+
+bool isArrowScan(int scan)
+{
+    return scan == SCAN_UP || scan == SCAN_DOWN || scan == SCAN_LEFT || scan == SCAN_RIGHT;
+}
+
+}  // namespace
+
+bool keystrokeOf(const InputEvent& ev, Keystroke* out)
+{
+    if (ev.kind == InputKind::Text) {
+        // Characters come only as text, so that they follow the keyboard
+        // layout and a Ctrl combination never reads as its letter.
+        if (ev.code < 0x20 || ev.code >= 0x7F) return false;
+        *out = {ev.code, 0};
+        return true;
+    }
+    if (ev.kind != InputKind::Key) return false;
+    if (ev.code == KEY_ENTER || ev.code == KEY_ESC || ev.code == KEY_BACKSPACE) {
+        *out = {ev.code, 0};
+        return true;
+    }
+    if (ev.code == KEY_EXTENDED && isArrowScan(ev.scan)) {
+        *out = {KEY_EXTENDED, ev.scan};
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,36 @@
+// Turning SDL's events into the program's input events (input_event.h).
+// Pure translation: no SDL call is made here, so that tests can feed it
+// hand-made SDL events.  SDL is used in the backend files only.
+#pragma once
+
+#include <SDL.h>
+
+#include <deque>
+
+#include "toolkit/input_event.h"
+
+// The sizes pointer positions are mapped through: the window in points
+// (SDL_GetWindowSize) and its drawable in pixels (the renderer's output).
+struct WindowGeometry {
+    int windowW, windowH;
+    int outW, outH;
+};
+
+// The key event of a key going down, or false for a key left to the text
+// event.  Enter (main and keypad), Esc and Backspace give their codes, Tab 9;
+// the arrows, F1..F12, Home, End, Page Up/Down, Insert and Delete give
+// KEY_EXTENDED with their scan codes.  A character key gives nothing unless
+// Ctrl is held (SDL sends no text then): then it gives its character, lower
+// case for letters.  Shift and Ctrl are taken from `mod`.
+bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out);
+
+// Appends one Text event per printable ASCII character of the UTF-8 `text`;
+// everything else is dropped whole (a byte of a multi-byte character is
+// >= 0x80, so å is never read as garbage).
+void textEvents(const char* text, std::deque<InputEvent>* out);
+
+// Appends what `ev` means as input events, with pointer positions mapped to
+// the raster through `geometry`; appends nothing for events that are not
+// input (exposure, focus, ...).  A window size change becomes a Resize with
+// the drawable size of `geometry`.
+void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out);
