@@ -17,21 +17,22 @@ constexpr int MIN_EXPONENT = -16382;
 
 constexpr std::uint64_t TOP_BIT = std::uint64_t{1} << 63;
 
-// The full 128-bit product of two 64-bit numbers, from 32-bit halves so that
-// no compiler extension is needed.
+// 128-bit arithmetic through the compiler's unsigned __int128 (GCC and Clang
+// on 64-bit targets and on WebAssembly): one multiplication or division
+// instead of a loop over bits, which the export's many quotients notice.
+#if !defined(__SIZEOF_INT128__)
+#error "Extended needs a compiler with unsigned __int128 (GCC or Clang)"
+#endif
+using U128 = unsigned __int128;
+
 struct Wide {
     std::uint64_t hi, lo;
 };
 
 Wide multiply(std::uint64_t a, std::uint64_t b)
 {
-    const std::uint64_t mask = 0xffffffffu;
-    std::uint64_t a0 = a & mask, a1 = a >> 32, b0 = b & mask, b1 = b >> 32;
-    std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
-    std::uint64_t middle = (p00 >> 32) + (p01 & mask) + (p10 & mask);
-    std::uint64_t lo = (middle << 32) | (p00 & mask);
-    std::uint64_t hi = p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32);
-    return {hi, lo};
+    U128 p = static_cast<U128>(a) * b;
+    return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
 
 int leadingZeros(std::uint64_t v)
@@ -248,33 +249,28 @@ Extended operator/(Extended a, Extended b)
     }
     if (a.kind_ == Kind::Zero) return Extended::special(Kind::Zero, negative);
 
-    // Long division, one quotient bit at a time: 64 mantissa bits and the
-    // rounding bit; the remainder tells whether anything follows.  The
-    // running remainder needs 65 bits, its top bit is `carry`.
-    const std::uint64_t d = b.mantissa_;
-    std::uint64_t r = a.mantissa_;
-    bool carry = false;
+    // The quotient of the mantissas with 64 bits, the rounding bit and
+    // whether anything follows.  With a >= b, a * 2^64 / b has 65 bits: the
+    // last is the rounding bit.  With a < b it has 64, and the rounding bit is
+    // whether twice the remainder reaches b.
+    const std::uint64_t n = a.mantissa_, d = b.mantissa_;
+    const U128 dividend = static_cast<U128>(n) << 64;
+    U128 quotient = dividend / d;
+    std::uint64_t rest = static_cast<std::uint64_t>(dividend - quotient * d);
     int e = a.exponent_ - b.exponent_;
-    if (r < d) {  // quotient below 1: start from the doubled dividend
-        carry = (r & TOP_BIT) != 0;
-        r <<= 1;
+    std::uint64_t q;
+    bool round, sticky;
+    if (n >= d) {
+        q = static_cast<std::uint64_t>(quotient >> 1);
+        round = (quotient & 1) != 0;
+        sticky = rest != 0;
+    } else {
+        q = static_cast<std::uint64_t>(quotient);
         --e;
+        round = rest >= d - rest;  // 2 * rest >= d without overflow
+        sticky = round ? rest != d - rest : rest != 0;
     }
-    std::uint64_t q = 0;
-    bool round = false;
-    for (int i = 0; i < 65; ++i) {
-        bool bit = carry || r >= d;
-        if (bit) r -= d;  // wraps back into range when carry was set
-        if (i < 64) {
-            q = (q << 1) | (bit ? 1 : 0);
-        } else {
-            round = bit;
-            break;
-        }
-        carry = (r & TOP_BIT) != 0;
-        r <<= 1;
-    }
-    return Extended::rounded(negative, e, q, round, r != 0);
+    return Extended::rounded(negative, e, q, round, sticky);
 }
 
 bool Extended::lessInMagnitude(const Extended& a, const Extended& b)

@@ -75,6 +75,8 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
             else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
         },
         next(acceptsRequests) {
+            // When the program first waited: the page is ready to type into.
+            if (Module.qxlFirstWait === undefined) Module.qxlFirstWait = performance.now();
             this.acceptsRequests = acceptsRequests;
             if (acceptsRequests && this.requests.length) return Promise.resolve(-1);
             if (this.events.length) return Promise.resolve(0);
