@@ -115,10 +115,10 @@ void drawStartPlate(const element* e)
 
 // A ring of 6 x 6 units around (x - 0.5, y - 0.5), lifted by the ground
 // height where the hole lies on the slope.
-void drawHole(const element* e)
+void drawHole(const element* e, CourseSlope slope)
 {
     long x = e->coords[3], y = e->coords[4];
-    int h = BackeOfs(x, y, pBas);
+    int h = BackeOfs(x, y, slope);
     if (h > 0) y += h;
     Horiz(y + 2, x - 1, x);
     Horiz(y - 3, x - 1, x);
@@ -133,11 +133,11 @@ void drawHole(const element* e)
 // A wall, with each end lifted by the ground height where it lies on the
 // slope.  A wall with exactly one end on the slope is red (light red while it
 // is the highlighted record), and marked end points are white.
-void drawWall(const element* e)
+void drawWall(const element* e, CourseSlope slope)
 {
     long x1 = e->coords[0], y1 = e->coords[1], x2 = e->coords[2], y2 = e->coords[3];
-    int h1 = BackeOfs(x1, y1, pBas);
-    int h2 = BackeOfs(x2, y2, pBas);
+    int h1 = BackeOfs(x1, y1, slope);
+    int h2 = BackeOfs(x2, y2, slope);
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
@@ -162,18 +162,18 @@ void drawSlope(const element* e)
 }
 
 // The base record is the outline and the start screen is drawn before the
-// records; other kinds draw nothing.
-void drawElement(const element* e)
+// records; other kinds draw nothing.  `slope` is the current course's.
+void drawElement(const element* e, CourseSlope slope)
 {
     switch (e->id) {
     case ID_STARTPLATE:
         drawStartPlate(e);
         break;
     case ID_HOLE:
-        drawHole(e);
+        drawHole(e, slope);
         break;
     case ID_WALL:
-        drawWall(e);
+        drawWall(e, slope);
         break;
     case ID_SLOPE:
         drawSlope(e);
@@ -195,12 +195,14 @@ void drawLevel(element* ptr, element* cur)
     Rect(-1, -1, banX, banY);
     drawStartScreen();
 
+    // The lookups use the current course's slope; found once, not per point.
+    const CourseSlope slope = findSlope(pBas);
     setcolor(LIGHTGREEN);
     for (const element* e = ptr; e != nullptr; e = e->pNext)
-        if (e != cur) drawElement(e);
+        if (e != cur) drawElement(e, slope);
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);
-        drawElement(cur);
+        drawElement(cur, slope);
     }
 
     setviewport(0, 0, MaxX, MaxY, 0);

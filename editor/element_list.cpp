@@ -49,11 +49,12 @@ const char* endpointPrefix(std::int16_t flag)
 }
 
 // A wall's line.  The lookups search the current course, whichever list is
-// shown, end 1 first.  Returns whether exactly one end is on the slope.
-bool formatWall(const element* e, char* out, std::size_t size)
+// shown (`slope` is its slope), end 1 first.  Returns whether exactly one
+// end is on the slope.
+bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
-    WallKind kind = classifyWall(e, pBas);
+    WallKind kind = classifyWall(e, slope);
     const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
                          : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
                                                      : TXT_LIST_WALL;
@@ -64,7 +65,7 @@ bool formatWall(const element* e, char* out, std::size_t size)
 // Formats the record's line into `out`.  Returns whether the record is an
 // invalid wall.  Values are printed as the record holds them; the direction in
 // degrees is formed in int, so no file value wraps.
-bool formatLine(const element* e, char* out, std::size_t size)
+bool formatLine(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
     const std::int16_t* c = e->coords;
     switch (e->id) {
@@ -78,7 +79,7 @@ bool formatLine(const element* e, char* out, std::size_t size)
         std::snprintf(out, size, TXT_LIST_HOLE, c[3], c[4]);
         return false;
     case ID_WALL:
-        return formatWall(e, out, size);
+        return formatWall(e, slope, out, size);
     case ID_SLOPE:
         std::snprintf(out, size, TXT_LIST_SLOPE, c[0], c[1], c[2], c[3], c[4]);
         return false;
@@ -136,9 +137,10 @@ int drawBasic(element* ptr, int highlight)
     // i counts records (the result, and the highlight position); j counts
     // screen lines, which a friction line advances once more.
     int i = 0, j = 0;
+    const CourseSlope slope = findSlope(pBas);
     for (const element* e = ptr; e != nullptr; e = e->pNext) {
         char text[LINE_SIZE];
-        bool invalid = formatLine(e, text, sizeof text);
+        bool invalid = formatLine(e, slope, text, sizeof text);
         setcolor(lineColor(i + 1 == highlight, invalid));
         outtextxy(listLineX(), listLineY(j), text);
         i++;

@@ -130,11 +130,12 @@ void writeSlope(std::string* text, const element* slope)
 
 // Type 2, or type 6 when the start end is on the slope, then the end-point
 // records of its marked ends, end 1 first.  Walls with exactly one end on
-// the slope were refused before writing, so the start end decides.
-void writeWall(std::string* text, const element* wall, const element* course)
+// the slope were refused before writing, so the start end decides.  `slope`
+// is the course's.
+void writeWall(std::string* text, const element* wall, CourseSlope slope)
 {
     WallLine w = encodeWall(wall->coords[0], wall->coords[1], wall->coords[2], wall->coords[3]);
-    int z1 = BackeOfs(w.sx, w.sy, course);
+    int z1 = BackeOfs(w.sx, w.sy, slope);
 
     putText(text, z1 == -1 ? "\n; Vanlig vägg:\n.DB\t2\n" : "\n; Vägg i backe:\n.DB\t6\n");
     putLine(text, ".DB\t", w.angle);
@@ -146,11 +147,11 @@ void writeWall(std::string* text, const element* wall, const element* course)
         putText(text, ".DW\t0\n");
     } else {
         putLine(text, ".DB\t", z1);
-        putLine(text, ".DB\t", BackeOfs(w.fx, w.fy, course));
+        putLine(text, ".DB\t", BackeOfs(w.fx, w.fy, slope));
     }
 
-    if (wall->coords[4] != 0) exportEndPt(text, w.angle, wall->coords[0], wall->coords[1], course);
-    if (wall->coords[5] != 0) exportEndPt(text, w.angle, wall->coords[2], wall->coords[3], course);
+    if (wall->coords[4] != 0) exportEndPt(text, w.angle, wall->coords[0], wall->coords[1], slope);
+    if (wall->coords[5] != 0) exportEndPt(text, w.angle, wall->coords[2], wall->coords[3], slope);
 }
 
 }  // namespace
@@ -167,8 +168,10 @@ MissingElement writeCourseRecords(std::string* text, const element* course)
     const element* slope = find(course, ID_SLOPE);
     if (slope != nullptr) writeSlope(text, slope);
 
+    // Found once: a search per wall end made long courses quadratic.
+    const CourseSlope courseSlope = findSlope(course);
     for (const element* e = course; e != nullptr; e = e->pNext)
-        if (e->id == ID_WALL) writeWall(text, e, course);
+        if (e->id == ID_WALL) writeWall(text, e, courseSlope);
     return MissingElement::None;
 }
 

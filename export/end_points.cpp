@@ -7,8 +7,13 @@
 
 void exportEndPt(std::string* text, int angle, long x, long y, const element* pLev)
 {
+    exportEndPt(text, angle, x, y, findSlope(pLev));
+}
+
+void exportEndPt(std::string* text, int angle, long x, long y, CourseSlope slope)
+{
     EndPointLine e = encodeEndPoint(angle, x, y);
-    int z = BackeOfs(x, y, pLev);
+    int z = BackeOfs(x, y, slope);
 
     putText(text, z == -1 ? "\n; Vanlig vägg - ändpunkt:\n.DB\t2\n" : "\n; Vägg i backe - ändpunkt:\n.DB\t6\n");
     putText(text, ".DB\t");

@@ -12,9 +12,10 @@ namespace {
 bool hasInvalidWall(element* course)
 {
     // Without a slope every lookup gives -1.
-    if (findID(course, ID_SLOPE) == nullptr) return false;
+    const CourseSlope slope = findSlope(course);
+    if (slope.record == nullptr) return false;
     for (const element* e = course; e != nullptr; e = e->pNext) {
-        if (e->id == ID_WALL && classifyWall(e, course) == WallKind::Invalid) return true;
+        if (e->id == ID_WALL && classifyWall(e, slope) == WallKind::Invalid) return true;
     }
     return false;
 }

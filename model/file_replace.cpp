@@ -1,28 +1,84 @@
-// Whole-file replacement through a temporary file and rename, so that a
-// failed write (full disk, size limit, I/O error) never leaves a truncated
-// project or export behind.
+// Writing the files the user names.  A regular file is replaced through a
+// temporary file and rename, so that a failed write (full disk, size limit,
+// I/O error, a killed process) never leaves a truncated project or export
+// behind; every other kind of file is either written as it is or refused,
+// never turned into a regular file.
 #include "model/file_replace.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
-bool fail(std::string* error, const char* what)
+// Temporary files are ".qxltmp.PID.XXXXXX": short, whatever the target's
+// name, and carrying their writer's process id, so that a later run can tell
+// a dead writer's leftover from a running writer's file.
+constexpr const char* TEMP_PREFIX = ".qxltmp.";
+constexpr std::size_t TEMP_RANDOM = 6;
+constexpr int TEMP_ATTEMPTS = 100;
+constexpr int MAX_LINKS = 40;  // the kernel's own limit for one lookup
+constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask, which open applies
+
+// When this process started, in the clock the file system stamps files with:
+// a temporary file stamped before it cannot belong to this process's run.
+timespec processStartTime()
 {
-    if (error != nullptr) *error = std::string(what) + ": " + std::strerror(errno);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+const timespec PROCESS_START = processStartTime();
+
+bool fail(std::string* error, const std::string& what, int err)
+{
+    if (error != nullptr) *error = what.empty() ? std::strerror(err) : what + ": " + std::strerror(err);
     return false;
 }
+
+bool failWith(std::string* error, const std::string& reason)
+{
+    if (error != nullptr) *error = reason;
+    return false;
+}
+
+// A write beyond the file size limit raises SIGXFSZ and one into a closed
+// pipe SIGPIPE, either of which would end the program before it could say
+// what failed; while this lives they are ignored and the write fails instead.
+class QuietWrites {
+public:
+    QuietWrites()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &oldXfsz_);
+        sigaction(SIGPIPE, &ignore, &oldPipe_);
+    }
+    ~QuietWrites()
+    {
+        sigaction(SIGXFSZ, &oldXfsz_, nullptr);
+        sigaction(SIGPIPE, &oldPipe_, nullptr);
+    }
+    QuietWrites(const QuietWrites&) = delete;
+    QuietWrites& operator=(const QuietWrites&) = delete;
+
+private:
+    struct sigaction oldXfsz_ {}, oldPipe_ {};
+};
 
 // write() until done; a short write means the disk or the size limit is full.
 bool writeAll(int fd, const std::string& data)
 {
-    size_t done = 0;
+    QuietWrites quiet;
+    std::size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -30,68 +86,298 @@ bool writeAll(int fd, const std::string& data)
             if (n == 0) errno = ENOSPC;
             return false;
         }
-        done += static_cast<size_t>(n);
+        done += static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// The replaced file keeps its mode; a new one gets 0666 less the umask.
-mode_t permissionsFor(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 std::string directoryOf(const std::string& path)
 {
-    size_t slash = path.find_last_of('/');
+    std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+std::string inDirectory(const std::string& dir, const std::string& name)
+{
+    return dir == "/" ? "/" + name : dir + "/" + name;
+}
+
+bool olderThanThisProcess(const struct stat& st)
+{
+    if (st.st_mtim.tv_sec != PROCESS_START.tv_sec) return st.st_mtim.tv_sec < PROCESS_START.tv_sec;
+    return st.st_mtim.tv_nsec < PROCESS_START.tv_nsec;
+}
+
+// The writer's process id when `name` follows the temporary pattern, else 0.
+pid_t temporaryWriter(const char* name)
+{
+    std::size_t prefix = std::strlen(TEMP_PREFIX);
+    if (std::strncmp(name, TEMP_PREFIX, prefix) != 0) return 0;
+    const char* p = name + prefix;
+    long long pid = 0;
+    const char* digits = p;
+    while (*p >= '0' && *p <= '9' && p - digits < 10) pid = pid * 10 + (*p++ - '0');
+    if (p == digits || *p != '.' || std::strlen(p + 1) != TEMP_RANDOM) return 0;
+    for (const char* c = p + 1; *c != '\0'; c++)
+        if (!((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9'))) return 0;
+    return static_cast<pid_t>(pid);
+}
+
+bool processIsRunning(pid_t pid)
+{
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+// Removes what a killed earlier run left in `dir`: regular files of the
+// temporary pattern stamped before this process started, whose writer is
+// gone.  A running writer's file is never touched, however old.
+void removeStaleTemporaries(const std::string& dir)
+{
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return;
+    while (const dirent* entry = ::readdir(d)) {
+        pid_t writer = temporaryWriter(entry->d_name);
+        if (writer <= 0 || writer == ::getpid() || processIsRunning(writer)) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(d), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) && olderThanThisProcess(st)) ::unlinkat(::dirfd(d), entry->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+std::string temporaryName(const std::string& dir)
+{
+    static const char ALPHABET[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static unsigned long counter = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    unsigned long long mix = static_cast<unsigned long long>(now.tv_nsec) * 2654435761u + ++counter * 40503u +
+                             static_cast<unsigned long long>(::getpid());
+    std::string name = TEMP_PREFIX + std::to_string(::getpid()) + ".";
+    for (std::size_t i = 0; i < TEMP_RANDOM; i++, mix /= sizeof ALPHABET - 1)
+        name += ALPHABET[mix % (sizeof ALPHABET - 1)];
+    return inDirectory(dir, name);
+}
+
+// A temporary file of the pattern, created exclusively.  Returns its
+// descriptor (-1 with errno set on failure) and its path in *path.
+int createNamedTemporary(const std::string& dir, std::string* path)
+{
+    for (int attempt = 0; attempt < TEMP_ATTEMPTS; attempt++) {
+        *path = temporaryName(dir);
+        int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NEW_FILE_MODE);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives the unnamed file `fd` a temporary name in `dir`; false when the
+// system offers no way to.
+bool nameUnnamedFile(int fd, const std::string& dir, std::string* path)
+{
+    std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < TEMP_ATTEMPTS; attempt++) {
+        *path = temporaryName(dir);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path->c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno == EEXIST) continue;
+        // Without /proc, linking the descriptor itself needs a privilege.
+        if (::linkat(fd, "", AT_FDCWD, path->c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+// What goes into the temporary file: the data and, for a replaced file, its
+// mode.
+struct Content {
+    const std::string& data;
+    bool keepMode;  // false for a new file, which keeps the mode open gave it
+    mode_t mode;
+};
+
+// The content in the open file, flushed to the disk.  False with errno set.
+bool fill(int fd, const Content& c)
+{
+    return writeAll(fd, c.data) && (!c.keepMode || ::fchmod(fd, c.mode) == 0) && ::fsync(fd) == 0;
+}
+
+bool closeAfter(int fd, bool ok)
+{
+    int err = errno;
+    if (::close(fd) != 0 && ok) return false;
+    errno = err;
+    return ok;
+}
+
+bool writeNamedTemporary(const std::string& dir, const Content& c, std::string* tempPath, std::string* error)
+{
+    int fd = createNamedTemporary(dir, tempPath);
+    if (fd < 0) return fail(error, "cannot create a file in the directory " + dir, errno);
+    if (closeAfter(fd, fill(fd, c))) return true;
+    int err = errno;
+    ::unlink(tempPath->c_str());
+    return fail(error, "", err);
+}
+
+enum class Unnamed { Written, Failed, NotOffered };
+
+// The content in an unnamed file (O_TMPFILE), named only once it is whole,
+// so that a killed run leaves at most the moment between naming and rename.
+Unnamed writeUnnamedTemporary(const std::string& dir, const Content& c, std::string* tempPath, std::string* error)
+{
+#ifdef O_TMPFILE
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, NEW_FILE_MODE);
+    if (fd < 0) return Unnamed::NotOffered;
+    if (!fill(fd, c)) {
+        fail(error, "", errno);
+        ::close(fd);
+        return Unnamed::Failed;
+    }
+    if (!nameUnnamedFile(fd, dir, tempPath)) {
+        ::close(fd);
+        return Unnamed::NotOffered;
+    }
+    if (closeAfter(fd, true)) return Unnamed::Written;
+    fail(error, "", errno);
+    ::unlink(tempPath->c_str());
+    return Unnamed::Failed;
+#else
+    (void)dir, (void)c, (void)tempPath, (void)error;
+    return Unnamed::NotOffered;
+#endif
+}
+
+// Makes the rename itself durable.
+void syncDirectory(const std::string& dir)
+{
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replaceRegular(const std::string& target, const Content& c, std::string* error)
+{
+    const std::string dir = directoryOf(target);
+    removeStaleTemporaries(dir);
+    std::string tempPath;
+    Unnamed unnamed = writeUnnamedTemporary(dir, c, &tempPath, error);
+    if (unnamed == Unnamed::Failed) return false;
+    if (unnamed == Unnamed::NotOffered && !writeNamedTemporary(dir, c, &tempPath, error)) return false;
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tempPath.c_str());
+        return fail(error, "", err);
+    }
+    syncDirectory(dir);
+    return true;
+}
+
+// A device, FIFO or socket is the user's way to a reader: the bytes go to
+// it as they are.  A FIFO's open waits for its reader, as a shell's does.
+bool writeThrough(const std::string& target, const std::string& data, std::string* error)
+{
+    int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(error, "", errno);
+    bool ok = closeAfter(fd, writeAll(fd, data));
+    return ok || fail(error, "", errno);
+}
+
+bool writeToSocket(const std::string& target, const std::string& data, std::string* error)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (target.size() >= sizeof address.sun_path)
+        return failWith(error, "the socket's name is too long to connect to");
+    std::memcpy(address.sun_path, target.c_str(), target.size() + 1);
+    int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return fail(error, "", errno);
+    bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && writeAll(fd, data);
+    ok = closeAfter(fd, ok);
+    return ok || fail(error, "", errno);
+}
+
+// Whether the file may not be written by this process.  Root may write
+// anything, so for root a file that nobody may write counts as read-only,
+// as the user meant it to be.
+bool isReadOnly(const std::string& target, const struct stat& st)
+{
+    return (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
+// The reason when nothing can be made under `target`, which does not exist.
+bool missingTarget(const std::string& target, std::string* error)
+{
+    const std::string dir = directoryOf(target);
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        if (errno == ENOENT) return failWith(error, "the directory " + dir + " does not exist");
+        if (errno == ENOTDIR) return failWith(error, dir + " is not a directory");
+        return fail(error, dir, errno);
+    }
+    if (!S_ISDIR(st.st_mode)) return failWith(error, dir + " is not a directory");
+    return true;
+}
+
 }  // namespace
+
+bool writeTarget(const std::string& path, std::string* target, std::string* error)
+{
+    std::string p = path;
+    for (int links = 0; links <= MAX_LINKS; links++) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            *target = p;
+            return true;
+        }
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        ssize_t n = ::readlink(p.c_str(), &to[0], to.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= to.size()) {
+            *target = p;
+            return true;  // changed under us; the write will say what it finds
+        }
+        to.resize(static_cast<std::size_t>(n));
+        p = to[0] == '/' || p.find('/') == std::string::npos ? to : inDirectory(directoryOf(p), to);
+    }
+    return failWith(error, "too many levels of symbolic links");
+}
+
+bool replaceFile(const std::string& path, const std::string& data, const ReplaceOptions& options,
+                 ReplaceError* error)
+{
+    std::string* reason = error != nullptr ? &error->reason : nullptr;
+    std::string target;
+    if (!writeTarget(path, &target, reason)) return false;
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT) return fail(reason, "", errno);
+        if (!missingTarget(target, reason)) return false;
+        return replaceRegular(target, {data, false, 0}, reason);
+    }
+    if (S_ISDIR(st.st_mode)) return failWith(reason, "it is a directory");
+    if (S_ISBLK(st.st_mode)) return failWith(reason, "it is a block device, which is never written");
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return writeThrough(target, data, reason);
+    if (S_ISSOCK(st.st_mode)) return writeToSocket(target, data, reason);
+    if (!options.replaceReadOnly && isReadOnly(target, st)) {
+        if (error != nullptr) error->readOnly = true;
+        return failWith(reason, "it is read-only");
+    }
+    return replaceRegular(target, {data, true, static_cast<mode_t>(st.st_mode & 07777)}, reason);
+}
 
 bool replaceFile(const std::string& path, const std::string& data, std::string* error)
 {
-    std::string tmpl = path + ".tmp-XXXXXX";
-    int fd = ::mkstemp(&tmpl[0]);
-    if (fd < 0) return fail(error, "cannot create a temporary file");
-    // A write beyond the file size limit raises SIGXFSZ, which would end the
-    // program; with it ignored the write fails and is reported instead.
-    struct sigaction ignore {}, old {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &old);
-    bool ok = writeAll(fd, data);
-    int savedErrno = errno;
-    sigaction(SIGXFSZ, &old, nullptr);
-    errno = savedErrno;
-    // mkstemp makes the file private; give it the mode a plain create would.
-    if (ok && ::fchmod(fd, permissionsFor(path)) != 0) ok = false;
-    if (ok && ::fsync(fd) != 0) ok = false;
-    savedErrno = errno;
-    if (::close(fd) != 0 && ok) {
-        savedErrno = errno;
-        ok = false;
-    }
-    if (ok && ::rename(tmpl.c_str(), path.c_str()) != 0) {
-        savedErrno = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(tmpl.c_str());
-        errno = savedErrno;
-        return fail(error, "cannot write the file");
-    }
-    // Make the rename itself durable.
-    int dir = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    ReplaceError why;
+    if (replaceFile(path, data, ReplaceOptions{}, &why)) return true;
+    if (error != nullptr) *error = why.reason;
+    return false;
+}
+
+bool writeToDescriptor(int fd, const std::string& data, std::string* error)
+{
+    return writeAll(fd, data) || fail(error, "", errno);
 }
 
 bool fileExists(const std::string& path)

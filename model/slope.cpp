@@ -3,10 +3,21 @@
 
 #include "model/extended_precision.h"
 
-int BackeOfs(long x, long y, const element* base)
+CourseSlope findSlope(const element* base)
 {
     const element* slope = base;
     while (slope != nullptr && slope->id != ID_SLOPE) slope = slope->pNext;
+    return {slope};
+}
+
+int BackeOfs(long x, long y, const element* base)
+{
+    return BackeOfs(x, y, findSlope(base));
+}
+
+int BackeOfs(long x, long y, CourseSlope course)
+{
+    const element* slope = course.record;
     if (slope == nullptr) return -1;
 
     long x0 = slope->coords[0], y0 = slope->coords[1];

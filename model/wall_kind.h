@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/element.h"
+#include "model/slope.h"
 
 enum class WallKind {
     Flat,     // neither end on the slope
@@ -10,6 +11,7 @@ enum class WallKind {
     Invalid,  // exactly one end on the slope
 };
 
-// Classifies `wall` (an ID_WALL record) by the slope lookups of the list from
-// `course` at end 1 and then at end 2.  Reads only.
-WallKind classifyWall(const element* wall, const element* course);
+// Classifies `wall` (an ID_WALL record) by the slope lookups at end 1 and
+// then at end 2, with `slope` the course's slope (findSlope of its list), so
+// that classifying every wall of a course stays linear.  Reads only.
+WallKind classifyWall(const element* wall, CourseSlope slope);

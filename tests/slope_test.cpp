@@ -29,6 +29,8 @@ TEST_F(SlopeTest, CoursesWithoutASlopeAreFlatEverywhere)
     for (long x : {-1L, 0L, 40L, 55L, 200L})
         for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(BackeOfs(x, y, pBas), -1) << x << "," << y;
     EXPECT_EQ(BackeOfs(0, 0, nullptr), -1);
+    EXPECT_EQ(findSlope(pBas).record, nullptr);
+    EXPECT_EQ(BackeOfs(0, 0, findSlope(pBas)), -1);
 }
 
 TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
@@ -76,6 +78,7 @@ TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
         EXPECT_EQ(BackeOfs(c.x, c.y, pBas), c.expected)
             << "slope (" << c.x0 << "," << c.y0 << ") " << c.length << "x" << c.width << " h" << c.height
             << " at (" << c.x << "," << c.y << ")";
+        EXPECT_EQ(BackeOfs(c.x, c.y, findSlope(pBas)), c.expected) << "found once, at (" << c.x << "," << c.y << ")";
     }
 }
 
@@ -88,6 +91,8 @@ TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
     // The lookup starts where it is told: from the second slope's record on,
     // that slope is the first.
     EXPECT_EQ(BackeOfs(55, 55, first->pNext), 2);
+    EXPECT_EQ(findSlope(pBas).record, first);
+    EXPECT_EQ(findSlope(first->pNext).record, first->pNext);
     EXPECT_EQ(first->coords[4], 10);
     EXPECT_EQ(countElements(pBas), 3);
 }

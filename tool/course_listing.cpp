@@ -46,10 +46,10 @@ std::string startPlate(const std::int16_t* c)
            "), side 1 " + std::to_string(c[5]) + ", side 2 " + std::to_string(c[6]);
 }
 
-std::string wall(const element* e, element* course)
+std::string wall(const element* e, CourseSlope slope)
 {
     const std::int16_t* c = e->coords;
-    WallKind kind = classifyWall(e, course);
+    WallKind kind = classifyWall(e, slope);
     std::string text = "wall " + point(c[0], c[1]) + " to " + point(c[2], c[3]);
     if (kind == WallKind::InSlope) text += ", on the slope";
     if (kind == WallKind::Invalid) text += ", INVALID: exactly one end on the slope";
@@ -75,7 +75,7 @@ std::string unknown(const element* e)
 
 }  // namespace
 
-std::string describeRecord(const element* e, element* course)
+std::string describeRecord(const element* e, CourseSlope slope)
 {
     const std::int16_t* c = e->coords;
     switch (e->id) {
@@ -86,7 +86,7 @@ std::string describeRecord(const element* e, element* course)
     case ID_HOLE:
         return "hole at " + point(c[3], c[4]);
     case ID_WALL:
-        return wall(e, course);
+        return wall(e, slope);
     case ID_SLOPE:
         return "slope from " + point(c[0], c[1]) + ", length " + std::to_string(c[2]) + ", width " +
                std::to_string(c[3]) + ", height " + std::to_string(c[4]);
@@ -107,8 +107,9 @@ std::string describeCourse(int n)
     else
         text += "no base record (the editor asks for a new size when it enters the course), ";
     text += std::to_string(records) + (records == 1 ? " record\n" : " records\n");
+    const CourseSlope slope = findSlope(course);
     int k = 1;
     for (const element* e = course; e != nullptr; e = e->pNext)
-        text += "  " + std::to_string(k++) + ". " + describeRecord(e, course) + "\n";
+        text += "  " + std::to_string(k++) + ". " + describeRecord(e, slope) + "\n";
     return text;
 }

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "model/element.h"
+#include "model/slope.h"
 
-// One line for record `e` of the list `course`, with its kind, its values as
-// they stand and, for a wall, how its ends lie on the course's slope.
-std::string describeRecord(const element* e, element* course);
+// One line for record `e`, with its kind, its values as they stand and, for a
+// wall, how its ends lie on `slope`, its course's slope (findSlope).
+std::string describeRecord(const element* e, CourseSlope slope);
 
 // The heading line of course `n` (size, zoom, number of records) and one
 // numbered line per record, as the element list numbers them.  Makes course

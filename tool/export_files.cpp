@@ -2,26 +2,19 @@
 // to a file of the user's choosing, and the AppVar file assembled from that
 // very text.
 #include <string>
+#include <vector>
 
 #include "export/appvar_export.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
-#include "model/file_replace.h"
 #include "tool/exit_codes.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_problems.h"
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
 namespace {
-
-bool writeFile(const std::string& path, const std::string& data)
-{
-    std::string error;
-    if (replaceFile(path, data, &error)) return true;
-    reportError("cannot write " + path + (error.empty() ? "" : ": " + error));
-    return false;
-}
 
 // What is wrong with the text's values, one message each: reported before the
 // source is written, as the source goes out all the same.
@@ -37,6 +30,12 @@ int runExport(const ExportOptions& options)
 {
     ProjectInMemory held;
     std::string error;
+    std::vector<std::string> outputs{options.z80Path};
+    if (!options.appVarPath.empty()) outputs.push_back(options.appVarPath);
+    if (!checkOutputTargets({options.project}, outputs, &error)) {
+        reportError(error);
+        return EXIT_REFUSED;
+    }
     if (!loadProjectFile(options.project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
@@ -61,11 +60,11 @@ int runExport(const ExportOptions& options)
     // The source is written even when the AppVar is refused: the text is the
     // export's, and what an assembler makes of a value that does not fit is
     // up to it.
-    if (!writeFile(options.z80Path, source)) return EXIT_REFUSED;
+    if (!writeOutput(options.z80Path, source, options.force)) return EXIT_REFUSED;
     if (!wantAppVar) return EXIT_DONE;
     if (!appVarOk) {
         if (!why8xv.tooLong.empty()) reportError(options.appVarPath + " not written: " + why8xv.tooLong);
         return EXIT_REFUSED;
     }
-    return writeFile(options.appVarPath, file) ? EXIT_DONE : EXIT_REFUSED;
+    return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }

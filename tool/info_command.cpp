@@ -7,6 +7,7 @@
 #include "model/course_table.h"
 #include "tool/course_listing.h"
 #include "tool/course_render.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_problems.h"
 #include "tool/subcommands.h"
@@ -37,14 +38,14 @@ int runInfo(const std::string& project)
 {
     ProjectInMemory held;
     std::string error;
-    if (!loadProjectFile(project, &error)) {
+    if (!checkOutputTargets({project}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
     startHeadlessGraphics();
     int count = 0;
     while (count < MAX_LEVELS && pLevels[count] != nullptr) count++;
-    std::printf("%s: %d %s\n\n", project.c_str(), count, count == 1 ? "course" : "courses");
+    std::printf("%s: %d %s\n\n", escapeControls(project).c_str(), count, count == 1 ? "course" : "courses");
     for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(n).c_str());
 
     ProjectProblems problems;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "model/course_table.h"
-#include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tool/exit_codes.h"
+#include "tool/output_targets.h"
 #include "tool/project_input.h"
 #include "tool/project_json.h"
 #include "tool/subcommands.h"
@@ -15,7 +15,7 @@ int runJson(const std::string& project)
 {
     ProjectInMemory held;
     std::string error;
-    if (!loadProjectFile(project, &error)) {
+    if (!checkOutputTargets({project}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -29,10 +29,10 @@ int runJson(const std::string& project)
     return EXIT_DONE;
 }
 
-int runFromJson(const std::string& input, const std::string& project)
+int runFromJson(const std::string& input, const std::string& project, bool force)
 {
     std::string text, error;
-    if (!readWholeFile(input, &text, &error)) {
+    if (!checkOutputTargets({input}, {project}, &error) || !readWholeFile(input, MAX_JSON_BYTES, &text, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -46,9 +46,5 @@ int runFromJson(const std::string& input, const std::string& project)
         freeList(course);
         course = nullptr;
     }
-    if (!replaceFile(project, bytes, &error)) {
-        reportError("cannot write " + project + (error.empty() ? "" : ": " + error));
-        return EXIT_REFUSED;
-    }
-    return EXIT_DONE;
+    return writeOutput(project, bytes, force) ? EXIT_DONE : EXIT_REFUSED;
 }

@@ -2,10 +2,13 @@
 // for build pipelines, reviews and sending courses to the calculator without
 // opening a window.  This file holds the command line itself.
 #include <CLI/CLI.hpp>
+#include <exception>
+#include <new>
 #include <string>
 
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
+#include "tool/tool_messages.h"
 
 namespace {
 
@@ -18,7 +21,11 @@ struct CommandLine {
     ExportOptions exportOptions;
     RenderOptions renderOptions;
     std::string jsonInput, jsonOutput;
+    bool jsonForce = false;
 };
+
+constexpr const char* FORCE_HELP = "Also replace an output file that is read-only";
+constexpr const char* STDOUT_NOTE = "An output named - goes to standard output.";
 
 CLI::App* addInfo(CLI::App& app, CommandLine* cl)
 {
@@ -38,6 +45,8 @@ CLI::App* addExport(CLI::App& app, CommandLine* cl)
     CLI::Option* appVar =
         cmd->add_option("--8xv", o.appVarPath, "Also write the AppVar QXLEVEL as a file for a link program");
     cmd->add_flag("--archived", o.archived, "Mark the AppVar in the --8xv file as archived")->needs(appVar);
+    cmd->add_flag("--force", o.force, FORCE_HELP);
+    cmd->footer(STDOUT_NOTE);
     return cmd;
 }
 
@@ -55,6 +64,8 @@ CLI::App* addRender(CLI::App& app, CommandLine* cl)
         ->check(CLI::Range(1, MAX_SCALE))
         ->type_name("K")
         ->capture_default_str();
+    cmd->add_flag("--force", o.force, FORCE_HELP);
+    cmd->footer(STDOUT_NOTE);
     return cmd;
 }
 
@@ -70,12 +81,29 @@ CLI::App* addFromJson(CLI::App& app, CommandLine* cl)
     CLI::App* cmd = app.add_subcommand("from-json", "Turn the JSON form back into a project file");
     cmd->add_option("input", cl->jsonInput, "The JSON file")->required();
     cmd->add_option("project", cl->jsonOutput, "The project file to write (NAME.QXL)")->required();
+    cmd->add_flag("--force", cl->jsonForce, FORCE_HELP);
+    cmd->footer(STDOUT_NOTE);
     return cmd;
 }
 
-}  // namespace
+// CLI11 only says that a subcommand is required when the word is none of
+// them; name it.  The first word that is not an option is the subcommand,
+// since the program's own options take no values.
+bool knownSubcommand(const CLI::App& app, int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++) {
+        std::string word = argv[i];
+        if (!word.empty() && word[0] == '-') continue;
+        for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+            if (sub->check_name(word)) return true;
+        reportError("unknown subcommand \"" + word + "\"; the subcommands are info, export, render, json and "
+                    "from-json (see qxltool --help)");
+        return false;
+    }
+    return true;
+}
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     CLI::App app{"Inspect, export and draw qxledit projects (minigolf courses for the TI-83 Plus).", "qxltool"};
     app.set_version_flag("--version", std::string("qxltool ") + QXL_VERSION);
@@ -89,6 +117,7 @@ int main(int argc, char** argv)
     CLI::App* json = addJson(app, &cl);
     CLI::App* fromJson = addFromJson(app, &cl);
 
+    if (!knownSubcommand(app, argc, argv)) return EXIT_USAGE;
     // CLI11 reports through exceptions; they end here, at the boundary.
     try {
         app.parse(argc, argv);
@@ -101,6 +130,26 @@ int main(int argc, char** argv)
     if (exp->parsed()) return runExport(cl.exportOptions);
     if (render->parsed()) return runRender(cl.renderOptions);
     if (json->parsed()) return runJson(cl.project);
-    if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput);
+    if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput, cl.jsonForce);
     return EXIT_USAGE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // No failure may end the program unexplained: memory running out (a
+    // memory limit, a huge input) is reported like any failure.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        reportError("out of memory");
+    } catch (const std::exception& e) {
+        // Libraries put their own error ids in front ("[json.exception...] ").
+        std::string what = e.what();
+        std::size_t id = what.find("] ");
+        if (what.rfind('[', 0) == 0 && id != std::string::npos) what.erase(0, id + 2);
+        reportError("internal error: " + what);
+    }
+    return EXIT_REFUSED;
 }

@@ -3,12 +3,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "model/course_table.h"
 #include "model/project_file.h"
 
 bool loadProjectFile(const std::string& path, std::string* error)
 {
+    // A directory opens as a stream that reads nothing, which would look
+    // like a file without its version byte.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = "cannot read " + path + ": it is a directory";
+        return false;
+    }
     errno = 0;
     switch (readProjectFile(path.c_str(), pLevels)) {
     case LoadResult::Loaded:

@@ -1,10 +1,15 @@
-// Writing and reading the JSON form with nlohmann::json.  Reading first
-// parses without exceptions; only a failed parse is run again through a SAX
-// handler that takes down where the parser stopped.
+// Writing and reading the JSON form with nlohmann::json.  Reading makes two
+// passes of nlohmann's SAX parser over the text: the first refuses what
+// strict JSON does not allow, each with its line and column; the second,
+// over text that passed, builds the records from the events and refuses
+// what is not a project.  No document tree is built.
 #include "tool/project_json.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <set>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "tool/json_position.h"
@@ -53,160 +58,446 @@ std::string recordLine(const element* e)
     return record.dump();
 }
 
-// Takes down the position and reason of the first parse error; every other
-// event is accepted and dropped.
-class ErrorLocator : public nlohmann::json_sax<json> {
+// A character iterator over the text that counts how far the parser has
+// read, so that the strictness checks can name the place of what they find.
+class CountingIterator {
 public:
-    std::size_t position = 0;
-    std::string reason;
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    CountingIterator(const char* p, std::size_t* consumed) : p_(p), consumed_(consumed) {}
+    reference operator*() const { return *p_; }
+    CountingIterator& operator++()
+    {
+        ++p_;
+        ++*consumed_;
+        return *this;
+    }
+    CountingIterator operator++(int)
+    {
+        CountingIterator before = *this;
+        ++*this;
+        return before;
+    }
+    bool operator==(const CountingIterator& o) const { return p_ == o.p_; }
+    bool operator!=(const CountingIterator& o) const { return p_ != o.p_; }
+
+private:
+    const char* p_;
+    std::size_t* consumed_;
+};
+
+bool isNumberChar(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The first index of the number token that ends before `consumed` (the
+// parser has read one character past a number unless the text ended).
+std::size_t numberStart(const std::string& text, std::size_t consumed)
+{
+    std::size_t end = consumed < text.size() ? consumed : text.size();
+    if (end > 0 && !isNumberChar(text[end - 1])) end--;
+    std::size_t start = end;
+    while (start > 0 && isNumberChar(text[start - 1])) start--;
+    return start;
+}
+
+// The index of the opening quote of the string whose closing quote is the
+// last character read.  Escapes come in pairs, so a quote after an odd
+// number of backslashes is part of the string.
+std::size_t stringStart(const std::string& text, std::size_t consumed)
+{
+    for (std::size_t i = consumed >= 2 ? consumed - 2 : 0; i > 0; i--) {
+        if (text[i] != '"') continue;
+        std::size_t backslashes = 0;
+        while (backslashes < i && text[i - 1 - backslashes] == '\\') backslashes++;
+        if (backslashes % 2 == 0) return i;
+    }
+    return 0;
+}
+
+std::string place(const std::string& text, std::size_t index)
+{
+    TextPosition p = positionInText(text, index + 1);
+    return "line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": ";
+}
+
+// nlohmann's messages start with its own error id ("[json.exception...]")
+// and its own count of the place; keep only what was wrong.
+std::string parseReason(const std::string& what)
+{
+    std::string reason = what;
+    if (!reason.empty() && reason[0] == '[') {
+        std::size_t close = reason.find("] ");
+        if (close != std::string::npos) reason.erase(0, close + 2);
+    }
+    const std::string located = "parse error at line ";
+    if (reason.compare(0, located.size(), located) == 0) {
+        std::size_t colon = reason.find(": ");
+        if (colon != std::string::npos) reason.erase(0, colon + 2);
+    }
+    if (reason.compare(0, 13, "parse error: ") == 0) reason.erase(0, 13);
+    return reason;
+}
+
+// What the parser accepts and the JSON form does not: a member twice in one
+// object (which would silently keep the last) and numbers with a fraction or
+// an exponent (which would be rounded).  Also takes down where the parser
+// itself stopped.  Stops at the first finding.
+class StrictChecker : public nlohmann::json_sax<json> {
+public:
+    StrictChecker(const std::string& text, const std::size_t* consumed) : text_(text), consumed_(consumed) {}
+
+    std::string finding;  // "line L, column C: ..." or empty
+    std::size_t findingAt = 0;
 
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number_integer(number_integer_t) override { return true; }
     bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool number_float(number_float_t, const string_t& raw) override
+    {
+        return found(numberStart(text_, *consumed_), shown(raw) + " is not a whole number");
+    }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
+    bool start_object(std::size_t) override
+    {
+        keys_.emplace_back();
+        return true;
+    }
+    bool key(string_t& k) override
+    {
+        if (keys_.back().insert(k).second) return true;
+        return found(stringStart(text_, *consumed_), "duplicate member \"" + k + "\"");
+    }
+    bool end_object() override
+    {
+        keys_.pop_back();
+        return true;
+    }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
 
-    bool parse_error(std::size_t pos, const std::string&, const nlohmann::detail::exception& ex) override
+    bool parse_error(std::size_t pos, const std::string& token, const nlohmann::detail::exception& ex) override
     {
-        position = pos;
-        reason = ex.what();
+        // A number too large even for a double; named like any other number
+        // that is not a whole one.
+        if (ex.id == NUMBER_OVERFLOW)
+            return found(numberStart(text_, *consumed_), shown(token) + " is not a whole number");
+        return found(pos == 0 ? 0 : pos - 1, parseReason(ex.what()));
+    }
+
+private:
+    static constexpr int NUMBER_OVERFLOW = 406;  // nlohmann's out_of_range id
+
+    // A number as the text has it, cut short when it is long.
+    static std::string shown(const std::string& raw)
+    {
+        constexpr std::size_t SHOWN = 24;
+        return raw.size() > SHOWN ? raw.substr(0, SHOWN) + "..." : raw;
+    }
+
+    bool found(std::size_t at, const std::string& why)
+    {
+        findingAt = at;
+        finding = place(text_, at) + why;
         return false;
     }
+
+    const std::string& text_;
+    const std::size_t* consumed_;
+    std::vector<std::set<std::string>> keys_;
 };
 
-// nlohmann's message names its own error id and position first; keep the
-// part after them, which says what was wrong.
-std::string parseReason(const std::string& what)
+// The first thing that makes `text` not strict JSON, with its line and
+// column, or empty.  A NUL byte is never allowed; the parser would take it
+// for the end of the text and ignore what follows.
+std::string strictJsonProblem(const std::string& text)
 {
-    std::size_t column = what.find("column ");
-    std::size_t colon = what.find(": ", column == std::string::npos ? 0 : column);
-    return colon == std::string::npos ? what : what.substr(colon + 2);
+    std::size_t consumed = 0;
+    StrictChecker checker(text, &consumed);
+    const char* begin = text.data();
+    json::sax_parse(CountingIterator(begin, &consumed), CountingIterator(begin + text.size(), &consumed), &checker);
+    std::size_t nul = text.find('\0');
+    if (nul != std::string::npos && (checker.finding.empty() || checker.findingAt >= nul))
+        return place(text, nul) + "a NUL byte, which JSON text cannot hold";
+    return checker.finding;
 }
 
-std::string locateParseError(const std::string& text)
-{
-    ErrorLocator locator;
-    json::sax_parse(text, &locator);
-    TextPosition p = positionInText(text, locator.position);
-    return "line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " +
-           parseReason(locator.reason);
-}
+// Reads the records straight from the parser's events, so that memory grows
+// with the records read and not with a document tree (more than ten times
+// the text), and so that running out of memory unwinds cleanly: a tree's
+// destructor itself allocates, and a failure there ends the program.  It
+// runs on text the StrictChecker passed, so it sees only well-formed JSON
+// without duplicate members or fractions.  It stops at the first thing that
+// makes the document not a project.
+class ProjectBuilder : public nlohmann::json_sax<json> {
+public:
+    ProjectBuilder(element* out[MAX_LEVELS], std::string* error) : out_(out), error_(error) {}
 
-// Reading the checked document into records.  Each step returns false with
-// *error set; the lists built so far are released by the caller.
-struct Reader {
-    std::string* error;
+    bool null() override { return scalar({Scalar::Other, 0, nullptr}); }
+    bool boolean(bool) override { return scalar({Scalar::Other, 0, nullptr}); }
+    bool number_integer(number_integer_t v) override { return scalar({Scalar::Integer, v, nullptr}); }
+    bool number_unsigned(number_unsigned_t v) override
+    {
+        // Anything above int64 is far out of every field's range as well.
+        auto most = static_cast<number_unsigned_t>(INT64_MAX);
+        return scalar({Scalar::Integer, static_cast<std::int64_t>(v > most ? most : v), nullptr});
+    }
+    bool number_float(number_float_t, const string_t&) override { return scalar({Scalar::Other, 0, nullptr}); }
+    bool string(string_t& v) override { return scalar({Scalar::String, 0, &v}); }
+    bool binary(binary_t&) override { return scalar({Scalar::Other, 0, nullptr}); }
+    bool start_object(std::size_t) override { return container(false); }
+    bool start_array(std::size_t) override { return container(true); }
+    bool key(string_t& k) override;
+    bool end_object() override;
+    bool end_array() override;
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+    {
+        return fail("", "the text could not be read as JSON");
+    }
+
+private:
+    enum class Frame { Document, Courses, Course, Records, Record, Coords };
+    enum Member : unsigned { NONE = 0, FORMAT = 1, VERSION = 2, COURSES = 4, NUMBER = 8, RECORDS = 16,
+                             KIND = 32, ID = 64, COORDS = 128 };
+    struct Scalar {
+        enum { Integer, String, Other } type;
+        std::int64_t number;
+        const std::string* text;
+    };
+    struct Level {
+        Frame frame;
+        unsigned seen;  // the members read so far (Member bits)
+    };
 
     bool fail(const std::string& where, const std::string& why)
     {
-        *error = where.empty() ? why : where + ": " + why;
+        *error_ = where.empty() ? why : where + ": " + why;
         return false;
     }
+    std::string course() const { return "course " + std::to_string(course_); }
+    std::string record() const { return course() + ", record " + std::to_string(record_); }
+    Frame top() const { return stack_.back().frame; }
 
-    static bool int16(const json& v, std::int16_t* out)
+    static bool int16(const Scalar& v, std::int16_t* out)
     {
-        if (v.is_number_unsigned()) {
-            auto u = v.get<std::uint64_t>();
-            if (u > INT16_MAX) return false;
-            *out = static_cast<std::int16_t>(u);
+        if (v.type != Scalar::Integer || v.number < INT16_MIN || v.number > INT16_MAX) return false;
+        *out = static_cast<std::int16_t>(v.number);
+        return true;
+    }
+
+    bool scalar(const Scalar& v);
+    bool container(bool isArray);
+    bool listElement(bool isObject);
+    bool memberValue(const Scalar& v);
+    bool memberContainer(bool isArray);
+    bool finishRecord();
+    bool finishDocument();
+
+    element** out_;
+    std::string* error_;
+    std::vector<Level> stack_;
+    Member pending_ = NONE;   // the member whose value comes next
+    int course_ = 0;          // the course being read, from 1
+    int record_ = 0;          // the record being read in it, from 1
+    int slot_ = 0;            // the next slot of its coords
+    element** link_ = nullptr;  // where the next record of the course goes
+    element* current_ = nullptr;  // the record being read
+    std::int16_t id_ = 0;
+    std::string kind_;
+};
+
+const char* const SLOTS = "\"coords\" must be a list of 7 whole numbers from -32768 to 32767";
+const char* const COURSES_LIST = "\"courses\" must be a list of at most 18 courses";
+const char* const RECORDS_LIST = "\"records\" must be a list of at least one record";
+
+// An element of "courses", "records" or "coords", or the document itself.
+bool ProjectBuilder::listElement(bool isObject)
+{
+    if (stack_.empty()) {
+        if (!isObject) return fail("", "the document must be an object");
+        stack_.push_back({Frame::Document, NONE});
+        return true;
+    }
+    if (top() == Frame::Courses) {
+        if (++course_ > MAX_LEVELS) return fail("", COURSES_LIST);
+        if (!isObject) return fail(course(), "a course must be an object");
+        link_ = &out_[course_ - 1];
+        record_ = 0;
+        stack_.push_back({Frame::Course, NONE});
+        return true;
+    }
+    record_++;
+    if (!isObject) return fail(record(), "a record must be an object");
+    current_ = newElement();
+    *link_ = current_;
+    link_ = &current_->pNext;
+    kind_.clear();
+    stack_.push_back({Frame::Record, NONE});
+    return true;
+}
+
+bool ProjectBuilder::container(bool isArray)
+{
+    if (stack_.empty() || top() == Frame::Courses || top() == Frame::Records) return listElement(!isArray);
+    if (top() == Frame::Coords) return fail(record(), SLOTS);
+    return memberContainer(isArray);
+}
+
+bool ProjectBuilder::scalar(const Scalar& v)
+{
+    if (stack_.empty() || top() == Frame::Courses || top() == Frame::Records) return listElement(false);
+    if (top() != Frame::Coords) return memberValue(v);
+    if (slot_ >= ELEMENT_SLOTS || !int16(v, &current_->coords[slot_])) return fail(record(), SLOTS);
+    slot_++;
+    return true;
+}
+
+bool ProjectBuilder::memberContainer(bool isArray)
+{
+    Member m = pending_;
+    pending_ = NONE;
+    if (m == COURSES && isArray) {
+        stack_.push_back({Frame::Courses, NONE});
+        return true;
+    }
+    if (m == RECORDS && isArray) {
+        stack_.push_back({Frame::Records, NONE});
+        return true;
+    }
+    if (m == COORDS && isArray) {
+        slot_ = 0;
+        stack_.push_back({Frame::Coords, NONE});
+        return true;
+    }
+    if (m == COURSES) return fail("", COURSES_LIST);
+    if (m == RECORDS) return fail(course(), RECORDS_LIST);
+    if (m == COORDS) return fail(record(), SLOTS);
+    return memberValue({Scalar::Other, 0, nullptr});
+}
+
+bool ProjectBuilder::memberValue(const Scalar& v)
+{
+    Member m = pending_;
+    pending_ = NONE;
+    std::int16_t number = 0;
+    switch (m) {
+    case FORMAT:
+        if (v.type == Scalar::String && *v.text == JSON_FORMAT) return true;
+        return fail("", std::string("\"format\" must be \"") + JSON_FORMAT + "\"");
+    case VERSION:
+        if (v.type == Scalar::Integer && v.number == FORMAT_VERSION) return true;
+        return fail("", "\"version\" must be " + std::to_string(FORMAT_VERSION));
+    case COURSES:
+        return fail("", COURSES_LIST);
+    case NUMBER:
+        if (int16(v, &number) && number == course_) return true;
+        return fail(course(), "\"number\" must be " + std::to_string(course_) + ", its place in \"courses\"");
+    case RECORDS:
+        return fail(course(), RECORDS_LIST);
+    case KIND:
+        if (v.type != Scalar::String) return fail(record(), "\"kind\" must be a string");
+        kind_ = *v.text;
+        return true;
+    case ID:
+        if (int16(v, &id_)) return true;
+        return fail(record(), "\"id\" must be a whole number from -32768 to 32767");
+    case COORDS:
+        return fail(record(), SLOTS);
+    case NONE:
+        break;
+    }
+    return fail("", "a value without a member");
+}
+
+bool ProjectBuilder::key(string_t& k)
+{
+    struct Allowed {
+        Frame frame;
+        const char* name;
+        Member member;
+    };
+    static const Allowed ALLOWED[] = {
+        {Frame::Document, "format", FORMAT}, {Frame::Document, "version", VERSION},
+        {Frame::Document, "courses", COURSES}, {Frame::Course, "number", NUMBER},
+        {Frame::Course, "records", RECORDS}, {Frame::Record, "kind", KIND},
+        {Frame::Record, "id", ID},           {Frame::Record, "coords", COORDS},
+    };
+    for (const Allowed& a : ALLOWED)
+        if (a.frame == top() && k == a.name) {
+            pending_ = a.member;
+            stack_.back().seen |= a.member;
             return true;
         }
-        if (!v.is_number_integer()) return false;
-        auto i = v.get<std::int64_t>();
-        if (i < INT16_MIN || i > INT16_MAX) return false;
-        *out = static_cast<std::int16_t>(i);
-        return true;
-    }
+    std::string where = top() == Frame::Document ? "" : top() == Frame::Course ? course() : record();
+    return fail(where, "unknown member \"" + k + "\"");
+}
 
-    bool onlyMembers(const json& object, std::initializer_list<const char*> allowed, const std::string& where)
-    {
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            bool known = false;
-            for (const char* a : allowed) known = known || it.key() == a;
-            if (!known) return fail(where, "unknown member \"" + it.key() + "\"");
-        }
-        return true;
-    }
+bool ProjectBuilder::finishRecord()
+{
+    unsigned seen = stack_.back().seen;
+    bool hasKind = (seen & KIND) != 0, hasId = (seen & ID) != 0;
+    if (hasKind && kind_ != UNKNOWN_KIND && kindId(kind_) < 0)
+        return fail(record(), "unknown kind \"" + kind_ + "\" (use \"unknown\" with an \"id\" for other kinds)");
+    if (hasId && hasKind && kind_ != kindName(id_))
+        return fail(record(), "\"kind\" \"" + kind_ + "\" does not match \"id\" " + std::to_string(id_) + " (" +
+                                  kindName(id_) + ")");
+    if (!hasId && (!hasKind || kind_ == UNKNOWN_KIND))
+        return fail(record(), "a record needs an \"id\" or a known \"kind\"");
+    if ((seen & COORDS) == 0) return fail(record(), "missing member \"coords\"");
+    current_->id = hasId ? id_ : static_cast<std::int16_t>(kindId(kind_));
+    return true;
+}
 
-    bool recordId(const json& r, const std::string& where, std::int16_t* id)
-    {
-        bool hasId = r.contains("id"), hasKind = r.contains("kind");
-        if (hasKind && !r["kind"].is_string()) return fail(where, "\"kind\" must be a string");
-        std::string kind = hasKind ? r["kind"].get<std::string>() : "";
-        if (hasKind && kind != UNKNOWN_KIND && kindId(kind) < 0)
-            return fail(where, "unknown kind \"" + kind + "\" (use \"unknown\" with an \"id\" for other kinds)");
-        if (hasId) {
-            if (!int16(r["id"], id)) return fail(where, "\"id\" must be a whole number from -32768 to 32767");
-            if (hasKind && kind != kindName(*id))
-                return fail(where, "\"kind\" \"" + kind + "\" does not match \"id\" " + std::to_string(*id) +
-                                       " (" + kindName(*id) + ")");
-            return true;
-        }
-        if (!hasKind || kind == UNKNOWN_KIND) return fail(where, "a record needs an \"id\" or a known \"kind\"");
-        *id = static_cast<std::int16_t>(kindId(kind));
-        return true;
+bool ProjectBuilder::finishDocument()
+{
+    unsigned seen = stack_.back().seen;
+    for (Member m : {FORMAT, VERSION, COURSES}) {
+        if ((seen & m) != 0) continue;
+        const char* name = m == FORMAT ? "format" : m == VERSION ? "version" : "courses";
+        return fail("", std::string("missing member \"") + name + "\"");
     }
+    return true;
+}
 
-    bool record(const json& r, const std::string& where, element* e)
-    {
-        if (!r.is_object()) return fail(where, "a record must be an object");
-        if (!onlyMembers(r, {"kind", "id", "coords"}, where)) return false;
-        if (!recordId(r, where, &e->id)) return false;
-        const char* slots = "\"coords\" must be a list of 7 whole numbers from -32768 to 32767";
-        if (!r.contains("coords") || !r["coords"].is_array() || r["coords"].size() != ELEMENT_SLOTS)
-            return fail(where, slots);
-        for (int i = 0; i < ELEMENT_SLOTS; i++)
-            if (!int16(r["coords"][static_cast<std::size_t>(i)], &e->coords[i])) return fail(where, slots);
-        return true;
-    }
+bool ProjectBuilder::end_object()
+{
+    Frame frame = top();
+    if (frame == Frame::Record && !finishRecord()) return false;
+    if (frame == Frame::Course && (stack_.back().seen & RECORDS) == 0)
+        return fail(course(), "missing member \"records\"");
+    if (frame == Frame::Document && !finishDocument()) return false;
+    stack_.pop_back();
+    return true;
+}
 
-    bool course(const json& c, int n, element** head)
-    {
-        std::string where = "course " + std::to_string(n);
-        if (!c.is_object()) return fail(where, "a course must be an object");
-        if (!onlyMembers(c, {"number", "records"}, where)) return false;
-        if (c.contains("number")) {
-            std::int16_t number = 0;
-            if (!int16(c["number"], &number) || number != n)
-                return fail(where, "\"number\" must be " + std::to_string(n) + ", its place in \"courses\"");
-        }
-        if (!c.contains("records") || !c["records"].is_array() || c["records"].empty())
-            return fail(where, "\"records\" must be a list of at least one record");
-        element** link = head;
-        int k = 1;
-        for (const json& r : c["records"]) {
-            *link = newElement();
-            if (!record(r, where + ", record " + std::to_string(k++), *link)) return false;
-            link = &(*link)->pNext;
-        }
-        return true;
-    }
+bool ProjectBuilder::end_array()
+{
+    Frame frame = top();
+    if (frame == Frame::Coords && slot_ != ELEMENT_SLOTS) return fail(record(), SLOTS);
+    if (frame == Frame::Records && record_ == 0) return fail(course(), RECORDS_LIST);
+    stack_.pop_back();
+    return true;
+}
 
-    bool project(const json& doc, element* out[MAX_LEVELS])
+// Releases the courses read so far unless the whole project was read, also
+// when an allocation fails on the way.
+struct TableGuard {
+    element** table;
+    bool keep = false;
+    ~TableGuard()
     {
-        if (!doc.is_object()) return fail("", "the document must be an object");
-        if (!onlyMembers(doc, {"format", "version", "courses"}, "")) return false;
-        if (!doc.contains("format") || doc["format"] != JSON_FORMAT)
-            return fail("", std::string("\"format\" must be \"") + JSON_FORMAT + "\"");
-        if (!doc.contains("version") || doc["version"] != FORMAT_VERSION)
-            return fail("", "\"version\" must be " + std::to_string(FORMAT_VERSION));
-        // No course at all is the file of only a version byte, which the
-        // editor reads as a project to start afresh.
-        if (!doc.contains("courses") || !doc["courses"].is_array() || doc["courses"].size() > MAX_LEVELS)
-            return fail("", "\"courses\" must be a list of at most " + std::to_string(MAX_LEVELS) + " courses");
-        int n = 1;
-        for (const json& c : doc["courses"]) {
-            if (!course(c, n, &out[n - 1])) return false;
-            n++;
+        if (keep) return;
+        for (int k = 0; k < MAX_LEVELS; k++) {
+            freeList(table[k]);
+            table[k] = nullptr;
         }
-        return true;
     }
 };
 
@@ -232,16 +523,13 @@ std::string projectToJson(element* const levels[MAX_LEVELS])
 bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error)
 {
     for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        *error = locateParseError(text);
+    std::string problem = strictJsonProblem(text);
+    if (!problem.empty()) {
+        *error = problem;
         return false;
     }
-    Reader reader{error};
-    if (reader.project(doc, out)) return true;
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        freeList(out[k]);
-        out[k] = nullptr;
-    }
-    return false;
+    TableGuard guard{out};
+    ProjectBuilder builder(out, error);
+    guard.keep = json::sax_parse(text, &builder);
+    return guard.keep;
 }

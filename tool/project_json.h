@@ -3,12 +3,19 @@
 // Project file -> JSON -> project file gives the same bytes, links aside.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/course_table.h"
 
 // The value of the "format" member, which marks a file as this form.
 constexpr const char* JSON_FORMAT = "qxledit project";
+
+// The most from-json reads: 16 MiB.  The JSON of the largest project the
+// export accepts (18 courses of 257 records, every slot at its widest) is
+// under 0.5 MB, so this is over 30 times that, while it keeps a run's memory
+// (the text and the records read from it) to some 60 MB.
+constexpr std::size_t MAX_JSON_BYTES = 16u * 1024 * 1024;
 
 // Returns the JSON text of courses 1 to n of `levels`, up to the first empty
 // slot.  Reads the lists, owns nothing.
@@ -19,7 +26,11 @@ std::string projectToJson(element* const levels[MAX_LEVELS]);
 // and `out` owns the new courses (slots after the last course null).  On
 // failure returns false, has released everything it allocated, leaves all of
 // `out` null and puts the reason in *error: "line L, column C: ..." for text
-// that is not JSON, or the course and record concerned for JSON that is not
-// a project (at most 18 courses, each of at least one record, every id and slot
-// a whole number from -32768 to 32767, no unknown members).
+// that is not strict JSON (a syntax error, content after the document, a NUL
+// byte anywhere, a member twice in one object, a number with a fraction or
+// exponent), or the course and record concerned for JSON that is not a
+// project (a required member missing, at most 18 courses, each of at least
+// one record, every id and slot a whole number from -32768 to 32767, no
+// unknown members).  Names and strings from the text are quoted as they
+// are; escape them before they reach a terminal.
 bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error);

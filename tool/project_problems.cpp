@@ -23,10 +23,11 @@ std::string course(int n)
 void findInvalidWalls(int n, std::vector<std::string>* out)
 {
     element* list = pLevels[n - 1];
+    const CourseSlope slope = findSlope(list);
     int k = 1;
     for (const element* e = list; e != nullptr; e = e->pNext, k++) {
         if (e->id != ID_WALL) continue;
-        if (classifyWall(e, list) == WallKind::Invalid)
+        if (classifyWall(e, slope) == WallKind::Invalid)
             out->push_back(course(n) + ": record " + std::to_string(k) +
                            " is a wall with exactly one end on the slope");
     }

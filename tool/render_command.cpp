@@ -1,9 +1,9 @@
 // The render subcommand: course pictures as PNG files.
 #include <string>
 
-#include "model/file_replace.h"
 #include "tool/course_render.h"
 #include "tool/exit_codes.h"
+#include "tool/output_targets.h"
 #include "tool/png_file.h"
 #include "tool/project_input.h"
 #include "tool/subcommands.h"
@@ -21,6 +21,10 @@ int runRender(const RenderOptions& options)
 {
     ProjectInMemory held;
     std::string error;
+    if (!checkOutputTargets({options.project}, {options.output}, &error)) {
+        reportError(error);
+        return EXIT_REFUSED;
+    }
     if (!loadProjectFile(options.project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
@@ -50,9 +54,5 @@ int runRender(const RenderOptions& options)
         reportError("cannot encode " + options.output + ": " + error);
         return EXIT_REFUSED;
     }
-    if (!replaceFile(options.output, png, &error)) {
-        reportError("cannot write " + options.output + (error.empty() ? "" : ": " + error));
-        return EXIT_REFUSED;
-    }
-    return EXIT_DONE;
+    return writeOutput(options.output, png, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }

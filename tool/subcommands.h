@@ -1,5 +1,7 @@
 // The subcommands of qxltool.  Each takes its parsed command line, reports on
-// standard error and returns the exit code (exit_codes.h).
+// standard error and returns the exit code (exit_codes.h).  An output named
+// "-" is standard output; an output that is the same file as an input or as
+// another output refuses the run before anything is written.
 #pragma once
 
 #include <string>
@@ -15,6 +17,7 @@ struct ExportOptions {
     std::string z80Path;     // the assembler source, ZQXLEVEL.Z80 by default
     std::string appVarPath;  // the .8xv file; empty for none
     bool archived = false;   // mark the AppVar as archived in the .8xv
+    bool force = false;      // also replace read-only files
 };
 
 // export: the same checks and bytes as the editor's "Exportera banor", and
@@ -29,6 +32,7 @@ struct RenderOptions {
     int course = 1;      // 1..18, when not all
     bool all = false;    // every course on one sheet
     int scale = 1;       // each pixel becomes scale x scale pixels
+    bool force = false;  // also replace a read-only file
 };
 
 // render: the editor's course view of one course, or a sheet of all, as PNG.
@@ -37,5 +41,6 @@ int runRender(const RenderOptions& options);
 // json: the project in its lossless JSON form on standard output.
 int runJson(const std::string& project);
 
-// from-json: a JSON form back into a project file.
-int runFromJson(const std::string& input, const std::string& project);
+// from-json: a JSON form back into a project file; with `force` a read-only
+// project file is replaced as well.  Input above MAX_JSON_BYTES is refused.
+int runFromJson(const std::string& input, const std::string& project, bool force = false);

@@ -4,37 +4,103 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/course_table.h"
 
+namespace {
+
+constexpr std::size_t READ_CHUNK = 64 * 1024;
+
+std::string hexEscape(const char* prefix, unsigned value, int digits)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%s%0*X", prefix, digits, value);
+    return buffer;
+}
+
+std::string readFailure(const std::string& path, int err)
+{
+    if (err == EISDIR) return "cannot read " + path + ": it is a directory";
+    return "cannot read " + path + ": " + std::strerror(err);
+}
+
+std::string tooLarge(const std::string& path, std::size_t limit)
+{
+    return path + " holds more than " + std::to_string(limit) + " bytes, the most this reads";
+}
+
+// Reads from `fd` to its end, or until more than `limit` bytes came.
+bool readAll(int fd, const std::string& path, std::size_t limit, std::string* data, std::string* error)
+{
+    data->clear();
+    char chunk[READ_CHUNK];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            *error = readFailure(path, errno);
+            return false;
+        }
+        if (n == 0) return true;
+        data->append(chunk, static_cast<std::size_t>(n));
+        if (data->size() > limit) {
+            *error = tooLarge(path, limit);
+            return false;
+        }
+    }
+}
+
+}  // namespace
+
 void reportError(const std::string& text)
 {
-    std::fprintf(stderr, "qxltool: error: %s\n", text.c_str());
+    std::fprintf(stderr, "qxltool: error: %s\n", escapeControls(text).c_str());
 }
 
 void reportWarning(const std::string& text)
 {
-    std::fprintf(stderr, "qxltool: warning: %s\n", text.c_str());
+    std::fprintf(stderr, "qxltool: warning: %s\n", escapeControls(text).c_str());
 }
 
-bool readWholeFile(const std::string& path, std::string* data, std::string* error)
+std::string escapeControls(const std::string& text)
 {
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        *error = "cannot open " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); i++) {
+        auto c = static_cast<unsigned char>(text[i]);
+        auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0u;
+        if (c == '\n') out += "\\n";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\r') out += "\\r";
+        else if (c < 0x20 || c == 0x7F) out += hexEscape("\\x", c, 2);
+        else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) out += hexEscape("\\u", next, 4), i++;
+        else out += static_cast<char>(c);
+    }
+    return out;
+}
+
+bool readWholeFile(const std::string& path, std::size_t limit, std::string* data, std::string* error)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = "cannot open " + path + ": " + std::strerror(errno);
         return false;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
-        *error = "cannot read " + path;
-        return false;
+    struct stat st {};
+    bool ok = true;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = readFailure(path, EISDIR);
+        ok = false;
+    } else if (S_ISREG(st.st_mode) && static_cast<unsigned long long>(st.st_size) > limit) {
+        *error = tooLarge(path, limit);
+        ok = false;
+    } else {
+        ok = readAll(fd, path, limit, data, error);
     }
-    *data = buffer.str();
-    return true;
+    ::close(fd);
+    return ok;
 }
 
 ProjectInMemory::~ProjectInMemory()

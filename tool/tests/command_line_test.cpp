@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "model/course_table.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
+#include "tool/project_json.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
 
@@ -107,6 +109,112 @@ TEST_F(CommandLine, ProjectFilesThatCannotBeReadExitWithOne)
     }
     EXPECT_FALSE(fileExists(dir.file("x.png")));
     EXPECT_FALSE(fileExists(dir.file("ZQXLEVEL.Z80")));
+}
+
+TEST_F(CommandLine, MessagesNameTheCause)
+{
+    ASSERT_EQ(mkdir(dir.file("SUB").c_str(), 0755), 0);
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"infoo", "P.QXL"}, 2, "qxltool: error: unknown subcommand \"infoo\"; the subcommands are info, export"},
+        {{"--version", "x\x1b[2J"}, 2, "qxltool: error: unknown subcommand \"x\\x1B[2J\""},
+        {{"info", "SUB"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"export", "SUB"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"json", "SUB"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"render", "SUB", "-o", "x.png"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"from-json", "SUB", "x.QXL"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"render", "P.QXL", "-o", "NODIR/x.png"}, 1,
+         "qxltool: error: cannot write NODIR/x.png: the directory NODIR does not exist\n"},
+    };
+    for (const auto& c : cases) {
+        RunResult r = runTool(c.args, dir.path());
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args[0];
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << "got: " << r.err;
+    }
+    EXPECT_FALSE(fileExists(dir.file("x.QXL")));
+}
+
+TEST_F(CommandLine, TextFromTheInputReachesTheTerminalEscapedAndWithoutLibraryIds)
+{
+    const std::string head = R"({"format": "qxledit project", "version": 0, "courses": [{"records": [)";
+    const struct {
+        std::string json;
+        const char* message;
+    } cases[] = {
+        {head + R"({"kind": "\u001b[31mred\u009b\u0007", "coords": [0, 0, 0, 0, 0, 0, 0]}]}]})",
+         "unknown kind \"\\x1B[31mred\\u009B\\x07\""},
+        {head + R"({"id": 0, "coords": [0, 0, 0, 0, 0, 0, 0], "a\nb": 1}]}]})", "unknown member \"a\\nb\""},
+        {head + R"({"id": 0, "coords": [0, 0, 1e400, 0, 0, 0, 0]}]}]})", "line 1, column 97: 1e400 is not a whole"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeFile(dir.file("IN.json"), c.json));
+        RunResult r = runTool({"from-json", "IN.json", "OUT.QXL"}, dir.path());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << "got: " << r.err;
+        EXPECT_EQ(r.err.find("json.exception"), std::string::npos) << r.err;
+        for (char ch : r.err.substr(0, r.err.size() - 1))
+            EXPECT_FALSE(static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) << r.err;
+    }
+    EXPECT_FALSE(fileExists(dir.file("OUT.QXL")));
+}
+
+TEST_F(CommandLine, FromJsonReadsAtMostItsLimit)
+{
+    // A file just above the limit, and an input without end.
+    ASSERT_TRUE(writeFile(dir.file("BIG.json"), std::string(MAX_JSON_BYTES + 1, ' ')));
+    const std::string limit = std::to_string(MAX_JSON_BYTES);
+    for (const char* input : {"BIG.json", "/dev/zero"}) {
+        RunResult r = runTool({"from-json", input, "OUT.QXL"}, dir.path());
+        EXPECT_EQ(r.exitCode, 1) << input;
+        EXPECT_EQ(r.err, "qxltool: error: " + std::string(input) + " holds more than " + limit +
+                             " bytes, the most this reads\n");
+    }
+    // At the limit it is read, and judged as JSON.
+    ASSERT_TRUE(writeFile(dir.file("MAX.json"), std::string(MAX_JSON_BYTES - 2, ' ') + "[]"));
+    RunResult r = runTool({"from-json", "MAX.json", "OUT.QXL"}, dir.path());
+    EXPECT_EQ(r.err, "qxltool: error: MAX.json: the document must be an object\n");
+    EXPECT_FALSE(fileExists(dir.file("OUT.QXL")));
+}
+
+// Under AddressSanitizer a limit on the address space stops the program
+// before it starts, so there is nothing to see there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ADDRESS_SANITIZER = true;
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+
+TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
+{
+    if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer cannot run under ulimit -v";
+    // A project of 400 000 records in JSON (under the size limit) and as a
+    // project file: neither fits in 40 MB of address space.
+    std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"records": [)";
+    const std::string record = R"({"id":9,"coords":[0,0,0,0,0,0,0]},)";
+    for (int k = 0; k < 400000; k++) json += record;
+    json.back() = ']';
+    json += "}]}";
+    ASSERT_LT(json.size(), MAX_JSON_BYTES);
+    ASSERT_TRUE(writeFile(dir.file("BIG.json"), json));
+    RunResult made = runTool({"from-json", "BIG.json", "BIG.QXL"}, dir.path());
+    ASSERT_EQ(made.exitCode, 0) << made.err;
+
+    for (const std::string command : {"from-json BIG.json OUT.QXL", "info BIG.QXL", "json BIG.QXL"}) {
+        RunResult r =
+            runProgram("/bin/sh", {"-c", "ulimit -v 40000; exec \"$0\" " + command, QXLTOOL_PATH}, dir.path());
+        EXPECT_EQ(r.exitCode, 1) << command;
+        EXPECT_EQ(r.err, "qxltool: error: out of memory\n") << command;
+    }
+    EXPECT_FALSE(fileExists(dir.file("OUT.QXL")));
 }
 
 }  // namespace

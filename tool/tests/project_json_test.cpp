@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "model/course_table.h"
 #include "model/project_file.h"
+#include "export/export_check.h"
 #include "tests/support/course_builder.h"
 #include "tool/json_position.h"
 #include "tool/project_json.h"
@@ -120,6 +122,101 @@ TEST(ProjectJson, TextThatIsNotJsonIsReportedByLineAndColumn)
     }
 }
 
+// What the parser alone would let through: each is refused with the line
+// and column where it starts.
+TEST(ProjectJson, OnlyStrictJsonIsRead)
+{
+    const std::string head = "{\"format\": \"qxledit project\",\n \"version\": ";
+    const std::string record = R"({"kind": "base", "id": 0, "coords": [0, 0, 0, 0, 0, 0, 0]})";
+    const std::string whole = head + "0, \"courses\": []}";
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {whole + std::string(1, '\0') + "{\"more\": 1}", "line 2, column 30: a NUL byte"},
+        {whole + std::string(1, '\0'), "line 2, column 30: a NUL byte"},
+        {head + std::string(1, '\0') + "0}", "line 2, column 13: a NUL byte"},
+        {head + "0, \"courses\": [\"a" + std::string(1, '\0') + "\"]}", "line 2, column 30: a NUL byte"},
+        {whole + " []", "line 2, column 31: syntax error"},
+        {whole + "\n\n  x", "line 4, column 3: syntax error"},
+        {head + "0, \"version\": 0, \"courses\": []}", "line 2, column 16: duplicate member \"version\""},
+        {head + "0, \"courses\": [{\"records\": [{\"kind\": \"base\",\n\"kind\": \"hole\", \"id\": 0, \"coords\": []}]}]}",
+         "line 3, column 1: duplicate member \"kind\""},
+        {head + "0, \"courses\": [{\"records\": [{\"k\\\"\": 1, \"k\\\"\": 2}]}]}",
+         "line 2, column 52: duplicate member \"k\"\""},
+        {head + "0.0, \"courses\": []}", "line 2, column 13: 0.0 is not a whole number"},
+        {head + "0, \"courses\": [{\"records\": [{\"id\": 0, \"coords\": [0, 0, 1.5, 0, 0, 0, 0]}]}]}",
+         "line 2, column 68: 1.5 is not a whole number"},
+        {head + "1e2, \"courses\": []}", "line 2, column 13: 1e2 is not a whole number"},
+        {head + "-0.0}", "line 2, column 13: -0.0 is not a whole number"},
+        {head + "1e999}", "line 2, column 13: 1e999 is not a whole number"},
+        {head + "123456789012345678901234567890}", "line 2, column 13: 123456789012345678901234..."},
+    };
+    for (const auto& c : cases) {
+        element* table[MAX_LEVELS];
+        std::string error;
+        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.error;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
+        EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
+        for (element* e : table) EXPECT_EQ(e, nullptr);
+    }
+    // The same member in two objects is no duplicate.
+    element* table[MAX_LEVELS];
+    std::string error;
+    EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"records\": [" + record + "]}, {\"records\": [" + record +
+                                    "]}]}",
+                                table, &error))
+        << error;
+    freeTable(table);
+}
+
+// Every member the form needs, left out one at a time from a valid project.
+TEST(ProjectJson, EachRequiredMemberMissingIsNamed)
+{
+    const struct {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {R"({"version": 0, "courses": []})", "missing member \"format\""},
+        {R"({"format": "qxledit project", "courses": []})", "missing member \"version\""},
+        {R"({"format": "qxledit project", "version": 0})", "missing member \"courses\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1}]})",
+         "course 1: missing member \"records\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0}]}]})",
+         "course 1, record 1: missing member \"coords\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"kind": "base"}]}]})",
+         "course 1, record 1: missing member \"coords\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"coords": [0,0,0,0,0,0,0]}]}]})",
+         "course 1, record 1: a record needs an \"id\" or a known \"kind\""},
+        {R"({"format": "qxledit project", "version": "0", "courses": []})", "\"version\" must be 0"},
+        {R"({"format": "qxledit project", "version": true, "courses": []})", "\"version\" must be 0"},
+    };
+    for (const auto& c : cases) {
+        element* table[MAX_LEVELS];
+        std::string error;
+        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.message;
+        EXPECT_EQ(error, c.message);
+        for (element* e : table) EXPECT_EQ(e, nullptr);
+    }
+}
+
+// The limit stands far above any project the editor can make and export:
+// 18 courses of base, start plate, hole, start screen and 252 walls (255
+// export records each), every slot at its widest.
+TEST(ProjectJson, TheSizeLimitIsFarAboveTheLargestExportableProject)
+{
+    std::vector<Rec> records = {{ID_STARTPLATE, {3, -32768, -32768, -32768, -32768, -32768, -32768}},
+                                {ID_HOLE, {-32768, -32768, -32768, -32768, -32768, -32768, -32768}},
+                                {ID_STARTSCREEN, {-32768, -32768, -32768, -32768, -32768, -32768, -32768}}};
+    for (int w = 0; w < 252; w++) records.push_back({ID_WALL, {-32768, -32768, -32768, -32768, 0, 0, -32768}});
+    for (int n = 1; n <= MAX_LEVELS; n++) setLevel(n, buildCourse(-32768, -32768, records));
+    ASSERT_EQ(checkExport().refusal, ExportRefusal::None);
+    std::size_t size = projectToJson(pLevels).size();
+    freeAllLevels();
+    EXPECT_LT(size, 500u * 1000);
+    EXPECT_GT(MAX_JSON_BYTES, 30 * size);
+}
+
 TEST(ProjectJson, PositionCountsBytesFromOne)
 {
     EXPECT_EQ(positionInText("ab\ncd", 5).line, 2);
@@ -156,8 +253,6 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
          "course 1, record 1: \"coords\" must be a list of 7 whole numbers"},
         {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0, 40000]}]}])"),
          "course 1, record 1: \"coords\" must be a list of 7"},
-        {project(R"([{"records": [{"id": 0, "coords": [0, 0, 1.5, 0, 0, 0, 0]}]}])"),
-         "course 1, record 1: \"coords\" must be"},
         {project("[{\"records\": [" + BASE + R"(, {"id": -32769, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
          "course 1, record 2: \"id\" must be a whole number from -32768 to 32767"},
         {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "id": 3, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),

@@ -1,0 +1,104 @@
+// Time against the number of records of one course: a course far beyond what
+// the export accepts (10^4 to 10^5 walls, as a foreign or generated file may
+// hold) drawn as qxltool render draws it, and checked as the export and
+// qxltool info check it.  Every part must stay linear in the records, so ten
+// times the walls must cost about ten times the time.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "export/export_check.h"
+#include "model/course_table.h"
+#include "tool/course_render.h"
+#include "tool/index_image.h"
+#include "tool/project_problems.h"
+
+namespace {
+
+constexpr int COURSE_DX = 400, COURSE_DY = 240;  // a 494 x 302 course
+
+element* append(element* last, std::int16_t id, std::initializer_list<int> slots)
+{
+    element* e = newElement();
+    e->id = id;
+    int i = 0;
+    for (int v : slots) e->coords[i++] = static_cast<std::int16_t>(v);
+    last->pNext = e;
+    return e;
+}
+
+// Course 1: base, start plate, hole, `walls` walls, then the slope.  The
+// walls come from a fixed pseudo-random sequence; every third lies in the
+// slope, one in a hundred has exactly one end on it, and about one end in
+// four is marked.  Courses 2 to 18
+// are minimal, so that the export check runs over the whole project.
+void buildHugeProject(int walls)
+{
+    freeAllLevels();
+    element* base = newElement();
+    base->coords[0] = COURSE_DX;
+    base->coords[1] = COURSE_DY;
+    element* last = append(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
+    std::uint32_t seed = 4711;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    for (int w = 0; w < walls; w++) {
+        bool inSlope = w % 3 == 0;
+        int x0 = inSlope ? 300 : 0, y0 = inSlope ? 100 : 0, xs = inSlope ? 150 : 290, ys = inSlope ? 100 : 300;
+        int x1 = x0 + next(xs + 1), y1 = y0 + next(ys + 1);
+        int x2 = x0 + next(xs + 1), y2 = y0 + next(ys + 1);
+        if (w % 100 == 50) x2 = 10;  // end 2 off the slope
+        last = append(last, ID_WALL, {x1, y1, x2, y2, next(4) == 0, next(4) == 0});
+    }
+    // Last in the list, as when it was placed after the walls: a lookup that
+    // searches for it walks every wall.
+    append(last, ID_SLOPE, {300, 100, 150, 100, 60});
+    pLevels[0] = base;
+    for (int n = 2; n <= MAX_LEVELS; n++) {
+        element* b = newElement();
+        append(append(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
+        pLevels[n - 1] = b;
+    }
+}
+
+// qxltool render: the editor's element list and course view of the course.
+void BM_HugeCourseRender(benchmark::State& state)
+{
+    buildHugeProject(static_cast<int>(state.range(0)));
+    startHeadlessGraphics();
+    IndexImage picture;
+    std::string error;
+    for (auto _ : state)
+        if (!renderCourse(1, &picture, &error)) return state.SkipWithError(error.c_str());
+    freeAllLevels();
+}
+
+// The export's checks, then everything qxltool info looks for: each wall
+// classified, the course's export text written and read back.
+void BM_HugeCourseCheck(benchmark::State& state)
+{
+    buildHugeProject(static_cast<int>(state.range(0)));
+    ProjectProblems problems;
+    std::string error;
+    for (auto _ : state) {
+        if (checkExport().refusal != ExportRefusal::InvalidWall) return state.SkipWithError("no refusal found");
+        if (!findProjectProblems(&problems, &error)) return state.SkipWithError(error.c_str());
+    }
+    state.counters["refusals"] = static_cast<double>(problems.refusals.size());
+    freeAllLevels();
+}
+
+void configure(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_HugeCourseRender)->Apply(configure);
+BENCHMARK(BM_HugeCourseCheck)->Apply(configure);

@@ -1,0 +1,114 @@
+// Same-file checks by device and inode, and the one way every subcommand
+// writes its files.
+#include "tool/output_targets.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "model/file_replace.h"
+#include "tool/tool_messages.h"
+
+namespace {
+
+// What a name stands for on the disk: an existing file by device and inode,
+// a file yet to be made by its directory's device and inode and its name.
+struct Identity {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    std::string name;  // empty for an existing file
+
+    bool operator==(const Identity& o) const
+    {
+        return known && o.known && dev == o.dev && ino == o.ino && name == o.name;
+    }
+};
+
+Identity ofStat(const struct stat& st, const std::string& name)
+{
+    Identity id;
+    id.known = true;
+    id.dev = st.st_dev;
+    id.ino = st.st_ino;
+    id.name = name;
+    return id;
+}
+
+Identity ofInput(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? ofStat(st, "") : Identity{};
+}
+
+// Standard output counts when it is a file that could be an input.
+Identity ofStandardOutput()
+{
+    struct stat st {};
+    return ::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) ? ofStat(st, "") : Identity{};
+}
+
+// The file the writer would write for `path`, links followed.
+Identity ofOutput(const std::string& path)
+{
+    if (path == STANDARD_OUTPUT) return ofStandardOutput();
+    std::string target, ignored;
+    if (!writeTarget(path, &target, &ignored)) return {};
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) return ofStat(st, "");
+    std::size_t slash = target.find_last_of('/');
+    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    return ::stat(dir.c_str(), &st) == 0 ? ofStat(st, name) : Identity{};
+}
+
+std::string outputName(const std::string& path)
+{
+    return path == STANDARD_OUTPUT ? "standard output" : path;
+}
+
+// Standard output redirected to a file is that file.
+bool sameOutputs(const std::string& a, const std::string& b)
+{
+    return a == b || ofOutput(a) == ofOutput(b);
+}
+
+}  // namespace
+
+bool checkOutputTargets(const std::vector<std::string>& inputs, const std::vector<std::string>& outputs,
+                        std::string* error)
+{
+    for (const std::string& out : outputs) {
+        Identity target = ofOutput(out);
+        for (const std::string& in : inputs) {
+            if (!(target == ofInput(in))) continue;
+            *error = outputName(out) + " is the same file as the input " + in + "; nothing was written";
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < outputs.size(); i++)
+        for (std::size_t j = i + 1; j < outputs.size(); j++) {
+            if (!sameOutputs(outputs[i], outputs[j])) continue;
+            *error = outputs[i] == STANDARD_OUTPUT && outputs[j] == STANDARD_OUTPUT
+                         ? std::string("both outputs go to standard output; nothing was written")
+                         : outputName(outputs[i]) + " and " + outputName(outputs[j]) +
+                               " are the same file; nothing was written";
+            return false;
+        }
+    return true;
+}
+
+bool writeOutput(const std::string& path, const std::string& data, bool force)
+{
+    if (path == STANDARD_OUTPUT) {
+        std::string error;
+        if (writeToDescriptor(STDOUT_FILENO, data, &error)) return true;
+        reportError("cannot write to standard output: " + error);
+        return false;
+    }
+    ReplaceOptions options;
+    options.replaceReadOnly = force;
+    ReplaceError error;
+    if (replaceFile(path, data, options, &error)) return true;
+    reportError("cannot write " + path + ": " + error.reason + (error.readOnly ? "; --force replaces it" : ""));
+    return false;
+}
