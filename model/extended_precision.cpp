@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -35,14 +36,10 @@ Wide multiply(std::uint64_t a, std::uint64_t b)
     return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
 }
 
+// Leading zero bits of a nonzero v.
 int leadingZeros(std::uint64_t v)
 {
-    int n = 0;
-    while (n < 64 && (v & TOP_BIT) == 0) {
-        v <<= 1;
-        ++n;
-    }
-    return n;
+    return __builtin_clzll(v);
 }
 
 // Shifts (hi, lo) right by `by` bits (0..127); bits shifted out set `sticky`.
@@ -79,6 +76,29 @@ Narrowed narrow(int exponent, std::uint64_t mantissa, int precision, int minExpo
     return {kept, exponent - 63 + shift};
 }
 
+// The bits of the IEEE number kept * 2^scale, as narrow() left it, in the
+// format of `precision` mantissa bits (the hidden one included) and exponent
+// bias `bias`, with the sign at `signBit`; infinity beyond the format's range.
+// Built from the bits rather than with ldexp: the export converts a great
+// many numbers, and this is exact by construction.
+std::uint64_t ieeeBits(bool negative, Narrowed n, int precision, int bias, int signBit)
+{
+    const std::uint64_t sign = negative ? std::uint64_t{1} << signBit : 0;
+    std::uint64_t kept = n.kept;
+    int scale = n.scale;
+    if (kept == 0) return sign;
+    if ((kept >> precision) != 0) {  // the rounding carried to the next power of two
+        kept >>= 1;
+        ++scale;
+    }
+    const std::uint64_t hidden = std::uint64_t{1} << (precision - 1);
+    if (kept < hidden) return sign | kept;  // subnormal: narrow() used the smallest scale
+    const int biased = scale + (precision - 1) + bias;
+    const int infinite = 2 * bias + 1;
+    if (biased >= infinite) return sign | static_cast<std::uint64_t>(infinite) << (precision - 1);
+    return sign | static_cast<std::uint64_t>(biased) << (precision - 1) | (kept & (hidden - 1));
+}
+
 }  // namespace
 
 Extended Extended::special(Kind kind, bool negative)
@@ -110,21 +130,26 @@ Extended Extended::rounded(bool negative, int e, std::uint64_t m, bool round, bo
 
 Extended::Extended(double v)
 {
-    if (std::isnan(v)) {
-        *this = special(Kind::NaN, false);
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    negative_ = (bits >> 63) != 0;
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) {
+        kind_ = fraction != 0 ? Kind::NaN : Kind::Infinite;
+        if (fraction != 0) negative_ = false;
         return;
     }
-    if (std::isinf(v)) {
-        *this = special(Kind::Infinite, v < 0);
-        return;
-    }
-    negative_ = std::signbit(v);
-    if (v == 0) return;
-    int x = 0;
-    double f = std::frexp(std::fabs(v), &x);  // f in [0.5, 1), subnormals too
+    if (biased == 0 && fraction == 0) return;
     kind_ = Kind::Finite;
-    mantissa_ = static_cast<std::uint64_t>(std::ldexp(f, 64));  // exact: an integer below 2^64
-    exponent_ = x - 1;
+    if (biased == 0) {  // subnormal: fraction * 2^-1074
+        int zeros = leadingZeros(fraction);
+        mantissa_ = fraction << zeros;
+        exponent_ = 63 - zeros - 1074;
+        return;
+    }
+    mantissa_ = (fraction | std::uint64_t{1} << 52) << 11;
+    exponent_ = biased - 1023;
 }
 
 Extended Extended::fromLongDouble(long double v)
@@ -164,10 +189,11 @@ Extended::operator double() const
     case Kind::NaN: return std::numeric_limits<double>::quiet_NaN();
     case Kind::Finite: break;
     }
-    Narrowed n = narrow(exponent_, mantissa_, DBL_MANT_DIG, DBL_MIN_EXP - 1);
-    // Exact or, beyond the double range, infinite (ldexp's overflow result).
-    double d = std::ldexp(static_cast<double>(n.kept), n.scale);
-    return negative_ ? -d : d;
+    std::uint64_t bits = ieeeBits(negative_, narrow(exponent_, mantissa_, DBL_MANT_DIG, DBL_MIN_EXP - 1),
+                                  DBL_MANT_DIG, DBL_MAX_EXP - 1, 63);
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
 }
 
 Extended::operator float() const
@@ -179,12 +205,11 @@ Extended::operator float() const
     case Kind::NaN: return std::numeric_limits<float>::quiet_NaN();
     case Kind::Finite: break;
     }
-    Narrowed n = narrow(exponent_, mantissa_, FLT_MANT_DIG, FLT_MIN_EXP - 1);
-    // The rounded value is exact in double; one beyond the float range must
-    // become infinity here, as converting it would be undefined.
-    double d = std::ldexp(static_cast<double>(n.kept), n.scale);
-    float f = d > FLT_MAX ? std::numeric_limits<float>::infinity() : static_cast<float>(d);
-    return negative_ ? -f : f;
+    std::uint32_t bits = static_cast<std::uint32_t>(ieeeBits(
+        negative_, narrow(exponent_, mantissa_, FLT_MANT_DIG, FLT_MIN_EXP - 1), FLT_MANT_DIG, FLT_MAX_EXP - 1, 31));
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
 }
 
 Extended::operator long long() const
