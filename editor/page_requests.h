@@ -18,6 +18,9 @@ enum class PageRequest : int {
 };
 constexpr int PAGE_REQUEST_FIRST = 1;
 constexpr int PAGE_REQUEST_LAST = 4;
+static_assert(static_cast<int>(PageRequest::OpenProject) == PAGE_REQUEST_FIRST &&
+                  static_cast<int>(PageRequest::DownloadAppVar) == PAGE_REQUEST_LAST,
+              "the page (web/qxledit-page.js, REQUEST) numbers the requests 1..4 in this order");
 
 // The file names of the AppVar download.
 constexpr const char* APPVAR_FILE = "QXLEVEL.8xv";
