@@ -14,15 +14,16 @@
 #include "export/course_records.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
-#include "model/course_table.h"
 #include "model/file_replace.h"
+
+namespace qxl {
 
 namespace {
 
-bool ready(benchmark::State& state)
+bool ready(benchmark::State& state, Project& project)
 {
-    buildMaximalProject();
-    if (checkExport().refusal != ExportRefusal::None || courseRecordCount(pLevels[0]) != MAX_COURSE_RECORDS) {
+    buildMaximalProject(project);
+    if (checkExport(project).refusal != ExportRefusal::None || courseRecordCount(project.course(1)) != MAX_COURSE_RECORDS) {
         state.SkipWithError("the maximal project is not a valid 18 x 255 project");
         return false;
     }
@@ -31,22 +32,23 @@ bool ready(benchmark::State& state)
 
 void BM_ExportToMemory(benchmark::State& state)
 {
-    if (!ready(state)) return;
+    Project project;
+    if (!ready(state, project)) return;
     std::string text;
     ExportFailure why{};
     for (auto _ : state) {
-        bool ok = Export(&text, &why);
+        bool ok = Export(project, &text, &why);
         benchmark::DoNotOptimize(ok);
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["bytes"] = static_cast<double>(text.size());
-    freeAllLevels();
 }
 BENCHMARK(BM_ExportToMemory)->Unit(benchmark::kMillisecond);
 
 void BM_ExportToFile(benchmark::State& state)
 {
-    if (!ready(state)) return;
+    Project project;
+    if (!ready(state, project)) return;
     char dir[] = "/tmp/qxl-bench-XXXXXX";
     if (mkdtemp(dir) == nullptr) {
         state.SkipWithError("no temporary directory");
@@ -56,13 +58,14 @@ void BM_ExportToFile(benchmark::State& state)
     std::string text;
     ExportFailure why{};
     for (auto _ : state) {
-        bool ok = Export(&text, &why) && replaceFile(path, text);
+        bool ok = Export(project, &text, &why) && replaceFile(path, text);
         if (!ok) state.SkipWithError("export failed");
     }
     unlink(path.c_str());
     rmdir(dir);
-    freeAllLevels();
 }
 BENCHMARK(BM_ExportToFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace qxl

@@ -10,10 +10,14 @@
 #include <string>
 
 #include "export/export_check.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
+#include "model/records.h"
 #include "tool/course_render.h"
 #include "tool/index_image.h"
 #include "tool/project_problems.h"
+
+namespace qxl {
 
 namespace {
 
@@ -34,12 +38,11 @@ element* append(element* last, std::int16_t id, std::initializer_list<int> slots
 // slope, one in a hundred has exactly one end on it, and about one end in
 // four is marked.  Courses 2 to 18
 // are minimal, so that the export check runs over the whole project.
-void buildHugeProject(int walls)
+void buildHugeProject(Project& project, int walls)
 {
-    freeAllLevels();
     element* base = newElement();
-    base->coords[0] = COURSE_DX;
-    base->coords[1] = COURSE_DY;
+    baseExtraWidth(*base) = COURSE_DX;
+    baseExtraHeight(*base) = COURSE_DY;
     element* last = append(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
     std::uint32_t seed = 4711;
@@ -58,39 +61,39 @@ void buildHugeProject(int walls)
     // Last in the list, as when it was placed after the walls: a lookup that
     // searches for it walks every wall.
     append(last, ID_SLOPE, {300, 100, 150, 100, 60});
-    pLevels[0] = base;
-    for (int n = 2; n <= MAX_LEVELS; n++) {
+    project.setCourse(1, base);
+    for (int n = 2; n <= MAX_COURSES; n++) {
         element* b = newElement();
         append(append(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
-        pLevels[n - 1] = b;
+        project.setCourse(n, b);
     }
 }
 
 // qxltool render: the editor's element list and course view of the course.
 void BM_HugeCourseRender(benchmark::State& state)
 {
-    buildHugeProject(static_cast<int>(state.range(0)));
+    Project project;
+    buildHugeProject(project, static_cast<int>(state.range(0)));
     startHeadlessGraphics();
     IndexImage picture;
     std::string error;
     for (auto _ : state)
-        if (!renderCourse(1, &picture, &error)) return state.SkipWithError(error.c_str());
-    freeAllLevels();
+        if (!renderCourse(project, 1, &picture, &error)) return state.SkipWithError(error.c_str());
 }
 
 // The export's checks, then everything qxltool info looks for: each wall
 // classified, the course's export text written and read back.
 void BM_HugeCourseCheck(benchmark::State& state)
 {
-    buildHugeProject(static_cast<int>(state.range(0)));
+    Project project;
+    buildHugeProject(project, static_cast<int>(state.range(0)));
     ProjectProblems problems;
     std::string error;
     for (auto _ : state) {
-        if (checkExport().refusal != ExportRefusal::InvalidWall) return state.SkipWithError("no refusal found");
-        if (!findProjectProblems(&problems, &error)) return state.SkipWithError(error.c_str());
+        if (checkExport(project).refusal != ExportRefusal::InvalidWall) return state.SkipWithError("no refusal found");
+        if (!findProjectProblems(project, &problems, &error)) return state.SkipWithError(error.c_str());
     }
     state.counters["refusals"] = static_cast<double>(problems.refusals.size());
-    freeAllLevels();
 }
 
 void configure(benchmark::internal::Benchmark* b)
@@ -102,3 +105,5 @@ void configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_HugeCourseRender)->Apply(configure);
 BENCHMARK(BM_HugeCourseCheck)->Apply(configure);
+
+}  // namespace qxl

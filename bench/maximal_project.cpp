@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/records.h"
+
+namespace qxl {
 
 namespace {
 
@@ -24,8 +27,8 @@ element* maximalCourse(int n)
 {
     element* base = newElement();
     base->id = ID_BASE;
-    base->coords[0] = 400;
-    base->coords[1] = 240;
+    baseExtraWidth(*base) = 400;
+    baseExtraHeight(*base) = 240;
     element* last = append(base, ID_STARTPLATE, {n % 4, 20, 20, 0, 0, 10, 10});
     last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
     last = append(last, ID_STARTSCREEN, {10, 10, 970, 850, 45});
@@ -47,9 +50,9 @@ element* maximalCourse(int n)
     return base;
 }
 
-void buildMaximalProject()
+void buildMaximalProject(Project& project)
 {
-    freeAllLevels();
-    for (int n = 1; n <= MAX_LEVELS; n++) pLevels[n - 1] = maximalCourse(n);
+    for (int n = 1; n <= MAX_COURSES; n++) project.setCourse(n, maximalCourse(n));
 }
 
+}  // namespace qxl

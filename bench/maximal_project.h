@@ -4,6 +4,9 @@
 #pragma once
 
 #include "model/element.h"
+#include "model/project.h"
+
+namespace qxl {
 
 // One course of 255 records: window, start plate and hole, settings, slope
 // (4 records), then 82 walls with both ends marked and one with end 1 marked
@@ -11,5 +14,8 @@
 // one in eight is axis-parallel.  The caller owns the list.
 element* maximalCourse(int n);
 
-// Releases every course and fills all 18 with maximalCourse.
-void buildMaximalProject();
+// Fills all 18 courses of `project` with maximalCourse, releasing what it
+// held.
+void buildMaximalProject(Project& project);
+
+}  // namespace qxl

@@ -1,4 +1,4 @@
-// How long a full repaint takes: drawBasic(pBas) plus drawLevel(pBas, cur),
+// How long a full repaint takes: drawBasic(s, pBas) plus drawLevel(s, pBas, cur),
 // as after every arrow key while an element is placed.  The floor is what any
 // frame costs: clearing the raster and converting it for the window.
 #include <benchmark/benchmark.h>
@@ -10,21 +10,22 @@
 #include <vector>
 
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "editor/session.h"
+#include "model/course_list.h"
+#include "model/project.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
+
+namespace qxl {
 
 namespace {
 
 struct CourseShape {
     int width, height, zoom, walls;
 };
-
-// The editor's 1024 x 768 screen.
-constexpr int BENCH_MAX_X = SCREEN_W - 2;
-constexpr int BENCH_MAX_Y = SCREEN_H - 2;
 
 // A fixed pseudo-random sequence, so every run draws the same course.
 struct Lcg {
@@ -41,9 +42,15 @@ int clampTo(int v, int lo, int hi)
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-element* add(std::int16_t id, std::initializer_list<int> coords)
+// The course being drawn and the session that shows it.
+struct Bench {
+    Project project;
+    Session session;
+};
+
+element* add(Session& s, std::int16_t id, std::initializer_list<int> coords)
 {
-    element* e = appendElement(id);
+    element* e = appendRecord(s, id);
     int i = 0;
     for (int v : coords) e->coords[i++] = static_cast<std::int16_t>(v);
     return e;
@@ -53,48 +60,50 @@ element* add(std::int16_t id, std::initializer_list<int> coords)
 // slope, a start plate, a hole, a start screen and `walls` walls of assorted
 // directions and lengths (some on the slope, some with one end on it, some
 // with end points).  Returns the last wall, the record under edit.
-element* buildCourse(const CourseShape& s)
+element* buildCourse(Bench& b, const CourseShape& shape)
 {
-    freeAllLevels();
-    MaxX = BENCH_MAX_X;
-    MaxY = BENCH_MAX_Y;
-    level = 1;
-    banX = s.width;
-    banY = s.height;
-    PXL = s.zoom;
-    winX = (MaxX - PXL * banX) / 2;
-    winY = (MaxY / 2 + PXL * banY) / 2;
+    Session& s = b.session;
+    s = Session{};
+    s.course = 1;
+    const int width = shape.width, height = shape.height;
+    s.courseWidth = width;
+    s.courseHeight = height;
+    s.zoom = shape.zoom;
+    s.originX = (MaxX - s.zoom * width) / 2;
+    s.originY = (MaxY / 2 + s.zoom * height) / 2;
     element* base = newElement();
-    base->coords[0] = static_cast<std::int16_t>(banX - MIN_BAN_X);
-    base->coords[1] = static_cast<std::int16_t>(banY - MIN_BAN_Y);
-    pLevels[0] = pBas = pCur = base;
+    baseExtraWidth(*base) = static_cast<std::int16_t>(width - MIN_COURSE_WIDTH);
+    baseExtraHeight(*base) = static_cast<std::int16_t>(height - MIN_COURSE_HEIGHT);
+    b.project.clear();
+    b.project.setCourse(1, base);
+    s.pBas = s.pCur = base;
 
-    add(ID_SLOPE, {banX / 3, banY / 4, banX / 3, banY / 2, banY / 4});
-    add(ID_STARTPLATE, {1, banX / 6, banY / 2, 0, 0, 10, 10});
-    add(ID_HOLE, {0, 0, 0, banX / 2, banY / 2});
-    add(ID_STARTSCREEN, {0, 0, 970, 850, 45});
+    add(s, ID_SLOPE, {width / 3, height / 4, width / 3, height / 2, height / 4});
+    add(s, ID_STARTPLATE, {1, width / 6, height / 2, 0, 0, 10, 10});
+    add(s, ID_HOLE, {0, 0, 0, width / 2, height / 2});
+    add(s, ID_STARTSCREEN, {0, 0, 970, 850, 45});
 
     Lcg rng{12345};
-    const int longest = (banX > banY ? banX : banY) / 2;
+    const int longest = (width > height ? width : height) / 2;
     element* last = nullptr;
-    for (int i = 0; i < s.walls; i++) {
-        int x1 = rng.next(banX + 1), y1 = rng.next(banY + 1);
+    for (int i = 0; i < shape.walls; i++) {
+        int x1 = rng.next(width + 1), y1 = rng.next(height + 1);
         double angle = rng.next(360) * 3.141592654 / 180;
         int length = 2 + rng.next(longest);
-        int x2 = clampTo(x1 + static_cast<int>(length * std::cos(angle)), 0, banX);
-        int y2 = clampTo(y1 + static_cast<int>(length * std::sin(angle)), 0, banY);
-        last = add(ID_WALL, {x1, y1, x2, y2, rng.next(4) == 0, rng.next(4) == 0});
+        int x2 = clampTo(x1 + static_cast<int>(length * std::cos(angle)), 0, width);
+        int y2 = clampTo(y1 + static_cast<int>(length * std::sin(angle)), 0, height);
+        last = add(s, ID_WALL, {x1, y1, x2, y2, rng.next(4) == 0, rng.next(4) == 0});
     }
     return last;
 }
 
 // Course units the walls cover: a wall of n steps fills n + 1 units.
-long wallUnits()
+long wallUnits(const Session& s)
 {
     long units = 0;
-    for (const element* e = pBas; e != nullptr; e = e->pNext) {
+    for (const element* e = s.pBas; e != nullptr; e = e->pNext) {
         if (e->id != ID_WALL) continue;
-        long dx = std::labs(e->coords[2] - e->coords[0]), dy = std::labs(e->coords[3] - e->coords[1]);
+        long dx = std::labs(wallX2(*e) - wallX1(*e)), dy = std::labs(wallY2(*e) - wallY1(*e));
         units += (dx > dy ? dx : dy) + 1;
     }
     return units;
@@ -102,36 +111,39 @@ long wallUnits()
 
 void repaint(benchmark::State& state, const CourseShape& shape)
 {
-    element* cur = buildCourse(shape);
-    state.counters["wall_units"] = static_cast<double>(wallUnits());
+    Bench b;
+    element* cur = buildCourse(b, shape);
+    const Session& s = b.session;
+    state.counters["wall_units"] = static_cast<double>(wallUnits(s));
     for (auto _ : state) {
-        drawBasic(pBas);
-        drawLevel(pBas, cur);
+        drawBasic(s, s.pBas);
+        drawLevel(s, s.pBas, cur);
         benchmark::DoNotOptimize(screenPixels);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 // The two parts of a repaint on their own, to see where the time goes.
 void listOnly(benchmark::State& state, const CourseShape& shape)
 {
-    buildCourse(shape);
+    Bench b;
+    buildCourse(b, shape);
+    const Session& s = b.session;
     for (auto _ : state) {
-        drawBasic(pBas);
+        drawBasic(s, s.pBas);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 void viewOnly(benchmark::State& state, const CourseShape& shape)
 {
-    element* cur = buildCourse(shape);
+    Bench b;
+    element* cur = buildCourse(b, shape);
+    const Session& s = b.session;
     for (auto _ : state) {
-        drawLevel(pBas, cur);
+        drawLevel(s, s.pBas, cur);
         benchmark::ClobberMemory();
     }
-    freeAllLevels();
 }
 
 void clearRaster(benchmark::State& state)
@@ -173,3 +185,5 @@ BENCHMARK_CAPTURE(viewOnly, heavy_1018x379_zoom1, HEAVY_ZOOM_1)->Apply(configure
 BENCHMARK_CAPTURE(viewOnly, heavy_239x79_zoom4, HEAVY_ZOOM_4)->Apply(configure);
 BENCHMARK_CAPTURE(listOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
 BENCHMARK_CAPTURE(viewOnly, typical_200x100_zoom3, TYPICAL)->Apply(configure);
+
+}  // namespace qxl

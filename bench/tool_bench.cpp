@@ -11,11 +11,12 @@
 #include "bench/maximal_project.h"
 #include "export/data_assembler.h"
 #include "export/export_source.h"
-#include "model/course_table.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
+
+namespace qxl {
 
 namespace {
 
@@ -29,9 +30,9 @@ struct Workspace {
         char pattern[] = "/tmp/qxltool-bench-XXXXXX";
         if (mkdtemp(pattern) != nullptr) dir = pattern;
         project = dir + "/MAX.QXL";
-        buildMaximalProject();
-        if (dir.empty() || !replaceFile(project, serializeProject(pLevels))) dir.clear();
-        freeAllLevels();
+        Project maximal;
+        buildMaximalProject(maximal);
+        if (dir.empty() || !replaceFile(project, serializeProject(maximal))) dir.clear();
     }
     ~Workspace()
     {
@@ -67,11 +68,11 @@ BENCHMARK(BM_ToolRenderAll)->Unit(benchmark::kMillisecond);
 
 void BM_DataAssembler(benchmark::State& state)
 {
-    buildMaximalProject();
+    Project maximal;
+    buildMaximalProject(maximal);
     std::string text;
     ExportFailure why{};
-    bool built = Export(&text, &why);
-    freeAllLevels();
+    bool built = Export(maximal, &text, &why);
     if (!built) return state.SkipWithError("the maximal project does not export");
     DataImage image;
     std::string error;
@@ -82,3 +83,5 @@ void BM_DataAssembler(benchmark::State& state)
 BENCHMARK(BM_DataAssembler)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace qxl

@@ -3,29 +3,32 @@
 
 #include "editor/course_nav.h"
 #include "editor/course_settings.h"
+#include "editor/export_dialog.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
-#include "editor/window_close.h"
-#include "export/export_command.h"
 #include "toolkit/graphics.h"
 
-void handleMenu(int val, element* pEdit)
+namespace qxl {
+
+void handleMenu(Session& s, Project& project, int val, element* pEdit)
 {
     setcolor(LIGHTGREEN);
     switch (val) {
-    case CMD_STARTPLATE: placeStartPlate(pEdit); break;
-    case CMD_HOLE: placeHole(pEdit); break;
-    case CMD_WALL: placeWall(pEdit); break;
-    case CMD_SLOPE: placeSlope(pEdit); break;
-    case CMD_CHANGE: changeElement(); break;
-    case CMD_REMOVE: removeElement(); break;
-    case CMD_SETTINGS: courseSettings(); break;
-    case CMD_PREV_LEVEL: previousLevel(); break;
-    case CMD_NEXT_LEVEL: nextLevel(); break;
-    case CMD_LOAD: loadCommand(); break;
-    case CMD_SAVE: saveCommand(); break;
-    case CMD_EXPORT: exportCommand(editorHooks()); break;
-    case CMD_QUIT: quitCommand(); break;
+    case CMD_STARTPLATE: placeStartPlate(s, pEdit); break;
+    case CMD_HOLE: placeHole(s, pEdit); break;
+    case CMD_WALL: placeWall(s, pEdit); break;
+    case CMD_SLOPE: placeSlope(s, pEdit); break;
+    case CMD_CHANGE: changeElement(s, project); break;
+    case CMD_REMOVE: removeElement(s); break;
+    case CMD_SETTINGS: courseSettings(s); break;
+    case CMD_PREV_COURSE: previousCourse(s, project); break;
+    case CMD_NEXT_COURSE: nextCourse(s, project); break;
+    case CMD_LOAD: loadCommand(s, project); break;
+    case CMD_SAVE: saveCommand(s, project); break;
+    case CMD_EXPORT: exportCommand(s.hooks, project); break;
+    case CMD_QUIT: quitCommand(s, project); break;
     default: break;
     }
 }
+
+}  // namespace qxl

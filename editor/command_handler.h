@@ -1,7 +1,10 @@
 // The command handler: one switch over the menu's command codes.
 #pragma once
 
-#include "model/element.h"
+#include "editor/session.h"
+#include "model/project.h"
+
+namespace qxl {
 
 // Command codes: 10 * (menu - 1) + item.
 enum : int {
@@ -13,14 +16,17 @@ enum : int {
     CMD_REMOVE = 11,
     CMD_SETTINGS = 12,
     CMD_WIND = 13,  // listed in the menu but never shown
-    CMD_PREV_LEVEL = 14,
-    CMD_NEXT_LEVEL = 15,
+    CMD_PREV_COURSE = 14,
+    CMD_NEXT_COURSE = 15,
     CMD_LOAD = 20,
     CMD_SAVE = 21,
     CMD_EXPORT = 22,
     CMD_QUIT = 23,
 };
 
-// Runs command `val` to its end in colour 10.  `pEdit` is null from the menu,
-// or the record "Ändra element" chose.  Unknown codes do nothing.
-void handleMenu(int val, element* pEdit);
+// Runs command `val` on the session and the project to its end in colour
+// 10.  `pEdit` is null from the menu, or the record "Ändra element" chose.
+// Unknown codes do nothing.
+void handleMenu(Session& s, Project& project, int val, element* pEdit);
+
+}  // namespace qxl

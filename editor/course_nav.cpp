@@ -2,14 +2,15 @@
 // and quitting.
 #include "editor/course_nav.h"
 
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -17,105 +18,121 @@ constexpr int MAX_ZOOM = 4;
 
 // Zoom k fits when the course plus a margin of 4k units each side fits the
 // screen width and the upper half of the screen.
-bool widthFits(int k)
+bool widthFits(const Session& s, int k)
 {
-    return MaxX / k - 4 * k >= banX;
+    return MaxX / k - 4 * k >= s.courseWidth;
 }
 
-bool heightFits(int k)
+bool heightFits(const Session& s, int k)
 {
-    return MaxY / (2 * k) - 4 * k >= banY;
+    return MaxY / (2 * k) - 4 * k >= s.courseHeight;
 }
 
 // The first course, or one reached by "Nästa bana" for the first time.
-void createLevel()
+void createCourse(Session& s, Project& project)
 {
     element* e = newElement();
-    pLevels[level - 1] = e;
-    pBas = pCur = e;
-    initLevel();
+    project.setCourse(s.course, e);
+    s.pBas = s.pCur = e;
+    initLevel(s);
 }
 
 }  // namespace
 
-bool viewLevel()
+bool enterCourse(Session& s, const Project& project)
 {
-    if (!enterLevel()) return false;
-    setPXL();
-    setWinPos();
+    s.pBas = project.course(s.course);
+    s.pCur = lastElement(s.pBas);
+    const element* base = findID(s.pBas, ID_BASE);
+    if (base == nullptr) return false;
+    s.courseWidth = baseWidth(*base);
+    s.courseHeight = baseHeight(*base);
     return true;
 }
 
-void showLevel()
+bool viewCourse(Session& s, const Project& project)
 {
-    if (pLevels[level - 1] == nullptr)
-        createLevel();
-    else if (!viewLevel())
-        initLevel();
+    if (!enterCourse(s, project)) return false;
+    setPXL(s);
+    setWinPos(s);
+    return true;
 }
 
-void setPXL()
+void showCourse(Session& s, Project& project)
+{
+    if (project.course(s.course) == nullptr)
+        createCourse(s, project);
+    else if (!viewCourse(s, project))
+        initLevel(s);
+}
+
+PromptBounds courseBounds(const Session& s)
+{
+    return {s.courseWidth, s.courseHeight};
+}
+
+void setPXL(Session& s)
 {
     // Width decides how far the zoom may go, then height can only lower it,
     // one threshold at a time, as the view has always chosen it.
-    PXL = 1;
+    s.zoom = 1;
     for (int k = 2; k <= MAX_ZOOM; k++)
-        if (widthFits(k)) PXL = k;
+        if (widthFits(s, k)) s.zoom = k;
     for (int k = 2; k <= MAX_ZOOM; k++)
-        if (PXL > k - 1 && !heightFits(k)) PXL = k - 1;
-    lineX = banX / 2;
-    lineY = banY / 2;
+        if (s.zoom > k - 1 && !heightFits(s, k)) s.zoom = k - 1;
+    s.nextWallX = s.courseWidth / 2;
+    s.nextWallY = s.courseHeight / 2;
 }
 
-PromptBounds courseBounds()
+void setWinPos(Session& s)
 {
-    return {banX, banY};
+    s.originX = (MaxX - s.zoom * s.courseWidth) / 2;
+    s.originY = (MaxY / 2 + s.zoom * s.courseHeight) / 2;
 }
 
-void setWinPos()
+void initLevel(Session& s)
 {
-    winX = (MaxX - PXL * banX) / 2;
-    winY = (MaxY / 2 + PXL * banY) / 2;
-}
-
-void initLevel()
-{
-    drawBasic(nullptr);
-    pBas->id = ID_BASE;
+    drawBasic(s, nullptr);
+    s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    banX = getInt(editorHooks(), PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_BAN_X, MaxX - 4);
-    banY = getInt(editorHooks(), PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_BAN_Y, MaxY / 2 - 4);
-    pBas->coords[0] = static_cast<std::int16_t>(banX - MIN_BAN_X);
-    pBas->coords[1] = static_cast<std::int16_t>(banY - MIN_BAN_Y);
-    setPXL();
-    setWinPos();
-    freeList(pBas->pNext);
-    pBas->pNext = nullptr;
-    pCur = pBas;
+    s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_COURSE_WIDTH, MaxX - 4);
+    s.courseHeight = getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
+    baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
+    baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
+    setPXL(s);
+    setWinPos(s);
+    freeList(s.pBas->pNext);
+    s.pBas->pNext = nullptr;
+    s.pCur = s.pBas;
 }
 
-void previousLevel()
+void previousCourse(Session& s, Project& project)
 {
-    if (level <= 1) return;
-    level--;
-    showLevel();
+    if (s.course <= 1) return;
+    s.course--;
+    showCourse(s, project);
 }
 
-void nextLevel()
+void nextCourse(Session& s, Project& project)
 {
-    if (level >= MAX_LEVELS) return;
-    level++;
-    showLevel();
+    if (s.course >= MAX_COURSES) return;
+    s.course++;
+    showCourse(s, project);
 }
 
-void quitCommand()
+void quitCommand(Session& s, Project& project)
 {
-    isExit = getJN(editorHooks(), PROMPT_X, promptY(), TXT_QUIT);
-    if (isExit) freeAllLevels();
+    s.isExit = getJN(s.hooks, PROMPT_X, promptY(), TXT_QUIT);
+    if (s.isExit) {
+        project.clear();
+        s.pBas = s.pCur = s.pTemp = nullptr;
+    }
 }
 
-void startFirstLevel()
+void startFirstCourse(Session& s, Project& project)
 {
-    level = 1;
-    createLevel();
+    s.course = 1;
+    createCourse(s, project);
 }
+
+}  // namespace qxl

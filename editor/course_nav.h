@@ -1,34 +1,44 @@
-// Course-level helpers: zoom and position of the view, new courses, moving
-// between courses and quitting.
+// Course-wide steps of the session: zoom and position of the view, new
+// courses, moving between courses and quitting.
 #pragma once
 
+#include "editor/session.h"
+#include "model/project.h"
 #include "toolkit/prompts.h"
 
-// Sets PXL from banX, banY, MaxX and MaxY, and puts lineX, lineY in the middle
-// of the course.
-void setPXL();
+namespace qxl {
+
+// Sets s.zoom from the course size and the screen size, and puts the next
+// wall's start in the middle of the course.
+void setPXL(Session& s);
+// Sets s.originX and s.originY for the current size and zoom (the course is
+// centred).
+void setWinPos(Session& s);
 // The current course's size as the area a point prompt keeps to: a point
-// may stand anywhere from 0 to banX, 0 to banY.
-PromptBounds courseBounds();
-// Sets winX and winY for the current size and zoom (the course is centred).
-void setWinPos();
-// Asks the size of the current course (no cancel) and makes pBas its only
+// may stand anywhere from 0 to the width, 0 to the height.
+PromptBounds courseBounds(const Session& s);
+// Asks the size of the current course (no cancel) and makes s.pBas its only
 // record, releasing any others.
-void initLevel();
+void initLevel(Session& s);
 // Commands 14 and 15: step to the previous or next course, creating it (and
 // asking its size) when it does not exist yet.
-void previousLevel();
-void nextLevel();
+void previousCourse(Session& s, Project& project);
+void nextCourse(Session& s, Project& project);
 // Command 23: asks "Vill du avsluta? (J/N)"; on yes releases every course and
-// sets isExit.
-void quitCommand();
+// sets s.isExit.
+void quitCommand(Session& s, Project& project);
 // Start-up: creates course 1 and asks its size.
-void startFirstLevel();
-// Makes course `level` (which must exist) current: pBas, pCur, and, when it
-// has a base record, banX, banY, the zoom and the view position from it.
-// Returns whether it has a base record; without one only pBas and pCur are set.
-bool viewLevel();
-// Makes course `level` current as stepping to it does: a course that does not
-// exist yet is created and one without a base record gets a new size, both
-// asked with initLevel.
-void showLevel();
+void startFirstCourse(Session& s, Project& project);
+// Makes course s.course of `project` current: s.pBas, s.pCur and, when the
+// course has a base record, the course size from it.  Returns whether it
+// has one.  s.pBas is null for a course that does not exist.
+bool enterCourse(Session& s, const Project& project);
+// enterCourse, and when the course has a base record also the zoom and the
+// view position from its size.  Returns whether it has a base record.
+bool viewCourse(Session& s, const Project& project);
+// Makes course s.course current as stepping to it does: a course that does
+// not exist yet is created and one without a base record gets a new size,
+// both asked with initLevel.
+void showCourse(Session& s, Project& project);
+
+}  // namespace qxl

@@ -8,25 +8,23 @@
 
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
-namespace {
+namespace qxl {
 
-// The value a setting stores for "use the standard".
-constexpr std::int16_t STANDARD = -1;
+namespace {
 
 // The three settings after the position, in the order they are asked.  An
 // energy is in tenths of a percent; `shownForStandard` is the value the step
 // starts from while the setting is the standard.
 struct SettingStep {
-    int slot;
+    std::int16_t& (*field)(element&);
     const char* title;
     const char* valueFormat;
     int shownForStandard;
@@ -35,9 +33,9 @@ struct SettingStep {
 };
 
 constexpr SettingStep SETTING_STEPS[] = {
-    {2, TXT_FRICTION_TITLE, TXT_PERCENT_VALUE, 970, 1000, false},
-    {3, TXT_BOUNCE_TITLE, TXT_PERCENT_VALUE, 850, 1000, false},
-    {4, TXT_ANGLE_TITLE, TXT_ANGLE_VALUE, 0, 359, true},
+    {screenRolling, TXT_FRICTION_TITLE, TXT_PERCENT_VALUE, 970, 1000, false},
+    {screenBounce, TXT_BOUNCE_TITLE, TXT_PERCENT_VALUE, 850, 1000, false},
+    {screenAngle, TXT_ANGLE_TITLE, TXT_ANGLE_VALUE, 0, 359, true},
 };
 
 // Formats a setting's value text into buf (an int16 needs at most 12 bytes
@@ -53,32 +51,32 @@ void formatValue(char (&buf)[32], const SettingStep& step, int value)
 // Returns the course's start-screen record, appending one with the defaults
 // (corner 0, 0; every setting standard) when the course has none.  The
 // record is made pTemp.
-element* startScreenRecord()
+element* startScreenRecord(Session& s)
 {
-    pTemp = findID(pBas, ID_STARTSCREEN);
-    if (pTemp != nullptr) return pTemp;
-    element* e = appendElement(ID_STARTSCREEN);
-    e->coords[0] = 0;
-    e->coords[1] = 0;
-    e->coords[2] = e->coords[3] = e->coords[4] = STANDARD;
+    s.pTemp = findID(s.pBas, ID_STARTSCREEN);
+    if (s.pTemp != nullptr) return s.pTemp;
+    element* e = appendRecord(s, ID_STARTSCREEN);
+    screenX(*e) = 0;
+    screenY(*e) = 0;
+    screenRolling(*e) = screenBounce(*e) = screenAngle(*e) = STANDARD;
     return e;
 }
 
 // The start-screen position: the arrows move the grey rectangle's corner,
 // Enter ends the step.  There is no cancel.
-void positionStep(element* e)
+void positionStep(const Session& s, element* e)
 {
-    drawLevel(pBas, nullptr);
+    drawLevel(s, s.pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(editorHooks(), courseBounds(), &e->coords[0], &e->coords[1])) drawLevel(pBas, nullptr);
+    while (!getCoords(s.hooks, courseBounds(s), &screenX(*e), &screenY(*e))) drawLevel(s, s.pBas, nullptr);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
 // One setting changed with + and -.  Enter keeps the value shown, also the
 // standard's value, which is then stored explicitly; Esc stores the standard.
-void settingStep(element* e, const SettingStep& step)
+void settingStep(const Session& s, element* e, const SettingStep& step)
 {
-    std::int16_t& value = e->coords[step.slot];
+    std::int16_t& value = step.field(*e);
     bool isESC = false;
     outtextxy(PROMPT_X, promptY(), step.title);
     outtextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
@@ -86,12 +84,12 @@ void settingStep(element* e, const SettingStep& step)
     char shown[32];
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
-    if (step.isAngle) drawLevel(pBas, nullptr);
-    while (!getLength(editorHooks(), &value, step.max, &isESC)) {
+    if (step.isAngle) drawLevel(s, s.pBas, nullptr);
+    while (!getLength(s.hooks, &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
-        if (step.isAngle) drawLevel(pBas, nullptr);
+        if (step.isAngle) drawLevel(s, s.pBas, nullptr);
     }
     nottextxy(PROMPT_X, promptY(), step.title);
     nottextxy(SECOND_X, secondY(), TXT_SETTINGS_HELP);
@@ -103,36 +101,36 @@ void settingStep(element* e, const SettingStep& step)
 // fits the screen, the same bounds a new course is given.
 void capCourseSize(element* base)
 {
-    if (base->coords[0] + MIN_BAN_X > MaxX - 4)
-        base->coords[0] = static_cast<std::int16_t>(MaxX - 4 - MIN_BAN_X);
-    if (base->coords[1] + MIN_BAN_Y > MaxY / 2 - 4)
-        base->coords[1] = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_BAN_Y);
+    if (baseWidth(*base) > MaxX - 4) baseExtraWidth(*base) = static_cast<std::int16_t>(MaxX - 4 - MIN_COURSE_WIDTH);
+    if (baseHeight(*base) > MaxY / 2 - 4) baseExtraHeight(*base) = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_COURSE_HEIGHT);
 }
 
 }  // namespace
 
-void courseSettings()
+void courseSettings(Session& s)
 {
-    element* e = startScreenRecord();
-    positionStep(e);
-    for (const SettingStep& step : SETTING_STEPS) settingStep(e, step);
+    element* e = startScreenRecord(s);
+    positionStep(s, e);
+    for (const SettingStep& step : SETTING_STEPS) settingStep(s, e, step);
 }
 
-void courseSizeDialog()
+void courseSizeDialog(Session& s)
 {
-    element* base = pBas;
+    element* base = s.pBas;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-    while (!getCoords(editorHooks(), courseBounds(), &base->coords[0], &base->coords[1])) {
+    while (!getCoords(s.hooks, courseBounds(s), &baseExtraWidth(*base), &baseExtraHeight(*base))) {
         capCourseSize(base);
-        banX = base->coords[0] + MIN_BAN_X;
-        banY = base->coords[1] + MIN_BAN_Y;
-        setPXL();
-        setWinPos();
-        drawBasic(pBas);
-        drawLevel(pBas, base);
+        s.courseWidth = baseWidth(*base);
+        s.courseHeight = baseHeight(*base);
+        setPXL(s);
+        setWinPos(s);
+        drawBasic(s, s.pBas);
+        drawLevel(s, s.pBas, base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
     }
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
 }
+
+}  // namespace qxl

@@ -1,11 +1,17 @@
 // The course view in the upper half of the screen.
 #pragma once
 
+#include "editor/session.h"
 #include "model/element.h"
 
-// Clears the course area and draws the course from `ptr` (always pBas): the
+namespace qxl {
+
+// Clears the course area of session `s` (its size, zoom and origin) and
+// draws the course from `ptr` (always s.pBas): the
 // outline, the start screen with the ball's direction, then every record in
 // light green except `cur`, which is drawn last in light blue (light red for a
 // wall with exactly one end on the slope).  `cur` may be null.  The colour is
 // as on entry and the viewport is the full screen on return.
-void drawLevel(element* ptr, element* cur);
+void drawLevel(const Session& s, const element* ptr, const element* cur);
+
+}  // namespace qxl

@@ -6,14 +6,17 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
+#include "editor/session.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "editor/window_close.h"
+#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
+
+namespace qxl {
 
 int DetectVGA256()
 {
@@ -32,26 +35,27 @@ void Initialize()
         consoleWaitKey();
         std::exit(1);
     }
-    MaxX = getmaxx() - 1;
-    MaxY = getmaxy() - 1;
 }
 
-int editorMain()
+int editorMain(Session& session, Project& project)
 {
     Initialize();
-    isExit = false;
-    freeAllLevels();
-    startFirstLevel();
-    while (!isExit) {
-        drawBasic(pBas);
-        drawLevel(pBas, nullptr);
+    project.clear();
+    session = Session{};
+    session.hooks = closeHooks(project);
+    startFirstCourse(session, project);
+    while (!session.isExit) {
+        drawBasic(session, session.pBas);
+        drawLevel(session, session.pBas, nullptr);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        int command = menu();
+        int command = menu(session);
         setAtMenuBar(false);
-        handleMenu(command, nullptr);
+        handleMenu(session, project, command, nullptr);
     }
     closegraph();
     return 0;
 }
+
+}  // namespace qxl

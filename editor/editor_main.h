@@ -1,10 +1,18 @@
 // The editor program: start-up, the command loop and shutdown.
 #pragma once
 
-// Enters graphics mode and sets MaxX, MaxY.  When graphics cannot start it
+#include "editor/session.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// Enters graphics mode.  When graphics cannot start it
 // prints the reason, waits for a key when stdin is a terminal, and exits 1.
 void Initialize();
 // Detect callback of the screen driver; always 4.
 int DetectVGA256();
-// The whole program: returns the exit status (0 after "Avsluta").
-int editorMain();
+// The whole program over `s` and `project`, which it starts afresh: returns
+// the exit status (0 after "Avsluta", which leaves the project empty).
+int editorMain(Session& s, Project& project);
+
+}  // namespace qxl

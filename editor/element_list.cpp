@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/records.h"
 #include "model/wall_kind.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -53,12 +54,12 @@ const char* endpointPrefix(std::int16_t flag)
 // end is on the slope.
 bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
-    const std::int16_t* c = e->coords;
     WallKind kind = classifyWall(e, slope);
     const char* format = kind == WallKind::Invalid   ? TXT_LIST_BAD_WALL
                          : kind == WallKind::InSlope ? TXT_LIST_SLOPE_WALL
                                                      : TXT_LIST_WALL;
-    std::snprintf(out, size, format, endpointPrefix(c[4]), c[0], c[1], endpointPrefix(c[5]), c[2], c[3]);
+    std::snprintf(out, size, format, endpointPrefix(wallEndPoint1(*e)), wallX1(*e), wallY1(*e),
+                  endpointPrefix(wallEndPoint2(*e)), wallX2(*e), wallY2(*e));
     return kind == WallKind::Invalid;
 }
 
@@ -67,47 +68,51 @@ bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size
 // degrees is formed in int, so no file value wraps.
 bool formatLine(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
-    const std::int16_t* c = e->coords;
     switch (e->id) {
     case ID_BASE:
-        std::snprintf(out, size, TXT_LIST_BASE, c[0] + MIN_BAN_X, c[1] + MIN_BAN_Y);
+        std::snprintf(out, size, TXT_LIST_BASE, baseWidth(*e), baseHeight(*e));
         return false;
     case ID_STARTPLATE:
-        std::snprintf(out, size, TXT_LIST_STARTPLATE, c[0] * 90, c[1], c[2], c[5], c[6]);
+        std::snprintf(out, size, TXT_LIST_STARTPLATE, plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
+                      plateSide1(*e), plateSide2(*e));
         return false;
     case ID_HOLE:
-        std::snprintf(out, size, TXT_LIST_HOLE, c[3], c[4]);
+        std::snprintf(out, size, TXT_LIST_HOLE, holeX(*e), holeY(*e));
         return false;
     case ID_WALL:
         return formatWall(e, slope, out, size);
     case ID_SLOPE:
-        std::snprintf(out, size, TXT_LIST_SLOPE, c[0], c[1], c[2], c[3], c[4]);
+        std::snprintf(out, size, TXT_LIST_SLOPE, slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
+                      slopeHeight(*e));
         return false;
     case ID_STARTSCREEN:
-        if (c[4] == -1)
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN, c[0], c[1]);
+        if (screenAngle(*e) == STANDARD)
+            std::snprintf(out, size, TXT_LIST_STARTSCREEN, screenX(*e), screenY(*e));
         else
-            std::snprintf(out, size, TXT_LIST_STARTSCREEN_ANGLE, c[0], c[1], c[4]);
+            std::snprintf(out, size, TXT_LIST_STARTSCREEN_ANGLE, screenX(*e), screenY(*e), screenAngle(*e));
         return false;
-    default:
+    default: {
+        // A kind without fields: all seven slots as they stand.
+        const std::int16_t* c = e->coords;
         std::snprintf(out, size, TXT_LIST_UNKNOWN, e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
         return false;
+    }
     }
 }
 
 // The friction line under a start-screen record.  Returns false, and leaves
-// `out` alone, when both energies are at their standard value (-1).
+// `out` alone, when both energies are STANDARD.
 bool formatFriction(const element* e, char* out, std::size_t size)
 {
-    int rolling = e->coords[2], bounce = e->coords[3];
-    if (rolling == -1 && bounce == -1) return false;
+    int rolling = screenRolling(*e), bounce = screenBounce(*e);
+    if (rolling == STANDARD && bounce == STANDARD) return false;
     char a[FRICTION_SIZE] = "", b[FRICTION_SIZE] = "";
-    if (rolling != -1) std::snprintf(a, sizeof a, TXT_LIST_FRICTION, rolling / 10, rolling % 10);
-    if (bounce != -1) std::snprintf(b, sizeof b, TXT_LIST_BOUNCE, bounce / 10, bounce % 10);
-    if (rolling != -1 && bounce != -1)
+    if (rolling != STANDARD) std::snprintf(a, sizeof a, TXT_LIST_FRICTION, rolling / 10, rolling % 10);
+    if (bounce != STANDARD) std::snprintf(b, sizeof b, TXT_LIST_BOUNCE, bounce / 10, bounce % 10);
+    if (rolling != STANDARD && bounce != STANDARD)
         std::snprintf(out, size, TXT_LIST_FRICTION_BOTH, a, b);
     else
-        std::snprintf(out, size, "%s", rolling != -1 ? a : b);
+        std::snprintf(out, size, "%s", rolling != STANDARD ? a : b);
     return true;
 }
 
@@ -119,14 +124,14 @@ int lineColor(bool highlighted, bool invalid)
 
 }  // namespace
 
-int drawBasic(element* ptr, int highlight)
+int drawBasic(const Session& s, const element* ptr, int highlight)
 {
     if (highlight == 0) {
         char header[LINE_SIZE];
         if (ptr != nullptr)
-            std::snprintf(header, sizeof header, TXT_HEADER, level, PXL);
+            std::snprintf(header, sizeof header, TXT_HEADER, s.course, s.zoom);
         else
-            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, level);
+            std::snprintf(header, sizeof header, TXT_HEADER_NO_ZOOM, s.course);
         cleardevice();
         setcolor(LIGHTGREEN);
         drawFrame();
@@ -137,7 +142,7 @@ int drawBasic(element* ptr, int highlight)
     // i counts records (the result, and the highlight position); j counts
     // screen lines, which a friction line advances once more.
     int i = 0, j = 0;
-    const CourseSlope slope = findSlope(pBas);
+    const CourseSlope slope = findSlope(s.pBas);
     for (const element* e = ptr; e != nullptr; e = e->pNext) {
         char text[LINE_SIZE];
         bool invalid = formatLine(e, slope, text, sizeof text);
@@ -154,7 +159,9 @@ int drawBasic(element* ptr, int highlight)
     return i;
 }
 
-void drawBasic(element* ptr)
+void drawBasic(const Session& s, const element* ptr)
 {
-    drawBasic(ptr, 0);
+    drawBasic(s, ptr, 0);
 }
+
+}  // namespace qxl

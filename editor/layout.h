@@ -2,7 +2,14 @@
 // element list.  Everything is computed from MaxX and MaxY.
 #pragma once
 
-#include "editor/editor_globals.h"
+#include "toolkit/graphics.h"
+
+namespace qxl {
+
+// The last column and row inside the screen frame.  The raster has one fixed
+// size, so these are constants.
+constexpr int MaxX = SCREEN_W - 2;
+constexpr int MaxY = SCREEN_H - 2;
 
 // Menu bar and open menus.
 inline int menuBarY() { return MaxY / 2 + 5; }
@@ -26,3 +33,5 @@ inline int listHeaderX() { return MaxX / 2 + 5; }
 inline int listHeaderY() { return MaxY / 2 + 5; }
 inline int listLineX() { return MaxX / 2 + 8; }
 inline int listLineY(int line) { return MaxY / 2 + 20 + 10 * line; }
+
+}  // namespace qxl

@@ -1,7 +1,12 @@
 // qxledit: the course editor in an SDL window.
 #include "editor/editor_main.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 int main()
 {
-    return editorMain();
+    Project project;
+    Session session;
+    return editorMain(session, project);
 }

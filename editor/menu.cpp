@@ -9,10 +9,11 @@
 #include "editor/layout.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "toolkit/cp437.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -20,13 +21,13 @@ namespace {
 struct MenuState {
     int val = 1;      // open or highlighted menu, 1..3
     int sub = 0;      // highlighted line of the open menu, 0 when none is open
-    int antal = 0;    // items shown in the open menu
+    int count = 0;    // items shown in the open menu
     int altID = 0;    // item index of the highlighted line
     int coords[4] = {};
     bool update = true;
 };
 
-void drawBar(MenuState& m)
+void drawBar(const Session& s, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -38,9 +39,9 @@ void drawBar(MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(def.items[i].rule);
+            enabled[i] = itemShown(s, def.items[i].rule);
         }
-        m.antal = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }
@@ -52,13 +53,13 @@ int wrap(int v, int lo, int hi)
 
 }  // namespace
 
-int menu()
+int menu(const Session& s)
 {
     int entryColor = getcolor();
     MenuState m;
     for (;;) {
-        if (m.update) drawBar(m);
-        Keystroke k = waitKeystroke(editorHooks());
+        if (m.update) drawBar(s, m);
+        Keystroke k = waitKeystroke(s.hooks);
         int c = k.code;
         int scan = k.scan;
         bool arrow = c == KEY_EXTENDED;
@@ -70,7 +71,7 @@ int menu()
             }
             m.update = true;
         } else if (arrow && (scan == SCAN_UP || scan == SCAN_DOWN) && m.sub > 0) {
-            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.antal);
+            m.sub = wrap(m.sub + (scan == SCAN_DOWN ? 1 : -1), 1, m.count);
             m.update = true;
         } else if ((c == KEY_ENTER || (arrow && scan == SCAN_DOWN)) && m.sub == 0) {
             m.sub = 1;
@@ -117,3 +118,5 @@ void erase(const int* coords)
     clearviewport();
     setviewport(0, 0, MaxX, MaxY, 0);
 }
+
+}  // namespace qxl

@@ -1,9 +1,14 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
-// Runs the menu bar until the user chooses an item; returns its command code,
+#include "editor/session.h"
+
+namespace qxl {
+
+// Runs the menu bar for the session's current course (its items follow
+// it) until the user chooses an item; returns its command code,
 // 10 * (menu - 1) + item index.  The colour on entry is restored.
-int menu();
+int menu(const Session& s);
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)
@@ -13,3 +18,5 @@ int submenu(int x, int y, const char* const* str, int selected, const bool* enab
 
 // Clears the rectangle of an open menu and restores the full-screen viewport.
 void erase(const int* coords);
+
+}  // namespace qxl

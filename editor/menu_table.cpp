@@ -2,7 +2,10 @@
 #include "editor/menu_table.h"
 
 #include "editor/command_handler.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -20,11 +23,11 @@ const MenuItem SETTINGS_ITEMS[] = {
     {"Ta bort element", ShowRule::HasElements},
     {"Baninställningar", ShowRule::Always},
     {"Vindinställningar", ShowRule::Never},
-    {"Föregående bana", ShowRule::NotFirstLevel},
-    {"Nästa bana", ShowRule::NotLastLevel},
+    {"Föregående bana", ShowRule::NotFirstCourse},
+    {"Nästa bana", ShowRule::NotLastCourse},
 };
 static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
-                  CMD_PREV_LEVEL == 14 && CMD_NEXT_LEVEL == 15,
+                  CMD_PREV_COURSE == 14 && CMD_NEXT_COURSE == 15,
               "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
@@ -52,17 +55,19 @@ const MenuDef menus[MENU_COUNT] = {
     {"Spara/Ladda", 382, FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
-bool itemShown(ShowRule rule)
+bool itemShown(const Session& s, ShowRule rule)
 {
     switch (rule) {
     case ShowRule::Always: return true;
-    case ShowRule::NoStartPlate: return findID(pBas, ID_STARTPLATE) == nullptr;
-    case ShowRule::NoHole: return findID(pBas, ID_HOLE) == nullptr;
-    case ShowRule::NoSlope: return findID(pBas, ID_SLOPE) == nullptr;
-    case ShowRule::HasElements: return pBas != nullptr && pBas->pNext != nullptr;
+    case ShowRule::NoStartPlate: return findID(s.pBas, ID_STARTPLATE) == nullptr;
+    case ShowRule::NoHole: return findID(s.pBas, ID_HOLE) == nullptr;
+    case ShowRule::NoSlope: return findID(s.pBas, ID_SLOPE) == nullptr;
+    case ShowRule::HasElements: return s.pBas != nullptr && s.pBas->pNext != nullptr;
     case ShowRule::Never: return false;
-    case ShowRule::NotFirstLevel: return level != 1;
-    case ShowRule::NotLastLevel: return level != MAX_LEVELS;
+    case ShowRule::NotFirstCourse: return s.course != 1;
+    case ShowRule::NotLastCourse: return s.course != MAX_COURSES;
     }
     return false;
 }
+
+}  // namespace qxl

@@ -1,6 +1,10 @@
 // The three menus of the menu bar: titles, items and when each item is shown.
 #pragma once
 
+#include "editor/session.h"
+
+namespace qxl {
+
 constexpr int MENU_COUNT = 3;
 constexpr int MENU_MAX_ITEMS = 10;
 
@@ -12,8 +16,8 @@ enum class ShowRule {
     NoSlope,
     HasElements,   // the course has a record after its base
     Never,         // "Vindinställningar": keeps the course items at 14 and 15
-    NotFirstLevel,
-    NotLastLevel,
+    NotFirstCourse,
+    NotLastCourse,
 };
 
 struct MenuItem {
@@ -31,5 +35,7 @@ struct MenuDef {
 // menus[m] is menu m+1; the command code of item i is 10 * m + i.
 extern const MenuDef menus[MENU_COUNT];
 
-// Whether `rule` shows its item on the current course.
-bool itemShown(ShowRule rule);
+// Whether `rule` shows its item on the session's current course.
+bool itemShown(const Session& s, ShowRule rule);
+
+}  // namespace qxl

@@ -5,19 +5,21 @@
 #include <fstream>
 #include <iterator>
 
+#include <utility>
+
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
+#include "editor/export_dialog.h"
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
 #include "export/appvar_export.h"
-#include "export/export_command.h"
-#include "model/course_table.h"
+#include "export/export_source.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -59,44 +61,44 @@ bool readWholeFile(const char* path, std::string* bytes)
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is not asked again.
-void openProject(const std::string& path, PageReply* reply)
+void openProject(Session& s, Project& project, const std::string& path, PageReply* reply)
 {
     const std::string name = baseName(path);
     if (!isProjectName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
-    element* table[MAX_LEVELS];
-    switch (readProjectFile(path.c_str(), table)) {
+    Project read;
+    switch (readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded:
-        loadProject(table);
-        std::strncpy(filename, name.c_str(), sizeof filename - 1);
-        filename[sizeof filename - 1] = '\0';
+        loadProject(s, project, std::move(read));
+        std::strncpy(s.filename, name.c_str(), sizeof s.filename - 1);
+        s.filename[sizeof s.filename - 1] = '\0';
         break;
-    case LoadResult::CannotOpen: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_NO_FILE); break;
-    case LoadResult::WrongVersion: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
-    case LoadResult::Damaged: getWaitKey(editorHooks(), MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
+    case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE); break;
+    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
+    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
     }
 }
 
 // The project under the name it was last saved or loaded as; a project that
 // never had one is asked for one with the save command's name field.
-void downloadProject(PageReply* reply)
+void downloadProject(Session& s, const Project& project, PageReply* reply)
 {
-    if (filename[0] == '\0') {
+    if (s.filename[0] == '\0') {
         outtextxy(TITLE_X, titleY(), TXT_SAVE_AS);
-        getFilename(editorHooks(), PROMPT_X, promptY(), filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
         nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     }
-    reply->name = filename;
-    reply->bytes = serializeProject(pLevels);
+    reply->name = s.filename;
+    reply->bytes = serializeProject(project);
 }
 
 // The export command itself, with its checks, question and messages; the
 // download is the file it wrote.
-void downloadExport(PageReply* reply)
+void downloadExport(const Session& s, const Project& project, PageReply* reply)
 {
-    if (!exportCommand(editorHooks())) return;
+    if (!exportCommand(s.hooks, project)) return;
     if (!readWholeFile(EXPORT_FILE, &reply->bytes)) {
         reply->status = std::string("cannot read back ") + EXPORT_FILE;
         return;
@@ -105,10 +107,10 @@ void downloadExport(PageReply* reply)
 }
 
 // As qxltool export --8xv: the AppVar file assembled from the export text.
-void downloadAppVar(PageReply* reply)
+void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
 {
     PageReply source;
-    downloadExport(&source);
+    downloadExport(s, project, &source);
     if (source.name.empty()) {
         reply->status = source.status;
         return;
@@ -126,10 +128,10 @@ void downloadAppVar(PageReply* reply)
 }
 
 // What the main loop shows between commands, and the menu bar closed.
-void repaint()
+void repaint(const Session& s)
 {
-    drawBasic(pBas);
-    drawLevel(pBas, nullptr);
+    drawBasic(s, s.pBas);
+    drawLevel(s, s.pBas, nullptr);
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
 }
@@ -146,20 +148,22 @@ bool pageRequestsWelcome()
     return atMenuBar && !serving;
 }
 
-PageReply servePageRequest(PageRequest request, const std::string& uploadPath)
+PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath)
 {
     PageReply reply;
     serving = true;
     int colour = getcolor();
     setcolor(LIGHTGREEN);
     switch (request) {
-    case PageRequest::OpenProject: openProject(uploadPath, &reply); break;
-    case PageRequest::DownloadProject: downloadProject(&reply); break;
-    case PageRequest::DownloadExport: downloadExport(&reply); break;
-    case PageRequest::DownloadAppVar: downloadAppVar(&reply); break;
+    case PageRequest::OpenProject: openProject(s, project, uploadPath, &reply); break;
+    case PageRequest::DownloadProject: downloadProject(s, project, &reply); break;
+    case PageRequest::DownloadExport: downloadExport(s, project, &reply); break;
+    case PageRequest::DownloadAppVar: downloadAppVar(s, project, &reply); break;
     }
-    repaint();
+    repaint(s);
     setcolor(colour);
     serving = false;
     return reply;
 }
+
+}  // namespace qxl

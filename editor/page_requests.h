@@ -9,6 +9,11 @@
 
 #include <string>
 
+#include "editor/session.h"
+#include "model/project.h"
+
+namespace qxl {
+
 // The requests, as the page numbers them.
 enum class PageRequest : int {
     OpenProject = 1,      // load the uploaded file at the given path
@@ -41,11 +46,13 @@ void setAtMenuBar(bool atBar);
 // another request.
 bool pageRequestsWelcome();
 
-// Serves one request and repaints the whole screen afterwards, as the main
-// loop does after a command.  `uploadPath` is only read for OpenProject: the
+// Serves one request on `project`, with `s`'s waits and name, and repaints
+// the whole screen afterwards, as the main loop does after a command.  `uploadPath` is only read for OpenProject: the
 // path of the uploaded file, whose name must be NAME.QXL (1 to 8 letters and
 // digits, starting with a letter); the project is replaced only when that
 // file is a complete project, otherwise the editor's own message for it is
 // shown and the project stays as it was.  Never fails: what did not work is
 // in the reply's status or on the screen.
-PageReply servePageRequest(PageRequest request, const std::string& uploadPath);
+PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath);
+
+}  // namespace qxl

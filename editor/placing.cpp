@@ -16,27 +16,32 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "editor/window_close.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
 // The prompt a step asks with.
 enum class StepPrompt {
-    Direction,  // getDir on slot a
-    Position,   // getCoords on slots a, b
-    WallEnd,    // getCoords on slots a, b with the end-point flag in slot c
-    Length,     // getLength on slot a
+    Direction,  // getDir on field a
+    Position,   // getCoords on fields a, b
+    WallEnd,    // getCoords on fields a, b with the end-point flag in field c
+    Length,     // getLength on field a
 };
+
+// A record's field, as the prompts change it in place.
+using Field = std::int16_t& (*)(element&);
 
 struct PlacingStep {
     const char* instruction;
     const char* secondLine;  // second instruction line, or null
     StepPrompt prompt;
-    int a, b, c;             // the slots the prompt changes
+    Field a, b, c;           // the fields the prompt changes (null: none)
     // A new wall is a single point while its first end is placed, so that
     // the user sees where the wall will start; end 2 copies end 1 after
     // every key.  A changed wall keeps its end 2.
@@ -44,108 +49,106 @@ struct PlacingStep {
 };
 
 constexpr PlacingStep START_PLATE_STEPS[] = {
-    {TXT_DIRECTION, nullptr, StepPrompt::Direction, 0, 0, 0, false},
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 1, 2, 0, false},
-    {TXT_SIDE_1, nullptr, StepPrompt::Length, 5, 0, 0, false},
-    {TXT_SIDE_2, nullptr, StepPrompt::Length, 6, 0, 0, false},
+    {TXT_DIRECTION, nullptr, StepPrompt::Direction, plateDirection, nullptr, nullptr, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, plateBallX, plateBallY, nullptr, false},
+    {TXT_SIDE_1, nullptr, StepPrompt::Length, plateSide1, nullptr, nullptr, false},
+    {TXT_SIDE_2, nullptr, StepPrompt::Length, plateSide2, nullptr, nullptr, false},
 };
 
 constexpr PlacingStep HOLE_STEPS[] = {
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, 3, 4, 0, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, holeX, holeY, nullptr, false},
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 0, 1, 4, true},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, 2, 3, 5, false},
+    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true},
+    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
-    {TXT_FIXPOINT, nullptr, StepPrompt::Position, 0, 1, 0, false},
-    {TXT_LENGTH, nullptr, StepPrompt::Length, 2, 0, 0, false},
-    {TXT_WIDTH, nullptr, StepPrompt::Length, 3, 0, 0, false},
-    {TXT_HEIGHT, nullptr, StepPrompt::Length, 4, 0, 0, false},
+    {TXT_FIXPOINT, nullptr, StepPrompt::Position, slopeX, slopeY, nullptr, false},
+    {TXT_LENGTH, nullptr, StepPrompt::Length, slopeLength, nullptr, nullptr, false},
+    {TXT_WIDTH, nullptr, StepPrompt::Length, slopeWidth, nullptr, nullptr, false},
+    {TXT_HEIGHT, nullptr, StepPrompt::Length, slopeHeight, nullptr, nullptr, false},
 };
 
 // Calls the step's prompt once; true when the user confirmed with Enter.
-bool askOnce(element* e, const PlacingStep& step)
+bool askOnce(const Session& s, element* e, const PlacingStep& step)
 {
-    std::int16_t* slot = e->coords;
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(editorHooks(), &slot[step.a]);
-    case StepPrompt::Position: return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b]);
-    case StepPrompt::WallEnd:
-        return getCoords(editorHooks(), courseBounds(), &slot[step.a], &slot[step.b], &slot[step.c]);
-    case StepPrompt::Length: return getLength(editorHooks(), courseBounds(), &slot[step.a]);
+    case StepPrompt::Direction: return getDir(s.hooks, &step.a(*e));
+    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e));
+    case StepPrompt::WallEnd: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e), &step.c(*e));
+    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &step.a(*e));
     }
     return true;
 }
 
 // One parameter: instruction, prompt until Enter with a redraw after every
 // other key, then the instruction erased (the second line first).
-void runStep(element* e, const PlacingStep& step, bool isNew)
+void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
 {
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
-    while (!askOnce(e, step)) {
+    while (!askOnce(s, e, step)) {
         if (isNew && step.newWallEnd2Follows) {
-            e->coords[2] = e->coords[0];
-            e->coords[3] = e->coords[1];
+            wallX2(*e) = wallX1(*e);
+            wallY2(*e) = wallY1(*e);
         }
-        drawLevel(pBas, e);
+        drawLevel(s, s.pBas, e);
     }
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
 }
 
-// The middle of the current course, as a slot value.  Halves of any int16
+// The middle of the current course, as a field value.  Halves of any int16
 // base value fit again in 16 bits.
-std::int16_t halfX() { return static_cast<std::int16_t>(banX / 2); }
-std::int16_t halfY() { return static_cast<std::int16_t>(banY / 2); }
+std::int16_t halfX(const Session& s) { return static_cast<std::int16_t>(s.courseWidth / 2); }
+std::int16_t halfY(const Session& s) { return static_cast<std::int16_t>(s.courseHeight / 2); }
 
-void startPlateDefaults(element* e)
+void startPlateDefaults(const Session& s, element* e)
 {
-    e->coords[0] = 0;
-    e->coords[1] = halfX();
-    e->coords[2] = halfY();
-    e->coords[5] = 10;
-    e->coords[6] = 10;
+    plateDirection(*e) = 0;
+    plateBallX(*e) = halfX(s);
+    plateBallY(*e) = halfY(s);
+    plateSide1(*e) = 10;
+    plateSide2(*e) = 10;
 }
 
-void holeDefaults(element* e)
+void holeDefaults(const Session& s, element* e)
 {
-    e->coords[3] = halfX();
-    e->coords[4] = halfY();
+    holeX(*e) = halfX(s);
+    holeY(*e) = halfY(s);
 }
 
-void wallDefaults(element* e)
+void wallDefaults(const Session& s, element* e)
 {
-    // lineX, lineY are the course middle or the end 2 of the last wall,
-    // both within 16 bits.
-    e->coords[0] = e->coords[2] = static_cast<std::int16_t>(lineX);
-    e->coords[1] = e->coords[3] = static_cast<std::int16_t>(lineY);
-    e->coords[4] = 0;
-    e->coords[5] = 0;
+    // The next wall's start is the course middle or the end 2 of the last
+    // wall, both within 16 bits.
+    wallX1(*e) = wallX2(*e) = static_cast<std::int16_t>(s.nextWallX);
+    wallY1(*e) = wallY2(*e) = static_cast<std::int16_t>(s.nextWallY);
+    wallEndPoint1(*e) = 0;
+    wallEndPoint2(*e) = 0;
 }
 
-void slopeDefaults(element* e)
+void slopeDefaults(const Session& s, element* e)
 {
-    e->coords[0] = halfX();
-    e->coords[1] = halfY();
-    e->coords[2] = 0;
-    e->coords[3] = 0;
-    e->coords[4] = 0;
+    slopeX(*e) = halfX(s);
+    slopeY(*e) = halfY(s);
+    slopeLength(*e) = 0;
+    slopeWidth(*e) = 0;
+    slopeHeight(*e) = 0;
 }
 
 struct PlacingCommand {
     std::int16_t id;
     const char* title;
-    void (*setDefaults)(element*);
+    void (*setDefaults)(const Session&, element*);
     const PlacingStep* steps;
     int stepCount;
 };
 
 template <int N>
-constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(element*),
+constexpr PlacingCommand command(std::int16_t id, const char* title, void (*defaults)(const Session&, element*),
                                  const PlacingStep (&steps)[N])
 {
     return {id, title, defaults, steps, N};
@@ -161,43 +164,43 @@ constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefault
 // (pEdit null; there is no cancel, it stays in the course) or takes pEdit to
 // change in place, then runs every step.  The title stays on the screen until
 // the main loop repaints.  Returns the element.
-element* runPlacing(const PlacingCommand& cmd, element* pEdit)
+element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 {
     bool isNew = pEdit == nullptr;
     if (isNew)
-        cmd.setDefaults(appendElement(cmd.id));
+        cmd.setDefaults(s, appendRecord(s, cmd.id));
     else
-        pTemp = pEdit;
-    element* e = pTemp;
+        s.pTemp = pEdit;
+    element* e = s.pTemp;
     outtextxy(TITLE_X, titleY(), cmd.title);
-    drawLevel(pBas, e);
-    for (int i = 0; i < cmd.stepCount; i++) runStep(e, cmd.steps[i], isNew);
+    drawLevel(s, s.pBas, e);
+    for (int i = 0; i < cmd.stepCount; i++) runStep(s, e, cmd.steps[i], isNew);
     return e;
 }
 
 // Walks the list with Up and Down from position `first` to the last record,
 // wrapping at both ends, with the chosen record highlighted in the list and
 // in the course after every key.  Returns the chosen position after Enter, or
-// 0 after Esc; *count receives the number of records.
-int selectRecord(int first, int* count)
+// 0 after Esc; *records receives the number of records.
+int selectRecord(const Session& s, int first, int* records)
 {
-    int entNo = first;
-    int antal = drawBasic(pBas, entNo);
-    drawLevel(pBas, findNo(pBas, entNo));
+    int entry = first;
+    int count = drawBasic(s, s.pBas, entry);
+    drawLevel(s, s.pBas, findNo(s.pBas, entry));
     int c;
     do {
-        Keystroke k = waitKeystroke(editorHooks());
+        Keystroke k = waitKeystroke(s.hooks);
         c = k.code;
         int scan = k.scan;
-        if (scan == SCAN_DOWN) entNo++;
-        if (scan == SCAN_UP) entNo--;
-        if (entNo > antal) entNo = first;
-        if (entNo < first) entNo = antal;
-        drawBasic(pBas, entNo);
-        drawLevel(pBas, findNo(pBas, entNo));
+        if (scan == SCAN_DOWN) entry++;
+        if (scan == SCAN_UP) entry--;
+        if (entry > count) entry = first;
+        if (entry < first) entry = count;
+        drawBasic(s, s.pBas, entry);
+        drawLevel(s, s.pBas, findNo(s.pBas, entry));
     } while (c != KEY_ENTER && c != KEY_ESC);
-    *count = antal;
-    return c == KEY_ENTER ? entNo : 0;
+    *records = count;
+    return c == KEY_ENTER ? entry : 0;
 }
 
 // Whether records of kind `id` have a command that can change them: the
@@ -210,64 +213,64 @@ bool hasChangeCommand(int id)
 
 // Unlinks and releases record n (2 <= n) of the current course.  Removing the
 // last record moves pCur back to the one before it.
-void removeRecord(int n)
+void removeRecord(Session& s, int n)
 {
-    element* prev = findNo(pBas, n - 1);
-    element* chosen = prev != nullptr ? prev->pNext : nullptr;
-    if (chosen == nullptr) return;
-    prev->pNext = chosen->pNext;
-    if (chosen == pCur) pCur = prev;
-    delete chosen;
+    element* prev = findNo(s.pBas, n - 1);
+    if (prev == nullptr || prev->pNext == nullptr) return;
+    if (prev->pNext == s.pCur) s.pCur = prev;
+    removeAfter(prev);
 }
 
 }  // namespace
 
-void placeStartPlate(element* pEdit)
+void placeStartPlate(Session& s, element* pEdit)
 {
-    runPlacing(START_PLATE, pEdit);
+    runPlacing(s, START_PLATE, pEdit);
 }
 
-void placeHole(element* pEdit)
+void placeHole(Session& s, element* pEdit)
 {
-    runPlacing(HOLE, pEdit);
+    runPlacing(s, HOLE, pEdit);
 }
 
-void placeWall(element* pEdit)
+void placeWall(Session& s, element* pEdit)
 {
-    element* wall = runPlacing(WALL, pEdit);
+    element* wall = runPlacing(s, WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
     // consecutive walls form a chain.
-    lineX = wall->coords[2];
-    lineY = wall->coords[3];
+    s.nextWallX = wallX2(*wall);
+    s.nextWallY = wallY2(*wall);
 }
 
-void placeSlope(element* pEdit)
+void placeSlope(Session& s, element* pEdit)
 {
-    runPlacing(SLOPE, pEdit);
+    runPlacing(s, SLOPE, pEdit);
 }
 
-void changeElement()
+void changeElement(Session& s, Project& project)
 {
-    int antal = 0;
-    int entNo = selectRecord(1, &antal);
-    if (entNo == 0) return;
-    pTemp = findNo(pBas, entNo);
-    if (pTemp == nullptr) return;
-    if (pTemp->id == ID_BASE)
-        courseSizeDialog();
-    else if (hasChangeCommand(pTemp->id))
-        handleMenu(pTemp->id - 1, pTemp);
+    int count = 0;
+    int entry = selectRecord(s, 1, &count);
+    if (entry == 0) return;
+    s.pTemp = findNo(s.pBas, entry);
+    if (s.pTemp == nullptr) return;
+    if (s.pTemp->id == ID_BASE)
+        courseSizeDialog(s);
+    else if (hasChangeCommand(s.pTemp->id))
+        handleMenu(s, project, s.pTemp->id - 1, s.pTemp);
     // A record of an unknown kind (only from a foreign file) has no command
     // to change it: its id - 1 may be the code of an unrelated command such
     // as loading or quitting, which must not run.
 }
 
-void removeElement()
+void removeElement(Session& s)
 {
-    int antal = 0;
-    int entNo = selectRecord(2, &antal);
+    int count = 0;
+    int entry = selectRecord(s, 2, &count);
     // The base record is never removed, also not when the list holds nothing
     // else and the highlight wraps onto it.
-    if (entNo < 2 || entNo > antal) return;
-    removeRecord(entNo);
+    if (entry < 2 || entry > count) return;
+    removeRecord(s, entry);
 }
+
+}  // namespace qxl

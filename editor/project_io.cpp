@@ -1,28 +1,29 @@
 // Saving and loading the project in memory as a whole.
 #include "editor/project_io.h"
 
+#include <utility>
+
 #include "editor/course_nav.h"
+#include "model/course_list.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 
-bool saveProject(const char* path, std::string* error)
+namespace qxl {
+
+bool saveProject(const Project& project, const char* path, std::string* error)
 {
-    return replaceFile(path, serializeProject(pLevels), error);
+    return replaceFile(path, serializeProject(project), error);
 }
 
-void loadProject(element* levels[MAX_LEVELS])
+void loadProject(Session& s, Project& project, Project&& read)
 {
-    freeAllLevels();
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        pLevels[k] = levels[k];
-        levels[k] = nullptr;
-    }
-    level = 1;
+    project = std::move(read);
+    s.pBas = s.pCur = s.pTemp = nullptr;
+    s.course = 1;
     // Course 1 must be editable at once; what the file held for it without a
     // base record cannot be shown, so it gives way to a new course.
-    if (findID(pLevels[0], ID_BASE) == nullptr) {
-        freeList(pLevels[0]);
-        pLevels[0] = nullptr;
-    }
-    showLevel();
+    if (findID(project.course(1), ID_BASE) == nullptr) project.setCourse(1, nullptr);
+    showCourse(s, project);
 }
+
+}  // namespace qxl

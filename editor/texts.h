@@ -2,6 +2,8 @@
 // 437 for the screen font.  Formats are printf formats.
 #pragma once
 
+namespace qxl {
+
 // Start-up and course creation.
 inline constexpr const char* TXT_GRAPHICS_ERROR = " Graphics System Error: %s\n";
 inline constexpr const char* TXT_ASK_SIZE = "Ange banans storlek:";
@@ -71,7 +73,7 @@ inline constexpr const char* TXT_CANNOT_CREATE = "Filen kan ej skapas, tryck nå
 inline constexpr const char* TXT_SAVED = "Projektet sparat, tryck någon tangent...";
 
 // Export.
-inline constexpr const char* TXT_EXPORT_MISSING_LEVELS = "Projektet kan ej exporteras, det saknas banor";
+inline constexpr const char* TXT_EXPORT_MISSING_COURSES = "Projektet kan ej exporteras, det saknas banor";
 inline constexpr const char* TXT_EXPORT_BAD_WALL = "Projektet kan ej exporteras, felaktig vägg på bana %i";
 inline constexpr const char* TXT_EXPORT_TOO_MANY = "Projektet kan ej exporteras, för många element på bana %i";
 inline constexpr const char* TXT_PRESS_KEY = "tryck någon tangent...";
@@ -82,3 +84,5 @@ inline constexpr const char* TXT_EXPORTED = "Projektet exporterat, tryck någon 
 inline constexpr const char* TXT_EXPORT_MISSING = "Fel: %s saknas på bana %i, tryck någon tangent...";
 inline constexpr const char* TXT_NAME_STARTPLATE = "Startplatta";
 inline constexpr const char* TXT_NAME_HOLE = "Hål";
+
+}  // namespace qxl

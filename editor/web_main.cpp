@@ -10,7 +10,15 @@
 #include "editor/page_requests.h"
 #include "toolkit/browser_backend.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
+
+// The editor's state, here rather than in main's frame so that the page's
+// requests reach the same project and session the main loop works on.
+Project project;
+Session session;
 
 // "Avsluta" ended the editor: the page says so and offers a fresh start.
 EM_JS(void, pageEditorEnded, (), {
@@ -31,7 +39,7 @@ void serve(int kind, const char* argument)
         pageReply("", "", 0, "unknown request");
         return;
     }
-    PageReply reply = servePageRequest(static_cast<PageRequest>(kind), argument);
+    PageReply reply = servePageRequest(session, project, static_cast<PageRequest>(kind), argument);
     pageReply(reply.name.c_str(), reply.bytes.data(), static_cast<int>(reply.bytes.size()), reply.status.c_str());
 }
 
@@ -44,7 +52,7 @@ int main()
     // again.  022 is what a desktop session has.
     umask(022);
     setBrowserRequestHandler({pageRequestsWelcome, serve});
-    int status = editorMain();
+    int status = editorMain(session, project);
     pageEditorEnded();
     return status;
 }

@@ -5,16 +5,17 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
+namespace qxl {
+
 namespace {
 
-// The screen as it was when the close request came.
+// The screen as it was when the close request came.  Static, as the raster
+// it copies: 768 KiB are too much for the stack of a wait deep in a command.
 std::uint8_t savedPixels[SCREEN_H][SCREEN_W];
 
 // Blanks the prompt line of the lower-left quarter so the question reads
@@ -27,7 +28,7 @@ void clearPromptLine()
 
 }  // namespace
 
-void askCloseWindow()
+void askCloseWindow(Project& project)
 {
     std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
     Viewport savedViewport = viewport;
@@ -39,7 +40,7 @@ void askCloseWindow()
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
     if (getJN(EventHooks{}, PROMPT_X, promptY(), TXT_QUIT)) {
-        freeAllLevels();
+        project.clear();
         closegraph();
         std::exit(0);
     }
@@ -48,8 +49,9 @@ void askCloseWindow()
     setcolor(savedColor);
 }
 
-const EventHooks& editorHooks()
+EventHooks closeHooks(Project& project)
 {
-    static const EventHooks hooks{askCloseWindow};
-    return hooks;
+    return EventHooks{[&project] { askCloseWindow(project); }};
 }
+
+}  // namespace qxl

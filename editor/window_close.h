@@ -1,14 +1,19 @@
 // What closing the window means while the editor waits for input.
 #pragma once
 
+#include "model/project.h"
 #include "toolkit/event_wait.h"
 
-// Asks "Vill du avsluta? (J/N)" on the prompt line.  J releases the project
+namespace qxl {
+
+// Asks "Vill du avsluta? (J/N)" on the prompt line.  J releases `project`
 // and ends the program with status 0; N puts the screen, the viewport and the
 // colour back exactly as they were and returns, so that the interrupted wait
 // goes on.  Another close request while the question stands is passed over.
-void askCloseWindow();
+void askCloseWindow(Project& project);
 
 // The hooks every wait of the editor passes: a close request runs
-// askCloseWindow.  The object lives as long as the program.
-const EventHooks& editorHooks();
+// askCloseWindow on `project`, which must outlive the hooks.
+EventHooks closeHooks(Project& project);
+
+}  // namespace qxl

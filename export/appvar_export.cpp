@@ -3,6 +3,8 @@
 
 #include "export/appvar_file.h"
 
+namespace qxl {
+
 bool appVarFromExport(const std::string& source, bool archived, std::string* file, AppVarRefusal* why)
 {
     *why = AppVarRefusal{};
@@ -20,3 +22,5 @@ bool appVarFromExport(const std::string& source, bool archived, std::string* fil
     *file = std::move(built);
     return true;
 }
+
+}  // namespace qxl

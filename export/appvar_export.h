@@ -8,6 +8,8 @@
 
 #include "export/data_assembler.h"
 
+namespace qxl {
+
 // Why an AppVar file was not made.  `unreadable` holds the assembler's reason
 // when the text could not be read back; otherwise `misfits` lists each value
 // that does not fit its field, or `tooLong` says the data is longer than an
@@ -23,3 +25,5 @@ struct AppVarRefusal {
 // in *why, when the data section cannot be read, a value does not fit its
 // field or the data is too long.
 bool appVarFromExport(const std::string& source, bool archived, std::string* file, AppVarRefusal* why);
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace qxl {
+
 namespace {
 
 constexpr char SIGNATURE[] = "**TI83F*";
@@ -63,3 +65,5 @@ bool buildAppVarFile(const std::vector<std::uint8_t>& data, bool archived, std::
     putWord(file, sum & 0xFFFF);
     return true;
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 constexpr const char* APPVAR_NAME = "QXLEVEL";
 // The AppVar's data, its length word aside, can be at most this long: the
 // file's section length is a 16-bit word and holds the entry around it.
@@ -20,3 +22,5 @@ constexpr std::size_t APPVAR_MAX_DATA = 65535 - 17 - 2;
 // of the entry's bytes.  Returns false with a reason in *error when `data` is
 // longer than APPVAR_MAX_DATA.
 bool buildAppVarFile(const std::vector<std::uint8_t>& data, bool archived, std::string* file, std::string* error);
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 // says of the bytes above 127) and they cost no library call.
 #pragma once
 
+namespace qxl {
+
 inline bool isAsciiDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -23,3 +25,5 @@ inline char asciiLower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
+
+}  // namespace qxl

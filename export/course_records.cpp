@@ -4,8 +4,11 @@
 #include "export/end_points.h"
 #include "export/source_text.h"
 #include "export/wall_encoding.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/records.h"
 #include "model/slope.h"
+
+namespace qxl {
 
 namespace {
 
@@ -25,7 +28,7 @@ void putLine(std::string* text, const char* directive, long long value)
 
 // Energy in tenths of a percent as two bytes, each digit string read as
 // hexadecimal by the assembler, so 97.0 % becomes the packed BCD 97h, 0h.
-// Division and remainder truncate toward zero, so standard (-1) is 0h, -1h.
+// Division and remainder truncate toward zero, so STANDARD (-1) is 0h, -1h.
 void putEnergy(std::string* text, int tenths)
 {
     putText(text, ".DB\t");
@@ -37,7 +40,8 @@ void putEnergy(std::string* text, int tenths)
 
 bool hasSettings(const element* screen)
 {
-    return screen != nullptr && (screen->coords[2] != -1 || screen->coords[3] != -1 || screen->coords[4] != -1);
+    return screen != nullptr &&
+           (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
 }
 
 // Type 0: course size as the excess over 94 x 62, and the start screen.
@@ -47,11 +51,11 @@ void writeWindow(std::string* text, const element* course)
     // Every course begins with its base record; a project file may lack it,
     // and then the size is written as 0, like a missing start screen.
     const element* base = find(course, ID_BASE);
-    putLine(text, ".DW\t", base != nullptr ? base->coords[0] : 0);
-    putLine(text, ".DW\t", base != nullptr ? base->coords[1] : 0);
+    putLine(text, ".DW\t", base != nullptr ? baseExtraWidth(*base) : 0);
+    putLine(text, ".DW\t", base != nullptr ? baseExtraHeight(*base) : 0);
     const element* screen = find(course, ID_STARTSCREEN);
-    putLine(text, ".DW\t", screen != nullptr ? screen->coords[0] : 0);
-    putLine(text, ".DW\t", screen != nullptr ? screen->coords[1] : 0);
+    putLine(text, ".DW\t", screen != nullptr ? screenX(*screen) : 0);
+    putLine(text, ".DW\t", screen != nullptr ? screenY(*screen) : 0);
     putText(text, ".DW\t0\n");
 }
 
@@ -62,31 +66,31 @@ MissingElement writeStartAndHole(std::string* text, const element* course)
     putText(text, "\n; Starplatta och hål:\n.DB\t1\n");
     const element* plate = find(course, ID_STARTPLATE);
     if (plate == nullptr) return MissingElement::StartPlate;
-    putLine(text, ".DB\t", plate->coords[0]);
-    putLine(text, ".DW\t", plate->coords[1]);
-    putLine(text, ".DW\t", plate->coords[2]);
+    putLine(text, ".DB\t", plateDirection(*plate));
+    putLine(text, ".DW\t", plateBallX(*plate));
+    putLine(text, ".DW\t", plateBallY(*plate));
     const element* hole = find(course, ID_HOLE);
     if (hole == nullptr) return MissingElement::Hole;
-    putLine(text, ".DW\t", hole->coords[3]);
-    putLine(text, ".DW\t", hole->coords[4]);
-    putLine(text, ".DB\t", plate->coords[5]);
-    putLine(text, ".DB\t", plate->coords[6]);
+    putLine(text, ".DW\t", holeX(*hole));
+    putLine(text, ".DW\t", holeY(*hole));
+    putLine(text, ".DB\t", plateSide1(*plate));
+    putLine(text, ".DB\t", plateSide2(*plate));
     return MissingElement::None;
 }
 
-// Type 3.  A standard setting (-1) is still written; only its flag bit tells
+// Type 3.  A STANDARD setting is still written; only its flag bit tells
 // the game to ignore it.
 void writeSettings(std::string* text, const element* screen)
 {
     putText(text, "\n; Baninställningar:\n.DB\t3\n");
     putText(text, ".DB\t00000");
-    putText(text, screen->coords[4] != -1 ? "1" : "0");
-    putText(text, screen->coords[3] != -1 ? "1" : "0");
-    putText(text, screen->coords[2] != -1 ? "1" : "0");
+    putText(text, screenAngle(*screen) != STANDARD ? "1" : "0");
+    putText(text, screenBounce(*screen) != STANDARD ? "1" : "0");
+    putText(text, screenRolling(*screen) != STANDARD ? "1" : "0");
     putText(text, "b\n");
-    putEnergy(text, screen->coords[2]);
-    putEnergy(text, screen->coords[3]);
-    putLine(text, ".DW\t", screen->coords[4]);
+    putEnergy(text, screenRolling(*screen));
+    putEnergy(text, screenBounce(*screen));
+    putLine(text, ".DW\t", screenAngle(*screen));
     putText(text, ".DW\t0, 0\n");
 }
 
@@ -106,8 +110,8 @@ void writeSlopeWallAlongX(std::string* text, long y, long xFrom, long xTo)
 // course coordinates; its walls are in the wall frame.
 void writeSlope(std::string* text, const element* slope)
 {
-    long x0 = slope->coords[0], y0 = slope->coords[1];
-    long length = slope->coords[2], width = slope->coords[3], height = slope->coords[4];
+    long x0 = slopeX(*slope), y0 = slopeY(*slope);
+    long length = slopeLength(*slope), width = slopeWidth(*slope), height = slopeHeight(*slope);
 
     putText(text, "\n; Backe:\n.DB\t4\n.DB\t0\n");
     putLine(text, ".DW\t", x0);
@@ -134,7 +138,7 @@ void writeSlope(std::string* text, const element* slope)
 // is the course's.
 void writeWall(std::string* text, const element* wall, CourseSlope slope)
 {
-    WallLine w = encodeWall(wall->coords[0], wall->coords[1], wall->coords[2], wall->coords[3]);
+    WallLine w = encodeWall(wallX1(*wall), wallY1(*wall), wallX2(*wall), wallY2(*wall));
     int z1 = BackeOfs(w.sx, w.sy, slope);
 
     putText(text, z1 == -1 ? "\n; Vanlig vägg:\n.DB\t2\n" : "\n; Vägg i backe:\n.DB\t6\n");
@@ -142,7 +146,7 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
     putLine(text, ".DW\t", w.X);
     putLine(text, ".DW\t", w.Y);
     putLine(text, ".DW\t", w.start);
-    putLine(text, ".DW\t", w.slut);
+    putLine(text, ".DW\t", w.end);
     if (z1 == -1) {
         putText(text, ".DW\t0\n");
     } else {
@@ -150,8 +154,8 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
         putLine(text, ".DB\t", BackeOfs(w.fx, w.fy, slope));
     }
 
-    if (wall->coords[4] != 0) exportEndPt(text, w.angle, wall->coords[0], wall->coords[1], slope);
-    if (wall->coords[5] != 0) exportEndPt(text, w.angle, wall->coords[2], wall->coords[3], slope);
+    if (wallEndPoint1(*wall) != 0) exportEndPt(text, w.angle, wallX1(*wall), wallY1(*wall), slope);
+    if (wallEndPoint2(*wall) != 0) exportEndPt(text, w.angle, wallX2(*wall), wallY2(*wall), slope);
 }
 
 }  // namespace
@@ -183,8 +187,10 @@ int courseRecordCount(const element* course)
     for (const element* e = course; e != nullptr; e = e->pNext) {
         if (e->id != ID_WALL) continue;
         count++;
-        if (e->coords[4] != 0) count++;
-        if (e->coords[5] != 0) count++;
+        if (wallEndPoint1(*e) != 0) count++;
+        if (wallEndPoint2(*e) != 0) count++;
     }
     return count;
 }
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // The element whose absence stops a course from being written.
 enum class MissingElement { None, StartPlate, Hole };
 
@@ -27,3 +29,5 @@ int courseRecordCount(const element* course);
 
 // The one count byte in front of a course's records limits it to this many.
 constexpr int MAX_COURSE_RECORDS = 255;
+
+}  // namespace qxl

@@ -9,11 +9,13 @@
 #include "export/data_expression.h"
 #include "export/record_fields.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr int BYTE_MIN = -128, BYTE_MAX = 255;
 constexpr int WORD_MIN = -32768, WORD_MAX = 65535;
-constexpr int MAX_LEVEL_LABEL = 18;
+constexpr int MAX_COURSE_LABEL = 18;
 
 struct SourceLine {
     int number;  // from 1
@@ -169,21 +171,21 @@ int operandSize(const Statement& st, std::string_view op)
 }
 
 // "Lev7" gives 7, "ELev7" with `prefix` "ELev" too; 0 for anything else.
-int levelOf(std::string_view label, std::string_view prefix)
+int courseOfLabel(std::string_view label, std::string_view prefix)
 {
     if (label.size() <= prefix.size() || label.substr(0, prefix.size()) != prefix) return 0;
     int n = 0;
     for (char c : label.substr(prefix.size())) {
-        if (!isAsciiDigit(c) || n > MAX_LEVEL_LABEL) return 0;
+        if (!isAsciiDigit(c) || n > MAX_COURSE_LABEL) return 0;
         n = n * 10 + (c - '0');
     }
-    return n >= 1 && n <= MAX_LEVEL_LABEL ? n : 0;
+    return n >= 1 && n <= MAX_COURSE_LABEL ? n : 0;
 }
 
 // Where the second pass is: which course, record and field the next byte
 // belongs to.
 struct Place {
-    int level = 0;
+    int course = 0;
     bool inCourse = false;
     int record = 0;          // 0: the count byte (or the header)
     long long recordStart = 0;
@@ -261,9 +263,9 @@ private:
 
     void enterLabel(std::string_view label)
     {
-        if (int n = levelOf(label, "Lev")) {
+        if (int n = courseOfLabel(label, "Lev")) {
             place_ = Place{n, true, 0, 0, ""};
-        } else if (levelOf(label, "ELev") != 0) {
+        } else if (courseOfLabel(label, "ELev") != 0) {
             place_.inCourse = false;
             place_.record = 0;
             place_.comment.clear();
@@ -273,7 +275,7 @@ private:
     std::string fieldAt(long long offset) const
     {
         if (!place_.inCourse) {
-            if (place_.level == 0) return headerFieldName(static_cast<int>(offset));
+            if (place_.course == 0) return headerFieldName(static_cast<int>(offset));
             return "data between courses";
         }
         if (place_.record == 0) return "record count";
@@ -295,7 +297,7 @@ private:
         if (v < low || v > high) {
             long long offset = static_cast<long long>(image_->bytes.size());
             image_->misfits.push_back(
-                {place_.level, place_.record, place_.comment, fieldAt(offset), v, st.size, line.number});
+                {place_.course, place_.record, place_.comment, fieldAt(offset), v, st.size, line.number});
         }
         auto u = static_cast<unsigned long long>(v);
         image_->bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -321,8 +323,8 @@ bool isLabelLine(const SourceLine& line, std::string_view label)
 
 std::string describeMisfit(const FieldMisfit& m)
 {
-    std::string where = m.level == 0 ? "data header" : "course " + std::to_string(m.level);
-    if (m.level != 0 && m.record == 0) where += ", count byte";
+    std::string where = m.course == 0 ? "data header" : "course " + std::to_string(m.course);
+    if (m.course != 0 && m.record == 0) where += ", count byte";
     if (m.record > 0) {
         where += ", record " + std::to_string(m.record);
         if (!m.comment.empty()) where += " \"" + m.comment + "\"";
@@ -351,8 +353,10 @@ bool assembleDataSection(const std::string& source, DataImage* image, std::strin
     return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{});
 }
 
-bool assembleCourseRecords(const std::string& records, int level, DataImage* image, std::string* error)
+bool assembleCourseRecords(const std::string& records, int course, DataImage* image, std::string* error)
 {
     Assembly assembly(splitLines(records), image, error);
-    return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{level, true, 0, 0, ""});
+    return assembly.parse() && assembly.placeLabels() && assembly.emit(Place{course, true, 0, 0, ""});
 }
+
+}  // namespace qxl

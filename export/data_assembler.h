@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 // A value that does not fit its field: a byte outside -128..255 or a word
 // outside -32768..65535.  The assembler keeps its low bits, as an assembler
 // that only warns would.
 struct FieldMisfit {
-    int level;            // course 1..18; 0 in the data header
+    int course;            // course 1..18; 0 in the data header
     int record;           // the record's number in its course, from 1; 0 for the header and count byte
     std::string comment;  // the comment line that names the record, in UTF-8; empty when none
     std::string field;    // what the field means (record_fields.h)
@@ -45,6 +47,8 @@ bool assembleDataSection(const std::string& source, DataImage* image, std::strin
 
 // Assembles the records of one course as the export writes them between a
 // course's count byte and its end label (no labels), reporting misfits as
-// course `level`.  Same failures as assembleDataSection, except that no SOD
+// course `course`.  Same failures as assembleDataSection, except that no SOD
 // or EOD is looked for.
-bool assembleCourseRecords(const std::string& records, int level, DataImage* image, std::string* error);
+bool assembleCourseRecords(const std::string& records, int course, DataImage* image, std::string* error);
+
+}  // namespace qxl

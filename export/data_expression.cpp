@@ -3,6 +3,8 @@
 
 #include "export/ascii.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr long long VALUE_LIMIT = 1LL << 40;
@@ -170,3 +172,5 @@ bool evaluateExpression(std::string_view text, const LabelTable& labels, long lo
     *value = v;
     return true;
 }
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace qxl {
+
 using LabelTable = std::map<std::string, long long, std::less<>>;
 
 // Evaluates `text` with the label values in `labels`.  Division truncates
@@ -14,3 +16,5 @@ using LabelTable = std::map<std::string, long long, std::less<>>;
 // unknown label, a division by zero or a value beyond 2^40 in magnitude
 // (nothing in a course comes near it; the limit keeps the arithmetic exact).
 bool evaluateExpression(std::string_view text, const LabelTable& labels, long long* value, std::string* error);
+
+}  // namespace qxl

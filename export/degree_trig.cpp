@@ -1,8 +1,10 @@
 // The whole-degree cos, sin and tan table of the wall encoding.
 #include "export/degree_trig.h"
 
-#include "editor/editor_globals.h"
+#include "model/circle_constant.h"
 #include "model/extended_precision.h"
+
+namespace qxl {
 
 namespace {
 
@@ -206,3 +208,5 @@ double degreeArgument(int degrees)
 {
     return static_cast<double>(static_cast<Extended>(degrees) * static_cast<Extended>(PI) / 180);
 }
+
+}  // namespace qxl

@@ -11,6 +11,8 @@
 // 80-bit results.
 #pragma once
 
+namespace qxl {
+
 // The three values for one angle.
 struct DegreeTrig {
     double cos, sin, tan;
@@ -23,3 +25,5 @@ const DegreeTrig& degreeTrig(int degrees);
 // The double the table's entries are taken of: degrees * PI / 180 formed in
 // extended precision, then rounded to double.  For the test of the table.
 double degreeArgument(int degrees);
+
+}  // namespace qxl

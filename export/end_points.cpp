@@ -5,6 +5,8 @@
 #include "export/wall_encoding.h"
 #include "model/slope.h"
 
+namespace qxl {
+
 void exportEndPt(std::string* text, int angle, long x, long y, const element* pLev)
 {
     exportEndPt(text, angle, x, y, findSlope(pLev));
@@ -38,3 +40,5 @@ void exportEndPt(std::string* text, int angle, long x, long y, CourseSlope slope
         putText(text, "\n");
     }
 }
+
+}  // namespace qxl

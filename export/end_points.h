@@ -8,6 +8,8 @@
 #include "model/element.h"
 #include "model/slope.h"
 
+namespace qxl {
+
 // Appends to *text the end-point record of the point (x, y) (unshifted course
 // coordinates) of a wall exported at `angle` (0..179): type 2 on flat ground,
 // type 6 with the ground height when BackeOfs finds the point on the slope of
@@ -17,3 +19,5 @@ void exportEndPt(std::string* text, int angle, long x, long y, const element* pL
 // exportEndPt with the course's slope found beforehand (findSlope), so that a
 // course's walls cost one search for it.  Same text.
 void exportEndPt(std::string* text, int angle, long x, long y, CourseSlope slope);
+
+}  // namespace qxl

@@ -2,14 +2,16 @@
 #include "export/export_check.h"
 
 #include "export/course_records.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "model/wall_kind.h"
+
+namespace qxl {
 
 namespace {
 
 // A wall with exactly one end on the slope has no height at the other end,
 // and the game cannot place it.
-bool hasInvalidWall(element* course)
+bool hasInvalidWall(const element* course)
 {
     // Without a slope every lookup gives -1.
     const CourseSlope slope = findSlope(course);
@@ -22,13 +24,15 @@ bool hasInvalidWall(element* course)
 
 }  // namespace
 
-ExportCheck checkExport()
+ExportCheck checkExport(const Project& project)
 {
     // Courses fill the table from course 1 without gaps, so course 18 tells.
-    if (pLevels[MAX_LEVELS - 1] == nullptr) return {ExportRefusal::MissingLevels, 0};
-    for (int n = 1; n <= MAX_LEVELS; n++)
-        if (hasInvalidWall(pLevels[n - 1])) return {ExportRefusal::InvalidWall, n};
-    for (int n = 1; n <= MAX_LEVELS; n++)
-        if (courseRecordCount(pLevels[n - 1]) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n};
+    if (project.course(MAX_COURSES) == nullptr) return {ExportRefusal::MissingCourses, 0};
+    for (int n = 1; n <= MAX_COURSES; n++)
+        if (hasInvalidWall(project.course(n))) return {ExportRefusal::InvalidWall, n};
+    for (int n = 1; n <= MAX_COURSES; n++)
+        if (courseRecordCount(project.course(n)) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n};
     return {ExportRefusal::None, 0};
 }
+
+}  // namespace qxl

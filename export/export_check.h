@@ -3,16 +3,22 @@
 // course may hold more records than its one count byte can count.
 #pragma once
 
+#include "model/project.h"
+
+namespace qxl {
+
 // What refuses a project, in the order the checks run.
-enum class ExportRefusal { None, MissingLevels, InvalidWall, TooManyRecords };
+enum class ExportRefusal { None, MissingCourses, InvalidWall, TooManyRecords };
 
 struct ExportCheck {
     ExportRefusal refusal;
-    int level;  // the first course (1..18) concerned; 0 for None and MissingLevels
+    int course;  // the first course (1..18) concerned; 0 for None and MissingCourses
 };
 
-// Checks pLevels: first that all 18 courses exist (course 18 does), then every course with a
-// slope for its first invalid wall, then every course's record count against
-// MAX_COURSE_RECORDS.  Returns the first refusal found, or ExportRefusal::None.
-// Reads the course table only.
-ExportCheck checkExport();
+// Checks `project`: first that all 18 courses exist (course 18 does), then
+// every course with a slope for its first invalid wall, then every course's
+// record count against MAX_COURSE_RECORDS.  Returns the first refusal found,
+// or ExportRefusal::None.  Reads only.
+ExportCheck checkExport(const Project& project);
+
+}  // namespace qxl

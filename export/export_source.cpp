@@ -2,18 +2,19 @@
 #include "export/export_source.h"
 
 #include "export/source_frame.h"
-#include "model/course_table.h"
 
-bool Export(std::string* text, ExportFailure* why)
+namespace qxl {
+
+bool Export(const Project& project, std::string* text, ExportFailure* why)
 {
     text->clear();
     writeProgram(text);
     writeOffsetTable(text);
-    for (int n = 1; n <= MAX_LEVELS; n++) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
         writeCourseHead(text, n);
-        MissingElement missing = writeCourseRecords(text, pLevels[n - 1]);
+        MissingElement missing = writeCourseRecords(text, project.course(n));
         if (missing != MissingElement::None) {
-            why->level = n;
+            why->course = n;
             why->missing = missing;
             return false;
         }
@@ -22,3 +23,5 @@ bool Export(std::string* text, ExportFailure* why)
     writeSourceEnd(text);
     return true;
 }
+
+}  // namespace qxl

@@ -1,23 +1,31 @@
-// The whole export source, ZQXLEVEL.Z80, built in memory from the course
-// table, so that the file is only ever replaced by a complete text.
+// The whole export source, ZQXLEVEL.Z80, built in memory from the
+// project, so that the file is only ever replaced by a complete text.
 #pragma once
 
 #include <string>
 
 #include "export/course_records.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// The export file, in the current directory.  Its name is fixed: the
+// calculator program and the game expect it.
+constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 
 // Why a project could not be written: the course (1..18) that lacks its
 // start plate or its hole.
 struct ExportFailure {
-    int level;
+    int course;
     MissingElement missing;
 };
 
-// Builds the source of all 18 courses of pLevels into *text (replacing what
+// Builds the source of all 18 courses of `project` into *text (replacing what
 // it held), with CR LF line ends, ISO 8859-1 comments and no line end after
 // the last ".end".  Returns true when the text is complete.  Returns false
 // when a course lacks its start plate or hole and sets *why; *text then holds
-// what was written up to that point.  Reads the course table only: no course,
-// nor level, pBas, banX or any other editor state, is changed.  The checks of
+// what was written up to that point.  Reads the project only.  The checks of
 // export_check.h are the caller's.
-bool Export(std::string* text, ExportFailure* why);
+bool Export(const Project& project, std::string* text, ExportFailure* why);
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+namespace qxl {
+
 namespace {
 
 struct Field {
@@ -78,3 +80,5 @@ std::string headerFieldName(int offset)
     if (offset >= 0 && offset < 2 * COURSE_COUNT) return "offset of course " + std::to_string(offset / 2 + 1);
     return "byte " + std::to_string(offset + HEADER_SIGNATURE + HEADER_VERSION + 1) + " of the data header";
 }
+
+}  // namespace qxl

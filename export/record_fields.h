@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qxl {
+
 constexpr int RECORD_SIZE = 12;
 
 // Returns the English name of the field that covers byte `offset` (0..11) of
@@ -15,3 +17,5 @@ std::string recordFieldName(int type, int offset);
 // Returns the name of the field at byte `offset` of the data header: the
 // letters "QXL", the format word and the 18 course offsets.
 std::string headerFieldName(int offset);
+
+}  // namespace qxl

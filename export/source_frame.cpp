@@ -2,7 +2,9 @@
 #include "export/source_frame.h"
 
 #include "export/source_text.h"
-#include "model/course_table.h"
+#include "model/project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -36,7 +38,7 @@ void writeProgram(std::string* text)
 
 void writeOffsetTable(std::string* text)
 {
-    for (int n = 1; n <= MAX_LEVELS; n++) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
         putText(text, ".DW\t43 + Lev");
         putNumber(text, n);
         putText(text, " - Levs\n");
@@ -66,3 +68,5 @@ void writeSourceEnd(std::string* text)
 {
     putText(text, "EOD:\n\n.end\n.end");
 }
+
+}  // namespace qxl

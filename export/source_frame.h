@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Appends the program: the assembly header, the Z80 code that deletes
 // QXLEVEL and, unless Ans is 0, creates it again from the bytes SOD..EOD, the
 // variable's name, the label SOD and the data header's "QXL" and word 1.
@@ -25,3 +27,5 @@ void writeCourseEnd(std::string* text, int n);
 // Appends the label EOD and the end directives.  The text ends with ".end"
 // and no line end.
 void writeSourceEnd(std::string* text);
+
+}  // namespace qxl

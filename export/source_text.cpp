@@ -3,6 +3,8 @@
 
 #include <charconv>
 
+namespace qxl {
+
 void putText(std::string* text, const char* piece)
 {
     // Translated through a small buffer: one append per piece instead of one
@@ -36,3 +38,5 @@ void putNumber(std::string* text, long long value)
     std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
     text->append(digits, static_cast<std::size_t>(r.ptr - digits));
 }
+
+}  // namespace qxl

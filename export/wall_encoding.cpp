@@ -1,12 +1,15 @@
 // The calculator's line encoding of walls and wall end points.
 #include "export/wall_encoding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
-#include "editor/editor_globals.h"
 #include "export/degree_trig.h"
-#include "toolkit/scaled.h"
+#include "model/circle_constant.h"
+#include "model/rounding.h"
+
+namespace qxl {
 
 namespace {
 
@@ -28,8 +31,8 @@ WallLine horizontalAt(long y, long x1, long x2, long sx, long sy, long fx, long 
     w.angle = 0;
     w.X = 0;
     w.Y = y + WALL_FRAME_SHIFT;
-    w.start = min(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
-    w.slut = max(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
+    w.start = minNonNegative(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
+    w.end = std::max(static_cast<int>(x1), static_cast<int>(x2)) + WALL_FRAME_SHIFT;
     w.sx = sx;
     w.sy = sy;
     w.fx = fx;
@@ -43,8 +46,8 @@ WallLine verticalAt(long x, long y1, long y2, long sx, long sy, long fx, long fy
     w.angle = 90;
     w.X = x + WALL_FRAME_SHIFT;
     w.Y = 0;
-    w.start = min(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
-    w.slut = max(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
+    w.start = minNonNegative(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
+    w.end = std::max(static_cast<int>(y1), static_cast<int>(y2)) + WALL_FRAME_SHIFT;
     w.sx = sx;
     w.sy = sy;
     w.fx = fx;
@@ -76,8 +79,8 @@ WallLine slanted(long x1, long y1, long x2, long y2)
 
     // The angle is rounded to whole degrees first, so a steep or flat wall is
     // stored axis-parallel at its smaller coordinate.
-    if (angle == 90) return vertical(min(static_cast<int>(x1), static_cast<int>(x2)), x1, y1, x2, y2);
-    if (angle == 0) return horizontalAt(min(static_cast<int>(y1), static_cast<int>(y2)), x1, x2, X1, Y1, X2, Y2);
+    if (angle == 90) return vertical(minNonNegative(static_cast<int>(x1), static_cast<int>(x2)), x1, y1, x2, y2);
+    if (angle == 0) return horizontalAt(minNonNegative(static_cast<int>(y1), static_cast<int>(y2)), x1, x2, X1, Y1, X2, Y2);
 
     const DegreeTrig& a = degreeTrig(angle);
     const Extended ex = X1 + WALL_FRAME_SHIFT, ey = Y1 + WALL_FRAME_SHIFT;
@@ -98,13 +101,13 @@ WallLine slanted(long x1, long y1, long x2, long y2)
     // The rounded angle means the line need not pass exactly through
     // (X2, Y2); its distance is taken all the same.
     w.start = distance(X1 + WALL_FRAME_SHIFT - w.X, Y1 + WALL_FRAME_SHIFT - w.Y);
-    w.slut = distance(X2 + WALL_FRAME_SHIFT - w.X, Y2 + WALL_FRAME_SHIFT - w.Y);
+    w.end = distance(X2 + WALL_FRAME_SHIFT - w.X, Y2 + WALL_FRAME_SHIFT - w.Y);
     w.sx = X1;
     w.sy = Y1;
     w.fx = X2;
     w.fy = Y2;
-    if (w.start > w.slut) {
-        std::swap(w.start, w.slut);
+    if (w.start > w.end) {
+        std::swap(w.start, w.end);
         std::swap(w.sx, w.fx);
         std::swap(w.sy, w.fy);
     }
@@ -115,7 +118,7 @@ WallLine slanted(long x1, long y1, long x2, long y2)
 
 int roundSingle(Extended v)
 {
-    return round(static_cast<float>(v));
+    return roundHalfUp(static_cast<float>(v));
 }
 
 WallLine encodeWall(long x1, long y1, long x2, long y2)
@@ -161,3 +164,5 @@ EndPointLine encodeEndPoint(int angle, long x, long y)
     e.start = distance(x + WALL_FRAME_SHIFT - e.fX, y + WALL_FRAME_SHIFT - e.fY);
     return e;
 }
+
+}  // namespace qxl

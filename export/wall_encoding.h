@@ -19,6 +19,8 @@
 
 #include "model/extended_precision.h"
 
+namespace qxl {
+
 // Course coordinates are shifted by this much on both axes in the wall frame.
 constexpr long WALL_FRAME_SHIFT = 10;
 
@@ -26,11 +28,11 @@ constexpr long WALL_FRAME_SHIFT = 10;
 int roundSingle(Extended v);
 
 // A wall in the line encoding.  The start end is the end at distance `start`
-// (start <= slut), in unshifted course coordinates; the far end is the other.
+// (start <= end), in unshifted course coordinates; the far end is the other.
 struct WallLine {
     int angle;              // 0..179
     long long X, Y;         // crossing point in the wall frame; one is 0
-    long long start, slut;  // distances from (X, Y) to the two ends
+    long long start, end;  // distances from (X, Y) to the two ends
     long sx, sy;            // start end (course coordinates)
     long fx, fy;            // far end (course coordinates)
 };
@@ -53,3 +55,5 @@ struct EndPointLine {
 // Encodes the end point (x, y) (unshifted 16-bit course values) of a wall
 // whose exported angle is `angle` (0..179).
 EndPointLine encodeEndPoint(int angle, long x, long y);
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include <limits>
 #include <utility>
 
+namespace qxl {
+
 namespace {
 
 // The x87 extended format's exponent range for normal numbers.
@@ -392,3 +394,5 @@ Extended sin(Extended a)
 {
     return Extended::fromLongDouble(std::sin(a.toLongDouble()));
 }
+
+}  // namespace qxl

@@ -16,6 +16,8 @@
 #include <cstdint>
 #include <type_traits>
 
+namespace qxl {
+
 class Extended {
 public:
     constexpr Extended() = default;
@@ -104,3 +106,5 @@ private:
 // the last bits may differ); they serve the drawing, never the export.
 Extended cos(Extended a);
 Extended sin(Extended a);
+
+}  // namespace qxl

@@ -17,6 +17,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+namespace qxl {
+
 namespace {
 
 // Temporary files are ".qxltmp.PID.XXXXXX": short, whatever the target's
@@ -385,3 +387,5 @@ bool fileExists(const std::string& path)
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
 }
+
+}  // namespace qxl

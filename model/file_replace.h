@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace qxl {
+
 struct ReplaceOptions {
     bool replaceReadOnly = false;  // also replace a regular file without write permission
 };
@@ -51,3 +53,5 @@ bool writeTarget(const std::string& path, std::string* target, std::string* erro
 
 // Whether something exists under `path` (a file that cannot be read counts).
 bool fileExists(const std::string& path);
+
+}  // namespace qxl

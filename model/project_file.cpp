@@ -8,6 +8,10 @@
 #include <istream>
 #include <sstream>
 
+#include "model/course_list.h"
+
+namespace qxl {
+
 namespace {
 
 constexpr int LINK_OFFSET = 2 + 2 * ELEMENT_SLOTS;  // after id and coords
@@ -55,34 +59,26 @@ element* decodeRecord(const unsigned char buf[PROJECT_RECORD_SIZE], bool* more)
     return e;
 }
 
-void releaseTable(element* table[MAX_LEVELS])
-{
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        freeList(table[k]);
-        table[k] = nullptr;
-    }
-}
-
 }  // namespace
 
-std::string serializeProject(element* const levels[MAX_LEVELS])
+std::string serializeProject(const Project& project)
 {
     std::string out(1, static_cast<char>(PROJECT_VERSION));
-    for (int k = 0; k < MAX_LEVELS && levels[k] != nullptr; k++)
-        for (const element* e = levels[k]; e != nullptr; e = e->pNext) putRecord(out, *e);
+    for (int n = 1; n <= MAX_COURSES && project.course(n) != nullptr; n++)
+        for (const element* e = project.course(n); e != nullptr; e = e->pNext) putRecord(out, *e);
     return out;
 }
 
-LoadResult readProject(std::istream& in, element* out[MAX_LEVELS])
+LoadResult readProject(std::istream& in, Project* out)
 {
-    for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+    out->clear();
 
     char version = 0;
     if (!in.get(version) || static_cast<unsigned char>(version) != PROJECT_VERSION)
         return LoadResult::WrongVersion;
 
     unsigned char buf[PROJECT_RECORD_SIZE];
-    for (int k = 0; k < MAX_LEVELS; k++) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
         std::streamsize got = readRecordBytes(in, buf);
         if (got == 0 && !in.bad()) break;  // the normal end after the last course
         bool more = true;
@@ -91,11 +87,12 @@ LoadResult readProject(std::istream& in, element* out[MAX_LEVELS])
             if (got != PROJECT_RECORD_SIZE || in.bad()) {
                 // Cut off inside a record, or before the record that would
                 // have closed this course: the file is not a whole project.
-                releaseTable(out);
+                out->clear();
                 return LoadResult::Damaged;
             }
             element* e = decodeRecord(buf, &more);
-            if (last == nullptr) out[k] = e;
+            // Linked in at once, so that the project owns every record read.
+            if (last == nullptr) out->setCourse(n, e);
             else last->pNext = e;
             last = e;
             if (more) got = readRecordBytes(in, buf);
@@ -104,18 +101,20 @@ LoadResult readProject(std::istream& in, element* out[MAX_LEVELS])
     return LoadResult::Loaded;
 }
 
-LoadResult parseProject(const std::string& bytes, element* out[MAX_LEVELS])
+LoadResult parseProject(const std::string& bytes, Project* out)
 {
     std::istringstream in(bytes, std::ios::in | std::ios::binary);
     return readProject(in, out);
 }
 
-LoadResult readProjectFile(const char* path, element* out[MAX_LEVELS])
+LoadResult readProjectFile(const char* path, Project* out)
 {
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in) {
-        for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+        out->clear();
         return LoadResult::CannotOpen;
     }
     return readProject(in, out);
 }
+
+}  // namespace qxl

@@ -2,6 +2,9 @@
 #include "model/slope.h"
 
 #include "model/extended_precision.h"
+#include "model/records.h"
+
+namespace qxl {
 
 CourseSlope findSlope(const element* base)
 {
@@ -20,8 +23,8 @@ int BackeOfs(long x, long y, CourseSlope course)
     const element* slope = course.record;
     if (slope == nullptr) return -1;
 
-    long x0 = slope->coords[0], y0 = slope->coords[1];
-    long length = slope->coords[2], width = slope->coords[3], height = slope->coords[4];
+    long x0 = slopeX(*slope), y0 = slopeY(*slope);
+    long length = slopeLength(*slope), width = slopeWidth(*slope), height = slopeHeight(*slope);
     if (x < x0 || y < y0 || x > x0 + length || y > y0 + width) return -1;
     if (length == 0) return 0;
     // The quotient is rounded to 64 bits before the product is formed, so the
@@ -31,3 +34,5 @@ int BackeOfs(long x, long y, CourseSlope course)
     Extended h = static_cast<Extended>(x - x0) * ratio;
     return static_cast<int>(h);
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include "model/element.h"
 
+namespace qxl {
+
 // The slope record that every lookup of one course uses, found once, so that
 // a pass over a course's records costs one search for it instead of one per
 // point.  A null record means the course has no slope.
@@ -24,3 +26,5 @@ int BackeOfs(long x, long y, const element* base);
 // BackeOfs with the slope found beforehand: for `slope` = findSlope(base) it
 // gives exactly BackeOfs(x, y, base), in constant time.  Reads only.
 int BackeOfs(long x, long y, CourseSlope slope);
+
+}  // namespace qxl

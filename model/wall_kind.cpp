@@ -1,11 +1,16 @@
 // Wall classification by the slope lookup at both ends.
 #include "model/wall_kind.h"
 
+#include "model/records.h"
+
+namespace qxl {
+
 WallKind classifyWall(const element* wall, CourseSlope slope)
 {
-    const std::int16_t* c = wall->coords;
-    bool on1 = BackeOfs(c[0], c[1], slope) != -1;
-    bool on2 = BackeOfs(c[2], c[3], slope) != -1;
+    bool on1 = BackeOfs(wallX1(*wall), wallY1(*wall), slope) != -1;
+    bool on2 = BackeOfs(wallX2(*wall), wallY2(*wall), slope) != -1;
     if (on1 != on2) return WallKind::Invalid;
     return on1 ? WallKind::InSlope : WallKind::Flat;
 }
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 #include "model/element.h"
 #include "model/slope.h"
 
+namespace qxl {
+
 enum class WallKind {
     Flat,     // neither end on the slope
     InSlope,  // both ends on the slope
@@ -15,3 +17,5 @@ enum class WallKind {
 // then at end 2, with `slope` the course's slope (findSlope of its list), so
 // that classifying every wall of a course stays linear.  Reads only.
 WallKind classifyWall(const element* wall, CourseSlope slope);
+
+}  // namespace qxl

@@ -3,12 +3,15 @@
 
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -22,28 +25,28 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u);
-        freeAllLevels();
+        project().clear();
     }
 };
 
 TEST_F(CourseNavTest, ZoomIsTheLargestThatFitsAndTheCourseIsCentred)
 {
     const struct {
-        int w, h, pxl, winX, winY;
+        int w, h, zoom, originX, originY;
     } table[] = {
         {94, 62, 4, 323, 315},   {239, 79, 4, 33, 349},  {240, 79, 3, 151, 310}, {239, 80, 3, 152, 311},
         {329, 115, 2, 182, 306}, {504, 100, 1, 259, 241}, {1018, 379, 1, 2, 381},
     };
     for (const auto& row : table) {
-        banX = row.w;
-        banY = row.h;
-        setPXL();
-        setWinPos();
-        EXPECT_EQ(PXL, row.pxl) << row.w << "x" << row.h;
-        EXPECT_EQ(winX, row.winX) << row.w << "x" << row.h;
-        EXPECT_EQ(winY, row.winY) << row.w << "x" << row.h;
-        EXPECT_EQ(lineX, row.w / 2);
-        EXPECT_EQ(lineY, row.h / 2);
+        session().courseWidth = row.w;
+        session().courseHeight = row.h;
+        setPXL(session());
+        setWinPos(session());
+        EXPECT_EQ(session().zoom, row.zoom) << row.w << "x" << row.h;
+        EXPECT_EQ(session().originX, row.originX) << row.w << "x" << row.h;
+        EXPECT_EQ(session().originY, row.originY) << row.w << "x" << row.h;
+        EXPECT_EQ(session().nextWallX, row.w / 2);
+        EXPECT_EQ(session().nextWallY, row.h / 2);
     }
 }
 
@@ -57,18 +60,18 @@ TEST_F(CourseNavTest, NewCourseAsksItsSizeAndKeepsOnlyItsBase)
         }
         if (stage == 2) seen.push_back(screenText(30, MaxY / 2 + 55, PROMPT_CELLS));
     });
-    startFirstLevel();
+    startFirstCourse(session(), project());
     const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)", "Y: 1_     (62..379)"};
     EXPECT_EQ(seen, want);
-    ASSERT_NE(pLevels[0], nullptr);
-    EXPECT_EQ(pBas, pLevels[0]);
-    EXPECT_EQ(pCur, pBas);
-    EXPECT_EQ(pBas->pNext, nullptr);
-    EXPECT_EQ(pBas->id, ID_BASE);
-    EXPECT_EQ(pBas->coords[0], 200 - 94);
-    EXPECT_EQ(pBas->coords[1], 70 - 62);
-    EXPECT_EQ(banX, 200);
-    EXPECT_EQ(PXL, 4);
+    ASSERT_NE(project().course(1), nullptr);
+    EXPECT_EQ(session().pBas, project().course(1));
+    EXPECT_EQ(session().pCur, session().pBas);
+    EXPECT_EQ(session().pBas->pNext, nullptr);
+    EXPECT_EQ(session().pBas->id, ID_BASE);
+    EXPECT_EQ(session().pBas->coords[0], 200 - 94);
+    EXPECT_EQ(session().pBas->coords[1], 70 - 62);
+    EXPECT_EQ(session().courseWidth, 200);
+    EXPECT_EQ(session().zoom, 4);
 }
 
 TEST_F(CourseNavTest, NextCreatesTheCourseAndPreviousReturnsToTheOldOne)
@@ -76,25 +79,25 @@ TEST_F(CourseNavTest, NextCreatesTheCourseAndPreviousReturnsToTheOldOne)
     makeCourse(300, 100, 3);
     element* hole = addRecord(ID_HOLE, {0, 0, 0, 5, 5});
     pushKeys("100" + K_ENTER + "70" + K_ENTER);
-    handleMenu(CMD_NEXT_LEVEL, nullptr);
-    EXPECT_EQ(level, 4);
-    ASSERT_NE(pLevels[3], nullptr);
-    EXPECT_EQ(pBas, pLevels[3]);
-    EXPECT_EQ(banX, 100);
-    EXPECT_EQ(PXL, 4);
+    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    EXPECT_EQ(session().course, 4);
+    ASSERT_NE(project().course(4), nullptr);
+    EXPECT_EQ(session().pBas, project().course(4));
+    EXPECT_EQ(session().courseWidth, 100);
+    EXPECT_EQ(session().zoom, 4);
 
-    handleMenu(CMD_PREV_LEVEL, nullptr);
-    EXPECT_EQ(level, 3);
-    EXPECT_EQ(pBas, pLevels[2]);
-    EXPECT_EQ(pCur, hole) << "new records go after the last one of this course";
-    EXPECT_EQ(banX, 300);
-    EXPECT_EQ(banY, 100);
-    EXPECT_EQ(PXL, 3);
-    EXPECT_EQ(lineX, 150);
+    handleMenu(session(), project(), CMD_PREV_COURSE, nullptr);
+    EXPECT_EQ(session().course, 3);
+    EXPECT_EQ(session().pBas, project().course(3));
+    EXPECT_EQ(session().pCur, hole) << "new records go after the last one of this course";
+    EXPECT_EQ(session().courseWidth, 300);
+    EXPECT_EQ(session().courseHeight, 100);
+    EXPECT_EQ(session().zoom, 3);
+    EXPECT_EQ(session().nextWallX, 150);
 
-    handleMenu(CMD_NEXT_LEVEL, nullptr);  // course 4 exists now: no question
-    EXPECT_EQ(level, 4);
-    EXPECT_EQ(banX, 100);
+    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);  // course 4 exists now: no question
+    EXPECT_EQ(session().course, 4);
+    EXPECT_EQ(session().courseWidth, 100);
 }
 
 TEST_F(CourseNavTest, ACourseWithoutBaseRecordGetsANewSize)
@@ -104,23 +107,23 @@ TEST_F(CourseNavTest, ACourseWithoutBaseRecordGetsANewSize)
     odd->id = ID_HOLE;
     odd->pNext = newElement();
     odd->pNext->id = ID_WALL;
-    pLevels[1] = odd;
+    project().setCourse(2, odd);
     pushKeys("120" + K_ENTER + "80" + K_ENTER);
-    handleMenu(CMD_NEXT_LEVEL, nullptr);
-    EXPECT_EQ(pBas, odd);
-    EXPECT_EQ(pBas->id, ID_BASE);
-    EXPECT_EQ(pBas->pNext, nullptr);
-    EXPECT_EQ(banX, 120);
+    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    EXPECT_EQ(session().pBas, odd);
+    EXPECT_EQ(session().pBas->id, ID_BASE);
+    EXPECT_EQ(session().pBas->pNext, nullptr);
+    EXPECT_EQ(session().courseWidth, 120);
 }
 
 TEST_F(CourseNavTest, StepsNeverLeaveTheTable)
 {
     makeCourse(100, 70, 1);
-    handleMenu(CMD_PREV_LEVEL, nullptr);
-    EXPECT_EQ(level, 1);
+    handleMenu(session(), project(), CMD_PREV_COURSE, nullptr);
+    EXPECT_EQ(session().course, 1);
     makeCourse(100, 70, 18);
-    handleMenu(CMD_NEXT_LEVEL, nullptr);
-    EXPECT_EQ(level, 18);
+    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    EXPECT_EQ(session().course, 18);
 }
 
 TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
@@ -129,17 +132,19 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
     addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
     bool asked = false;
     pushStages({K_UP + "x" + K_ESC, "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
-    handleMenu(CMD_QUIT, nullptr);
+    handleMenu(session(), project(), CMD_QUIT, nullptr);
     setKeysExhaustedHandler(nullptr);
     EXPECT_TRUE(asked);
-    EXPECT_FALSE(isExit);
-    EXPECT_NE(pLevels[0], nullptr);
-    EXPECT_EQ(countElements(pBas), 2);
+    EXPECT_FALSE(session().isExit);
+    EXPECT_NE(project().course(1), nullptr);
+    EXPECT_EQ(countElements(session().pBas), 2);
 
     pushKeys("J");
-    handleMenu(CMD_QUIT, nullptr);
-    EXPECT_TRUE(isExit);
-    for (element* head : pLevels) EXPECT_EQ(head, nullptr);
+    handleMenu(session(), project(), CMD_QUIT, nullptr);
+    EXPECT_TRUE(session().isExit);
+    for (int n = 1; n <= MAX_COURSES; n++) EXPECT_EQ(project().course(n), nullptr) << "course " << n;
 }
 
 }  // namespace
+
+}  // namespace qxl

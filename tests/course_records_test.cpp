@@ -11,9 +11,13 @@
 
 #include "export/course_records.h"
 #include "export/wall_encoding.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_builder.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/export_reader.h"
+
+namespace qxl {
 
 namespace {
 
@@ -176,7 +180,7 @@ void PrintTo(const RecordCase& c, std::ostream* os)
 
 class CourseRecords : public ::testing::TestWithParam<RecordCase> {
 protected:
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 TEST_P(CourseRecords, WritesTheRecordsOfTheCourse)
@@ -184,16 +188,16 @@ TEST_P(CourseRecords, WritesTheRecordsOfTheCourse)
     const RecordCase& c = GetParam();
     std::vector<Rec> elements = {PLATE, HOLE};
     elements.insert(elements.end(), c.elements.begin(), c.elements.end());
-    setLevel(1, buildCourse(6, 8, elements));
+    project().setCourse(1, buildCourse(6, 8, elements));
 
     MissingElement missing = MissingElement::Hole;
     std::string decoded;
-    std::vector<Record> records = written(pLevels[0], &missing, &decoded);
+    std::vector<Record> records = written(project().course(1), &missing, &decoded);
 
     EXPECT_EQ(missing, MissingElement::None);
     EXPECT_EQ(describe(records), join({c.window, START}, c.after));
     expectLayout(records);
-    EXPECT_EQ(courseRecordCount(pLevels[0]), static_cast<int>(records.size()));
+    EXPECT_EQ(courseRecordCount(project().course(1)), static_cast<int>(records.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CourseRecords, ::testing::ValuesIn(CASES),
@@ -206,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CourseRecords, ::testing::ValuesIn(CASES),
 
 class CourseRecordStops : public ::testing::Test {
 protected:
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 // The comment and type byte, and for a missing hole the start plate's
@@ -225,10 +229,10 @@ TEST_F(CourseRecordStops, StopsAtAMissingStartPlateOrHole)
          "\n; Starplatta och hål:\n.DB\t1\n.DB\t2\n.DW\t50\n.DW\t10\n"},
     };
     for (const Stop& s : stops) {
-        setLevel(1, buildCourse(6, 8, s.elements));
+        project().setCourse(1, buildCourse(6, 8, s.elements));
         MissingElement missing = MissingElement::None;
         std::string decoded;
-        written(pLevels[0], &missing, &decoded);
+        written(project().course(1), &missing, &decoded);
         EXPECT_EQ(missing, s.missing);
         const std::string ending = s.ending;
         ASSERT_GE(decoded.size(), ending.size());
@@ -246,7 +250,7 @@ TEST_F(CourseRecordStops, CourseWithoutBaseRecordWritesSizeZero)
 {
     element* course = buildCourse(0, 0, {PLATE, HOLE});
     course->id = ID_WALL;  // the head is now a (degenerate) wall, not a base
-    setLevel(1, course);
+    project().setCourse(1, course);
     MissingElement missing = MissingElement::Hole;
     std::string decoded;
     std::vector<Record> records = written(course, &missing, &decoded);
@@ -298,3 +302,5 @@ TEST(WallEncodingExtremes, AnyValuesGiveWellFormedRecords)
 }
 
 }  // namespace
+
+}  // namespace qxl

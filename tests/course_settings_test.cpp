@@ -9,13 +9,15 @@
 #include <vector>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -49,9 +51,9 @@ TEST_P(SettingsPaths, StoreWhatTheStepsEndedWith)
     const SettingsCase& c = GetParam();
     run(CMD_SETTINGS, nullptr, {c.keys});
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTSCREEN}));
-    EXPECT_EQ(pCur, pTemp);
-    EXPECT_EQ(slotsOf(pCur), c.slots);
-    drawBasic(pBas);
+    EXPECT_EQ(session().pCur, session().pTemp);
+    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    drawBasic(session(), session().pBas);
     EXPECT_EQ(listedLine(1), c.listed[0]);
     EXPECT_EQ(listedLine(2), c.listed[1]);
 }
@@ -65,7 +67,8 @@ const SettingsCase SETTINGS_CASES[] = {
     {"EscAfterAChangeStoresTheStandard",
      K_ENTER + times(15, "-") + K_ESC + "+" + K_ESC + "++" + K_ENTER, {0, 0, -1, -1, 2, 0, 0},
      {"Startskärm (x: 0, y: 0)   Bollvinkel: 2°", ""}},
-    // The corner may go up to (banX, banY); Esc does not end the position step.
+    // The corner may go up to the course size; Esc does not end the position
+    // step.
     {"UpperBounds",
      times(100, K_RIGHT) + K_ESC + times(70, K_UP) + K_ENTER + times(31, "+") + K_ENTER +
          times(151, "+") + K_ENTER + times(400, "+") + K_ENTER,
@@ -119,7 +122,7 @@ TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKe
                             {ANGLE_TITLE, HELP, "0°"},
                             {ANGLE_TITLE, HELP, "1°"},
                         });
-    EXPECT_EQ(slotsOf(pCur), (Slots{0, 0, 971, -1, 1, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{0, 0, 971, -1, 1, 0, 0}));
 }
 
 TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
@@ -158,7 +161,7 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
     // Units on the line of angle 0 from the plate at (50, 40), and of 90.
     auto isGrey = [](long x, long y) {
         Box b = unitBox(x, y, x, y);
-        return countColor(b.left, b.top, b.right, b.bottom, LIGHTGRAY) == PXL * PXL;
+        return countColor(b.left, b.top, b.right, b.bottom, LIGHTGRAY) == session().zoom * session().zoom;
     };
     std::vector<bool> right, up;
     auto look = [&](int) {
@@ -170,14 +173,14 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
     // starts at 0 (right), and 90 "+" turn the line upwards.
     EXPECT_EQ(right, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(up, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(pCur->coords[4], 90);
+    EXPECT_EQ(session().pCur->coords[4], 90);
 }
 
 TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
 {
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_SETTINGS, nullptr, {K_ENTER + times(15, "-") + K_ENTER + K_ESC + K_ESC});
-    element* screen = pCur;
+    element* screen = session().pCur;
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN}));
 
     // A later record does not move the start screen, and the second run
@@ -188,7 +191,7 @@ TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].area.value, "95.5 %");
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN, ID_HOLE}));
-    EXPECT_EQ(pTemp, screen);
+    EXPECT_EQ(session().pTemp, screen);
     EXPECT_EQ(slotsOf(screen), (Slots{1, 0, 955, -1, -1, 0, 0}));
 }
 
@@ -199,7 +202,7 @@ TEST_F(CourseSettingsTest, ARemovedStartScreenComesBackWithDefaultsAtTheEnd)
     run(CMD_REMOVE, nullptr, {K_ENTER});
     run(CMD_SETTINGS, nullptr, {K_ENTER + K_ESC + K_ESC + K_ESC});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_STARTSCREEN}));
-    EXPECT_EQ(slotsOf(pCur), (Slots{0, 0, -1, -1, -1, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{0, 0, -1, -1, -1, 0, 0}));
 }
 
 // ---------------------------------------------------------------------------
@@ -209,7 +212,7 @@ struct SizeCase {
     const char* name;
     int width, height;  // before
     std::string arrows;
-    int newWidth, newHeight, zoom, x, y;  // after: banX, banY, PXL, winX, winY
+    int newWidth, newHeight, zoom, x, y;  // after: session().courseWidth, session().courseHeight, session().zoom, session().originX, session().originY
 };
 
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.name; }
@@ -221,18 +224,18 @@ TEST_P(SizeDialog, ArrowsResizeWithinTheScreenAndTheViewFollows)
     const SizeCase& c = GetParam();
     makeCourse(c.width, c.height);
     element* wall = addRecord(ID_WALL, {0, 0, 94, 62, 0, 0});
-    lineX = lineY = 0;
+    session().nextWallX = session().nextWallY = 0;
     std::vector<Pause> pauses = run(CMD_CHANGE, nullptr, {K_ENTER, c.arrows, K_ENTER});
 
-    EXPECT_EQ(banX, c.newWidth);
-    EXPECT_EQ(banY, c.newHeight);
-    EXPECT_EQ(pBas->coords[0], c.newWidth - 94);
-    EXPECT_EQ(pBas->coords[1], c.newHeight - 62);
-    EXPECT_EQ(PXL, c.zoom);
-    EXPECT_EQ(winX, c.x);
-    EXPECT_EQ(winY, c.y);
-    EXPECT_EQ(lineX, c.newWidth / 2);
-    EXPECT_EQ(lineY, c.newHeight / 2);
+    EXPECT_EQ(session().courseWidth, c.newWidth);
+    EXPECT_EQ(session().courseHeight, c.newHeight);
+    EXPECT_EQ(session().pBas->coords[0], c.newWidth - 94);
+    EXPECT_EQ(session().pBas->coords[1], c.newHeight - 62);
+    EXPECT_EQ(session().zoom, c.zoom);
+    EXPECT_EQ(session().originX, c.x);
+    EXPECT_EQ(session().originY, c.y);
+    EXPECT_EQ(session().nextWallX, c.newWidth / 2);
+    EXPECT_EQ(session().nextWallY, c.newHeight / 2);
     // Nothing is moved into a smaller course.
     EXPECT_EQ(slotsOf(wall), (Slots{0, 0, 94, 62, 0, 0, 0}));
 
@@ -262,3 +265,5 @@ INSTANTIATE_TEST_SUITE_P(Bounds, SizeDialog, ::testing::ValuesIn(SIZE_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+}  // namespace qxl

@@ -8,11 +8,14 @@
 #include <utility>
 
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/drawn_course.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -31,7 +34,7 @@ protected:
         for (int y = 0; y < SCREEN_H; y++) line(0, y, SCREEN_W - 1, y);
         setcolor(LIGHTGREEN);
     }
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 // Units of the course area (the outline and the spare unit beyond it on the
@@ -39,8 +42,8 @@ protected:
 UnitSet unitsOf(int color)
 {
     UnitSet s;
-    for (long y = -1; y <= banY + 1; y++)
-        for (long x = -1; x <= banX + 1; x++)
+    for (long y = -1; y <= session().courseHeight + 1; y++)
+        for (long x = -1; x <= session().courseWidth + 1; x++)
             if (unitColor(x, y) == color) s.insert({x, y});
     return s;
 }
@@ -50,8 +53,8 @@ UnitSet unitsOf(int color)
 int mixedUnits()
 {
     int n = 0;
-    for (long y = -1; y <= banY + 1; y++)
-        for (long x = -1; x <= banX; x++) n += unitColor(x, y) == -1;
+    for (long y = -1; y <= session().courseHeight + 1; y++)
+        for (long x = -1; x <= session().courseWidth; x++) n += unitColor(x, y) == -1;
     return n;
 }
 
@@ -99,19 +102,19 @@ UnitSet ring(long x, long y)
 TEST_F(CourseViewTest, ABareCourseIsItsOutlineInAClearedArea)
 {
     setcolor(YELLOW);
-    drawLevel(pBas, nullptr);
-    EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, banX, banY));
+    drawLevel(session(), session().pBas, nullptr);
+    EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight));
     EXPECT_EQ(mixedUnits(), 0);
     // Everything else of the course area is cleared; two spare columns on the
-    // right and PXL + 1 rows on top belong to it.  Outside, nothing changed.
-    const int left = winX - PXL, top = winY - PXL * banY - PXL - 1;
-    const int right = winX + PXL * banX + PXL + 1, bottom = winY + 2 * PXL - 1;
+    // right and zoom + 1 rows on top belong to it.  Outside, nothing changed.
+    const int left = session().originX - session().zoom, top = session().originY - session().zoom * session().courseHeight - session().zoom - 1;
+    const int right = session().originX + session().zoom * session().courseWidth + session().zoom + 1, bottom = session().originY + 2 * session().zoom - 1;
     int area = (right - left + 1) * (bottom - top + 1);
-    int outline = static_cast<int>(rect(-1, -1, banX, banY).size()) * PXL * PXL;
+    int outline = static_cast<int>(rect(-1, -1, session().courseWidth, session().courseHeight).size()) * session().zoom * session().zoom;
     EXPECT_EQ(countColor(left, top, right, bottom, MAGENTA), outline);
     EXPECT_EQ(countColor(left, top, right, bottom, BLACK), area - outline);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), SCREEN_W * SCREEN_H - area);
-    EXPECT_EQ(getpixelAbs(left, top + PXL + 1), MAGENTA) << "the outline's corner";
+    EXPECT_EQ(getpixelAbs(left, top + session().zoom + 1), MAGENTA) << "the outline's corner";
     EXPECT_EQ(getpixelAbs(left - 1, top + 10), BACKDROP);
     EXPECT_EQ(getpixelAbs(right + 1, top + 10), BACKDROP);
     EXPECT_EQ(getpixelAbs(left + 10, top - 1), BACKDROP);
@@ -128,24 +131,24 @@ TEST_F(CourseViewTest, ABareCourseIsItsOutlineInAClearedArea)
 TEST_F(CourseViewTest, TheStartScreenIsAGreyRectangleThatMayReachBeyondTheOutline)
 {
     element* screen = addDrawnRecord(ID_STARTSCREEN, {10, 5, -1, -1, -1});
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(10, 5, 103, 66));
 
     // An angle without a start plate draws no direction.
     screen->coords[4] = 0;
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(10, 5, 103, 66));
 
     // Drawn over the outline and clipped at the course area.
     screen->coords[0] = 150;
     screen->coords[1] = 60;
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitColor(150, 60), LIGHTGRAY);
-    EXPECT_EQ(unitColor(banX, 60), LIGHTGRAY) << "over the outline";
-    EXPECT_EQ(unitColor(banX + 1, 60), LIGHTGRAY) << "in the spare columns";
-    EXPECT_EQ(unitColor(150, banY + 1), LIGHTGRAY) << "in the spare rows";
-    EXPECT_EQ(countColor(winX + PXL * (banX + 2), 0, SCREEN_W - 1, SCREEN_H - 1, LIGHTGRAY), 0);
-    EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, winY - PXL * banY - PXL - 2, LIGHTGRAY), 0);
+    EXPECT_EQ(unitColor(session().courseWidth, 60), LIGHTGRAY) << "over the outline";
+    EXPECT_EQ(unitColor(session().courseWidth + 1, 60), LIGHTGRAY) << "in the spare columns";
+    EXPECT_EQ(unitColor(150, session().courseHeight + 1), LIGHTGRAY) << "in the spare rows";
+    EXPECT_EQ(countColor(session().originX + session().zoom * (session().courseWidth + 2), 0, SCREEN_W - 1, SCREEN_H - 1, LIGHTGRAY), 0);
+    EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, session().originY - session().zoom * session().courseHeight - session().zoom - 2, LIGHTGRAY), 0);
 }
 
 TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
@@ -166,7 +169,7 @@ TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
         startDrawnCourse(200, 100, 2);
         addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, c.angle});
         addDrawnRecord(ID_STARTPLATE, {9, static_cast<int>(c.x), static_cast<int>(c.y)});  // direction 9: the ball alone
-        drawLevel(pBas, nullptr);
+        drawLevel(session(), session().pBas, nullptr);
         EXPECT_EQ(unitsOf(LIGHTGRAY), unite({rect(100, 0, 193, 61), c.line})) << "angle " << c.angle;
     }
 
@@ -174,7 +177,7 @@ TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, -1});
     addDrawnRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(100, 0, 193, 61));
 }
 
@@ -196,11 +199,11 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
     for (const Case& c : cases) {
         startDrawnCourse(200, 100, 2);
         element* plate = addDrawnRecord(ID_STARTPLATE, {c.direction, x, y, 0, 0, 10, 7});
-        drawLevel(pBas, nullptr);
+        drawLevel(session(), session().pBas, nullptr);
         UnitSet expected = unite({ball(x, y), c.plate});
         EXPECT_EQ(unitsOf(LIGHTGREEN), expected) << "direction " << c.direction;
         EXPECT_EQ(mixedUnits(), 0);
-        drawLevel(pBas, plate);
+        drawLevel(session(), session().pBas, plate);
         EXPECT_EQ(unitsOf(LIGHTBLUE), expected) << "direction " << c.direction << " under edit";
         EXPECT_TRUE(unitsOf(LIGHTGREEN).empty());
     }
@@ -208,7 +211,7 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
     // Side walls of negative length (only from a file) run the other way.
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_STARTPLATE, {0, x, y, 0, 0, -3, -2});
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), unite({ball(x, y), rect(38, 34, 65, 45), column(47, 45, 42), column(47, 34, 36)}));
 }
 
@@ -230,7 +233,7 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
         element* slope = c.slope ? addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15}) : nullptr;
         addDrawnRecord(ID_HOLE, {0, 0, 0, static_cast<int>(c.x), static_cast<int>(c.y)});
         // The slope, under edit, is blue, so the green units are the hole's.
-        drawLevel(pBas, slope);
+        drawLevel(session(), session().pBas, slope);
         EXPECT_EQ(unitsOf(LIGHTGREEN), ring(c.x, c.drawnY)) << c.x << "," << c.y;
     }
 }
@@ -238,7 +241,7 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
 TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
 {
     addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     UnitSet green = unitsOf(LIGHTGREEN);
     for (const auto& u : unite({row(20, 40, 70), column(70, 20, 45)})) EXPECT_TRUE(green.count(u)) << u.first << "," << u.second;
     // Near edge from (40, 20) and far edge from (40, 30), each rising 15 over
@@ -255,7 +258,7 @@ TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
     // A slope without extent is a single unit.
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_SLOPE, {10, 10, 0, 0, 0});
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{10, 10}}));
 }
 
@@ -287,7 +290,7 @@ TEST_F(CourseViewTest, WallsAreLiftedOnTheSlopeRedWithOneEndOnItAndHaveWhiteEndP
             // Whichever is not edited is the other colour, so each colour
             // below belongs to the wall alone.
             setcolor(YELLOW);
-            drawLevel(pBas, edited ? wall : slope);
+            drawLevel(session(), session().pBas, edited ? wall : slope);
             int color = edited ? c.editColor : c.color;
             EXPECT_EQ(unitsOf(color), c.line) << c.what << (edited ? ", under edit" : "");
             EXPECT_EQ(unitsOf(WHITE), c.white) << c.what << (edited ? ", under edit" : "");
@@ -302,7 +305,7 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     element* edited = addDrawnRecord(ID_WALL, {20, 5, 20, 15});
     addDrawnRecord(ID_WALL, {15, 12, 25, 12});
     addDrawnRecord(ID_WALL, {50, 50, 60, 50});
-    drawLevel(pBas, edited);
+    drawLevel(session(), session().pBas, edited);
     EXPECT_EQ(unitsOf(LIGHTBLUE), column(20, 5, 15)) << "over the walls before and after it";
     UnitSet green = unite({row(10, 10, 30), row(12, 15, 25), row(50, 50, 60)});
     green.erase({20, 10});
@@ -310,7 +313,7 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     EXPECT_EQ(unitsOf(LIGHTGREEN), green);
 
     // Without a record under edit, the list order decides.
-    drawLevel(pBas, nullptr);
+    drawLevel(session(), session().pBas, nullptr);
     EXPECT_EQ(unitColor(20, 12), LIGHTGREEN);
     EXPECT_TRUE(unitsOf(LIGHTBLUE).empty());
 }
@@ -320,11 +323,11 @@ TEST_F(CourseViewTest, UnknownKindsDrawNothing)
     element* odd = addDrawnRecord(7, {10, 10, 30, 30, 1, 1, 1});
     addDrawnRecord(ID_BASE, {10, 10, 30, 30});
     addDrawnRecord(ID_STARTSCREEN + 1, {10, 10, 30, 30});
-    drawLevel(pBas, odd);
-    drawLevel(pBas, odd);
+    drawLevel(session(), session().pBas, odd);
+    drawLevel(session(), session().pBas, odd);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, MaxY / 2, LIGHTBLUE), 0);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, MaxY / 2, LIGHTGREEN), 0);
-    EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, banX, banY));
+    EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight));
 }
 
 TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
@@ -336,22 +339,22 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
     addDrawnRecord(ID_SLOPE, {-32768, -32768, 32767, 32767, 32767});
     addDrawnRecord(ID_WALL, {-32768, -32768, 32767, 32767, 1, 1});
     addDrawnRecord(ID_STARTSCREEN, {-32768, 32767, 1000, 1000, 359});
-    const int left = winX - PXL, top = winY - PXL * banY - PXL - 1;
-    const int right = winX + PXL * banX + PXL + 1, bottom = winY + 2 * PXL - 1;
+    const int left = session().originX - session().zoom, top = session().originY - session().zoom * session().courseHeight - session().zoom - 1;
+    const int right = session().originX + session().zoom * session().courseWidth + session().zoom + 1, bottom = session().originY + 2 * session().zoom - 1;
     int area = (right - left + 1) * (bottom - top + 1);
     setcolor(YELLOW);
-    drawLevel(pBas, pCur);
+    drawLevel(session(), session().pBas, session().pCur);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), SCREEN_W * SCREEN_H - area);
     EXPECT_EQ(getcolor(), YELLOW);
 
     // Course sizes no editor command makes, from a foreign base record.
     for (int size : {-32768, 32767}) {
-        pBas->coords[0] = pBas->coords[1] = static_cast<std::int16_t>(size);
-        banX = size + 94;
-        banY = size + 62;
-        winX = (MaxX - PXL * banX) / 2;
-        winY = (MaxY / 2 + PXL * banY) / 2;
-        drawLevel(pBas, pCur);
+        session().pBas->coords[0] = session().pBas->coords[1] = static_cast<std::int16_t>(size);
+        session().courseWidth = size + 94;
+        session().courseHeight = size + 62;
+        session().originX = (MaxX - session().zoom * session().courseWidth) / 2;
+        session().originY = (MaxY / 2 + session().zoom * session().courseHeight) / 2;
+        drawLevel(session(), session().pBas, session().pCur);
         EXPECT_EQ(getcolor(), YELLOW);
         EXPECT_FALSE(viewport.clip);
     }
@@ -362,8 +365,8 @@ TEST_F(CourseViewTest, OtherZoomsScaleTheSameUnits)
     for (int zoom : {1, 3, 4}) {
         startDrawnCourse(94, 62, zoom);
         addDrawnRecord(ID_WALL, {5, 5, 8, 6, 1, 0});
-        drawLevel(pBas, nullptr);
-        EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, banX, banY)) << "zoom " << zoom;
+        drawLevel(session(), session().pBas, nullptr);
+        EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight)) << "zoom " << zoom;
         EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{6, 5}, {7, 6}, {8, 6}})) << "zoom " << zoom;
         EXPECT_EQ(unitsOf(WHITE), (UnitSet{{5, 5}})) << "zoom " << zoom;
         EXPECT_EQ(mixedUnits(), 0) << "zoom " << zoom;
@@ -371,3 +374,5 @@ TEST_F(CourseViewTest, OtherZoomsScaleTheSameUnits)
 }
 
 }  // namespace
+
+}  // namespace qxl

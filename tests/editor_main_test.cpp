@@ -9,16 +9,19 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "editor/editor_globals.h"
 #include "editor/editor_main.h"
+#include "editor/layout.h"
 #include "editor/window_close.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -31,7 +34,7 @@ const std::string QUIT_FROM_MENU = K_LEFT + K_ENTER + K_UP + K_ENTER;
 class EditorMainTest : public ::testing::Test {
 protected:
     void SetUp() override { resetEditor(); }
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
@@ -39,10 +42,10 @@ TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
     std::string asked;
     pushStages({"", "100" + K_ENTER + "70" + K_ENTER + QUIT_FROM_MENU + "n" + QUIT_FROM_MENU + "j"},
                [&](int) { asked = screenText(20, 413, PROMPT_CELLS); });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
     EXPECT_EQ(asked, "Ange banans storlek:");
     EXPECT_EQ(pendingKeys(), 0u);
-    for (element* head : pLevels) EXPECT_EQ(head, nullptr);
+    for (int n = 1; n <= MAX_COURSES; n++) EXPECT_EQ(project().course(n), nullptr) << "course " << n;
 }
 
 TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
@@ -52,13 +55,13 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
              K_UP + K_ENTER);  // then "Föregående bana"
     // Stop inside the next menu, before quitting, to look at the state.
     setKeysExhaustedHandler([] {
-        EXPECT_EQ(level, 1);
-        EXPECT_EQ(banX, 100);
-        ASSERT_NE(pLevels[1], nullptr);
-        EXPECT_EQ(pLevels[1]->coords[0], 300 - 94);
+        EXPECT_EQ(session().course, 1);
+        EXPECT_EQ(session().courseWidth, 100);
+        ASSERT_NE(project().course(2), nullptr);
+        EXPECT_EQ(project().course(2)->coords[0], 300 - 94);
         pushKeys(K_LEFT + K_ENTER + K_UP + K_ENTER + "J");
     });
-    EXPECT_EQ(editorMain(), 0);
+    EXPECT_EQ(editorMain(session(), project()), 0);
 }
 
 // Closing the window while a prompt waits: N puts back the screen as it was
@@ -82,14 +85,14 @@ TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
         pushKeys("xn" + K_UP);
     });
     std::int16_t dir = 0;
-    EXPECT_FALSE(getDir(editorHooks(), &dir));
+    EXPECT_FALSE(getDir(closeHooks(project()), &dir));
     EXPECT_EQ(dir, 1) << "the up arrow after N reached the prompt";
     EXPECT_EQ(question, "Vill du avsluta? (J/N)");
     EXPECT_EQ(std::memcmp(before, screenPixels, sizeof before), 0);
     EXPECT_EQ(getcolor(), YELLOW);
     EXPECT_EQ(viewport.left, 10);
     EXPECT_TRUE(viewport.clip);
-    EXPECT_NE(pLevels[0], nullptr);
+    EXPECT_NE(project().course(1), nullptr);
 }
 
 TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)
@@ -100,7 +103,7 @@ TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)
             pushClose();
             pushKeys("J");
             std::int16_t dir = 0;
-            getDir(editorHooks(), &dir);
+            getDir(closeHooks(project()), &dir);
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
@@ -116,7 +119,7 @@ TEST_F(EditorMainTest, GraphicsThatCannotStartEndWithOneAndTheReason)
         {
             if (std::freopen(path, "w", stdout) == nullptr) std::exit(5);
             setHeadlessOpenFailure("no display here");
-            editorMain();
+            editorMain(session(), project());
             std::exit(4);
         },
         ::testing::ExitedWithCode(1), "");
@@ -128,3 +131,5 @@ TEST_F(EditorMainTest, GraphicsThatCannotStartEndWithOneAndTheReason)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -15,10 +15,13 @@
 #include <string>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
+#include "editor/course_nav.h"
+#include "editor/export_dialog.h"
+#include "editor/layout.h"
 #include "export/course_records.h"
-#include "export/export_command.h"
-#include "model/course_table.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
@@ -26,6 +29,8 @@
 #include "tests/support/small_project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -64,14 +69,14 @@ protected:
         ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
         dir = tmpl;
         ASSERT_EQ(chdir(dir.c_str()), 0);
-        buildSmallProject();
-        level = 1;
-        enterLevel();
+        buildSmallProject(project());
+        session().course = 1;
+        enterCourse(session(), project());
     }
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u);
-        freeAllLevels();
+        project().clear();
         headlessReset();
         for (const std::string& name : directoryEntries()) {
             if (unlink(name.c_str()) != 0) rmdir(name.c_str());
@@ -87,7 +92,7 @@ protected:
         std::vector<std::string> stages = {""};
         stages.insert(stages.end(), keys.begin(), keys.end());
         pushStages(stages, [this](int) { screens.push_back(promptLines()); });
-        handleMenu(CMD_EXPORT, nullptr);
+        handleMenu(session(), project(), CMD_EXPORT, nullptr);
         after = promptLines();
     }
 
@@ -108,9 +113,9 @@ using Lines = std::vector<std::string>;
 
 TEST_F(ExportCommand, WritesTheWholeProjectWithoutAskingWhenThereIsNoFile)
 {
-    level = 7;
-    enterLevel();
-    const element* bas = pBas;
+    session().course = 7;
+    enterCourse(session(), project());
+    const element* bas = session().pBas;
     run({"x"});
     ASSERT_EQ(screens.size(), 1u);
     // The title is erased once the target is settled; the name stays until
@@ -119,8 +124,8 @@ TEST_F(ExportCommand, WritesTheWholeProjectWithoutAskingWhenThereIsNoFile)
     EXPECT_EQ(after, (Lines{"", "ZQXLEVEL.Z80", "", ""}));
     EXPECT_TRUE(readFile(EXPORT_FILE) == expectedSmallExport());
     EXPECT_EQ(directoryEntries(), std::set<std::string>{EXPORT_FILE});
-    EXPECT_EQ(level, 7);
-    EXPECT_EQ(pBas, bas);
+    EXPECT_EQ(session().course, 7);
+    EXPECT_EQ(session().pBas, bas);
 }
 
 TEST_F(ExportCommand, AsksBeforeReplacingAnExistingFile)
@@ -160,35 +165,35 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
     } refusals[] = {
         {"17 courses, the last one current",
          [] {
-             setLevel(18, nullptr);
-             level = 17;
-             enterLevel();
+             project().setCourse(18, nullptr);
+             session().course = 17;
+             enterCourse(session(), project());
          },
          "Projektet kan ej exporteras, det saknas banor"},
         {"invalid walls on courses 4 and 9",
          [] {
              for (int n : {4, 9}) {
-                 appendTo(pLevels[n - 1], {ID_SLOPE, {40, 20, 30, 10, 15}});
-                 appendTo(pLevels[n - 1], {ID_WALL, {30, 25, 50, 25, 0, 0}});
+                 appendTo(project().course(n), {ID_SLOPE, {40, 20, 30, 10, 15}});
+                 appendTo(project().course(n), {ID_WALL, {30, 25, 50, 25, 0, 0}});
              }
          },
          "Projektet kan ej exporteras, felaktig vägg på bana 4"},
         {"256 records on course 6",
          [] {
-             for (int i = 0; i < 254; i++) appendTo(pLevels[5], {ID_WALL, {1, 1, 5, 5, 0, 0}});
+             for (int i = 0; i < 254; i++) appendTo(project().course(6), {ID_WALL, {1, 1, 5, 5, 0, 0}});
          },
          "Projektet kan ej exporteras, för många element på bana 6"},
         {"missing course and an invalid wall",
          [] {
-             setLevel(18, nullptr);
-             appendTo(pLevels[4], {ID_SLOPE, {40, 20, 30, 10, 15}});
-             appendTo(pLevels[4], {ID_WALL, {30, 25, 50, 25, 0, 0}});
+             project().setCourse(18, nullptr);
+             appendTo(project().course(5), {ID_SLOPE, {40, 20, 30, 10, 15}});
+             appendTo(project().course(5), {ID_WALL, {30, 25, 50, 25, 0, 0}});
          },
          "Projektet kan ej exporteras, det saknas banor"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
-        buildSmallProject();
+        buildSmallProject(project());
         writeFile(EXPORT_FILE, OLD_FILE);
         r.change();
         screens.clear();
@@ -206,11 +211,11 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
 // exactly 255 records pass the checks.
 TEST_F(ExportCommand, AcceptsWallsInAndBesideTheSlopeAndFullCourses)
 {
-    appendTo(pLevels[3], {ID_SLOPE, {40, 20, 30, 10, 15}});
-    appendTo(pLevels[3], {ID_WALL, {40, 20, 70, 30, 0, 0}});
-    appendTo(pLevels[3], {ID_WALL, {0, 0, 39, 19, 0, 0}});
-    for (int i = 0; i < 253; i++) appendTo(pLevels[5], {ID_WALL, {1, 1, 5, 5, 0, 0}});
-    ASSERT_EQ(courseRecordCount(pLevels[5]), 255);
+    appendTo(project().course(4), {ID_SLOPE, {40, 20, 30, 10, 15}});
+    appendTo(project().course(4), {ID_WALL, {40, 20, 70, 30, 0, 0}});
+    appendTo(project().course(4), {ID_WALL, {0, 0, 39, 19, 0, 0}});
+    for (int i = 0; i < 253; i++) appendTo(project().course(6), {ID_WALL, {1, 1, 5, 5, 0, 0}});
+    ASSERT_EQ(courseRecordCount(project().course(6)), 255);
     run({"x"});
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_EQ(screens[0][2], "Projektet exporterat, tryck någon tangent...");
@@ -232,8 +237,8 @@ TEST_F(ExportCommand, MissingHoleOrStartPlateLeavesTheOldFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        buildSmallProject();
-        element* course = pLevels[c.course - 1];
+        buildSmallProject(project());
+        element* course = project().course(c.course);
         element* prev = course;
         while (prev->pNext->id != c.kind) prev = prev->pNext;
         element* gone = prev->pNext;
@@ -271,3 +276,5 @@ TEST_F(ExportCommand, ReportsAFileThatCannotBeCreated)
 }
 
 }  // namespace
+
+}  // namespace qxl

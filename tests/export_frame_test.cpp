@@ -6,11 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "editor/course_nav.h"
 #include "export/course_records.h"
 #include "export/export_source.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_builder.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/export_reader.h"
+
+namespace qxl {
 
 namespace {
 
@@ -18,21 +23,21 @@ class ExportFrame : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildMinimalProject(18);
+        buildMinimalProject(project(), 18);
         // A few courses with more than the minimum, so that the labels and
         // counts are not all alike.
-        appendTo(pLevels[1], {ID_WALL, {0, 0, 10, 10, 1, 1}});
-        appendTo(pLevels[4], {ID_SLOPE, {40, 20, 30, 10, 15}});
-        appendTo(pLevels[4], {ID_WALL, {45, 22, 65, 28, 0, 1}});
-        appendTo(pLevels[17], {ID_STARTSCREEN, {3, 4, 970, -1, 45}});
+        appendTo(project().course(2), {ID_WALL, {0, 0, 10, 10, 1, 1}});
+        appendTo(project().course(5), {ID_SLOPE, {40, 20, 30, 10, 15}});
+        appendTo(project().course(5), {ID_WALL, {45, 22, 65, 28, 0, 1}});
+        appendTo(project().course(18), {ID_STARTSCREEN, {3, 4, 970, -1, 45}});
     }
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 
     std::string exportText()
     {
         std::string text = "left over";
         ExportFailure why{0, MissingElement::None};
-        EXPECT_TRUE(Export(&text, &why));
+        EXPECT_TRUE(Export(project(), &text, &why));
         return text;
     }
 };
@@ -78,7 +83,7 @@ TEST_F(ExportFrame, EveryCourseIsLabelledAndCountable)
         for (const Record& r : records) bytes += r.bytes();
         int countByte = (1 + bytes - 1) / 12;  // the count byte itself lies between the labels
         EXPECT_EQ(bytes % 12, 0);
-        EXPECT_EQ(countByte, courseRecordCount(pLevels[n - 1]));
+        EXPECT_EQ(countByte, courseRecordCount(project().course(n)));
         EXPECT_EQ(static_cast<int>(records.size()), countByte);
     }
 }
@@ -131,7 +136,7 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
         SCOPED_TRACE("course " + std::to_string(s.course));
         SetUp();
         // The course keeps its base record and loses the other elements.
-        element* base = pLevels[s.course - 1];
+        element* base = project().course(s.course);
         element* rest = base->pNext;
         base->pNext = nullptr;
         element* plate = findID(rest, ID_STARTPLATE);
@@ -142,8 +147,8 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
 
         std::string text;
         ExportFailure why{0, MissingElement::None};
-        EXPECT_FALSE(Export(&text, &why));
-        EXPECT_EQ(why.level, s.course);
+        EXPECT_FALSE(Export(project(), &text, &why));
+        EXPECT_EQ(why.course, s.course);
         EXPECT_EQ(why.missing, s.missing);
         bool lineEndsOk = false;
         std::string decoded = decodeExport(text, &lineEndsOk);
@@ -153,7 +158,7 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
         if (s.course > 1) {
             EXPECT_FALSE(courseBody(decoded, s.course - 1).empty());
         }
-        freeAllLevels();
+        project().clear();
     }
 }
 
@@ -161,34 +166,35 @@ TEST_F(ExportFrame, StopsAtTheFirstCourseWithoutStartPlateOrHole)
 // is being edited.
 TEST_F(ExportFrame, ChangesNoCourseAndNoEditorState)
 {
-    level = 5;
-    enterLevel();
-    pTemp = findNo(pBas, 2);
-    lineX = 17;
-    lineY = 23;
+    session().course = 5;
+    enterCourse(session(), project());
+    session().pTemp = findNo(session().pBas, 2);
+    session().nextWallX = 17;
+    session().nextWallY = 23;
     std::vector<std::vector<element>> before;
-    for (element* course : pLevels) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
+        const element* course = project().course(n);
         before.emplace_back();
-        for (element* e = course; e != nullptr; e = e->pNext) before.back().push_back(*e);
+        for (const element* e = course; e != nullptr; e = e->pNext) before.back().push_back(*e);
     }
-    const element* bas = pBas;
-    const element* cur = pCur;
-    const element* temp = pTemp;
-    const int x = banX, y = banY;
+    const element* bas = session().pBas;
+    const element* cur = session().pCur;
+    const element* temp = session().pTemp;
+    const int x = session().courseWidth, y = session().courseHeight;
 
     exportText();
 
-    EXPECT_EQ(level, 5);
-    EXPECT_EQ(pBas, bas);
-    EXPECT_EQ(pCur, cur);
-    EXPECT_EQ(pTemp, temp);
-    EXPECT_EQ(banX, x);
-    EXPECT_EQ(banY, y);
-    EXPECT_EQ(lineX, 17);
-    EXPECT_EQ(lineY, 23);
+    EXPECT_EQ(session().course, 5);
+    EXPECT_EQ(session().pBas, bas);
+    EXPECT_EQ(session().pCur, cur);
+    EXPECT_EQ(session().pTemp, temp);
+    EXPECT_EQ(session().courseWidth, x);
+    EXPECT_EQ(session().courseHeight, y);
+    EXPECT_EQ(session().nextWallX, 17);
+    EXPECT_EQ(session().nextWallY, 23);
     for (int n = 0; n < 18; n++) {
         std::size_t i = 0;
-        for (element* e = pLevels[n]; e != nullptr; e = e->pNext, i++) {
+        for (element* e = project().course(n + 1); e != nullptr; e = e->pNext, i++) {
             ASSERT_LT(i, before[n].size());
             EXPECT_EQ(e->id, before[n][i].id);
             EXPECT_EQ(e->pNext, before[n][i].pNext);
@@ -199,3 +205,5 @@ TEST_F(ExportFrame, ChangesNoCourseAndNoEditorState)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "export/export_source.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
+#include "tests/support/editor_fixture.h"
 #include "tests/support/small_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -22,15 +26,17 @@ std::string firstDifference(const std::string& got, const std::string& want)
 
 TEST(ExportSmallProject, MatchesTheHandBuiltFile)
 {
-    buildSmallProject();
+    buildSmallProject(project());
     std::string want = expectedSmallExport();
     ASSERT_FALSE(want.empty()) << "tests/data/export_small.z80 is missing";
 
     std::string text;
     ExportFailure why{0, MissingElement::None};
-    EXPECT_TRUE(Export(&text, &why));
+    EXPECT_TRUE(Export(project(), &text, &why));
     EXPECT_TRUE(text == want) << firstDifference(text, want);
-    freeAllLevels();
+    project().clear();
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -14,6 +14,8 @@
 #include "export/degree_trig.h"
 #include "model/extended_precision.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr bool HARDWARE_X87 = LDBL_MANT_DIG == 64;
@@ -192,3 +194,5 @@ TEST(DegreeTrigTable, IsTheLibrarysAndTheCorrectlyRoundedValue)
 }
 
 }  // namespace
+
+}  // namespace qxl

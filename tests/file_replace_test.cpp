@@ -19,6 +19,8 @@
 
 #include "model/file_replace.h"
 
+namespace qxl {
+
 namespace {
 
 class FileReplace : public ::testing::Test {
@@ -195,3 +197,5 @@ TEST_F(FileReplace, LinksAreFollowedAndTheKindOfFileIsKept)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -13,6 +13,8 @@
 #include "tests/support/course_snapshot.h"
 #include "tests/support/project_file_property.h"
 
+namespace qxl {
+
 namespace {
 
 const std::filesystem::path CORPUS = std::filesystem::path(QXL_SOURCE_DIR) / "tests/fuzz/corpus";
@@ -41,10 +43,9 @@ TEST(FuzzCorpusTest, SeedsGiveTheirOutcome)
     for (const auto& [name, expected] : seeds) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(std::filesystem::is_regular_file(CORPUS / name));
-        element* table[MAX_LEVELS];
-        EXPECT_EQ(parseProject(readAll(CORPUS / name), table), expected.first);
+        Project table;
+        EXPECT_EQ(parseProject(readAll(CORPUS / name), &table), expected.first);
         EXPECT_EQ(static_cast<int>(snapshot(table).size()), expected.second);
-        for (element* e : table) freeList(e);
     }
 }
 
@@ -79,3 +80,5 @@ TEST(FuzzCorpusTest, LinkNormalisingKeepsZeroLinksAndTheRest)
 }
 
 }  // namespace
+
+}  // namespace qxl

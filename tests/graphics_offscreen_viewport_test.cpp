@@ -7,6 +7,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 TEST(GraphicsOffscreenViewport, DrawsNothingAndStaysInTheRaster)
@@ -38,3 +40,5 @@ TEST(GraphicsOffscreenViewport, DrawsNothingAndStaysInTheRaster)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 class GraphicsTest : public ::testing::Test {
@@ -72,3 +74,5 @@ TEST_F(GraphicsTest, TextIsCodePage437WithoutBackground)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "toolkit/headless.h"
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 namespace {
 
 struct KeystrokeCase {
@@ -141,3 +143,5 @@ TEST_F(HeadlessInputTest, TitleAndPointerShapeAreRecordedUntilReset)
 }
 
 }  // namespace
+
+}  // namespace qxl

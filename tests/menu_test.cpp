@@ -1,16 +1,18 @@
 // The menu bar: what each menu shows, wrap-around, Esc, and the codes chosen.
 #include <gtest/gtest.h>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -26,7 +28,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u);
-        freeAllLevels();
+        project().clear();
     }
 
     // The items menu `m` (1..3) shows while it is open, read off the screen.
@@ -42,7 +44,7 @@ protected:
                 if (!t.empty()) items.push_back(t);
             }
         });
-        menu();
+        menu(session());
         setKeysExhaustedHandler(nullptr);
         return items;
     }
@@ -61,7 +63,7 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
             firstItemColor = textColor(38, menuItemsY(), 11);
         }
     });
-    EXPECT_EQ(menu(), 0);
+    EXPECT_EQ(menu(session()), 0);
     EXPECT_EQ(titleColor, LIGHTBLUE);
     EXPECT_FALSE(itemShown);
     EXPECT_EQ(firstItemColor, LIGHTBLUE);
@@ -70,11 +72,11 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
     EXPECT_EQ(screenText(38, menuItemsY()), "") << "the open menu is erased on return";
 }
 
-TEST_F(MenuTest, ItemsFollowTheCourseAndTheLevel)
+TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
 {
     struct Case {
         const char* name;
-        int level;
+        int course;
         bool startPlate, hole, slope;
         int menu;
         std::string open;
@@ -94,8 +96,8 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndTheLevel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        freeAllLevels();
-        makeCourse(200, 100, c.level);
+        project().clear();
+        makeCourse(200, 100, c.course);
         if (c.startPlate) addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
         if (c.hole) addRecord(ID_HOLE, {0, 0, 0, 60, 60});
         if (c.slope) addRecord(ID_SLOPE, {10, 10, 5, 5, 5});
@@ -125,28 +127,30 @@ TEST_F(MenuTest, ChoosingReturnsTheCodeOfTheShownItem)
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(), c.code);
+        EXPECT_EQ(menu(session()), c.code);
     }
-    freeAllLevels();
+    project().clear();
     makeCourse(200, 100);
     addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 60, 60});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(), 2) << "with plate and hole, the first shown item is Vägg";
+    EXPECT_EQ(menu(session()), 2) << "with plate and hole, the first shown item is Vägg";
 }
 
 TEST_F(MenuTest, ColourOnEntryIsRestored)
 {
     setcolor(YELLOW);
     pushKeys(K_ENTER + K_ENTER);
-    menu();
+    menu(session());
     EXPECT_EQ(getcolor(), YELLOW);
 }
 
 TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 {
     pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
-    EXPECT_EQ(menu(), 23);
+    EXPECT_EQ(menu(session()), 23);
 }
 
 }  // namespace
+
+}  // namespace qxl

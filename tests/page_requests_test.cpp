@@ -8,12 +8,11 @@
 #include <iterator>
 #include <string>
 
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/page_requests.h"
 #include "editor/texts.h"
-#include "export/export_command.h"
-#include "model/course_table.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
 #include "model/project_file.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
@@ -24,6 +23,8 @@
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
+
+namespace qxl {
 
 namespace {
 
@@ -40,7 +41,6 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        filename[0] = '\0';
         char tmpl[] = "/tmp/qxl-page-requests-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -54,7 +54,7 @@ protected:
     {
         EXPECT_EQ(pendingKeys(), 0u);
         setAtMenuBar(false);
-        freeAllLevels();
+        project().clear();
         fs::current_path(previous);
         fs::remove_all(dir);
     }
@@ -76,7 +76,7 @@ TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
     bool welcomeInside = true;
     // The project download asks for a name: a wait inside the request.
     pushStages({"", "a" + K_ENTER}, [&](int) { welcomeInside = pageRequestsWelcome(); });
-    servePageRequest(PageRequest::DownloadProject, "");
+    servePageRequest(session(), project(), PageRequest::DownloadProject, "");
     EXPECT_FALSE(welcomeInside);
     EXPECT_TRUE(pageRequestsWelcome());
 }
@@ -84,18 +84,17 @@ TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
 TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
 {
     makeProject();
-    element* t[MAX_LEVELS];
-    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}, {{ID_BASE, 0, 0, 0, 0, 0, 0, 0}}}, t);
-    std::string bytes = serializeProject(t);
-    for (element* e : t) freeList(e);
+    Project two;
+    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}, {{ID_BASE, 0, 0, 0, 0, 0, 0, 0}}}, &two);
+    std::string bytes = serializeProject(two);
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
-    PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
     EXPECT_EQ(reply.name, "");
     EXPECT_EQ(reply.status, "");
-    EXPECT_EQ(serializeProject(pLevels), bytes);
-    EXPECT_EQ(level, 1);
-    EXPECT_STREQ(filename, "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_EQ(serializeProject(project()), bytes);
+    EXPECT_EQ(session().course, 1);
+    EXPECT_STREQ(session().filename, "TWO.QXL") << "a later save or download offers the uploaded name";
     EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(TXT_MENU_BAR).size())), TXT_MENU_BAR)
         << "repainted as after a command";
     EXPECT_FALSE(fs::exists("TWO.QXL")) << "nothing is written to the working directory";
@@ -117,28 +116,28 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         makeProject();
-        std::string before = serializeProject(pLevels);
+        std::string before = serializeProject(project());
         writeFile(dir / "upload" / c.name, c.bytes);
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
         EXPECT_EQ(shown, c.message);
-        EXPECT_EQ(serializeProject(pLevels), before);
+        EXPECT_EQ(serializeProject(project()), before);
         EXPECT_EQ(reply.name, "");
-        EXPECT_STREQ(filename, "");
-        freeAllLevels();
+        EXPECT_STREQ(session().filename, "");
+        project().clear();
     }
 }
 
 TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
 {
     makeProject();
-    std::string before = serializeProject(pLevels);
+    std::string before = serializeProject(project());
     for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
         writeFile(dir / "upload" / name, before);
-        PageReply reply = servePageRequest(PageRequest::OpenProject, (dir / "upload" / name).string());
+        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / name).string());
         EXPECT_NE(reply.status, "") << name;
-        EXPECT_EQ(serializeProject(pLevels), before) << name;
+        EXPECT_EQ(serializeProject(project()), before) << name;
     }
 }
 
@@ -146,20 +145,20 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
 {
     makeProject();
     pushKeys("demo" + K_ENTER);
-    PageReply asked = servePageRequest(PageRequest::DownloadProject, "");
+    PageReply asked = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
-    EXPECT_EQ(asked.bytes, serializeProject(pLevels));
+    EXPECT_EQ(asked.bytes, serializeProject(project()));
     EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
 
-    PageReply again = servePageRequest(PageRequest::DownloadProject, "");
+    PageReply again = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
 }
 
 TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
 {
-    buildSmallProject();
+    buildSmallProject(project());
     pushKeys(" ");  // the "exported" message
-    PageReply reply = servePageRequest(PageRequest::DownloadExport, "");
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadExport, "");
     EXPECT_EQ(reply.name, EXPORT_FILE);
     EXPECT_TRUE(reply.bytes == expectedSmallExport());
 }
@@ -170,8 +169,8 @@ TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
     for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(r, "");
-        EXPECT_EQ(shown, TXT_EXPORT_MISSING_LEVELS);
+        PageReply reply = servePageRequest(session(), project(), r, "");
+        EXPECT_EQ(shown, TXT_EXPORT_MISSING_COURSES);
         EXPECT_EQ(reply.name, "");
         EXPECT_FALSE(fs::exists(EXPORT_FILE));
     }
@@ -179,13 +178,13 @@ TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
 
 TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
 {
-    buildSmallProject();
+    buildSmallProject(project());
     // The small project's course 4 holds two values too big for their bytes;
     // here they fit.
-    findID(pLevels[3], ID_STARTPLATE)->coords[5] = 30;
-    findID(pLevels[3], ID_STARTSCREEN)->coords[2] = -1;
+    findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
+    findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
     pushKeys(" ");
-    PageReply reply = servePageRequest(PageRequest::DownloadAppVar, "");
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
     ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
     EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
     EXPECT_NE(reply.bytes.find("QXLEVEL"), std::string::npos);
@@ -193,12 +192,14 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
 
 TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
 {
-    buildSmallProject();  // course 4: a side wall of 300 and 25.6 % rolling energy
+    buildSmallProject(project());  // course 4: a side wall of 300 and 25.6 % rolling energy
     pushKeys(" ");
-    PageReply reply = servePageRequest(PageRequest::DownloadAppVar, "");
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
     EXPECT_EQ(reply.name, "");
     EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
     EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
 }
 
 }  // namespace
+
+}  // namespace qxl

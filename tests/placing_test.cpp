@@ -9,16 +9,18 @@
 #include <vector>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/placing.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -58,10 +60,10 @@ TEST_P(PlacingDefaults, EnterAtEveryStepKeepsTheDefaults)
     std::vector<Pause> pauses = run(c.val, nullptr, script);
 
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, c.id}));
-    EXPECT_EQ(pCur, pBas->pNext);
-    EXPECT_EQ(pCur->pNext, nullptr);
-    EXPECT_EQ(pTemp, pCur);
-    EXPECT_EQ(slotsOf(pCur), c.slots);
+    EXPECT_EQ(session().pCur, session().pBas->pNext);
+    EXPECT_EQ(session().pCur->pNext, nullptr);
+    EXPECT_EQ(session().pTemp, session().pCur);
+    EXPECT_EQ(slotsOf(session().pCur), c.slots);
 
     ASSERT_EQ(pauses.size(), c.instructions.size());
     for (std::size_t i = 0; i < pauses.size(); i++) {
@@ -76,7 +78,7 @@ TEST_P(PlacingDefaults, EnterAtEveryStepKeepsTheDefaults)
     EXPECT_EQ(after.second, "");
 
     // The main loop's repaint lists the new element after the base.
-    drawBasic(pBas);
+    drawBasic(session(), session().pBas);
     EXPECT_EQ(listedLine(1), c.listed);
 }
 
@@ -125,7 +127,7 @@ TEST_P(PlacingKeys, EachStepChangesItsOwnSlots)
     const KeysCase& c = GetParam();
     run(c.val, nullptr, {c.keys});
     ASSERT_EQ(kinds().size(), 2u);
-    EXPECT_EQ(slotsOf(pCur), c.slots);
+    EXPECT_EQ(slotsOf(session().pCur), c.slots);
 }
 
 const KeysCase KEYS_CASES[] = {
@@ -164,7 +166,7 @@ class PlacingFollows : public EditingTest, public ::testing::WithParamInterface<
 TEST_P(PlacingFollows, TheHighlightFollowsEveryKey)
 {
     const FollowCase& c = GetParam();
-    ASSERT_EQ(PXL, 4);
+    ASSERT_EQ(session().zoom, 4);
     std::vector<Pause> pauses = run(c.val, nullptr, {c.toStep, c.keys, c.rest});
     ASSERT_EQ(pauses.size(), 2u);
     const Box& before = pauses[0].highlighted;
@@ -202,9 +204,9 @@ TEST_F(PlacingTest, NewWallIsAPointWhileEndOneMovesAndEndTwoStartsThere)
     // End 2 is placed from where end 1 was left.
     EXPECT_EQ(pauses[1].area.prompt, "Koordinater (2):  Piltangenterna, ENTER");
     EXPECT_EQ(pauses[1].temp, (Slots{50, 31, 50, 31, 0, 0, 0}));
-    EXPECT_EQ(slotsOf(pCur), (Slots{50, 31, 50, 32, 0, 0, 0}));
-    EXPECT_EQ(lineX, 50);
-    EXPECT_EQ(lineY, 32);
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{50, 31, 50, 32, 0, 0, 0}));
+    EXPECT_EQ(session().nextWallX, 50);
+    EXPECT_EQ(session().nextWallY, 32);
 }
 
 TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
@@ -212,26 +214,26 @@ TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
     // (10, 10) to (30, 10), from the middle (47, 31).
     run(CMD_WALL, nullptr,
         {times(37, K_LEFT) + times(21, K_DOWN) + K_ENTER + times(20, K_RIGHT) + K_ENTER});
-    element* first = pCur;
+    element* first = session().pCur;
     ASSERT_EQ(slotsOf(first), (Slots{10, 10, 30, 10, 0, 0, 0}));
 
     // The next wall starts at (30, 10); its end 2 goes to (30, 15).
     std::vector<Pause> pauses = run(CMD_WALL, nullptr, {"", K_ENTER + times(5, K_UP) + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{30, 10, 30, 10, 0, 0, 0}));
-    EXPECT_EQ(slotsOf(pCur), (Slots{30, 10, 30, 15, 0, 0, 0}));
-    EXPECT_EQ(lineY, 15);
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{30, 10, 30, 15, 0, 0, 0}));
+    EXPECT_EQ(session().nextWallY, 15);
 
     // Changing the first wall: end 1 to (5, 5) while end 2 stays.
-    element* second = pCur;
+    element* second = session().pCur;
     pauses = run(CMD_WALL, first, {times(5, K_LEFT) + times(5, K_DOWN), K_ENTER + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{5, 5, 30, 10, 0, 0, 0}));
     EXPECT_EQ(slotsOf(first), (Slots{5, 5, 30, 10, 0, 0, 0}));
-    EXPECT_EQ(pCur, second) << "a changed wall stays where it is in the list";
+    EXPECT_EQ(session().pCur, second) << "a changed wall stays where it is in the list";
     EXPECT_EQ(kinds().size(), 3u);
-    EXPECT_EQ(lineX, 30);
-    EXPECT_EQ(lineY, 10);
+    EXPECT_EQ(session().nextWallX, 30);
+    EXPECT_EQ(session().nextWallY, 10);
 }
 
 struct FlagCase {
@@ -245,8 +247,8 @@ TEST_P(WallFlags, SpaceTogglesTheFlagOfTheEndBeingPlaced)
 {
     const FlagCase& c = GetParam();
     run(CMD_WALL, nullptr, {c.end1Keys + K_ENTER + c.end2Keys + K_ENTER});
-    EXPECT_EQ(pCur->coords[4], c.flag1);
-    EXPECT_EQ(pCur->coords[5], c.flag2);
+    EXPECT_EQ(session().pCur->coords[4], c.flag1);
+    EXPECT_EQ(session().pCur->coords[5], c.flag2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, WallFlags,
@@ -288,21 +290,21 @@ TEST_P(ChangeSelection, EnterRerunsTheCommandOfTheChosenEntry)
 {
     const SelectCase& c = GetParam();
     std::vector<Slots> before;
-    for (element* e = pBas; e != nullptr; e = e->pNext) before.push_back(slotsOf(e));
-    element* chosen = findNo(pBas, c.entry);
+    for (element* e = session().pBas; e != nullptr; e = e->pNext) before.push_back(slotsOf(e));
+    element* chosen = findNo(session().pBas, c.entry);
 
     // The chosen command pauses at its first prompt; then Enter at every
     // step.
     std::vector<Pause> pauses = run(CMD_CHANGE, nullptr, {c.selectKeys, times(c.steps, K_ENTER)});
     ASSERT_EQ(pauses.size(), 1u);
-    EXPECT_EQ(pTemp, chosen);
+    EXPECT_EQ(session().pTemp, chosen);
     const std::string shown = c.entry == 1 ? pauses[0].area.prompt : pauses[0].area.title;
     EXPECT_EQ(shown, c.title);
     // Confirming at once changes nothing and adds nothing.
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
     std::size_t i = 0;
-    for (element* e = pBas; e != nullptr; e = e->pNext) EXPECT_EQ(slotsOf(e), before[i++]);
-    EXPECT_EQ(pCur, wall);
+    for (element* e = session().pBas; e != nullptr; e = e->pNext) EXPECT_EQ(slotsOf(e), before[i++]);
+    EXPECT_EQ(session().pCur, wall);
 }
 
 const SelectCase SELECT_CASES[] = {
@@ -332,7 +334,7 @@ class SelectionHighlight : public ChangeTest, public ::testing::WithParamInterfa
 TEST_P(SelectionHighlight, ShowsTheChosenEntryInBothPlaces)
 {
     const HighlightCase& c = GetParam();
-    drawBasic(pBas);  // the main loop's repaint before the command
+    drawBasic(session(), session().pBas);  // the main loop's repaint before the command
     std::vector<Pause> pauses = run(c.val, nullptr, c.segments);
     // What each entry looks like in light blue: the base draws nothing, the
     // start plate its mat and side walls, the hole its ring, the wall its line.
@@ -361,7 +363,7 @@ TEST_F(ChangeTest, ChangingEditsTheRecordInPlace)
     run(CMD_CHANGE, nullptr, {K_DOWN + K_DOWN + K_ENTER + times(3, K_RIGHT) + K_ENTER});
     EXPECT_EQ(hole->coords[3], 73);
     EXPECT_EQ(hole->coords[4], 40);
-    EXPECT_EQ(findNo(pBas, 3), hole);
+    EXPECT_EQ(findNo(session().pBas, 3), hole);
     EXPECT_EQ(kinds().size(), 4u);
 }
 
@@ -394,10 +396,10 @@ TEST_P(ChangeUnknownKind, EnterDoesNothing)
 {
     element* odd = addRecord(GetParam(), {1, 2, 3, 4, 5, 6, 7});
     run(CMD_CHANGE, nullptr, {K_UP + K_ENTER});
-    EXPECT_EQ(pTemp, odd);
+    EXPECT_EQ(session().pTemp, odd);
     EXPECT_EQ(slotsOf(odd), (Slots{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(kinds().size(), 5u);
-    EXPECT_FALSE(isExit);
+    EXPECT_FALSE(session().isExit);
     EXPECT_EQ(readPromptArea().prompt, "");
 }
 
@@ -424,10 +426,10 @@ TEST_P(RemoveSelection, RemovesTheChosenEntry)
     for (int x = 2; x <= 4; x++) addRecord(ID_HOLE, {0, 0, 0, x, 0});
     run(CMD_REMOVE, nullptr, {c.keys});
     std::vector<int> left;
-    for (element* e = pBas->pNext; e != nullptr; e = e->pNext) left.push_back(e->coords[3]);
+    for (element* e = session().pBas->pNext; e != nullptr; e = e->pNext) left.push_back(e->coords[3]);
     EXPECT_EQ(left, c.remainingHoleX);
-    EXPECT_EQ(pCur, lastElement(pBas));
-    EXPECT_EQ(pCur->pNext, nullptr);
+    EXPECT_EQ(session().pCur, lastElement(session().pBas));
+    EXPECT_EQ(session().pCur->pNext, nullptr);
 }
 
 const RemoveCase REMOVE_CASES[] = {
@@ -447,12 +449,12 @@ TEST_F(PlacingTest, RemovingTheLastRecordAppendsTheNextOneAfterItsPredecessor)
     element* hole = addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_REMOVE, nullptr, {K_UP + K_ENTER});
-    EXPECT_EQ(pCur, hole);
+    EXPECT_EQ(session().pCur, hole);
     EXPECT_EQ(hole->pNext, nullptr);
 
     run(CMD_WALL, nullptr, {K_ENTER + K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
-    EXPECT_EQ(hole->pNext, pCur);
+    EXPECT_EQ(hole->pNext, session().pCur);
 }
 
 TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
@@ -461,13 +463,13 @@ TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     element* wall = addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
-    EXPECT_EQ(pCur, wall);
+    EXPECT_EQ(session().pCur, wall);
     EXPECT_EQ(plate->pNext, wall);
 
     // The hole can be placed again, and it goes to the end of the list.
     run(CMD_HOLE, nullptr, {K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_HOLE}));
-    EXPECT_EQ(wall->pNext, pCur);
+    EXPECT_EQ(wall->pNext, session().pCur);
 }
 
 TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
@@ -476,10 +478,10 @@ TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     // "Nytt element" opened and its first shown item chosen.
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
+    EXPECT_EQ(menu(session()), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
     run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(), CMD_HOLE);
+    EXPECT_EQ(menu(session()), CMD_HOLE);
     EXPECT_EQ(pendingKeys(), 0u);
 }
 
@@ -491,8 +493,8 @@ TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
         SCOPED_TRACE(testing::PrintToString(keys));
         run(CMD_REMOVE, nullptr, {keys});
         EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));
-        EXPECT_EQ(pCur, pBas);
-        EXPECT_EQ(pBas->pNext, nullptr);
+        EXPECT_EQ(session().pCur, session().pBas);
+        EXPECT_EQ(session().pBas->pNext, nullptr);
     }
 }
 
@@ -502,9 +504,11 @@ TEST_F(PlacingTest, TheRecordListPassesOverEventsThatAreNoKeystroke)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     pushKeysAmidNoise(K_DOWN + K_ENTER, false);
-    removeElement();
+    removeElement(session());
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL}));
     EXPECT_EQ(pendingKeys(), 0u);
 }
 
 }  // namespace
+
+}  // namespace qxl

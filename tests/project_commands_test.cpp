@@ -18,16 +18,18 @@
 #include <unistd.h>
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace fs = std::filesystem;
 
@@ -60,18 +62,21 @@ std::set<std::string> directoryEntries()
 // project: the records of every course and the current-course state.
 struct EditorState {
     ProjectValues courses;
-    int level, banX, banY, PXL, winX, winY, lineX, lineY;
+    int course, width, height, zoom, originX, originY, nextWallX, nextWallY;
     element *pBas, *pCur;
     bool operator==(const EditorState& o) const
     {
-        return std::tie(courses, level, banX, banY, PXL, winX, winY, lineX, lineY, pBas, pCur) ==
-               std::tie(o.courses, o.level, o.banX, o.banY, o.PXL, o.winX, o.winY, o.lineX, o.lineY, o.pBas, o.pCur);
+        return std::tie(courses, course, width, height, zoom, originX, originY, nextWallX, nextWallY, pBas, pCur) ==
+               std::tie(o.courses, o.course, o.width, o.height, o.zoom, o.originX, o.originY, o.nextWallX, o.nextWallY,
+                        o.pBas, o.pCur);
     }
 };
 
 EditorState editorState()
 {
-    return {snapshot(pLevels), level, banX, banY, PXL, winX, winY, lineX, lineY, pBas, pCur};
+    const Session& s = session();
+    return {snapshot(project()), s.course,  s.courseWidth, s.courseHeight, s.zoom,
+            s.originX,           s.originY, s.nextWallX,   s.nextWallY,    s.pBas, s.pCur};
 }
 
 // The lines of the prompt area a load or save draws on.
@@ -117,10 +122,9 @@ const RecordValues BASE_94x62 = {ID_BASE, 0, 0, 0, 0, 0, 0, 0};
 // The two-course, 61-byte file: a base and a hole, then a base.
 std::string sixtyOneBytes()
 {
-    element* t[MAX_LEVELS];
-    buildTable({{BASE_100x70, HOLE_50_35}, {BASE_94x62}}, t);
+    Project t;
+    buildTable({{BASE_100x70, HOLE_50_35}, {BASE_94x62}}, &t);
     std::string file = serializeProject(t);
-    for (element* e : t) freeList(e);
     return file;
 }
 
@@ -139,7 +143,7 @@ protected:
     {
         EXPECT_EQ(pendingKeys(), 0u);
         setKeysExhaustedHandler(nullptr);
-        freeAllLevels();
+        project().clear();
         fs::current_path(previous);
         fs::remove_all(dir);
     }
@@ -155,7 +159,7 @@ TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     EXPECT_EQ(seen[0], (PromptArea{TXT_LOAD_CONFIRM, "", ""}));
     EXPECT_EQ(seen[1], seen[0]) << "only J, j, N and n answer";
     EXPECT_EQ(promptArea(), (PromptArea{"", "", ""}));
@@ -168,7 +172,7 @@ TEST_F(ProjectCommandsTest, LoadOfAMissingFileEndsWithEscAndKeepsTheProject)
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"j", "nope" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_OPEN, "_.QXL", ""}));
     EXPECT_EQ(seen[1], (PromptArea{TXT_OPEN, "NOPE.QXL", TXT_NO_FILE}));
@@ -182,19 +186,19 @@ TEST_F(ProjectCommandsTest, LoadAsksAgainAfterAMissingFileAndLoadsOverFiveCourse
     writeFile("TWO.QXL", sixtyOneBytes());
     std::vector<PromptArea> seen;
     pushStages({"j", "nope" + K_ENTER, K_DOWN, "two" + K_ENTER}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[2], (PromptArea{TXT_OPEN, "_.QXL", ""})) << "any key but Esc asks a new name";
     EXPECT_EQ(promptArea(), (PromptArea{"", "TWO.QXL", ""}));
-    EXPECT_STREQ(filename, "TWO.QXL");
+    EXPECT_STREQ(session().filename, "TWO.QXL");
 
-    EXPECT_EQ(snapshot(pLevels), (ProjectValues{{BASE_100x70, HOLE_50_35}, {BASE_94x62}}));
-    for (int k = 2; k < MAX_LEVELS; k++) EXPECT_EQ(pLevels[k], nullptr) << "course " << k + 1;
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(pBas, pLevels[0]);
-    EXPECT_EQ(pCur, pLevels[0]->pNext);
-    EXPECT_EQ(pTemp, nullptr);
-    EXPECT_EQ(std::tie(banX, banY, PXL, winX, winY, lineX, lineY), std::make_tuple(100, 70, 4, 311, 331, 50, 35));
+    EXPECT_EQ(snapshot(project()), (ProjectValues{{BASE_100x70, HOLE_50_35}, {BASE_94x62}}));
+    for (int k = 2; k < MAX_COURSES; k++) EXPECT_EQ(project().course(k + 1), nullptr) << "course " << k + 1;
+    EXPECT_EQ(session().course, 1);
+    EXPECT_EQ(session().pBas, project().course(1));
+    EXPECT_EQ(session().pCur, project().course(1)->pNext);
+    EXPECT_EQ(session().pTemp, nullptr);
+    EXPECT_EQ(std::tie(session().courseWidth, session().courseHeight, session().zoom, session().originX, session().originY, session().nextWallX, session().nextWallY), std::make_tuple(100, 70, 4, 311, 331, 50, 35));
 }
 
 TEST_F(ProjectCommandsTest, RefusedFilesShowWhyAndKeepTheProject)
@@ -220,7 +224,7 @@ TEST_F(ProjectCommandsTest, RefusedFilesShowWhyAndKeepTheProject)
         EditorState before = editorState();
         std::vector<PromptArea> seen;
         pushStages({"J", "bad" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-        handleMenu(CMD_LOAD, nullptr);
+        handleMenu(session(), project(), CMD_LOAD, nullptr);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], (PromptArea{"", "BAD.QXL", c.message}));
         EXPECT_EQ(promptArea(), (PromptArea{"", "BAD.QXL", ""}));
@@ -236,7 +240,7 @@ TEST_F(ProjectCommandsTest, ADirectoryUnderTheNameHasNoVersionToRead)
     fs::create_directory("DIR.QXL");
     std::vector<PromptArea> seen;
     pushStages({"j", "dir" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].message, TXT_BAD_VERSION);
     EXPECT_TRUE(editorState() == before);
@@ -245,24 +249,23 @@ TEST_F(ProjectCommandsTest, ADirectoryUnderTheNameHasNoVersionToRead)
 TEST_F(ProjectCommandsTest, LoadedCourseOneWithoutBaseRecordIsAskedItsSize)
 {
     makeFiveCourses();
-    element* t[MAX_LEVELS];
-    buildTable({{HOLE_50_35, {ID_WALL, 1, 2, 3, 4, 0, 0, 77}}, {BASE_94x62, HOLE_50_35}}, t);
+    Project t;
+    buildTable({{HOLE_50_35, {ID_WALL, 1, 2, 3, 4, 0, 0, 77}}, {BASE_94x62, HOLE_50_35}}, &t);
     writeFile("ODD.QXL", serializeProject(t));
-    for (element* e : t) freeList(e);
 
     std::vector<PromptArea> seen;
     pushStages({"j", "odd" + K_ENTER, "120" + K_ENTER + "80" + K_ENTER},
                [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_LOAD, nullptr);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].title, TXT_ASK_SIZE);
     // Course 1 starts afresh: one base record with nothing left from the file.
-    EXPECT_EQ(snapshot(pLevels),
+    EXPECT_EQ(snapshot(project()),
               (ProjectValues{{{ID_BASE, 26, 18, 0, 0, 0, 0, 0}}, {BASE_94x62, HOLE_50_35}}));
-    EXPECT_EQ(level, 1);
-    EXPECT_EQ(pBas, pLevels[0]);
-    EXPECT_EQ(pCur, pBas);
-    EXPECT_EQ(std::tie(banX, banY, PXL), std::make_tuple(120, 80, 3));
+    EXPECT_EQ(session().course, 1);
+    EXPECT_EQ(session().pBas, project().course(1));
+    EXPECT_EQ(session().pCur, session().pBas);
+    EXPECT_EQ(std::tie(session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(120, 80, 3));
 }
 
 TEST_F(ProjectCommandsTest, AFileWithoutCoursesStartsCourseOneAfresh)
@@ -270,10 +273,10 @@ TEST_F(ProjectCommandsTest, AFileWithoutCoursesStartsCourseOneAfresh)
     makeFiveCourses();
     writeFile("NONE.QXL", std::string(1, '\0'));
     pushKeys("j" + std::string("none") + K_ENTER + "94" + K_ENTER + "62" + K_ENTER);
-    handleMenu(CMD_LOAD, nullptr);
-    EXPECT_EQ(snapshot(pLevels), (ProjectValues{{BASE_94x62}}));
-    EXPECT_EQ(std::tie(level, banX, banY, PXL), std::make_tuple(1, 94, 62, 4));
-    EXPECT_EQ(pCur, pBas);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    EXPECT_EQ(snapshot(project()), (ProjectValues{{BASE_94x62}}));
+    EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 94, 62, 4));
+    EXPECT_EQ(session().pCur, session().pBas);
 }
 
 // ---- Spara projekt ----
@@ -284,13 +287,13 @@ TEST_F(ProjectCommandsTest, SaveUnderANewNameWritesTheProject)
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", "demo" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_SAVE, nullptr);
+    handleMenu(session(), project(), CMD_SAVE, nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_SAVE_AS, "_.QXL", ""}));
     EXPECT_EQ(seen[1], (PromptArea{"", "DEMO.QXL", TXT_SAVED}));
     EXPECT_EQ(promptArea(), (PromptArea{"", "DEMO.QXL", ""}));
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"DEMO.QXL"}));
-    EXPECT_EQ(readFile("DEMO.QXL"), serializeProject(pLevels));
+    EXPECT_EQ(readFile("DEMO.QXL"), serializeProject(project()));
     EXPECT_EQ(readFile("DEMO.QXL").size(), 1u + 20 * 10);
     EXPECT_TRUE(editorState() == before);
 }
@@ -298,7 +301,7 @@ TEST_F(ProjectCommandsTest, SaveUnderANewNameWritesTheProject)
 TEST_F(ProjectCommandsTest, SaveOverAnExistingNameAsksFirst)
 {
     makeFiveCourses();
-    const std::string project = serializeProject(pLevels);
+    const std::string saved = serializeProject(project());
     struct Case {
         const char* what;
         std::vector<std::string> keys;
@@ -311,8 +314,8 @@ TEST_F(ProjectCommandsTest, SaveOverAnExistingNameAsksFirst)
          {"old" + K_ENTER, "n", "new" + K_ENTER, K_ESC},
          {asked, {TXT_SAVE_AS, "_.QXL", ""}, {"", "NEW.QXL", TXT_SAVED}},
          "keep me",
-         project},
-        {"J overwrites", {"old" + K_ENTER, "J", " "}, {asked, {"", "OLD.QXL", TXT_SAVED}}, project, ""},
+         saved},
+        {"J overwrites", {"old" + K_ENTER, "J", " "}, {asked, {"", "OLD.QXL", TXT_SAVED}}, saved, ""},
         {"Esc ends without writing or a message", {"old" + K_ENTER, K_ESC}, {asked}, "keep me", ""},
     };
     for (const Case& c : cases) {
@@ -326,7 +329,7 @@ TEST_F(ProjectCommandsTest, SaveOverAnExistingNameAsksFirst)
         pushStages(stages, [&](int stage) {
             if (stage > 0) seen.push_back(promptArea());
         });
-        handleMenu(CMD_SAVE, nullptr);
+        handleMenu(session(), project(), CMD_SAVE, nullptr);
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(promptArea().title, "");
         EXPECT_EQ(promptArea().message, "");
@@ -353,7 +356,7 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReadIsStillAskedAbout)
     ASSERT_FALSE(std::ifstream("SOCK.QXL").is_open());
     std::vector<PromptArea> seen;
     pushStages({"sock" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_SAVE, nullptr);
+    handleMenu(session(), project(), CMD_SAVE, nullptr);
     close(sock);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC);
@@ -369,7 +372,7 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReplacedIsReported)
     writeFile("DIR.QXL/inside", "x");
     std::vector<PromptArea> seen;
     pushStages({"dir" + K_ENTER, "j", K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(CMD_SAVE, nullptr);
+    handleMenu(session(), project(), CMD_SAVE, nullptr);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC);
     EXPECT_EQ(seen[1].message, TXT_CANNOT_CREATE);
@@ -385,7 +388,7 @@ TEST_F(ProjectCommandsTest, AFailedWriteKeepsTheOldFileAndSaysSo)
     makeFiveCourses();
     const std::string old = sixtyOneBytes();
     writeFile("DEMO.QXL", old);
-    ASSERT_GT(serializeProject(pLevels).size(), 100u);
+    ASSERT_GT(serializeProject(project()).size(), 100u);
     std::fflush(nullptr);
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -396,7 +399,7 @@ TEST_F(ProjectCommandsTest, AFailedWriteKeepsTheOldFileAndSaysSo)
         pushStages({"demo" + K_ENTER, "j", "x"}, [&](int stage) {
             if (stage == 1) message = screenText(MESSAGE_X, secondY());
         });
-        handleMenu(CMD_SAVE, nullptr);
+        handleMenu(session(), project(), CMD_SAVE, nullptr);
         _exit(message == TXT_CANNOT_CREATE && pendingKeys() == 0 ? 0 : 1);
     }
     int status = 0;
@@ -410,23 +413,25 @@ TEST_F(ProjectCommandsTest, AFailedWriteKeepsTheOldFileAndSaysSo)
 TEST_F(ProjectCommandsTest, SavedProjectLoadsBackWithCourseOneCurrent)
 {
     makeFiveCourses();
-    const ProjectValues saved = snapshot(pLevels);
+    const ProjectValues saved = snapshot(project());
     pushKeys("demo" + K_ENTER + "x");
-    handleMenu(CMD_SAVE, nullptr);
+    handleMenu(session(), project(), CMD_SAVE, nullptr);
 
-    freeAllLevels();
+    project().clear();
     makeCourse(500, 200, 1);
     pushKeys("j" + std::string("demo") + K_ENTER);
-    handleMenu(CMD_LOAD, nullptr);
-    EXPECT_EQ(snapshot(pLevels), saved);
-    EXPECT_EQ(std::tie(level, banX, banY, PXL), std::make_tuple(1, 100, 70, 4));
-    EXPECT_EQ(pCur->id, ID_WALL);
+    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    EXPECT_EQ(snapshot(project()), saved);
+    EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 100, 70, 4));
+    EXPECT_EQ(session().pCur->id, ID_WALL);
 
     // Saving the loaded project again gives the same bytes.
     pushKeys("demo" + K_ENTER + "j" + "x");
     const std::string first = readFile("DEMO.QXL");
-    handleMenu(CMD_SAVE, nullptr);
+    handleMenu(session(), project(), CMD_SAVE, nullptr);
     EXPECT_EQ(readFile("DEMO.QXL"), first);
 }
 
 }  // namespace
+
+}  // namespace qxl

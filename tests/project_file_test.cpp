@@ -12,16 +12,15 @@
 #include "model/project_file.h"
 #include "tests/support/course_snapshot.h"
 
+namespace qxl {
+
 namespace {
 
-// A course table that releases its records when the test ends.
+// A project built from values.
 struct Table {
-    element* t[MAX_LEVELS];
-    Table() { for (element*& e : t) e = nullptr; }
-    explicit Table(const ProjectValues& p) { buildTable(p, t); }
-    ~Table() { for (element* e : t) freeList(e); }
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
+    Project t;
+    Table() = default;
+    explicit Table(const ProjectValues& p) { buildTable(p, &t); }
 };
 
 std::string bytes(std::initializer_list<int> list)
@@ -84,7 +83,7 @@ TEST(ProjectFileTest, SixteenBitValuesAreLittleEndianTwosComplement)
         EXPECT_EQ(file.substr(1, 2), bytes({c.lo, c.hi}));
         EXPECT_EQ(file.substr(15, 2), bytes({c.lo, c.hi}));
         Table back;
-        ASSERT_EQ(parseProject(file, back.t), LoadResult::Loaded);
+        ASSERT_EQ(parseProject(file, &back.t), LoadResult::Loaded);
         EXPECT_EQ(snapshot(back.t), snapshot(project.t));
     }
 }
@@ -98,7 +97,7 @@ TEST(ProjectFileTest, GeneratedProjectsRoundTrip)
     const std::int16_t kinds[] = {ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL, ID_SLOPE, ID_STARTSCREEN, 7, -1};
     for (int trial = 0; trial < 60; trial++) {
         SCOPED_TRACE(trial);
-        ProjectValues p(1 + trial % MAX_LEVELS);
+        ProjectValues p(1 + trial % MAX_COURSES);
         std::size_t records = 0;
         for (auto& course : p) {
             int n = 1 + static_cast<int>(rng() % 12);
@@ -114,7 +113,7 @@ TEST(ProjectFileTest, GeneratedProjectsRoundTrip)
         std::string file = serializeProject(project.t);
         ASSERT_EQ(file.size(), 1 + 20 * records);
         Table back;
-        ASSERT_EQ(parseProject(file, back.t), LoadResult::Loaded);
+        ASSERT_EQ(parseProject(file, &back.t), LoadResult::Loaded);
         EXPECT_EQ(snapshot(back.t), p);
         EXPECT_EQ(serializeProject(back.t), file);
     }
@@ -133,7 +132,7 @@ TEST(ProjectFileTest, ReaderTakesAnyNonZeroLinkAsMoreToCome)
     for (const std::string& link : links) {
         Table back;
         std::string file = std::string(1, '\0') + recordBytes(BASE_100x70, link) + recordBytes(HOLE, LINK_END);
-        ASSERT_EQ(parseProject(file, back.t), LoadResult::Loaded);
+        ASSERT_EQ(parseProject(file, &back.t), LoadResult::Loaded);
         EXPECT_EQ(snapshot(back.t), (ProjectValues{{BASE_100x70, HOLE}}));
     }
 }
@@ -141,18 +140,18 @@ TEST(ProjectFileTest, ReaderTakesAnyNonZeroLinkAsMoreToCome)
 TEST(ProjectFileTest, OnlyTheVersionByteIsAProjectWithoutCourses)
 {
     Table back;
-    ASSERT_EQ(parseProject(std::string(1, '\0'), back.t), LoadResult::Loaded);
-    for (element* e : back.t) EXPECT_EQ(e, nullptr);
+    ASSERT_EQ(parseProject(std::string(1, '\0'), &back.t), LoadResult::Loaded);
+    EXPECT_EQ(snapshot(back.t), ProjectValues{});
 }
 
 TEST(ProjectFileTest, BytesAfterTheEighteenthCourseAreIgnored)
 {
     std::string file(1, '\0');
-    for (int k = 0; k < MAX_LEVELS; k++) file += recordBytes({ID_BASE, static_cast<std::int16_t>(k), 0, 0, 0, 0, 0, 0}, LINK_END);
+    for (int k = 0; k < MAX_COURSES; k++) file += recordBytes({ID_BASE, static_cast<std::int16_t>(k), 0, 0, 0, 0, 0, 0}, LINK_END);
     // Trailing bytes that would be a damaged 19th course if they were read.
     for (const std::string& tail : {std::string(), std::string(7, 'x'), recordBytes(HOLE, LINK_MORE)}) {
         Table back;
-        ASSERT_EQ(parseProject(file + tail, back.t), LoadResult::Loaded);
+        ASSERT_EQ(parseProject(file + tail, &back.t), LoadResult::Loaded);
         ProjectValues p = snapshot(back.t);
         ASSERT_EQ(p.size(), 18u);
         EXPECT_EQ(p[17], (std::vector<RecordValues>{{ID_BASE, 17, 0, 0, 0, 0, 0, 0}}));
@@ -185,14 +184,14 @@ TEST(ProjectFileTest, BadFilesAreRefusedAndLeaveNothingAllocated)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Table back;
-        // Entries that are not null before the call must not be mistaken for
-        // courses (or freed) when the file is refused.
-        for (element*& e : back.t) e = reinterpret_cast<element*>(&back);
-        EXPECT_EQ(parseProject(c.file, back.t), c.expected);
-        for (element* e : back.t) EXPECT_EQ(e, nullptr);
+        // What the project held before the call goes too: a refused file
+        // leaves an empty project, never a mix of old and new courses.
+        buildTable({{BASE_94x62, HOLE}}, &back.t);
+        EXPECT_EQ(parseProject(c.file, &back.t), c.expected);
+        EXPECT_EQ(snapshot(back.t), ProjectValues{});
     }
     Table ok;
-    EXPECT_EQ(parseProject(good, ok.t), LoadResult::Loaded);
+    EXPECT_EQ(parseProject(good, &ok.t), LoadResult::Loaded);
 }
 
 class ProjectFileOnDiskTest : public ::testing::Test {
@@ -223,19 +222,21 @@ TEST_F(ProjectFileOnDiskTest, ReadsFilesAndTellsMissingFromUnreadable)
     std::fclose(f);
 
     Table back;
-    ASSERT_EQ(readProjectFile(path.c_str(), back.t), LoadResult::Loaded);
+    ASSERT_EQ(readProjectFile(path.c_str(), &back.t), LoadResult::Loaded);
     EXPECT_EQ(snapshot(back.t), snapshot(project.t));
 
     Table missing;
-    EXPECT_EQ(readProjectFile((dir + "/NONE.QXL").c_str(), missing.t), LoadResult::CannotOpen);
-    for (element* e : missing.t) EXPECT_EQ(e, nullptr);
+    EXPECT_EQ(readProjectFile((dir + "/NONE.QXL").c_str(), &missing.t), LoadResult::CannotOpen);
+    EXPECT_EQ(snapshot(missing.t), ProjectValues{});
 
     // A directory under the name opens but has no version byte to read.
     ASSERT_EQ(mkdir((dir + "/D.QXL").c_str(), 0755), 0);
     Table fromDir;
-    LoadResult r = readProjectFile((dir + "/D.QXL").c_str(), fromDir.t);
+    LoadResult r = readProjectFile((dir + "/D.QXL").c_str(), &fromDir.t);
     EXPECT_EQ(r, LoadResult::WrongVersion);
-    for (element* e : fromDir.t) EXPECT_EQ(e, nullptr);
+    EXPECT_EQ(snapshot(fromDir.t), ProjectValues{});
 }
 
 }  // namespace
+
+}  // namespace qxl

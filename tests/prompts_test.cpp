@@ -4,7 +4,8 @@
 #include <cstring>
 #include <functional>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/input_noise.h"
 #include "tests/support/keys.h"
@@ -12,6 +13,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -29,7 +32,7 @@ protected:
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u) << "the prompt did not read exactly its keys";
-        freeAllLevels();
+        project().clear();
     }
 };
 
@@ -320,3 +323,5 @@ TEST_F(PromptsTest, PointsAndLengthsKeepToTheBoundsTheCallerGives)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr std::uint32_t SENTINEL = 0x12345678u;
@@ -80,3 +82,5 @@ TEST(RasterConvert, CanvasBytesAreTheSameColoursInRgbaOrder)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -1,5 +1,4 @@
-// The scaled drawing primitives (course units as PXL x PXL blocks, y upwards)
-// and the rounding and min/max helpers.
+// The scaled drawing primitives: course units as zoom x zoom blocks, y upwards.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/scaled.h"
+
+namespace qxl {
 
 namespace {
 
@@ -27,6 +26,16 @@ struct Unit {
 // screen's so that units left of and above it could show if misplaced.
 constexpr int VP_LEFT = 100, VP_TOP = 50;
 
+// The view the cases draw with: each test sets the zoom and the height of
+// the course whose y is turned over; the width only bounds an outline.
+int zoomNow = 1;
+long courseW = 0, courseH = 62;
+
+ScaledView view()
+{
+    return {zoomNow, courseH + 2};
+}
+
 class ScaledTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -34,8 +43,8 @@ protected:
         cleardevice();
         setviewport(VP_LEFT, VP_TOP, SCREEN_W - 1, SCREEN_H - 1, 1);
         setcolor(LIGHTGREEN);
-        banY = 62;
-        PXL = 1;
+        courseH = 62;
+        zoomNow = 1;
     }
     void TearDown() override { setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0); }
 };
@@ -52,14 +61,14 @@ PixelSet litPixels(int left = 0, int top = 0, int right = SCREEN_W - 1, int bott
 }
 
 // The pixels of `units` at the current zoom: unit (x, y) covers the columns
-// PXL*(x+1) .. PXL*(x+1)+PXL-1 and the rows PXL*(banY+2-y)-PXL+1 ..
-// PXL*(banY+2-y) of the viewport.
+// zoomNow*(x+1) .. zoomNow*(x+1)+zoomNow-1 and the rows zoomNow*(courseH+2-y)-zoomNow+1 ..
+// zoomNow*(courseH+2-y) of the viewport.
 PixelSet blocks(const std::vector<Unit>& units)
 {
     PixelSet px;
     for (const Unit& u : units)
-        for (long c = 0; c < PXL; c++)
-            for (long r = 0; r < PXL; r++) px.insert({PXL * (u.x + 1) + c, PXL * (banY + 2 - u.y) - r});
+        for (long c = 0; c < zoomNow; c++)
+            for (long r = 0; r < zoomNow; r++) px.insert({zoomNow * (u.x + 1) + c, zoomNow * (courseH + 2 - u.y) - r});
     return px;
 }
 
@@ -102,8 +111,8 @@ TEST_F(ScaledTest, PtFillsTheBlockOfItsUnit)
     };
     for (const Case& c : cases) {
         cleardevice();
-        PXL = c.zoom;
-        Pt(c.x, c.y);
+        zoomNow = c.zoom;
+        Pt(view(), c.x, c.y);
         EXPECT_EQ(litPixels(), c.pixels) << "Pt(" << c.x << ", " << c.y << ") at zoom " << c.zoom;
     }
 }
@@ -111,18 +120,18 @@ TEST_F(ScaledTest, PtFillsTheBlockOfItsUnit)
 TEST_F(ScaledTest, HorizAndVertFillTheirUnitsInEitherOrder)
 {
     for (int zoom = 1; zoom <= 4; zoom++) {
-        PXL = zoom;
+        zoomNow = zoom;
         struct Case {
             const char* what;
             void (*draw)();
             std::vector<Unit> units;
         } cases[] = {
-            {"Horiz(5, 3, 9)", [] { Horiz(5, 3, 9); }, row(5, 3, 9)},
-            {"Horiz(5, 9, 3)", [] { Horiz(5, 9, 3); }, row(5, 3, 9)},
-            {"Horiz(-1, -1, -1)", [] { Horiz(-1, -1, -1); }, row(-1, -1, -1)},
-            {"Vert(4, 8, 8)", [] { Vert(4, 8, 8); }, column(4, 8, 8)},
-            {"Vert(4, 2, 10)", [] { Vert(4, 2, 10); }, column(4, 2, 10)},
-            {"Vert(4, 10, 2)", [] { Vert(4, 10, 2); }, column(4, 2, 10)},
+            {"Horiz(5, 3, 9)", [] { Horiz(view(), 5, 3, 9); }, row(5, 3, 9)},
+            {"Horiz(5, 9, 3)", [] { Horiz(view(), 5, 9, 3); }, row(5, 3, 9)},
+            {"Horiz(-1, -1, -1)", [] { Horiz(view(), -1, -1, -1); }, row(-1, -1, -1)},
+            {"Vert(4, 8, 8)", [] { Vert(view(), 4, 8, 8); }, column(4, 8, 8)},
+            {"Vert(4, 2, 10)", [] { Vert(view(), 4, 2, 10); }, column(4, 2, 10)},
+            {"Vert(4, 10, 2)", [] { Vert(view(), 4, 10, 2); }, column(4, 2, 10)},
         };
         for (const Case& c : cases) {
             cleardevice();
@@ -134,15 +143,15 @@ TEST_F(ScaledTest, HorizAndVertFillTheirUnitsInEitherOrder)
 
 TEST_F(ScaledTest, RectOutlinesTheCourseOneUnitOutsideItsRange)
 {
-    banX = 120;
+    courseW = 120;
     for (int zoom : {1, 2}) {
         cleardevice();
-        PXL = zoom;
-        Rect(-1, -1, banX, banY);
-        std::vector<Unit> outline = row(-1, -1, banX);
-        for (const Unit& u : row(banY, -1, banX)) outline.push_back(u);
-        for (const Unit& u : column(-1, -1, banY)) outline.push_back(u);
-        for (const Unit& u : column(banX, -1, banY)) outline.push_back(u);
+        zoomNow = zoom;
+        Rect(view(), -1, -1, courseW, courseH);
+        std::vector<Unit> outline = row(-1, -1, courseW);
+        for (const Unit& u : row(courseH, -1, courseW)) outline.push_back(u);
+        for (const Unit& u : column(-1, -1, courseH)) outline.push_back(u);
+        for (const Unit& u : column(courseW, -1, courseH)) outline.push_back(u);
         EXPECT_EQ(litPixels(), blocks(outline)) << "zoom " << zoom;
     }
 }
@@ -173,10 +182,10 @@ TEST_F(ScaledTest, LinesFillTheirUnitsWithHalvesUpAndRight)
         {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
     };
     for (int zoom : {1, 2}) {
-        PXL = zoom;
+        zoomNow = zoom;
         for (const Case& c : cases) {
             cleardevice();
-            Line(c.x1, c.y1, c.x2, c.y2);
+            Line(view(), c.x1, c.y1, c.x2, c.y2);
             EXPECT_EQ(litPixels(), blocks(c.units))
                 << "Line(" << c.x1 << ", " << c.y1 << ", " << c.x2 << ", " << c.y2 << ") at zoom " << zoom;
         }
@@ -186,17 +195,17 @@ TEST_F(ScaledTest, LinesFillTheirUnitsWithHalvesUpAndRight)
 TEST_F(ScaledTest, EveryShortLineHasOneUnitPerStepAndIsTheSameBothWays)
 {
     // Units 0..6 lie well inside this part of the screen.
-    const int left = VP_LEFT - 20, top = VP_TOP + PXL * (banY + 2) - 40;
-    const int right = VP_LEFT + 40, bottom = VP_TOP + PXL * (banY + 2) + 20;
+    const int left = VP_LEFT - 20, top = VP_TOP + zoomNow * (courseH + 2) - 40;
+    const int right = VP_LEFT + 40, bottom = VP_TOP + zoomNow * (courseH + 2) + 20;
     for (long x1 = 0; x1 <= 6; x1++)
         for (long y1 = 0; y1 <= 6; y1++)
             for (long x2 = 0; x2 <= 6; x2++)
                 for (long y2 = 0; y2 <= 6; y2++) {
                     cleardevice();
-                    Line(x1, y1, x2, y2);
+                    Line(view(), x1, y1, x2, y2);
                     PixelSet forward = litPixels(left, top, right, bottom);
                     cleardevice();
-                    Line(x2, y2, x1, y1);
+                    Line(view(), x2, y2, x1, y1);
                     long steps = std::max(std::labs(x2 - x1), std::labs(y2 - y1));
                     ASSERT_EQ(forward.size(), static_cast<size_t>(steps + 1))
                         << "Line(" << x1 << ", " << y1 << ", " << x2 << ", " << y2 << ")";
@@ -247,15 +256,15 @@ TEST_F(ScaledTest, LinesReachingFarBeyondTheScreenShowExactlyTheirVisibleUnits)
         // still lands on the exact units here.
         {-3000, -300, 3000, 400}, {-250, -3000, 450, 3000},
     };
-    banY = 200;
+    courseH = 200;
     for (int zoom : {1, 2}) {
-        PXL = zoom;
+        zoomNow = zoom;
         for (const Case& c : cases) {
             bool shown = false;
             for (const View& v : views) {
                 cleardevice();
                 setviewport(v.left, v.top, v.right, v.bottom, v.clip);
-                Line(c.x1, c.y1, c.x2, c.y2);
+                Line(view(), c.x1, c.y1, c.x2, c.y2);
                 long left = -v.left, top = -v.top, right = SCREEN_W - 1 - v.left, bottom = SCREEN_H - 1 - v.top;
                 if (v.clip) {
                     left = std::max(left, 0L);
@@ -277,8 +286,8 @@ TEST_F(ScaledTest, LongLinesRoundTheirOffsetsThroughSinglePrecision)
 {
     // 4096 * 2049 / 4097 = 2048.49988 becomes 2048.5 in single precision and
     // rounds up, one unit above the exact rounding.
-    banY = 100;
-    Line(-4000, -2000, 97, 49);
+    courseH = 100;
+    Line(view(), -4000, -2000, 97, 49);
     PixelSet lit = litPixels();
     EXPECT_EQ(lit.count(*blocks({{96, 49}}).begin()), 1u);
     EXPECT_EQ(lit.count(*blocks({{96, 48}}).begin()), 0u);
@@ -287,49 +296,28 @@ TEST_F(ScaledTest, LongLinesRoundTheirOffsetsThroughSinglePrecision)
 
 TEST_F(ScaledTest, ExtremeArgumentsDrawTheirVisiblePartWithoutOverflow)
 {
-    PXL = 2;
-    Horiz(0, LONG_MIN, LONG_MAX);
-    Vert(10, LONG_MAX, LONG_MIN);
-    Line(LONG_MIN, 20, LONG_MAX, 20);
-    Line(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX);  // only must not overflow or hang
-    Rect(LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX);  // entirely off the screen
+    zoomNow = 2;
+    Horiz(view(), 0, LONG_MIN, LONG_MAX);
+    Vert(view(), 10, LONG_MAX, LONG_MIN);
+    Line(view(), LONG_MIN, 20, LONG_MAX, 20);
+    Line(view(), LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX);  // only must not overflow or hang
+    Rect(view(), LONG_MIN, LONG_MIN, LONG_MAX, LONG_MAX);  // entirely off the screen
     // The visible parts are whole: across every column, down every row.
     long right = SCREEN_W - 1 - VP_LEFT, bottom = SCREEN_H - 1 - VP_TOP;
     for (long x = 0; x <= right; x++) {
-        EXPECT_EQ(getpixelAbs(static_cast<int>(x + VP_LEFT), PXL * (banY + 2) + VP_TOP), LIGHTGREEN) << x;
-        EXPECT_EQ(getpixelAbs(static_cast<int>(x + VP_LEFT), PXL * (banY + 2 - 20) + VP_TOP), LIGHTGREEN) << x;
+        EXPECT_EQ(getpixelAbs(static_cast<int>(x + VP_LEFT), zoomNow * (courseH + 2) + VP_TOP), LIGHTGREEN) << x;
+        EXPECT_EQ(getpixelAbs(static_cast<int>(x + VP_LEFT), zoomNow * (courseH + 2 - 20) + VP_TOP), LIGHTGREEN) << x;
     }
-    for (long y = 0; y <= bottom; y++) EXPECT_EQ(getpixelAbs(PXL * 11 + VP_LEFT, static_cast<int>(y + VP_TOP)), LIGHTGREEN);
+    for (long y = 0; y <= bottom; y++) EXPECT_EQ(getpixelAbs(zoomNow * 11 + VP_LEFT, static_cast<int>(y + VP_TOP)), LIGHTGREEN);
 
     // Without a zoom nothing is drawn, and nothing divides by it.
     cleardevice();
-    PXL = 0;
-    Line(-5000, 0, 5000, 40);
-    Line(0, -5000, 40, 5000);
+    zoomNow = 0;
+    Line(view(), -5000, 0, 5000, 40);
+    Line(view(), 0, -5000, 40, 5000);
     EXPECT_TRUE(litPixels().empty());
 }
 
-TEST(RoundingHelpers, RoundGoesHalvesUpward)
-{
-    const std::pair<float, int> cases[] = {
-        {0.0f, 0},     {0.5f, 1},   {1.49f, 1},   {1.5f, 2},          {2.5f, 3},     {-0.5f, 0},
-        {-0.51f, -1},  {-2.5f, -2}, {-2.51f, -3}, {0.49999997f, 0},  {-1.0f, -1},   {7.9999995f, 8},
-        {-1e10f, INT_MIN}, {1e10f, INT_MAX},
-    };
-    for (const auto& c : cases) EXPECT_EQ(round(c.first), c.second) << c.first;
-}
-
-TEST(RoundingHelpers, MinIsTheSmallerNonNegativeValueAndMaxTheLarger)
-{
-    struct Case {
-        int a, b, min, max;
-    } cases[] = {
-        {3, 3, 3, 3}, {2, 7, 2, 7}, {7, 2, 2, 7}, {-5, 3, 3, 3}, {5, -3, 0, 5}, {-5, -3, 0, -3}, {-1, -2, 0, -1}, {0, 4, 0, 4},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(min(c.a, c.b), c.min) << "min(" << c.a << ", " << c.b << ")";
-        EXPECT_EQ(max(c.a, c.b), c.max) << "max(" << c.a << ", " << c.b << ")";
-    }
-}
-
 }  // namespace
+
+}  // namespace qxl

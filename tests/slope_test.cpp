@@ -4,16 +4,19 @@
 
 #include <climits>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/slope.h"
 #include "tests/support/drawn_course.h"
+
+namespace qxl {
 
 namespace {
 
 class SlopeTest : public ::testing::Test {
 protected:
     void SetUp() override { startDrawnCourse(200, 100, 2); }
-    void TearDown() override { freeAllLevels(); }
+    void TearDown() override { project().clear(); }
 };
 
 struct SlopeCase {
@@ -27,10 +30,10 @@ TEST_F(SlopeTest, CoursesWithoutASlopeAreFlatEverywhere)
     addDrawnRecord(ID_WALL, {40, 20, 70, 30});
     addDrawnRecord(ID_HOLE, {0, 0, 0, 40, 20});
     for (long x : {-1L, 0L, 40L, 55L, 200L})
-        for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(BackeOfs(x, y, pBas), -1) << x << "," << y;
+        for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(BackeOfs(x, y, session().pBas), -1) << x << "," << y;
     EXPECT_EQ(BackeOfs(0, 0, nullptr), -1);
-    EXPECT_EQ(findSlope(pBas).record, nullptr);
-    EXPECT_EQ(BackeOfs(0, 0, findSlope(pBas)), -1);
+    EXPECT_EQ(findSlope(session().pBas).record, nullptr);
+    EXPECT_EQ(BackeOfs(0, 0, findSlope(session().pBas)), -1);
 }
 
 TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
@@ -75,10 +78,10 @@ TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
     for (const SlopeCase& c : cases) {
         startDrawnCourse(200, 100, 2);
         addDrawnRecord(ID_SLOPE, {c.x0, c.y0, c.length, c.width, c.height});
-        EXPECT_EQ(BackeOfs(c.x, c.y, pBas), c.expected)
+        EXPECT_EQ(BackeOfs(c.x, c.y, session().pBas), c.expected)
             << "slope (" << c.x0 << "," << c.y0 << ") " << c.length << "x" << c.width << " h" << c.height
             << " at (" << c.x << "," << c.y << ")";
-        EXPECT_EQ(BackeOfs(c.x, c.y, findSlope(pBas)), c.expected) << "found once, at (" << c.x << "," << c.y << ")";
+        EXPECT_EQ(BackeOfs(c.x, c.y, findSlope(session().pBas)), c.expected) << "found once, at (" << c.x << "," << c.y << ")";
     }
 }
 
@@ -86,23 +89,25 @@ TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
 {
     element* first = addDrawnRecord(ID_SLOPE, {0, 0, 10, 10, 10});
     addDrawnRecord(ID_SLOPE, {50, 50, 10, 10, 5});
-    EXPECT_EQ(BackeOfs(5, 5, pBas), 5);
-    EXPECT_EQ(BackeOfs(55, 55, pBas), -1);
+    EXPECT_EQ(BackeOfs(5, 5, session().pBas), 5);
+    EXPECT_EQ(BackeOfs(55, 55, session().pBas), -1);
     // The lookup starts where it is told: from the second slope's record on,
     // that slope is the first.
     EXPECT_EQ(BackeOfs(55, 55, first->pNext), 2);
-    EXPECT_EQ(findSlope(pBas).record, first);
+    EXPECT_EQ(findSlope(session().pBas).record, first);
     EXPECT_EQ(findSlope(first->pNext).record, first->pNext);
     EXPECT_EQ(first->coords[4], 10);
-    EXPECT_EQ(countElements(pBas), 3);
+    EXPECT_EQ(countElements(session().pBas), 3);
 }
 
 TEST_F(SlopeTest, FarPointsAreOffTheSlope)
 {
     addDrawnRecord(ID_SLOPE, {0, 0, 32767, 32767, 32767});
-    EXPECT_EQ(BackeOfs(LONG_MAX, 0, pBas), -1);
-    EXPECT_EQ(BackeOfs(LONG_MIN, 0, pBas), -1);
-    EXPECT_EQ(BackeOfs(0, LONG_MAX, pBas), -1);
+    EXPECT_EQ(BackeOfs(LONG_MAX, 0, session().pBas), -1);
+    EXPECT_EQ(BackeOfs(LONG_MIN, 0, session().pBas), -1);
+    EXPECT_EQ(BackeOfs(0, LONG_MAX, session().pBas), -1);
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -10,9 +10,11 @@
 #include <cfloat>
 #include <cmath>
 
-#include "editor/editor_globals.h"
 #include "export/wall_encoding.h"
+#include "model/circle_constant.h"
 #include "model/extended_precision.h"
+
+namespace qxl {
 
 namespace {
 
@@ -64,3 +66,5 @@ TEST(WallAngle, NoWallIsNearWhereAtan2sLastBitCouldChangeItsDegree)
 }
 
 }  // namespace
+
+}  // namespace qxl

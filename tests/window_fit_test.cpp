@@ -5,6 +5,8 @@
 
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 struct FitCase {
@@ -101,3 +103,5 @@ TEST(WindowFitTest, ExtremePointsStayOutsideTheRaster)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -5,18 +5,19 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
-#include "tool/current_course.h"
+#include "editor/course_nav.h"
+#include "editor/session.h"
+#include "model/course_list.h"
+#include "model/records.h"
 #include "model/wall_kind.h"
+
+namespace qxl {
 
 namespace {
 
 constexpr const char* DIRECTIONS[] = {"right, 0°", "up, 90°", "left, 180°", "down, 270°"};
 static_assert(std::size(DIRECTIONS) == 4, "one name per quarter turn");
 
-// The start-screen settings use -1 for their standard values.
-constexpr int STANDARD = -1;
 constexpr const char* STANDARD_ROLLING = "97.0 %";
 constexpr const char* STANDARD_BOUNCE = "85.0 %";
 
@@ -39,31 +40,34 @@ std::string energy(int v, const char* standard)
     return v == STANDARD ? std::string(standard) + " (standard)" : tenths(v);
 }
 
-std::string startPlate(const std::int16_t* c)
+std::string startPlate(const element& e)
 {
-    std::string dir = c[0] >= 0 && c[0] <= 3 ? DIRECTIONS[c[0]] : "not a direction of play";
-    return "start plate: ball at " + point(c[1], c[2]) + ", direction " + std::to_string(c[0]) + " (" + dir +
-           "), side 1 " + std::to_string(c[5]) + ", side 2 " + std::to_string(c[6]);
+    int direction = plateDirection(e);
+    std::string dir = direction >= 0 && direction <= 3 ? DIRECTIONS[direction] : "not a direction of play";
+    return "start plate: ball at " + point(plateBallX(e), plateBallY(e)) + ", direction " + std::to_string(direction) +
+           " (" + dir + "), side 1 " + std::to_string(plateSide1(e)) + ", side 2 " + std::to_string(plateSide2(e));
 }
 
 std::string wall(const element* e, CourseSlope slope)
 {
-    const std::int16_t* c = e->coords;
     WallKind kind = classifyWall(e, slope);
-    std::string text = "wall " + point(c[0], c[1]) + " to " + point(c[2], c[3]);
+    std::string text = "wall " + point(wallX1(*e), wallY1(*e)) + " to " + point(wallX2(*e), wallY2(*e));
     if (kind == WallKind::InSlope) text += ", on the slope";
     if (kind == WallKind::Invalid) text += ", INVALID: exactly one end on the slope";
-    if (c[4] != 0 && c[5] != 0) text += ", free end points at both ends";
-    else if (c[4] != 0) text += ", free end point at end 1";
-    else if (c[5] != 0) text += ", free end point at end 2";
+    bool free1 = wallEndPoint1(*e) != 0, free2 = wallEndPoint2(*e) != 0;
+    if (free1 && free2) text += ", free end points at both ends";
+    else if (free1) text += ", free end point at end 1";
+    else if (free2) text += ", free end point at end 2";
     return text;
 }
 
-std::string startScreen(const std::int16_t* c)
+std::string startScreen(const element& e)
 {
-    std::string angle = c[4] == STANDARD ? "chosen automatically (standard)" : std::to_string(c[4]) + "°";
-    return "start screen at " + point(c[0], c[1]) + ", rolling energy " + energy(c[2], STANDARD_ROLLING) +
-           ", bounce energy " + energy(c[3], STANDARD_BOUNCE) + ", ball angle " + angle;
+    int a = screenAngle(e);
+    std::string angle = a == STANDARD ? "chosen automatically (standard)" : std::to_string(a) + "°";
+    return "start screen at " + point(screenX(e), screenY(e)) + ", rolling energy " +
+           energy(screenRolling(e), STANDARD_ROLLING) + ", bounce energy " + energy(screenBounce(e), STANDARD_BOUNCE) +
+           ", ball angle " + angle;
 }
 
 std::string unknown(const element* e)
@@ -77,33 +81,35 @@ std::string unknown(const element* e)
 
 std::string describeRecord(const element* e, CourseSlope slope)
 {
-    const std::int16_t* c = e->coords;
     switch (e->id) {
     case ID_BASE:
-        return "course size " + std::to_string(c[0] + MIN_BAN_X) + " x " + std::to_string(c[1] + MIN_BAN_Y);
+        return "course size " + std::to_string(baseWidth(*e)) + " x " + std::to_string(baseHeight(*e));
     case ID_STARTPLATE:
-        return startPlate(c);
+        return startPlate(*e);
     case ID_HOLE:
-        return "hole at " + point(c[3], c[4]);
+        return "hole at " + point(holeX(*e), holeY(*e));
     case ID_WALL:
         return wall(e, slope);
     case ID_SLOPE:
-        return "slope from " + point(c[0], c[1]) + ", length " + std::to_string(c[2]) + ", width " +
-               std::to_string(c[3]) + ", height " + std::to_string(c[4]);
+        return "slope from " + point(slopeX(*e), slopeY(*e)) + ", length " + std::to_string(slopeLength(*e)) +
+               ", width " + std::to_string(slopeWidth(*e)) + ", height " + std::to_string(slopeHeight(*e));
     case ID_STARTSCREEN:
-        return startScreen(c);
+        return startScreen(*e);
     default:
         return unknown(e);
     }
 }
 
-std::string describeCourse(int n)
+std::string describeCourse(const Project& project, int n)
 {
-    element* course = pLevels[n - 1];
+    element* course = project.course(n);
     std::string text = "Course " + std::to_string(n) + ": ";
     int records = countElements(course);
-    if (enterCourse(n))
-        text += std::to_string(banX) + " x " + std::to_string(banY) + " units, zoom " + std::to_string(PXL) + "x, ";
+    Session view;
+    view.course = n;
+    if (viewCourse(view, project))
+        text += std::to_string(view.courseWidth) + " x " + std::to_string(view.courseHeight) + " units, zoom " +
+                std::to_string(view.zoom) + "x, ";
     else
         text += "no base record (the editor asks for a new size when it enters the course), ";
     text += std::to_string(records) + (records == 1 ? " record\n" : " records\n");
@@ -113,3 +119,5 @@ std::string describeCourse(int n)
         text += "  " + std::to_string(k++) + ". " + describeRecord(e, slope) + "\n";
     return text;
 }
+
+}  // namespace qxl

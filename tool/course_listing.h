@@ -4,13 +4,18 @@
 #include <string>
 
 #include "model/element.h"
+#include "model/project.h"
 #include "model/slope.h"
+
+namespace qxl {
 
 // One line for record `e`, with its kind, its values as they stand and, for a
 // wall, how its ends lie on `slope`, its course's slope (findSlope).
 std::string describeRecord(const element* e, CourseSlope slope);
 
 // The heading line of course `n` (size, zoom, number of records) and one
-// numbered line per record, as the element list numbers them.  Makes course
-// n current (current_course.h) to find its zoom.  Course n must exist.
-std::string describeCourse(int n);
+// numbered line per record, as the element list numbers them; the zoom is
+// the one the editor shows the course at.  Course n must exist.
+std::string describeCourse(const Project& project, int n);
+
+}  // namespace qxl

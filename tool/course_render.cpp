@@ -7,13 +7,14 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/editor_main.h"
 #include "editor/element_list.h"
-#include "model/course_table.h"
-#include "tool/current_course.h"
+#include "editor/session.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -78,20 +79,23 @@ void startHeadlessGraphics()
     Initialize();
 }
 
-bool renderCourse(int n, IndexImage* out, std::string* error)
+bool renderCourse(const Project& project, int n, IndexImage* out, std::string* error)
 {
-    if (n < 1 || n > MAX_LEVELS || pLevels[n - 1] == nullptr) {
+    if (project.course(n) == nullptr) {
         *error = "course " + std::to_string(n) + " does not exist";
         return false;
     }
-    if (!enterCourse(n)) {
+    // The session the editor has when it has stepped to course n.
+    Session view;
+    view.course = n;
+    if (!viewCourse(view, project)) {
         *error = "course " + std::to_string(n) + " has no base record (course size), so it cannot be drawn";
         return false;
     }
     // One pass of the editor's main loop: the list and frame, then the view.
-    drawBasic(pBas);
+    drawBasic(view, view.pBas);
     std::memset(screenPixels, UNTOUCHED, sizeof screenPixels);
-    drawLevel(pBas, nullptr);
+    drawLevel(view, view.pBas, nullptr);
     Box area = touchedArea();
     if (area.empty()) {
         *error = "course " + std::to_string(n) + " lies wholly off the screen";
@@ -101,14 +105,14 @@ bool renderCourse(int n, IndexImage* out, std::string* error)
     return true;
 }
 
-IndexImage renderSheet(std::string* problems)
+IndexImage renderSheet(const Project& project, std::string* problems)
 {
     std::vector<IndexImage> courses;
     int cellW = 0, cellH = 0;
-    for (int n = 1; n <= MAX_LEVELS && pLevels[n - 1] != nullptr; n++) {
+    for (int n = 1; n <= project.courseCount(); n++) {
         IndexImage img;
         std::string why;
-        if (!renderCourse(n, &img, &why)) *problems += why + "\n";
+        if (!renderCourse(project, n, &img, &why)) *problems += why + "\n";
         cellW = std::max(cellW, img.width);
         cellH = std::max(cellH, img.height);
         courses.push_back(std::move(img));
@@ -132,3 +136,5 @@ IndexImage renderSheet(std::string* problems)
     }
     return sheet;
 }
+
+}  // namespace qxl

@@ -14,6 +14,8 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 // What is wrong with the text's values, one message each: reported before the
@@ -28,7 +30,7 @@ void reportValueProblems(const AppVarRefusal& why, const std::string& path)
 
 int runExport(const ExportOptions& options)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
     std::vector<std::string> outputs{options.z80Path};
     if (!options.appVarPath.empty()) outputs.push_back(options.appVarPath);
@@ -36,18 +38,18 @@ int runExport(const ExportOptions& options)
         reportError(error);
         return EXIT_REFUSED;
     }
-    if (!loadProjectFile(options.project, &error)) {
+    if (!loadProjectFile(options.project, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    ExportCheck check = checkExport();
+    ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         reportError("cannot export " + options.project + ": " + describeRefusal(check));
         return EXIT_REFUSED;
     }
     std::string source;
     ExportFailure why{};
-    if (!Export(&source, &why)) {
+    if (!Export(project, &source, &why)) {
         reportError("cannot export " + options.project + ": " + describeMissing(why));
         return EXIT_REFUSED;
     }
@@ -68,3 +70,5 @@ int runExport(const ExportOptions& options)
     }
     return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

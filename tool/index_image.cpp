@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace qxl {
+
 IndexImage blankImage(int width, int height, std::uint8_t color)
 {
     IndexImage img;
@@ -35,3 +37,5 @@ IndexImage scaleImage(const IndexImage& src, int k)
                 src.pixels[static_cast<std::size_t>(y / k) * src.width + x / k];
     return out;
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace qxl {
+
 struct IndexImage {
     int width = 0;
     int height = 0;
@@ -20,3 +22,5 @@ void pasteImage(IndexImage* dst, const IndexImage& src, int x, int y);
 // Returns `src` enlarged `k` times in both directions, each pixel a k x k
 // block (nearest neighbour).  `k` must be at least 1.
 IndexImage scaleImage(const IndexImage& src, int k);
+
+}  // namespace qxl

@@ -4,7 +4,6 @@
 
 #include "tool/exit_codes.h"
 #include "export/export_source.h"
-#include "model/course_table.h"
 #include "tool/course_listing.h"
 #include "tool/course_render.h"
 #include "tool/output_targets.h"
@@ -13,16 +12,18 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 // The size of the AppVar a project ready for export makes, or -1 when its
 // text cannot be built or read back.
-long appVarSize()
+long appVarSize(const Project& project)
 {
     std::string text, error;
     ExportFailure why{};
     DataImage image;
-    if (!Export(&text, &why) || !assembleDataSection(text, &image, &error)) return -1;
+    if (!Export(project, &text, &why) || !assembleDataSection(text, &image, &error)) return -1;
     return static_cast<long>(image.bytes.size());
 }
 
@@ -34,22 +35,21 @@ void printSection(const char* title, const std::vector<std::string>& lines)
 
 }  // namespace
 
-int runInfo(const std::string& project)
+int runInfo(const std::string& path)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
-    if (!checkOutputTargets({project}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(project, &error)) {
+    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
     startHeadlessGraphics();
-    int count = 0;
-    while (count < MAX_LEVELS && pLevels[count] != nullptr) count++;
-    std::printf("%s: %d %s\n\n", escapeControls(project).c_str(), count, count == 1 ? "course" : "courses");
-    for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(n).c_str());
+    int count = project.courseCount();
+    std::printf("%s: %d %s\n\n", escapeControls(path).c_str(), count, count == 1 ? "course" : "courses");
+    for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(project, n).c_str());
 
     ProjectProblems problems;
-    if (!findProjectProblems(&problems, &error)) {
+    if (!findProjectProblems(project, &problems, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -58,7 +58,7 @@ int runInfo(const std::string& project)
     if (!problems.refusals.empty()) printSection("The export would refuse the project:", problems.refusals);
     if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
     if (problems.refusals.empty() && misfits.empty())
-        std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize());
+        std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize(project));
     std::fflush(stdout);
     if (std::ferror(stdout)) {
         reportError("cannot write to standard output");
@@ -66,3 +66,5 @@ int runInfo(const std::string& project)
     }
     return problems.refusals.empty() && misfits.empty() ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

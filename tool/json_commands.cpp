@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "model/course_table.h"
 #include "model/project_file.h"
 #include "tool/exit_codes.h"
 #include "tool/output_targets.h"
@@ -11,15 +10,17 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
-int runJson(const std::string& project)
+namespace qxl {
+
+int runJson(const std::string& path)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
-    if (!checkOutputTargets({project}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(project, &error)) {
+    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    std::string text = projectToJson(pLevels);
+    std::string text = projectToJson(project);
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fflush(stdout);
     if (std::ferror(stdout)) {
@@ -36,15 +37,13 @@ int runFromJson(const std::string& input, const std::string& project, bool force
         reportError(error);
         return EXIT_REFUSED;
     }
-    element* table[MAX_LEVELS];
-    if (!projectFromJson(text, table, &error)) {
+    Project read;
+    if (!projectFromJson(text, &read, &error)) {
         reportError(input + ": " + error);
         return EXIT_REFUSED;
     }
-    std::string bytes = serializeProject(table);
-    for (element*& course : table) {
-        freeList(course);
-        course = nullptr;
-    }
+    std::string bytes = serializeProject(read);
     return writeOutput(project, bytes, force) ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

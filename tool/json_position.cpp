@@ -1,6 +1,8 @@
 // Byte offsets to lines and columns.
 #include "tool/json_position.h"
 
+namespace qxl {
+
 TextPosition positionInText(const std::string& text, std::size_t position)
 {
     // Everything before the character the parser stopped at.
@@ -17,3 +19,5 @@ TextPosition positionInText(const std::string& text, std::size_t position)
     }
     return p;
 }
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace qxl {
+
 struct TextPosition {
     int line;    // from 1
     int column;  // from 1, in bytes
@@ -14,3 +16,5 @@ struct TextPosition {
 // JSON parser counts it (it counts the character it stopped at).  A position
 // past the end names the place just after the last character.
 TextPosition positionInText(const std::string& text, std::size_t position);
+
+}  // namespace qxl

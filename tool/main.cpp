@@ -10,6 +10,9 @@
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
 
 constexpr const char* DEFAULT_SOURCE = "ZQXLEVEL.Z80";

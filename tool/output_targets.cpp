@@ -8,6 +8,8 @@
 #include "model/file_replace.h"
 #include "tool/tool_messages.h"
 
+namespace qxl {
+
 namespace {
 
 // What a name stands for on the disk: an existing file by device and inode,
@@ -112,3 +114,5 @@ bool writeOutput(const std::string& path, const std::string& data, bool force)
     reportError("cannot write " + path + ": " + error.reason + (error.readOnly ? "; --force replaces it" : ""));
     return false;
 }
+
+}  // namespace qxl

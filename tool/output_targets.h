@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 // The name that stands for standard output wherever an output file is named.
 constexpr const char* STANDARD_OUTPUT = "-";
 
@@ -22,3 +24,5 @@ bool checkOutputTargets(const std::vector<std::string>& inputs, const std::vecto
 // `force` a read-only file is replaced as well.  Returns false, having
 // reported the reason, when the data is not all written.
 bool writeOutput(const std::string& path, const std::string& data, bool force);
+
+}  // namespace qxl

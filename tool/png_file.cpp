@@ -6,6 +6,8 @@
 #include <cstring>
 #include <png.h>
 
+namespace qxl {
+
 bool encodePng(const IndexImage& img, const Rgb colors[256], std::string* png, std::string* error)
 {
     png_image image;
@@ -40,3 +42,5 @@ bool encodePng(const IndexImage& img, const Rgb colors[256], std::string* png, s
     png->resize(size);
     return true;
 }
+
+}  // namespace qxl

@@ -5,10 +5,11 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "model/course_table.h"
 #include "model/project_file.h"
 
-bool loadProjectFile(const std::string& path, std::string* error)
+namespace qxl {
+
+bool loadProjectFile(const std::string& path, Project* project, std::string* error)
 {
     // A directory opens as a stream that reads nothing, which would look
     // like a file without its version byte.
@@ -18,7 +19,7 @@ bool loadProjectFile(const std::string& path, std::string* error)
         return false;
     }
     errno = 0;
-    switch (readProjectFile(path.c_str(), pLevels)) {
+    switch (readProjectFile(path.c_str(), project)) {
     case LoadResult::Loaded:
         return true;
     case LoadResult::CannotOpen:
@@ -34,3 +35,5 @@ bool loadProjectFile(const std::string& path, std::string* error)
     *error = "cannot read " + path;
     return false;
 }
+
+}  // namespace qxl

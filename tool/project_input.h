@@ -1,10 +1,15 @@
-// Reading the project file named on the command line into the course table.
+// Reading the project file named on the command line.
 #pragma once
 
 #include <string>
 
-// Reads the project file at `path` into pLevels, which must hold no courses.
-// Returns true when the whole file was read; pLevels then owns its courses
-// (release them with freeAllLevels).  Otherwise returns false, leaves
-// pLevels empty and puts an English reason naming the file in *error.
-bool loadProjectFile(const std::string& path, std::string* error);
+#include "model/project.h"
+
+namespace qxl {
+
+// Reads the project file at `path` into *project.  Returns true when the
+// whole file was read.  Otherwise returns false, leaves *project empty and
+// puts an English reason naming the file in *error.
+bool loadProjectFile(const std::string& path, Project* project, std::string* error);
+
+}  // namespace qxl

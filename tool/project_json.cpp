@@ -12,7 +12,10 @@
 #include <vector>
 #include <nlohmann/json.hpp>
 
+#include "model/course_list.h"
 #include "tool/json_position.h"
+
+namespace qxl {
 
 namespace {
 
@@ -238,7 +241,7 @@ std::string strictJsonProblem(const std::string& text)
 // makes the document not a project.
 class ProjectBuilder : public nlohmann::json_sax<json> {
 public:
-    ProjectBuilder(element* out[MAX_LEVELS], std::string* error) : out_(out), error_(error) {}
+    ProjectBuilder(element* out[MAX_COURSES], std::string* error) : out_(out), error_(error) {}
 
     bool null() override { return scalar({Scalar::Other, 0, nullptr}); }
     bool boolean(bool) override { return scalar({Scalar::Other, 0, nullptr}); }
@@ -326,7 +329,7 @@ bool ProjectBuilder::listElement(bool isObject)
         return true;
     }
     if (top() == Frame::Courses) {
-        if (++course_ > MAX_LEVELS) return fail("", COURSES_LIST);
+        if (++course_ > MAX_COURSES) return fail("", COURSES_LIST);
         if (!isObject) return fail(course(), "a course must be an object");
         link_ = &out_[course_ - 1];
         record_ = 0;
@@ -494,7 +497,7 @@ struct TableGuard {
     ~TableGuard()
     {
         if (keep) return;
-        for (int k = 0; k < MAX_LEVELS; k++) {
+        for (int k = 0; k < MAX_COURSES; k++) {
             freeList(table[k]);
             table[k] = nullptr;
         }
@@ -503,15 +506,15 @@ struct TableGuard {
 
 }  // namespace
 
-std::string projectToJson(element* const levels[MAX_LEVELS])
+std::string projectToJson(const Project& project)
 {
     std::string text = "{\n  \"format\": " + json(JSON_FORMAT).dump() + ",\n  \"version\": " +
                        std::to_string(FORMAT_VERSION) + ",\n  \"courses\": [";
-    for (int n = 1; n <= MAX_LEVELS && levels[n - 1] != nullptr; n++) {
+    for (int n = 1; n <= project.courseCount(); n++) {
         text += n == 1 ? "\n" : ",\n";
         text += "    {\n      \"number\": " + std::to_string(n) + ",\n      \"records\": [";
-        for (const element* e = levels[n - 1]; e != nullptr; e = e->pNext) {
-            text += e == levels[n - 1] ? "\n" : ",\n";
+        for (const element* e = project.course(n); e != nullptr; e = e->pNext) {
+            text += e == project.course(n) ? "\n" : ",\n";
             text += "        " + recordLine(e);
         }
         text += "\n      ]\n    }";
@@ -520,16 +523,23 @@ std::string projectToJson(element* const levels[MAX_LEVELS])
     return text;
 }
 
-bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error)
+bool projectFromJson(const std::string& text, Project* out, std::string* error)
 {
-    for (int k = 0; k < MAX_LEVELS; k++) out[k] = nullptr;
+    out->clear();
     std::string problem = strictJsonProblem(text);
     if (!problem.empty()) {
         *error = problem;
         return false;
     }
-    TableGuard guard{out};
-    ProjectBuilder builder(out, error);
-    guard.keep = json::sax_parse(text, &builder);
-    return guard.keep;
+    // The builder links records into a plain table; the project takes the
+    // courses only once the whole document has been read.
+    element* table[MAX_COURSES] = {};
+    TableGuard guard{table};
+    ProjectBuilder builder(table, error);
+    if (!json::sax_parse(text, &builder)) return false;
+    for (int n = 1; n <= MAX_COURSES; n++) out->setCourse(n, table[n - 1]);
+    guard.keep = true;
+    return true;
 }
+
+}  // namespace qxl

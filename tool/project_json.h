@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "model/course_table.h"
+#include "model/project.h"
+
+namespace qxl {
 
 // The value of the "format" member, which marks a file as this form.
 constexpr const char* JSON_FORMAT = "qxledit project";
@@ -17,15 +19,13 @@ constexpr const char* JSON_FORMAT = "qxledit project";
 // (the text and the records read from it) to some 60 MB.
 constexpr std::size_t MAX_JSON_BYTES = 16u * 1024 * 1024;
 
-// Returns the JSON text of courses 1 to n of `levels`, up to the first empty
-// slot.  Reads the lists, owns nothing.
-std::string projectToJson(element* const levels[MAX_LEVELS]);
+// Returns the JSON text of courses 1 to n of `project`, up to the first
+// missing one.  Reads only.
+std::string projectToJson(const Project& project);
 
-// Reads the JSON form in `text` into `out`, which is treated as an empty
-// table: its entries are overwritten, never freed.  On success returns true
-// and `out` owns the new courses (slots after the last course null).  On
-// failure returns false, has released everything it allocated, leaves all of
-// `out` null and puts the reason in *error: "line L, column C: ..." for text
+// Reads the JSON form in `text` into *out, releasing what it held.  On
+// success returns true and *out holds the new courses.  On failure returns
+// false, leaves *out empty and puts the reason in *error: "line L, column C: ..." for text
 // that is not strict JSON (a syntax error, content after the document, a NUL
 // byte anywhere, a member twice in one object, a number with a fraction or
 // exponent), or the course and record concerned for JSON that is not a
@@ -33,4 +33,6 @@ std::string projectToJson(element* const levels[MAX_LEVELS]);
 // one record, every id and slot a whole number from -32768 to 32767, no
 // unknown members).  Names and strings from the text are quoted as they
 // are; escape them before they reach a terminal.
-bool projectFromJson(const std::string& text, element* out[MAX_LEVELS], std::string* error);
+bool projectFromJson(const std::string& text, Project* out, std::string* error);
+
+}  // namespace qxl

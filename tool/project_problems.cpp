@@ -3,26 +3,21 @@
 #include "tool/project_problems.h"
 
 #include "export/course_records.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/wall_kind.h"
 
-namespace {
+namespace qxl {
 
-int courseCount()
-{
-    int n = 0;
-    while (n < MAX_LEVELS && pLevels[n] != nullptr) n++;
-    return n;
-}
+namespace {
 
 std::string course(int n)
 {
     return "course " + std::to_string(n);
 }
 
-void findInvalidWalls(int n, std::vector<std::string>* out)
+void findInvalidWalls(const element* list, int n, std::vector<std::string>* out)
 {
-    element* list = pLevels[n - 1];
     const CourseSlope slope = findSlope(list);
     int k = 1;
     for (const element* e = list; e != nullptr; e = e->pNext, k++) {
@@ -33,10 +28,10 @@ void findInvalidWalls(int n, std::vector<std::string>* out)
     }
 }
 
-bool findMisfits(int n, std::vector<FieldMisfit>* out, std::string* error)
+bool findMisfits(const element* list, int n, std::vector<FieldMisfit>* out, std::string* error)
 {
     std::string text;
-    if (writeCourseRecords(&text, pLevels[n - 1]) != MissingElement::None) return true;
+    if (writeCourseRecords(&text, list) != MissingElement::None) return true;
     DataImage image;
     if (!assembleCourseRecords(text, n, &image, error)) {
         *error = "cannot read the export text of " + course(n) + ": " + *error;
@@ -54,39 +49,39 @@ std::string tooMany(int n, int records)
 
 }  // namespace
 
-bool findProjectProblems(ProjectProblems* out, std::string* error)
+bool findProjectProblems(const Project& project, ProjectProblems* out, std::string* error)
 {
     out->refusals.clear();
     out->misfits.clear();
-    int count = courseCount();
-    if (count < MAX_LEVELS)
-        out->refusals.push_back(describeRefusal({ExportRefusal::MissingLevels, 0}) + " (it has " +
+    int count = project.courseCount();
+    if (count < MAX_COURSES)
+        out->refusals.push_back(describeRefusal({ExportRefusal::MissingCourses, 0}) + " (it has " +
                                 std::to_string(count) + ")");
-    for (int n = 1; n <= count; n++) findInvalidWalls(n, &out->refusals);
+    for (int n = 1; n <= count; n++) findInvalidWalls(project.course(n), n, &out->refusals);
     for (int n = 1; n <= count; n++) {
-        int records = courseRecordCount(pLevels[n - 1]);
+        int records = courseRecordCount(project.course(n));
         if (records > MAX_COURSE_RECORDS) out->refusals.push_back(tooMany(n, records));
     }
     for (int n = 1; n <= count; n++) {
-        if (findID(pLevels[n - 1], ID_STARTPLATE) == nullptr)
+        if (findID(project.course(n), ID_STARTPLATE) == nullptr)
             out->refusals.push_back(describeMissing({n, MissingElement::StartPlate}));
-        if (findID(pLevels[n - 1], ID_HOLE) == nullptr)
+        if (findID(project.course(n), ID_HOLE) == nullptr)
             out->refusals.push_back(describeMissing({n, MissingElement::Hole}));
     }
     for (int n = 1; n <= count; n++)
-        if (!findMisfits(n, &out->misfits, error)) return false;
+        if (!findMisfits(project.course(n), n, &out->misfits, error)) return false;
     return true;
 }
 
 std::string describeRefusal(const ExportCheck& check)
 {
     switch (check.refusal) {
-    case ExportRefusal::MissingLevels:
-        return "the export needs all " + std::to_string(MAX_LEVELS) + " courses";
+    case ExportRefusal::MissingCourses:
+        return "the export needs all " + std::to_string(MAX_COURSES) + " courses";
     case ExportRefusal::InvalidWall:
-        return course(check.level) + " has a wall with exactly one end on the slope";
+        return course(check.course) + " has a wall with exactly one end on the slope";
     case ExportRefusal::TooManyRecords:
-        return course(check.level) + " has more records than its count byte can hold (" +
+        return course(check.course) + " has more records than its count byte can hold (" +
                std::to_string(MAX_COURSE_RECORDS) + ")";
     case ExportRefusal::None:
         break;
@@ -96,5 +91,7 @@ std::string describeRefusal(const ExportCheck& check)
 
 std::string describeMissing(const ExportFailure& why)
 {
-    return course(why.level) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
+    return course(why.course) + (why.missing == MissingElement::StartPlate ? " has no start plate" : " has no hole");
 }
+
+}  // namespace qxl

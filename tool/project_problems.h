@@ -9,6 +9,8 @@
 #include "export/export_check.h"
 #include "export/export_source.h"
 
+namespace qxl {
+
 struct ProjectProblems {
     // What makes the export refuse the project, one English sentence each:
     // missing courses, then invalid walls, courses with too many records and
@@ -19,14 +21,16 @@ struct ProjectProblems {
     std::vector<FieldMisfit> misfits;
 };
 
-// Looks through every course of pLevels.  Reads the course table only.
+// Looks through every course of `project`.  Reads only.
 // Returns false with a reason in *error only when the export's own text for
 // a course cannot be read back by the data assembler, which would be a fault
 // of this program.
-bool findProjectProblems(ProjectProblems* out, std::string* error);
+bool findProjectProblems(const Project& project, ProjectProblems* out, std::string* error);
 
 // The sentence for the refusal checkExport reports first.
 std::string describeRefusal(const ExportCheck& check);
 
 // The sentence for a course that the export stopped at.
 std::string describeMissing(const ExportFailure& why);
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include "tool/tool_messages.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // Keeps a large --scale of a full sheet from asking for gigabytes.
@@ -19,13 +21,13 @@ constexpr long long MAX_OUTPUT_PIXELS = 64LL * 1024 * 1024;
 
 int runRender(const RenderOptions& options)
 {
-    ProjectInMemory held;
+    Project project;
     std::string error;
     if (!checkOutputTargets({options.project}, {options.output}, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    if (!loadProjectFile(options.project, &error)) {
+    if (!loadProjectFile(options.project, &project, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -33,11 +35,11 @@ int runRender(const RenderOptions& options)
     IndexImage picture;
     if (options.all) {
         std::string problems;
-        picture = renderSheet(&problems);
+        picture = renderSheet(project, &problems);
         std::size_t start = 0;
         for (std::size_t end; (end = problems.find('\n', start)) != std::string::npos; start = end + 1)
             reportWarning(problems.substr(start, end - start) + "; its cell stays empty");
-    } else if (!renderCourse(options.course, &picture, &error)) {
+    } else if (!renderCourse(project, options.course, &picture, &error)) {
         reportError("cannot render " + options.project + ": " + error);
         return EXIT_REFUSED;
     }
@@ -56,3 +58,5 @@ int runRender(const RenderOptions& options)
     }
     return writeOutput(options.output, png, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // info: every course in readable form, then everything the export would
 // refuse and every value that would not fit its field.  Returns EXIT_DONE
 // when the project can be exported and sent as an AppVar, EXIT_REFUSED when
@@ -44,3 +46,5 @@ int runJson(const std::string& project);
 // from-json: a JSON form back into a project file; with `force` a read-only
 // project file is replaced as well.  Input above MAX_JSON_BYTES is refused.
 int runFromJson(const std::string& input, const std::string& project, bool force = false);
+
+}  // namespace qxl

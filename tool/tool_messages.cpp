@@ -8,7 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/course_table.h"
+
+namespace qxl {
 
 namespace {
 
@@ -103,7 +104,4 @@ bool readWholeFile(const std::string& path, std::size_t limit, std::string* data
     return ok;
 }
 
-ProjectInMemory::~ProjectInMemory()
-{
-    freeAllLevels();
-}
+}  // namespace qxl

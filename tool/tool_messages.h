@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace qxl {
+
 // Writes "qxltool: error: <text>" and a line end to standard error, with
 // control characters escaped (escapeControls).
 void reportError(const std::string& text);
@@ -25,11 +27,4 @@ std::string escapeControls(const std::string& text);
 // bytes were read, so an endless input such as /dev/zero ends too).
 bool readWholeFile(const std::string& path, std::size_t limit, std::string* data, std::string* error);
 
-// Releases every course of pLevels when it goes out of scope, so that each
-// subcommand ends with an empty table whichever way it returns.
-struct ProjectInMemory {
-    ProjectInMemory() = default;
-    ProjectInMemory(const ProjectInMemory&) = delete;
-    ProjectInMemory& operator=(const ProjectInMemory&) = delete;
-    ~ProjectInMemory();
-};
+}  // namespace qxl

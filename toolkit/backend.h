@@ -5,6 +5,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // The pointer's look over the window.
 enum class PointerShape { Arrow, Crosshair };
 
@@ -20,3 +22,5 @@ void backendSetTitle(const char* title);
 void backendSetPointerShape(PointerShape shape);
 // Closes the screen; harmless when it is not open.
 void backendClose();
+
+}  // namespace qxl

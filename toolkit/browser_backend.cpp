@@ -13,6 +13,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"
 
+namespace qxl {
+
 namespace {
 
 // The page queues events as arrays of these fields, in this order; kinds are
@@ -308,3 +310,5 @@ void setBrowserRequestHandler(BrowserRequestHandler handler)
 {
     requestHandler = handler;
 }
+
+}  // namespace qxl

@@ -32,6 +32,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 // What the program does with the page's requests.  `welcome` says whether a
 // request may be served in the wait about to begin; `serve` runs inside that
 // wait (it may itself wait for keys, in waits that welcome nothing), and the
@@ -44,3 +46,5 @@ struct BrowserRequestHandler {
 
 // Installs the handler; without one, requests are never served.
 void setBrowserRequestHandler(BrowserRequestHandler handler);
+
+}  // namespace qxl

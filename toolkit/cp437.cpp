@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 namespace {
 
 const char32_t CP437_UPPER[128] = {
@@ -86,3 +88,5 @@ std::string cp437ToUtf8(unsigned char byte)
     }
     return out;
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "toolkit/backend.h"
 
+namespace qxl {
+
 InputEvent waitEvent(const EventHooks& hooks)
 {
     InputEvent ev = backendWaitEvent();
@@ -17,3 +19,5 @@ Keystroke waitKeystroke(const EventHooks& hooks)
         if (keystrokeOf(waitEvent(hooks), &k)) return k;
     }
 }
+
+}  // namespace qxl

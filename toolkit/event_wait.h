@@ -7,6 +7,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // What a wait does with events that are not its own to answer.
 struct EventHooks {
     // Runs when the window asks to close, before the Close event is returned.
@@ -21,3 +23,5 @@ InputEvent waitEvent(const EventHooks& hooks);
 // Waits (through waitEvent) until an event is a keystroke the prompts know
 // (keystrokeOf) and returns it; every other event is passed over.
 Keystroke waitKeystroke(const EventHooks& hooks);
+
+}  // namespace qxl

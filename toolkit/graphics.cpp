@@ -12,6 +12,8 @@
 #include "toolkit/cp437.h"
 #include "toolkit/font8x8.h"
 
+namespace qxl {
+
 std::uint8_t screenPixels[SCREEN_H][SCREEN_W];
 Rgb palette[256] = {
     {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
@@ -255,3 +257,5 @@ int getpixelAbs(int x, int y)
     if (x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return 0;
     return screenPixels[y][x];
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 constexpr int SCREEN_W = 1024;
 constexpr int SCREEN_H = 768;
 constexpr int FONT_W = 8;  // every character cell is 8x8
@@ -66,3 +68,5 @@ void outtextxy(int x, int y, const char* text);
 
 // Reads one raster pixel (screen coordinates); 0 outside the screen.
 int getpixelAbs(int x, int y);
+
+}  // namespace qxl

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <deque>
 
+namespace qxl {
+
 namespace {
 
 std::deque<InputEvent> script;
@@ -111,3 +113,5 @@ void backendSetPointerShape(PointerShape shape)
 }
 
 void backendClose() {}
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 #include "toolkit/backend.h"
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // Forgets every scripted event, the open-failure setting and the recorded
 // title and pointer shape.
 void headlessReset();
@@ -41,3 +43,5 @@ void setKeysExhaustedHandler(void (*handler)());
 // reset).
 const std::string& headlessTitle();
 PointerShape headlessPointerShape();
+
+}  // namespace qxl

@@ -1,6 +1,8 @@
 // The keystrokes the prompts take from input events.
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 namespace {
 
 bool isArrowScan(int scan)
@@ -30,3 +32,5 @@ bool keystrokeOf(const InputEvent& ev, Keystroke* out)
     }
     return false;
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Key codes as the prompts and the menu know them: the character itself, or
 // KEY_EXTENDED with a scan code for a key that has no character.
 enum : int {
@@ -132,3 +134,5 @@ struct Keystroke {
 // printable ASCII character typed.  Returns false for every other event,
 // including keys such as Tab, F1 or Ctrl+Z that have no meaning there yet.
 bool keystrokeOf(const InputEvent& ev, Keystroke* out);
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace qxl {
+
 int cprintf(const char* format, ...)
 {
     va_list args;
@@ -33,3 +35,5 @@ void consoleWaitKey()
     }
     if (raw) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
+
+}  // namespace qxl

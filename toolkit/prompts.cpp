@@ -3,13 +3,15 @@
 // passed over, and a close request goes to the caller's hooks.
 #include "toolkit/prompts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
-#include "toolkit/graphics.h"
 #include "toolkit/event_wait.h"
-#include "toolkit/scaled.h"
+#include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -128,7 +130,7 @@ bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
         if (k.code == KEY_ENTER) return true;
         if (k.code == '+') {
             // Stops at one more than the larger dimension, as it always has.
-            if (*len <= max(bounds.width, bounds.height)) stepUp(len);
+            if (*len <= std::max(bounds.width, bounds.height)) stepUp(len);
             return false;
         }
         if (k.code == '-') {
@@ -268,3 +270,5 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
 {
     getFilename(hooks, x, y, str, maxLength, "QXL");
 }
+
+}  // namespace qxl

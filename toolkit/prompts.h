@@ -12,6 +12,8 @@
 
 #include "toolkit/event_wait.h"
 
+namespace qxl {
+
 // The area a point prompt keeps to: 0..width, 0..height, borders included.
 struct PromptBounds {
     int width;
@@ -58,3 +60,5 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
 // of `format`).  `str` must hold maxLength + 5 characters.  No cancel.
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format);
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength);
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 static_assert(SCREEN_W % 8 == 0, "rows are converted eight pixels at a time");
@@ -53,7 +55,10 @@ bool rasterToRgbaBytes(std::uint8_t* out)
         rgba[i][3] = 0xFF;
     }
     for (int y = 0; y < SCREEN_H; y++) {
-        for (int x = 0; x < SCREEN_W; x++) std::memcpy(out + 4 * (static_cast<std::ptrdiff_t>(y) * SCREEN_W + x), rgba[screenPixels[y][x]], 4);
+        std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * SCREEN_W * 4;
+        for (int x = 0; x < SCREEN_W; x++) std::memcpy(row + 4 * x, rgba[screenPixels[y][x]], 4);
     }
     return true;
 }
+
+}  // namespace qxl

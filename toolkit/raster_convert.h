@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace qxl {
+
 // Writes the whole raster (screenPixels looked up in palette) to `out` in the
 // SDL_PIXELFORMAT_ARGB8888 layout: one native-endian uint32 per pixel holding
 // 0xAARRGGBB, alpha always 0xFF.  Row y starts at out + y * pitchPixels, so
@@ -18,3 +20,5 @@ bool rasterToRgba(std::uint32_t* out, int pitchPixels);
 // ImageData.  `out` must hold SCREEN_W * SCREEN_H * 4 bytes; returns false
 // and writes nothing when it is null.  Reads the palette on every call.
 bool rasterToRgbaBytes(std::uint8_t* out);
+
+}  // namespace qxl

@@ -1,15 +1,14 @@
-// Scaled drawing primitives: course units become PXL x PXL pixel blocks, and
-// lines are rasterised in units before they are enlarged.  Also the rounding
-// and min/max helpers that drawing, the prompts and the export share.
+// Scaled drawing primitives: course units become zoom x zoom pixel blocks,
+// and lines are rasterised in units before they are enlarged.
 #include "toolkit/scaled.h"
 
 #include <climits>
 #include <cstdint>
 
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
-#include "model/extended_precision.h"
 #include "toolkit/graphics.h"
+#include "toolkit/x87_quotient.h"
+
+namespace qxl {
 
 namespace {
 
@@ -48,9 +47,9 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
 }
 
 // Screen row of the bottom pixel row of unit row y, relative to the viewport.
-std::int64_t unitBottomRow(std::int64_t y)
+std::int64_t unitBottomRow(const ScaledView& v, std::int64_t y)
 {
-    return std::int64_t{PXL} * (banY + 2) - std::int64_t{PXL} * y;
+    return std::int64_t{v.zoom} * v.topRow - std::int64_t{v.zoom} * y;
 }
 
 // Range of units along one axis, both ends included (empty when lo > hi).
@@ -76,29 +75,46 @@ PixelArea drawableArea()
     return {l - viewport.left, t - viewport.top, r - viewport.left, b - viewport.top};
 }
 
-// Units x whose columns PXL*(x+1) .. PXL*(x+1)+PXL-1 meet the drawable area.
-UnitRange visibleColumns()
+// Units x whose columns zoom*(x+1) .. zoom*(x+1)+zoom-1 meet the drawable
+// area.
+UnitRange visibleColumns(const ScaledView& v)
 {
-    if (PXL < 1) return {1, 0};  // no zoom, no pixels
+    if (v.zoom < 1) return {1, 0};  // no zoom, no pixels
     PixelArea a = drawableArea();
-    return {floorDiv(a.left, PXL) - 1, floorDiv(a.right, PXL) - 1};
+    return {floorDiv(a.left, v.zoom) - 1, floorDiv(a.right, v.zoom) - 1};
 }
 
-// Units y whose rows PXL*(banY+2-y)-PXL+1 .. PXL*(banY+2-y) meet the area.
-UnitRange visibleRows()
+// Units y whose rows zoom*(topRow-y)-zoom+1 .. zoom*(topRow-y) meet the area.
+UnitRange visibleRows(const ScaledView& v)
 {
-    if (PXL < 1) return {1, 0};
+    if (v.zoom < 1) return {1, 0};
     PixelArea a = drawableArea();
-    return {banY + 2 - ceilDiv(a.bottom, PXL), banY + 2 - ceilDiv(a.top, PXL)};
+    return {v.topRow - ceilDiv(a.bottom, v.zoom), v.topRow - ceilDiv(a.top, v.zoom)};
+}
+
+// The whole number nearest to f, halves upwards, as the course data was made.
+// The export's own copy lives in the course model (roundHalfUp); the toolkit
+// keeps this one because it may not depend on the model.  Values beyond int
+// saturate; NaN is 0.
+int roundHalfUp(float f)
+{
+    // Through the cut-off whole part rather than floor(f + 0.5f), whose sum
+    // would itself round in single precision (0.49999997f + 0.5f is 1.0f).
+    if (!(f > -2147483648.0f)) return f < 0 ? INT_MIN : 0;
+    if (!(f < 2147483648.0f)) return INT_MAX;
+    if (f >= 0) {
+        float n = static_cast<float>(static_cast<long long>(f));
+        return static_cast<int>(n) + (f - n >= 0.5f ? 1 : 0);
+    }
+    float n = static_cast<float>(static_cast<long long>(-f));
+    return f + n < -0.5f ? -(static_cast<int>(n) + 1) : -static_cast<int>(n);
 }
 
 // round(num / den) with the quotient formed in extended precision and then
-// narrowed to single precision, as the course data was made.  |num| < 2^62
-// and den != 0, so the 64-bit mantissa holds num exactly.
+// narrowed to single precision, as the course data was made (den != 0).
 int roundedQuotient(std::int64_t num, std::int64_t den)
 {
-    Extended q = static_cast<Extended>(num) / static_cast<Extended>(den);
-    return round(static_cast<float>(q));
+    return roundHalfUp(x87QuotientAsFloat(num, den));
 }
 
 // Below this |num|, narrowing num / den to single precision cannot move it
@@ -190,87 +206,68 @@ void fillRuns(UnitRange r, std::int64_t start, std::int64_t major, std::int64_t 
 
 }  // namespace
 
-void Horiz(long y, long x1, long x2)
+void Horiz(const ScaledView& view, long y, long x1, long x2)
 {
     if (x1 > x2) {
-        Horiz(y, x2, x1);
+        Horiz(view, y, x2, x1);
         return;
     }
-    std::int64_t r = unitBottomRow(clampCoord(y));
-    int left = pixel(std::int64_t{PXL} * (clampCoord(x1) + 1));
-    int right = pixel(std::int64_t{PXL} * (clampCoord(x2) + 2) - 1);
-    for (int i = 0; i < PXL; i++) line(left, pixel(r - i), right, pixel(r - i));
+    const std::int64_t zoom = view.zoom;
+    std::int64_t r = unitBottomRow(view, clampCoord(y));
+    int left = pixel(zoom * (clampCoord(x1) + 1));
+    int right = pixel(zoom * (clampCoord(x2) + 2) - 1);
+    for (int i = 0; i < zoom; i++) line(left, pixel(r - i), right, pixel(r - i));
 }
 
-void Vert(long x, long y1, long y2)
+void Vert(const ScaledView& view, long x, long y1, long y2)
 {
     if (y1 > y2) {
-        Vert(x, y2, y1);
+        Vert(view, x, y2, y1);
         return;
     }
-    std::int64_t c = std::int64_t{PXL} * (clampCoord(x) + 1);
-    int bottom = pixel(unitBottomRow(clampCoord(y1)));
-    int top = pixel(unitBottomRow(clampCoord(y2)) - PXL + 1);
-    for (int i = 0; i < PXL; i++) line(pixel(c + i), bottom, pixel(c + i), top);
+    const std::int64_t zoom = view.zoom;
+    std::int64_t c = zoom * (clampCoord(x) + 1);
+    int bottom = pixel(unitBottomRow(view, clampCoord(y1)));
+    int top = pixel(unitBottomRow(view, clampCoord(y2)) - zoom + 1);
+    for (int i = 0; i < zoom; i++) line(pixel(c + i), bottom, pixel(c + i), top);
 }
 
-void Rect(long x1, long y1, long x2, long y2)
+void Rect(const ScaledView& view, long x1, long y1, long x2, long y2)
 {
-    Horiz(y1, x1, x2);
-    Horiz(y2, x1, x2);
-    Vert(x1, y1, y2);
-    Vert(x2, y1, y2);
+    Horiz(view, y1, x1, x2);
+    Horiz(view, y2, x1, x2);
+    Vert(view, x1, y1, y2);
+    Vert(view, x2, y1, y2);
 }
 
-void Pt(long x, long y)
+void Pt(const ScaledView& view, long x, long y)
 {
-    Horiz(y, x, x);
+    Horiz(view, y, x, x);
 }
 
-void Line(long x1in, long y1in, long x2in, long y2in)
+void Line(const ScaledView& view, long x1in, long y1in, long x2in, long y2in)
 {
     std::int64_t x1 = clampCoord(x1in), y1 = clampCoord(y1in);
     std::int64_t x2 = clampCoord(x2in), y2 = clampCoord(y2in);
     std::int64_t dx = x2 - x1, dy = y2 - y1;
     std::int64_t ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
 
-    Pt(x1, y1);
+    Pt(view, x1, y1);
     if (ax == 0 && ay == 0) return;
     // Each unit's offset on the minor axis follows from its distance to the
     // start point alone, so a step the screen cannot show can be left out.
     // Neighbouring steps with the same offset form one run along the major
     // axis, filled by one Horiz or Vert: the same units as a Pt apiece.
     if (ax >= ay) {
-        fillRuns(steps(x1, x2, visibleColumns()), x1, dx, dy,
-                 [y1](std::int64_t offset, std::int64_t from, std::int64_t to) { Horiz(y1 + offset, from, to); });
+        fillRuns(steps(x1, x2, visibleColumns(view)), x1, dx, dy, [&view, y1](std::int64_t offset, std::int64_t from, std::int64_t to) {
+            Horiz(view, y1 + offset, from, to);
+        });
     } else {
-        fillRuns(steps(y1, y2, visibleRows()), y1, dy, dx,
-                 [x1](std::int64_t offset, std::int64_t from, std::int64_t to) { Vert(x1 + offset, from, to); });
+        fillRuns(steps(y1, y2, visibleRows(view)), y1, dy, dx, [&view, x1](std::int64_t offset, std::int64_t from, std::int64_t to) {
+            Vert(view, x1 + offset, from, to);
+        });
     }
 }
 
-int round(float f)
-{
-    // Through the cut-off whole part rather than floor(f + 0.5f), whose sum
-    // would itself round in single precision (0.49999997f + 0.5f is 1.0f).
-    // Values beyond int (only from absurd file contents) saturate; NaN is 0.
-    if (!(f > -2147483648.0f)) return f < 0 ? INT_MIN : 0;
-    if (!(f < 2147483648.0f)) return INT_MAX;
-    if (f >= 0) {
-        float n = static_cast<float>(static_cast<long long>(f));
-        return static_cast<int>(n) + (f - n >= 0.5f ? 1 : 0);
-    }
-    float n = static_cast<float>(static_cast<long long>(-f));
-    return f + n < -0.5f ? -(static_cast<int>(n) + 1) : -static_cast<int>(n);
-}
 
-int min(int a, int b)
-{
-    if (a < b && a >= 0) return a;
-    return b >= 0 ? b : 0;
-}
-
-int max(int a, int b)
-{
-    return a > b ? a : b;
-}
+}  // namespace qxl

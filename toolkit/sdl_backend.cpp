@@ -16,6 +16,8 @@
 #include "toolkit/sdl_input.h"
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 constexpr const char* WINDOW_TITLE = "qxledit";
@@ -265,3 +267,5 @@ void backendClose()
     pendingEvents.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }
+
+}  // namespace qxl

@@ -22,3 +22,7 @@
 #pragma once
 
 #include "toolkit/backend.h"
+
+namespace qxl {
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "toolkit/window_fit.h"
 
+namespace qxl {
+
 namespace {
 
 struct KeyName {
@@ -137,3 +139,5 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
     default: break;
     }
 }
+
+}  // namespace qxl

@@ -9,6 +9,8 @@
 
 #include "toolkit/input_event.h"
 
+namespace qxl {
+
 // The sizes pointer positions are mapped through: the window in points
 // (SDL_GetWindowSize) and its drawable in pixels (the renderer's output).
 struct WindowGeometry {
@@ -34,3 +36,5 @@ void textEvents(const char* text, std::deque<InputEvent>* out);
 // input (exposure, focus, ...).  A window size change becomes a Resize with
 // the drawable size of `geometry`.
 void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out);
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 RasterPlacement fitRaster(int outW, int outH)
 {
     if (outW <= 0 || outH <= 0) return {0, 0, 0, 0};
@@ -71,3 +73,5 @@ RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int ou
     long long dy = pointToPixel(py, windowH, outH) - fit.y;
     return {clampToInt(floorDiv(dx * SCREEN_W, fit.w)), clampToInt(floorDiv(dy * SCREEN_H, fit.h))};
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 // becomes the same square block, centred with black bars around it.
 #pragma once
 
+namespace qxl {
+
 // A rectangle of drawable pixels.
 struct RasterPlacement {
     int x, y, w, h;
@@ -30,3 +32,5 @@ struct RasterPoint {
 // gives (-1, -1).  Sizes above 2^20 count as 2^20 and points beyond 2^21
 // either way as 2^21, so that no input overflows.
 RasterPoint windowPointToRaster(int px, int py, int windowW, int windowH, int outW, int outH);
+
+}  // namespace qxl

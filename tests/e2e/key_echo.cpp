@@ -13,6 +13,9 @@
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
 
 std::string modifiers(const InputEvent& ev)

@@ -16,6 +16,9 @@
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 namespace {
 
 int fail(const char* what, const char* path)

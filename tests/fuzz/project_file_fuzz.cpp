@@ -8,6 +8,9 @@
 
 #include "tests/support/project_file_property.h"
 
+// The program's entry point stays global; everything it calls is in qxl.
+using namespace qxl;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string failure = checkProjectBytes(std::string(reinterpret_cast<const char*>(data), size));

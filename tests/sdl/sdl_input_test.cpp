@@ -8,6 +8,8 @@
 
 #include "toolkit/sdl_input.h"
 
+namespace qxl {
+
 namespace {
 
 struct KeydownCase {
@@ -204,3 +206,5 @@ TEST(SdlInputTest, ATextEventWithSeveralCharactersQueuesThemAll)
 }
 
 }  // namespace
+
+}  // namespace qxl

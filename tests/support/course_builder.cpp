@@ -1,7 +1,10 @@
-// Building courses for tests directly in the course table.
+// Building courses for tests directly in a project.
 #include "tests/support/course_builder.h"
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "tests/support/editor_fixture.h"
+
+namespace qxl {
 
 element* appendTo(element* course, const Rec& record)
 {
@@ -22,17 +25,13 @@ element* buildCourse(int dx, int dy, const std::vector<Rec>& records)
     return base;
 }
 
-void setLevel(int n, element* course)
+void buildMinimalProject(Project& project, int count)
 {
-    freeList(pLevels[n - 1]);
-    pLevels[n - 1] = course;
-}
-
-void buildMinimalProject(int count)
-{
-    for (int n = 1; n <= MAX_LEVELS; n++)
-        setLevel(n, n <= count ? buildCourse(0, 0,
+    for (int n = 1; n <= MAX_COURSES; n++)
+        project.setCourse(n, n <= count ? buildCourse(0, 0,
                                              {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}},
                                               {ID_HOLE, {0, 0, 0, 80, 30}}})
                                : nullptr);
 }
+
+}  // namespace qxl

@@ -1,10 +1,13 @@
-// Building courses for tests directly in the course table, record by record.
+// Building courses for tests directly in a project, record by record.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include "model/element.h"
+#include "model/project.h"
+
+namespace qxl {
 
 // A record to append: its kind and its first slots (the rest stay 0).
 struct Rec {
@@ -19,9 +22,8 @@ element* buildCourse(int dx, int dy, const std::vector<Rec>& records = {});
 // Appends a record to the list from `course` and returns it.
 element* appendTo(element* course, const Rec& record);
 
-// Puts `course` into pLevels[n - 1] (releasing what was there).
-void setLevel(int n, element* course);
+// Fills courses 1..count of `project` with a minimal complete course each
+// (base, start plate, hole) and empties the later ones.
+void buildMinimalProject(Project& project, int count = 18);
 
-// Fills courses 1..count with a minimal complete course each (base, start
-// plate, hole) and leaves the later slots empty.
-void buildMinimalProject(int count = 18);
+}  // namespace qxl

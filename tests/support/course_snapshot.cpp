@@ -1,5 +1,9 @@
-// Converting course tables to and from plain values for tests.
+// Converting projects to and from plain values for tests.
 #include "tests/support/course_snapshot.h"
+
+#include "model/course_list.h"
+
+namespace qxl {
 
 std::vector<RecordValues> courseValues(const element* head)
 {
@@ -13,28 +17,31 @@ std::vector<RecordValues> courseValues(const element* head)
     return course;
 }
 
-ProjectValues snapshot(element* const table[MAX_LEVELS])
+ProjectValues snapshot(const Project& project)
 {
-    int last = MAX_LEVELS;
-    while (last > 0 && table[last - 1] == nullptr) last--;
-    ProjectValues project;
-    for (int k = 0; k < last; k++) project.push_back(courseValues(table[k]));
-    return project;
+    int last = MAX_COURSES;
+    while (last > 0 && project.course(last) == nullptr) last--;
+    ProjectValues values;
+    for (int n = 1; n <= last; n++) values.push_back(courseValues(project.course(n)));
+    return values;
 }
 
-void buildTable(const ProjectValues& project, element* table[MAX_LEVELS])
+void buildTable(const ProjectValues& values, Project* out)
 {
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        table[k] = nullptr;
-        if (k >= static_cast<int>(project.size())) continue;
+    out->clear();
+    for (int n = 1; n <= static_cast<int>(values.size()) && n <= MAX_COURSES; n++) {
+        element* head = nullptr;
         element* last = nullptr;
-        for (const RecordValues& r : project[k]) {
+        for (const RecordValues& r : values[n - 1]) {
             element* e = newElement();
             e->id = r[0];
             for (int i = 0; i < ELEMENT_SLOTS; i++) e->coords[i] = r[1 + i];
-            if (last == nullptr) table[k] = e;
+            if (last == nullptr) head = e;
             else last->pNext = e;
             last = e;
         }
+        out->setCourse(n, head);
     }
 }
+
+}  // namespace qxl

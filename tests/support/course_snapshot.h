@@ -1,4 +1,4 @@
-// Course tables as plain values, so that tests can build projects from a
+// Projects as plain values, so that tests can build projects from a
 // description and compare whole projects (every course, record and slot).
 #pragma once
 
@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "model/course_table.h"
+#include "model/project.h"
+
+namespace qxl {
 
 // One record: id then coords[0..6].
 using RecordValues = std::array<std::int16_t, 1 + ELEMENT_SLOTS>;
@@ -14,13 +16,14 @@ using RecordValues = std::array<std::int16_t, 1 + ELEMENT_SLOTS>;
 // the end (a table never has gaps).
 using ProjectValues = std::vector<std::vector<RecordValues>>;
 
-// The values of `table`, up to its first empty slot.  Also records the
-// courses after a gap, so a gap shows in a comparison.
-ProjectValues snapshot(element* const table[MAX_LEVELS]);
+// The values of `project`, up to its last course.  Also records the courses
+// after a gap, so a gap shows in a comparison.
+ProjectValues snapshot(const Project& project);
 
-// Allocates the lists of `project` into `table` (all 18 entries written;
-// the caller owns the records).
-void buildTable(const ProjectValues& project, element* table[MAX_LEVELS]);
+// Replaces every course of *out with the lists of `values`.
+void buildTable(const ProjectValues& values, Project* out);
 
 // The records of a list, as values.
 std::vector<RecordValues> courseValues(const element* head);
+
+}  // namespace qxl

@@ -4,20 +4,18 @@
 #include <cstdint>
 
 #include "editor/course_nav.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 void startDrawnCourse(int width, int height, int zoom)
 {
-    freeAllLevels();
-    MaxX = SCREEN_W - 2;
-    MaxY = SCREEN_H - 2;
+    project().clear();
     makeCourse(width, height);
     // The test's zoom, not necessarily the one that fits the course.
-    PXL = zoom;
-    setWinPos();
+    session().zoom = zoom;
+    setWinPos(session());
 }
 
 element* addDrawnRecord(int id, std::initializer_list<int> coords)
@@ -27,10 +25,13 @@ element* addDrawnRecord(int id, std::initializer_list<int> coords)
 
 int unitColor(long x, long y)
 {
-    long left = winX + PXL * x, top = winY - PXL * y;
+    const Session& s = session();
+    long left = s.originX + s.zoom * x, top = s.originY - s.zoom * y;
     int color = getpixelAbs(static_cast<int>(left), static_cast<int>(top));
-    for (int dy = 0; dy < PXL; dy++)
-        for (int dx = 0; dx < PXL; dx++)
+    for (int dy = 0; dy < s.zoom; dy++)
+        for (int dx = 0; dx < s.zoom; dx++)
             if (getpixelAbs(static_cast<int>(left + dx), static_cast<int>(top + dy)) != color) return -1;
     return color;
 }
+
+}  // namespace qxl

@@ -1,15 +1,17 @@
-// Course state for the drawing tests, built straight into the course table
-// without the editor's commands: course 1 with its base record, the screen
-// size of a 1024x768 window, and the zoom and view origin of the course view.
+// Course state for the drawing tests, built straight into the test's project
+// and session without the editor's commands: course 1 with its base record,
+// and the zoom and view origin of the course view.
 #pragma once
 
 #include <initializer_list>
 
 #include "model/element.h"
+#include "tests/support/editor_fixture.h"
+
+namespace qxl {
 
 // Releases every course, then makes course 1 a `width` x `height` course
 // (base record only) shown at `zoom`, centred as the editor centres a course.
-// MaxX and MaxY are set to 1022 and 766.
 void startDrawnCourse(int width, int height, int zoom);
 
 // Appends a record of kind `id` to the current course, its slots set from
@@ -17,5 +19,7 @@ void startDrawnCourse(int width, int height, int zoom);
 element* addDrawnRecord(int id, std::initializer_list<int> coords);
 
 // Colour of course unit (x, y) in the course view when every one of its
-// PXL x PXL pixels has that colour, or -1 when they differ.
+// zoom x zoom pixels has that colour, or -1 when they differ.
 int unitColor(long x, long y);
+
+}  // namespace qxl

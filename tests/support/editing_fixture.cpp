@@ -2,12 +2,14 @@
 #include "tests/support/editing_fixture.h"
 
 #include "editor/command_handler.h"
-#include "editor/editor_globals.h"
 #include "editor/layout.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
+
+namespace qxl {
 
 namespace {
 
@@ -36,8 +38,10 @@ Box colorBox(int color)
 
 Box unitBox(long x1, long y1, long x2, long y2)
 {
-    return {static_cast<int>(winX + PXL * x1), static_cast<int>(winY - PXL * y2),
-            static_cast<int>(winX + PXL * x2 + PXL - 1), static_cast<int>(winY - PXL * y1 + PXL - 1)};
+    const Session& s = session();
+    const int z = s.zoom;
+    return {static_cast<int>(s.originX + z * x1), static_cast<int>(s.originY - z * y2),
+            static_cast<int>(s.originX + z * x2 + z - 1), static_cast<int>(s.originY - z * y1 + z - 1)};
 }
 
 std::string listedLine(int j)
@@ -75,7 +79,6 @@ void EditingTest::SetUp()
 void EditingTest::TearDown()
 {
     setKeysExhaustedHandler(nullptr);
-    freeAllLevels();
     headlessReset();
 }
 
@@ -87,7 +90,7 @@ std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::st
     pushStages(std::move(segments), [&pauses, &look](int stage) {
         Pause p{readPromptArea(), {}, colorBox(LIGHTBLUE), colorBox(LIGHTGRAY), colorBox(MAGENTA),
                 screenText(listHeaderX(), listHeaderY(), (MaxX - listHeaderX()) / FONT_W), {}, {}};
-        if (pTemp != nullptr) p.temp = slotsOf(pTemp);
+        if (session().pTemp != nullptr) p.temp = slotsOf(session().pTemp);
         for (int j = 0; j < LIST_LINES; j++) {
             p.listText[j] = listedLine(j);
             p.listColor[j] = textColor(listLineX(), listLineY(j));
@@ -95,7 +98,7 @@ std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::st
         pauses.push_back(p);
         if (look) look(stage);
     });
-    handleMenu(val, pEdit);
+    handleMenu(session(), project(), val, pEdit);
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pauses.size() + 1, count) << "the command ended before every segment was used";
     EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
@@ -105,6 +108,8 @@ std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::st
 std::vector<int> EditingTest::kinds()
 {
     std::vector<int> ids;
-    for (element* e = pBas; e != nullptr; e = e->pNext) ids.push_back(e->id);
+    for (element* e = session().pBas; e != nullptr; e = e->pNext) ids.push_back(e->id);
     return ids;
 }
+
+}  // namespace qxl

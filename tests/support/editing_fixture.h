@@ -1,7 +1,7 @@
 // Test fixture for the editing commands: a course set up directly in the
-// course table (editor_fixture.h), and a way to run a command through
-// handleMenu with a key script in segments, reading the prompt area and pTemp
-// back whenever the command waits for the next segment.
+// test's project and session (editor_fixture.h), and a way to run a command
+// through handleMenu with a key script in segments, reading the prompt area
+// and pTemp back whenever the command waits for the next segment.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,8 @@
 
 #include "model/element.h"
 #include "tests/support/editor_fixture.h"
+
+namespace qxl {
 
 // The four text lines of the prompt area, as the screen shows them.
 struct PromptArea {
@@ -45,11 +47,11 @@ std::string listedLine(int j);
 // How many lines of the element list a pause keeps.
 constexpr int LIST_LINES = 6;
 
-// What the screen and pTemp held when the command asked for a key that the
-// script did not hold yet.
+// What the screen and the session's pTemp held when the command asked for a
+// key that the script did not hold yet.
 struct Pause {
     PromptArea area;
-    std::array<std::int16_t, ELEMENT_SLOTS> temp;  // pTemp's slots (zero when null)
+    std::array<std::int16_t, ELEMENT_SLOTS> temp;  // session().pTemp's slots (zero when null)
     Box highlighted;                               // light blue in the course view
     Box startScreen;                               // light grey
     Box outline;                                   // magenta
@@ -64,8 +66,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs handleMenu(val, pEdit) on the first segment of keys; each further
-    // segment is handed over only once the command has used up the ones
+    // Runs handleMenu(session(), project(), val, pEdit) on the first segment
+    // of keys; each further segment is handed over only once the command has used up the ones
     // before and waits for a key.  Returns one pause per further segment.
     // `look`, when given, runs at every pause too, to check the raster itself.
     // Fails the test unless every segment was handed over and every key read.
@@ -86,3 +88,5 @@ inline bool operator==(const Box& a, const Box& b)
 }
 
 void PrintTo(const Box& b, std::ostream* os);
+
+}  // namespace qxl

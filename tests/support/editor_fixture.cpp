@@ -1,16 +1,22 @@
 // Editor state for tests.
+#include "editor/window_close.h"
 #include "tests/support/editor_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "editor/course_nav.h"
-#include "editor/editor_globals.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 namespace {
+
+std::unique_ptr<Project> testProject;
+std::unique_ptr<Session> testSession;
 
 std::vector<std::string> stageKeys;
 std::function<void(int)> stageLook;
@@ -28,19 +34,30 @@ void feedNextStage()
 
 }  // namespace
 
+Project& project()
+{
+    if (!testProject) testProject = std::make_unique<Project>();
+    return *testProject;
+}
+
+Session& session()
+{
+    if (!testSession) testSession = std::make_unique<Session>();
+    return *testSession;
+}
+
 void resetEditor()
 {
     headlessReset();
-    freeAllLevels();
+    testProject = std::make_unique<Project>();
+    testSession = std::make_unique<Session>();
+    // The editor's own answer to a close request, as editorMain sets it.
+    testSession->hooks = closeHooks(*testProject);
     int driver = 0, mode = 0;
     initgraph(&driver, &mode, "");
     cleardevice();
     setviewport(0, 0, getmaxx(), getmaxy(), 0);
     setcolor(LIGHTGREEN);
-    MaxX = getmaxx() - 1;
-    MaxY = getmaxy() - 1;
-    level = 1;
-    isExit = false;
     stageKeys.clear();
     stageLook = nullptr;
     nextStage = 0;
@@ -50,18 +67,17 @@ element* makeCourse(int width, int height, int number)
 {
     element* base = newElement();
     base->id = ID_BASE;
-    base->coords[0] = static_cast<std::int16_t>(width - MIN_BAN_X);
-    base->coords[1] = static_cast<std::int16_t>(height - MIN_BAN_Y);
-    freeList(pLevels[number - 1]);
-    pLevels[number - 1] = base;
-    level = number;
-    viewLevel();
+    base->coords[0] = static_cast<std::int16_t>(width - MIN_COURSE_WIDTH);
+    base->coords[1] = static_cast<std::int16_t>(height - MIN_COURSE_HEIGHT);
+    project().setCourse(number, base);
+    session().course = number;
+    viewCourse(session(), project());
     return base;
 }
 
 element* addRecord(int id, std::vector<int> slots)
 {
-    element* e = appendElement(static_cast<std::int16_t>(id));
+    element* e = appendRecord(session(), static_cast<std::int16_t>(id));
     for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++) e->coords[i] = static_cast<std::int16_t>(slots[i]);
     return e;
 }
@@ -74,3 +90,5 @@ void pushStages(std::vector<std::string> stages, std::function<void(int)> look)
     setKeysExhaustedHandler(feedNextStage);
     feedNextStage();
 }
+
+}  // namespace qxl

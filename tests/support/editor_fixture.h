@@ -6,17 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "editor/session.h"
 #include "model/element.h"
+#include "model/project.h"
 
-// Opens the headless screen, clears it and every course, and sets MaxX/MaxY
-// as the editor's Initialize does.  Leaves no current course.
+namespace qxl {
+
+// The project and the session under test.  resetEditor replaces both with
+// new objects, so that no test sees what another left behind.
+Project& project();
+Session& session();
+
+// Opens the headless screen and clears it, and starts a new, empty project
+// and session.  Leaves no current course.
 void resetEditor();
 
-// Creates course `number` (1..18) as a base record of width x height, makes it
-// current with its zoom and position, and returns the base record.
+// Creates course `number` (1..18) of project() as a base record of width x
+// height, makes it the session's current course with its zoom and position,
+// and returns the base record.
 element* makeCourse(int width, int height, int number = 1);
 
-// Appends a record of kind `id` with the given slots to the current course.
+// Appends a record of kind `id` with the given slots to the session's
+// current course.
 element* addRecord(int id, std::vector<int> slots);
 
 // Feeds `stages` one after another: the first at once, each next one when the
@@ -24,3 +35,5 @@ element* addRecord(int id, std::vector<int> slots);
 // `look` runs (with the index of the stage just used up), so a test can read
 // the screen while a prompt is waiting.
 void pushStages(std::vector<std::string> stages, std::function<void(int)> look);
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+namespace qxl {
+
 std::string decodeExport(const std::string& bytes, bool* lineEndsOk)
 {
     *lineEndsOk = true;
@@ -93,3 +95,5 @@ std::vector<Record> parseRecords(const std::string& body)
     }
     return records;
 }
+
+}  // namespace qxl

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 // `bytes` with CR LF turned into "\n" and ISO 8859-1 bytes into UTF-8.
 // Sets *lineEndsOk to false when a CR or LF appears other than as CR LF.
 std::string decodeExport(const std::string& bytes, bool* lineEndsOk);
@@ -31,3 +33,5 @@ struct Record {
 // a .DB/.DW line nor empty gives a record with comment "?" so that a test
 // sees it.
 std::vector<Record> parseRecords(const std::string& body);
+
+}  // namespace qxl

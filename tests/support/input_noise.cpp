@@ -3,6 +3,8 @@
 
 #include "toolkit/headless.h"
 
+namespace qxl {
+
 void pushNonKeystrokes(bool withClose)
 {
     const InputEvent noise[] = {
@@ -38,3 +40,5 @@ void pushKeysAmidNoise(const std::string& keys, bool withClose)
         i += length - 1;
     }
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Appends one of each event that is no keystroke: pointer moves, presses and
 // releases, wheel steps both ways, a resize, keys without a meaning yet (Tab,
 // F1, Delete, Shift+Tab) and Ctrl+letters the prompts know as plain letters
@@ -13,3 +15,5 @@ void pushNonKeystrokes(bool withClose);
 
 // pushKeys(keys), with pushNonKeystrokes(withClose) before every key.
 void pushKeysAmidNoise(const std::string& keys, bool withClose);
+
+}  // namespace qxl

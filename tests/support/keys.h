@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 inline const std::string K_UP("\0H", 2);
 inline const std::string K_DOWN("\0P", 2);
 inline const std::string K_LEFT("\0K", 2);
@@ -20,3 +22,5 @@ inline std::string times(int n, const std::string& key)
     for (int i = 0; i < n; i++) s += key;
     return s;
 }
+
+}  // namespace qxl

@@ -3,6 +3,8 @@
 
 #include "model/project_file.h"
 
+namespace qxl {
+
 std::string normaliseLinks(const std::string& bytes)
 {
     std::string out = bytes;
@@ -16,15 +18,14 @@ std::string normaliseLinks(const std::string& bytes)
 
 namespace {
 
-std::string checkLoaded(const std::string& bytes, element* const table[MAX_LEVELS])
+std::string checkLoaded(const std::string& bytes, const Project& table)
 {
-    int courses = 0;
-    while (courses < MAX_LEVELS && table[courses] != nullptr) courses++;
-    for (int k = courses; k < MAX_LEVELS; k++)
-        if (table[k] != nullptr) return "a loaded table has a gap before course " + std::to_string(k + 1);
+    int courses = table.courseCount();
+    for (int n = courses + 1; n <= MAX_COURSES; n++)
+        if (table.course(n) != nullptr) return "a loaded table has a gap before course " + std::to_string(n);
     std::string again = serializeProject(table);
     if (again.size() > bytes.size()) return "writing the loaded project gives more bytes than were read";
-    if (courses < MAX_LEVELS && again.size() != bytes.size())
+    if (courses < MAX_COURSES && again.size() != bytes.size())
         return "fewer than 18 courses were loaded but bytes were left over";
     if (again != normaliseLinks(bytes.substr(0, again.size())))
         return "writing the loaded project does not give the bytes read";
@@ -35,8 +36,8 @@ std::string checkLoaded(const std::string& bytes, element* const table[MAX_LEVEL
 
 std::string checkProjectBytes(const std::string& bytes)
 {
-    element* table[MAX_LEVELS];
-    LoadResult result = parseProject(bytes, table);
+    Project table;
+    LoadResult result = parseProject(bytes, &table);
     bool badVersion = bytes.empty() || bytes[0] != 0;
     std::string failure;
     if ((result == LoadResult::WrongVersion) != badVersion)
@@ -45,9 +46,9 @@ std::string checkProjectBytes(const std::string& bytes)
         failure = "parsing bytes reported a file that cannot be opened";
     else if (result == LoadResult::Loaded)
         failure = checkLoaded(bytes, table);
-    else
-        for (element* e : table)
-            if (e != nullptr) failure = "a refused file left records in the table";
-    for (element* e : table) freeList(e);
+    else if (table != Project{})
+        failure = "a refused file left records in the table";
     return failure;
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Parses `bytes` and checks: the result is Loaded, WrongVersion (exactly when
 // the string is empty or starts with a byte other than 0) or Damaged; a
 // refusal leaves the table empty; a loaded table has no gaps, and writing it
@@ -15,3 +17,5 @@ std::string checkProjectBytes(const std::string& bytes);
 // `bytes` with the link of every complete record (after the version byte)
 // set to 01 00 00 00 when it is non-zero; zero links and anything else stay.
 std::string normaliseLinks(const std::string& bytes);
+
+}  // namespace qxl

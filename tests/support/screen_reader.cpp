@@ -7,6 +7,8 @@
 #include "toolkit/font8x8.h"
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // The lit-pixel mask of one cell, in the font's row format.
@@ -88,3 +90,5 @@ bool dumpScreen(const char* path)
         }
     return std::fclose(f) == 0;
 }
+
+}  // namespace qxl

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 // Decodes `cells` character cells starting at screen (x, y) into UTF-8.  A
 // cell with no lit pixel is a blank; one that matches no glyph is '?'.
 // Trailing blanks are dropped.
@@ -17,3 +19,5 @@ int countColor(int left, int top, int right, int bottom, int color);
 
 // Writes the raster as a PNG-free PPM image, for looking at a failing test.
 bool dumpScreen(const char* path);
+
+}  // namespace qxl

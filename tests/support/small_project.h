@@ -2,11 +2,17 @@
 // worked out by hand.
 #pragma once
 
+#include "model/project.h"
+
 #include <string>
 
-// Fills all 18 courses of pLevels with the small project (releasing what was
+namespace qxl {
+
+// Fills all 18 courses of `project` with the small project (releasing what was
 // there).
-void buildSmallProject();
+void buildSmallProject(Project& project);
 
 // The bytes of tests/data/export_small.z80; empty when it cannot be read.
 std::string expectedSmallExport();
+
+}  // namespace qxl

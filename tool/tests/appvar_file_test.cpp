@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "export/appvar_file.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tool/tests/support/appvar_reader.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -78,9 +82,9 @@ TEST(AppVarFile, ExportedFilesReadBackThroughLibtifiles)
     for (const auto& c : cases) {
         SCOPED_TRACE("seed " + std::to_string(c.seed));
         ScratchDir dir;
-        buildGeneratedProject(c.seed);
-        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(pLevels)));
-        freeAllLevels();
+        buildGeneratedProject(project(), c.seed);
+        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(project())));
+        project().clear();
         std::vector<std::string> args = {"export", "P.QXL", "--8xv", "QXLEVEL.8xv"};
         if (c.archived) args.push_back("--archived");
         RunResult r = runTool(args, dir.path());
@@ -121,3 +125,5 @@ TEST(AppVarFile, ReaderNoticesAWrongChecksum)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -6,13 +6,17 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tool/project_json.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -20,9 +24,9 @@ class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildMinimalProject(3);
-        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(pLevels)));
-        freeAllLevels();
+        buildMinimalProject(project(), 3);
+        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(project())));
+        project().clear();
     }
 
     ScratchDir dir;
@@ -218,3 +222,5 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
 }
 
 }  // namespace
+
+}  // namespace qxl

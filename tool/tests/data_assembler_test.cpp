@@ -7,8 +7,12 @@
 
 #include "export/data_assembler.h"
 #include "export/export_source.h"
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "tests/support/course_builder.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -67,13 +71,13 @@ TEST(DataAssembler, PlacesLabelsBeforeTheyAreUsed)
 
 TEST(DataAssembler, DataSectionOfAMinimalProjectHasTheAppVarLayout)
 {
-    buildMinimalProject(18);
-    pLevels[2]->coords[0] = 300;  // course 3 is 394 wide
+    buildMinimalProject(project(), 18);
+    project().course(3)->coords[0] = 300;  // course 3 is 394 wide
     std::string text;
     ExportFailure why{};
-    ASSERT_TRUE(Export(&text, &why));
+    ASSERT_TRUE(Export(project(), &text, &why));
     DataImage image = assemble(text);
-    freeAllLevels();
+    project().clear();
 
     // "QXL", the word 1, 18 offsets, then per course a count byte of 2 and the
     // window and start-plate records.
@@ -131,18 +135,18 @@ TEST(DataAssembler, NamesCourseRecordAndFieldOfEveryValueThatDoesNotFit)
          2},
     };
     for (const MisfitCase& c : cases) {
-        buildMinimalProject(18);
-        findID(pLevels[4], ID_STARTPLATE)->coords[5] = static_cast<std::int16_t>(c.startPlateSide);
+        buildMinimalProject(project(), 18);
+        findID(project().course(5), ID_STARTPLATE)->coords[5] = static_cast<std::int16_t>(c.startPlateSide);
         // A second hole is never written; other kinds are.
-        if (c.record.id != ID_HOLE) appendTo(pLevels[4], c.record);
+        if (c.record.id != ID_HOLE) appendTo(project().course(5), c.record);
         std::string text;
         ExportFailure why{};
-        ASSERT_TRUE(Export(&text, &why)) << c.what;
+        ASSERT_TRUE(Export(project(), &text, &why)) << c.what;
         DataImage image = assemble(text);
-        freeAllLevels();
+        project().clear();
         ASSERT_FALSE(image.misfits.empty()) << c.what;
         const FieldMisfit& m = image.misfits.front();
-        EXPECT_EQ(m.level, 5) << c.what;
+        EXPECT_EQ(m.course, 5) << c.what;
         EXPECT_EQ(m.record, c.record_no) << c.what;
         EXPECT_EQ(m.comment, c.comment) << c.what;
         EXPECT_EQ(m.field, c.field) << c.what;
@@ -204,3 +208,5 @@ TEST(DataAssembler, RefusesTextItCannotRead)
 }
 
 }  // namespace
+
+}  // namespace qxl

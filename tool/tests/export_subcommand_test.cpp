@@ -6,26 +6,30 @@
 #include <functional>
 #include <string>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/small_project.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
 void saveProject(const std::string& path)
 {
-    ASSERT_TRUE(writeFile(path, serializeProject(pLevels)));
-    freeAllLevels();
+    ASSERT_TRUE(writeFile(path, serializeProject(project())));
+    project().clear();
 }
 
 TEST(ExportSubcommand, WritesTheBytesOfTheEditorsExport)
 {
     ScratchDir dir;
-    buildSmallProject();
+    buildSmallProject(project());
     saveProject(dir.file("SMALL.QXL"));
     std::string expected = expectedSmallExport();
     ASSERT_FALSE(expected.empty());
@@ -45,7 +49,7 @@ TEST(ExportSubcommand, ValuesThatDoNotFitRefuseOnlyTheAppVarFile)
     // Course 4 of the small project has a start-plate side of 300 and a
     // rolling energy of 100.0 %, which the export writes as 100h.
     ScratchDir dir;
-    buildSmallProject();
+    buildSmallProject(project());
     saveProject(dir.file("SMALL.QXL"));
     RunResult r = runTool({"export", "SMALL.QXL", "--8xv", "QXLEVEL.8xv"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
@@ -76,30 +80,30 @@ element* slopeCourse()
 TEST(ExportSubcommand, RefusalsLeaveTheOldFilesAsTheyWere)
 {
     const Refusal cases[] = {
-        {"17 courses", [] { buildMinimalProject(17); }, "the export needs all 18 courses"},
+        {"17 courses", [] { buildMinimalProject(project(), 17); }, "the export needs all 18 courses"},
         {"invalid walls on courses 4 and 9",
          [] {
-             buildMinimalProject(18);
-             setLevel(4, slopeCourse());
-             setLevel(9, slopeCourse());
+             buildMinimalProject(project(), 18);
+             project().setCourse(4, slopeCourse());
+             project().setCourse(9, slopeCourse());
          },
          "course 4 has a wall with exactly one end on the slope"},
         {"no hole on course 3",
          [] {
-             buildMinimalProject(18);
-             setLevel(3, buildCourse(0, 0, {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}}}));
+             buildMinimalProject(project(), 18);
+             project().setCourse(3, buildCourse(0, 0, {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}}}));
          },
          "course 3 has no hole"},
         {"only a base record on course 6",
          [] {
-             buildMinimalProject(18);
-             setLevel(6, buildCourse(0, 0));
+             buildMinimalProject(project(), 18);
+             project().setCourse(6, buildCourse(0, 0));
          },
          "course 6 has no start plate"},
         {"254 walls on course 2",
          [] {
-             buildMinimalProject(18);
-             for (int k = 0; k < 254; k++) appendTo(pLevels[1], {ID_WALL, {1, 1, 5, 5}});
+             buildMinimalProject(project(), 18);
+             for (int k = 0; k < 254; k++) appendTo(project().course(2), {ID_WALL, {1, 1, 5, 5}});
          },
          "course 2 has more records than its count byte can hold (255)"},
     };
@@ -120,7 +124,7 @@ TEST(ExportSubcommand, RefusalsLeaveTheOldFilesAsTheyWere)
 TEST(ExportSubcommand, AFileThatCannotBeWrittenExitsWithOne)
 {
     ScratchDir dir;
-    buildMinimalProject(18);
+    buildMinimalProject(project(), 18);
     saveProject(dir.file("P.QXL"));
     RunResult r = runTool({"export", "P.QXL", "-o", "missing/ZQXLEVEL.Z80"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
@@ -133,3 +137,5 @@ TEST(ExportSubcommand, AFileThatCannotBeWrittenExitsWithOne)
 }
 
 }  // namespace
+
+}  // namespace qxl

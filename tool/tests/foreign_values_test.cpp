@@ -7,11 +7,15 @@
 #include <cstdint>
 #include <string>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -35,7 +39,7 @@ void buildForeignProject(unsigned seed)
 {
     Random r{seed};
     static const std::int16_t kinds[] = {ID_STARTPLATE, ID_HOLE, ID_WALL, ID_SLOPE, ID_STARTSCREEN, 7, -1};
-    for (int n = 1; n <= MAX_LEVELS; n++) {
+    for (int n = 1; n <= MAX_COURSES; n++) {
         element* course = buildCourse(r.value(), r.value());
         // Every kind the export needs, then a mix, all with foreign slots.
         for (int k = 0; k < 12; k++) {
@@ -43,7 +47,7 @@ void buildForeignProject(unsigned seed)
             for (int i = 0; i < ELEMENT_SLOTS; i++) rec.coords.push_back(r.value());
             appendTo(course, rec);
         }
-        setLevel(n, course);
+        project().setCourse(n, course);
     }
 }
 
@@ -53,8 +57,8 @@ TEST(ForeignValues, EverySubcommandAnswersWithoutCrashing)
         SCOPED_TRACE("seed " + std::to_string(seed));
         ScratchDir dir;
         buildForeignProject(seed);
-        std::string original = serializeProject(pLevels);
-        freeAllLevels();
+        std::string original = serializeProject(project());
+        project().clear();
         ASSERT_TRUE(writeFile(dir.file("F.QXL"), original));
 
         const std::vector<std::vector<std::string>> commands = {
@@ -83,3 +87,5 @@ TEST(ForeignValues, EverySubcommandAnswersWithoutCrashing)
 }
 
 }  // namespace
+
+}  // namespace qxl

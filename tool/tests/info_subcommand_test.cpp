@@ -4,25 +4,29 @@
 
 #include <string>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
 RunResult infoOf(const ScratchDir& dir)
 {
-    EXPECT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(pLevels)));
-    freeAllLevels();
+    EXPECT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(project())));
+    project().clear();
     return runTool({"info", "P.QXL"}, dir.path());
 }
 
 TEST(InfoSubcommand, ListsEveryKindOfRecordReadably)
 {
     ScratchDir dir;
-    setLevel(1, buildCourse(106, 38,
+    project().setCourse(1, buildCourse(106, 38,
                             {{ID_STARTPLATE, {1, 50, 10, 0, 0, 12, 8}},
                              {ID_HOLE, {0, 0, 0, 150, 60}},
                              {ID_SLOPE, {40, 20, 30, 10, 15}},
@@ -31,11 +35,11 @@ TEST(InfoSubcommand, ListsEveryKindOfRecordReadably)
                              {ID_WALL, {45, 22, 100, 28, 1, 0}},
                              {ID_STARTSCREEN, {3, 4, 970, -1, 45}},
                              {9, {1, 2, 3, 4, 5, 6, 7}}}));
-    setLevel(2, buildCourse(0, 0, {{ID_STARTPLATE, {7, 1, 2, 0, 0, -3, 4}}, {ID_STARTSCREEN, {0, 0, -1, -15, -1}}}));
+    project().setCourse(2, buildCourse(0, 0, {{ID_STARTPLATE, {7, 1, 2, 0, 0, -3, 4}}, {ID_STARTSCREEN, {0, 0, -1, -15, -1}}}));
     // A course that starts without its base record, as a foreign file may.
     element* headless = buildCourse(0, 0, {{ID_HOLE, {0, 0, 0, 5, 6}}});
     headless->id = ID_HOLE;
-    setLevel(3, headless);
+    project().setCourse(3, headless);
     RunResult r = infoOf(dir);
     EXPECT_EQ(r.out.substr(0, r.out.find("The export would")), R"(P.QXL: 3 courses
 
@@ -65,14 +69,14 @@ Course 3: no base record (the editor asks for a new size when it enters the cour
 TEST(InfoSubcommand, ListsEveryProblemAndExitsWithOne)
 {
     ScratchDir dir;
-    buildMinimalProject(5);
+    buildMinimalProject(project(), 5);
     for (int n : {2, 4}) {
-        appendTo(pLevels[n - 1], {ID_SLOPE, {40, 20, 30, 10, 15}});
-        appendTo(pLevels[n - 1], {ID_WALL, {45, 22, 100, 28}});  // one end on the slope
+        appendTo(project().course(n), {ID_SLOPE, {40, 20, 30, 10, 15}});
+        appendTo(project().course(n), {ID_WALL, {45, 22, 100, 28}});  // one end on the slope
     }
-    setLevel(3, buildCourse(0, 0));
-    for (int k = 0; k < 254; k++) appendTo(pLevels[4], {ID_WALL, {1, 1, 5, 5}});
-    findID(pLevels[0], ID_STARTPLATE)->coords[6] = 256;
+    project().setCourse(3, buildCourse(0, 0));
+    for (int k = 0; k < 254; k++) appendTo(project().course(5), {ID_WALL, {1, 1, 5, 5}});
+    findID(project().course(1), ID_STARTPLATE)->coords[6] = 256;
     RunResult r = infoOf(dir);
     EXPECT_EQ(r.exitCode, 1);
     std::string problems = r.out.substr(r.out.find("The export would"));
@@ -91,7 +95,7 @@ Values that do not fit their fields (no QXLEVEL.8xv):
 TEST(InfoSubcommand, AProjectReadyForExportExitsWithZero)
 {
     ScratchDir dir;
-    buildMinimalProject(18);
+    buildMinimalProject(project(), 18);
     RunResult r = infoOf(dir);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     // "QXL", the word 1, 18 offsets, and 18 courses of a count byte and two
@@ -101,3 +105,5 @@ TEST(InfoSubcommand, AProjectReadyForExportExitsWithZero)
 }
 
 }  // namespace
+
+}  // namespace qxl

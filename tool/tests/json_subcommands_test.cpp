@@ -4,12 +4,16 @@
 
 #include <string>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -29,9 +33,9 @@ std::string withPlainLinks(std::string bytes)
 TEST(JsonSubcommands, ProjectFileToJsonAndBackGivesTheSameBytesLinksAside)
 {
     ScratchDir dir;
-    buildGeneratedProject(31);
-    std::string original = serializeProject(pLevels);
-    freeAllLevels();
+    buildGeneratedProject(project(), 31);
+    std::string original = serializeProject(project());
+    project().clear();
     // Links as another writer might store them: any non-zero value.
     for (std::size_t at = 1 + LINK; at + 4 <= original.size(); at += RECORD)
         if (original.compare(at, 4, std::string(4, '\0')) != 0) original.replace(at, 4, "\x10\x32\x54\x76");
@@ -69,3 +73,5 @@ TEST(JsonSubcommands, BadInputIsRefusedAndNoProjectFileWritten)
 }
 
 }  // namespace
+
+}  // namespace qxl

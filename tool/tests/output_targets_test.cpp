@@ -18,12 +18,16 @@
 #include <thread>
 #include <vector>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -110,9 +114,11 @@ class OutputTargets : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        buildMinimalProject(18);
-        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(pLevels)));
-        freeAllLevels();
+        // The member `project` holds the file's bytes; the built project is
+        // the test's own (qxl::project()).
+        buildMinimalProject(qxl::project(), 18);
+        ASSERT_TRUE(writeFile(dir.file("P.QXL"), serializeProject(qxl::project())));
+        qxl::project().clear();
         project = readFile(dir.file("P.QXL"));
         // The export's bytes, written once to a plain new file.
         RunResult r = runTool({"export", "P.QXL", "-o", "REF.Z80", "--8xv", "REF.8xv"}, dir.path());
@@ -335,3 +341,5 @@ TEST_F(OutputTargets, EverySubcommandRefusesToWriteOverItsInput)
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -5,30 +5,27 @@
 #include <string>
 #include <vector>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "export/export_check.h"
 #include "tests/support/course_builder.h"
 #include "tool/json_position.h"
 #include "tool/project_json.h"
 #include "tool/tests/support/generated_project.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
-void freeTable(element* table[MAX_LEVELS])
-{
-    for (int k = 0; k < MAX_LEVELS; k++) {
-        freeList(table[k]);
-        table[k] = nullptr;
-    }
-}
 
 TEST(ProjectJson, WritesEveryRecordWithKindIdAndAllSevenSlots)
 {
-    setLevel(1, buildCourse(6, 8, {{ID_WALL, {10, 20, 30, 40, 1, 0, -7}}, {9, {1, 2, 3, 4, 5, 6, 7}}}));
-    setLevel(2, buildCourse(0, 0, {{ID_STARTSCREEN, {0, 0, -1, 850, 45}}}));
-    std::string text = projectToJson(pLevels);
-    freeAllLevels();
+    project().setCourse(1, buildCourse(6, 8, {{ID_WALL, {10, 20, 30, 40, 1, 0, -7}}, {9, {1, 2, 3, 4, 5, 6, 7}}}));
+    project().setCourse(2, buildCourse(0, 0, {{ID_STARTSCREEN, {0, 0, -1, 850, 45}}}));
+    std::string text = projectToJson(project());
+    project().clear();
     EXPECT_EQ(text, R"({
   "format": "qxledit project",
   "version": 0,
@@ -56,28 +53,26 @@ TEST(ProjectJson, WritesEveryRecordWithKindIdAndAllSevenSlots)
 TEST(ProjectJson, RoundTripGivesTheSameProjectBytes)
 {
     // A generated project with foreign values in every slot of some records.
-    buildGeneratedProject(21);
-    appendTo(pLevels[3], {ID_HOLE, {-32768, 32767, -1, 5, 6, 12345, -2}});
-    appendTo(pLevels[3], {77, {1, -1, 2, -2, 3, -3, 4}});
-    appendTo(pLevels[17], {-5, {}});
-    std::string before = serializeProject(pLevels);
-    std::string text = projectToJson(pLevels);
-    freeAllLevels();
+    buildGeneratedProject(project(), 21);
+    appendTo(project().course(4), {ID_HOLE, {-32768, 32767, -1, 5, 6, 12345, -2}});
+    appendTo(project().course(4), {77, {1, -1, 2, -2, 3, -3, 4}});
+    appendTo(project().course(18), {-5, {}});
+    std::string before = serializeProject(project());
+    std::string text = projectToJson(project());
+    project().clear();
 
-    element* table[MAX_LEVELS];
+    Project table;
     std::string error;
-    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
+    ASSERT_TRUE(projectFromJson(text, &table, &error)) << error;
     EXPECT_EQ(serializeProject(table), before);
-    freeTable(table);
 }
 
 TEST(ProjectJson, AProjectWithoutCoursesIsTheFileOfOnlyTheVersionByte)
 {
-    element* none[MAX_LEVELS] = {};
-    std::string text = projectToJson(none);
-    element* table[MAX_LEVELS];
+    std::string text = projectToJson(Project{});
+    Project table;
     std::string error;
-    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
+    ASSERT_TRUE(projectFromJson(text, &table, &error)) << error;
     EXPECT_EQ(serializeProject(table), std::string(1, '\0'));
 }
 
@@ -86,17 +81,16 @@ TEST(ProjectJson, AcceptsAKindNameWithoutAnIdAndAProjectOfOneCourse)
     std::string text = R"({"format": "qxledit project", "version": 0, "courses": [
         {"records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
                      {"kind": "hole", "id": 2, "coords": [0, 0, 0, 50, 40, 0, 0]}]}]})";
-    element* table[MAX_LEVELS];
+    Project table;
     std::string error;
-    ASSERT_TRUE(projectFromJson(text, table, &error)) << error;
-    ASSERT_NE(table[0], nullptr);
-    EXPECT_EQ(table[0]->id, ID_BASE);
-    EXPECT_EQ(table[0]->coords[1], 8);
-    ASSERT_NE(table[0]->pNext, nullptr);
-    EXPECT_EQ(table[0]->pNext->coords[4], 40);
-    EXPECT_EQ(table[0]->pNext->pNext, nullptr);
-    EXPECT_EQ(table[1], nullptr);
-    freeTable(table);
+    ASSERT_TRUE(projectFromJson(text, &table, &error)) << error;
+    ASSERT_NE(table.course(1), nullptr);
+    EXPECT_EQ(table.course(1)->id, ID_BASE);
+    EXPECT_EQ(table.course(1)->coords[1], 8);
+    ASSERT_NE(table.course(1)->pNext, nullptr);
+    EXPECT_EQ(table.course(1)->pNext->coords[4], 40);
+    EXPECT_EQ(table.course(1)->pNext->pNext, nullptr);
+    EXPECT_EQ(table.course(2), nullptr);
 }
 
 TEST(ProjectJson, TextThatIsNotJsonIsReportedByLineAndColumn)
@@ -113,12 +107,12 @@ TEST(ProjectJson, TextThatIsNotJsonIsReportedByLineAndColumn)
         {"{}\n{}", "line 2, column 1: "},
     };
     for (const auto& c : cases) {
-        element* table[MAX_LEVELS];
+        Project table;
         std::string error;
-        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.text;
+        EXPECT_FALSE(projectFromJson(c.text, &table, &error)) << c.text;
         EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
-        for (element* e : table) EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(table, Project{});
     }
 }
 
@@ -153,21 +147,19 @@ TEST(ProjectJson, OnlyStrictJsonIsRead)
         {head + "123456789012345678901234567890}", "line 2, column 13: 123456789012345678901234..."},
     };
     for (const auto& c : cases) {
-        element* table[MAX_LEVELS];
+        Project table;
         std::string error;
-        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.error;
+        EXPECT_FALSE(projectFromJson(c.text, &table, &error)) << c.error;
         EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got: " << error;
         EXPECT_EQ(error.find("json.exception"), std::string::npos) << error;
-        for (element* e : table) EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(table, Project{});
     }
     // The same member in two objects is no duplicate.
-    element* table[MAX_LEVELS];
+    Project table;
     std::string error;
     EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"records\": [" + record + "]}, {\"records\": [" + record +
-                                    "]}]}",
-                                table, &error))
+                                    "]}]}", &table, &error))
         << error;
-    freeTable(table);
 }
 
 // Every member the form needs, left out one at a time from a valid project.
@@ -192,11 +184,11 @@ TEST(ProjectJson, EachRequiredMemberMissingIsNamed)
         {R"({"format": "qxledit project", "version": true, "courses": []})", "\"version\" must be 0"},
     };
     for (const auto& c : cases) {
-        element* table[MAX_LEVELS];
+        Project table;
         std::string error;
-        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.message;
+        EXPECT_FALSE(projectFromJson(c.text, &table, &error)) << c.message;
         EXPECT_EQ(error, c.message);
-        for (element* e : table) EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(table, Project{});
     }
 }
 
@@ -209,10 +201,10 @@ TEST(ProjectJson, TheSizeLimitIsFarAboveTheLargestExportableProject)
                                 {ID_HOLE, {-32768, -32768, -32768, -32768, -32768, -32768, -32768}},
                                 {ID_STARTSCREEN, {-32768, -32768, -32768, -32768, -32768, -32768, -32768}}};
     for (int w = 0; w < 252; w++) records.push_back({ID_WALL, {-32768, -32768, -32768, -32768, 0, 0, -32768}});
-    for (int n = 1; n <= MAX_LEVELS; n++) setLevel(n, buildCourse(-32768, -32768, records));
-    ASSERT_EQ(checkExport().refusal, ExportRefusal::None);
-    std::size_t size = projectToJson(pLevels).size();
-    freeAllLevels();
+    for (int n = 1; n <= MAX_COURSES; n++) project().setCourse(n, buildCourse(-32768, -32768, records));
+    ASSERT_EQ(checkExport(project()).refusal, ExportRefusal::None);
+    std::size_t size = projectToJson(project()).size();
+    project().clear();
     EXPECT_LT(size, 500u * 1000);
     EXPECT_GT(MAX_JSON_BYTES, 30 * size);
 }
@@ -267,12 +259,14 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
          "course 1: unknown member \"name\""},
     };
     for (const auto& c : cases) {
-        element* table[MAX_LEVELS];
+        Project table;
         std::string error;
-        EXPECT_FALSE(projectFromJson(c.text, table, &error)) << c.message;
+        EXPECT_FALSE(projectFromJson(c.text, &table, &error)) << c.message;
         EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
-        for (element* e : table) EXPECT_EQ(e, nullptr);
+        EXPECT_EQ(table, Project{});
     }
 }
 
 }  // namespace
+
+}  // namespace qxl

@@ -9,19 +9,24 @@
 #include <string>
 
 #include "editor/course_view.h"
-#include "editor/editor_globals.h"
 #include "editor/element_list.h"
-#include "model/course_table.h"
+#include "editor/layout.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/screen_reader.h"
 #include "tool/course_render.h"
-#include "tool/current_course.h"
+#include "editor/course_nav.h"
+#include "editor/session.h"
 #include "tool/tests/support/png_reader.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
 #include "toolkit/graphics.h"
+
+namespace qxl {
 
 namespace {
 
@@ -42,7 +47,7 @@ element* busyCourse(int dx, int dy)
 
 void saveProject(const std::string& path)
 {
-    ASSERT_TRUE(writeFile(path, serializeProject(pLevels)));
+    ASSERT_TRUE(writeFile(path, serializeProject(project())));
 }
 
 PngPicture render(const ScratchDir& dir, const std::vector<std::string>& options)
@@ -63,9 +68,11 @@ PngPicture render(const ScratchDir& dir, const std::vector<std::string>& options
 void editorScreen(int n, bool withView, Raster& out)
 {
     startHeadlessGraphics();
-    ASSERT_TRUE(enterCourse(n));
-    drawBasic(pBas);
-    if (withView) drawLevel(pBas, nullptr);
+    Session s;
+    s.course = n;
+    ASSERT_TRUE(viewCourse(s, project()));
+    drawBasic(s, s.pBas);
+    if (withView) drawLevel(s, s.pBas, nullptr);
     std::memcpy(out, screenPixels, sizeof screenPixels);
 }
 
@@ -101,8 +108,8 @@ Box boxOf(const Raster& r, int color, int maxY)
 TEST(RenderSubcommand, PictureIsTheEditorsCourseView)
 {
     ScratchDir dir;
-    setLevel(1, buildCourse(0, 0));
-    setLevel(2, busyCourse(106, 38));
+    project().setCourse(1, buildCourse(0, 0));
+    project().setCourse(2, busyCourse(106, 38));
     saveProject(dir.file("P.QXL"));
     PngPicture png = render(dir, {"--course", "2"});
     EXPECT_TRUE(png.paletted);
@@ -111,7 +118,7 @@ TEST(RenderSubcommand, PictureIsTheEditorsCourseView)
     static Raster full, frameOnly;
     editorScreen(2, true, full);
     editorScreen(2, false, frameOnly);
-    freeAllLevels();
+    project().clear();
 
     // Line the picture up with the screen by the course outline.
     Box inPng = boxOf(png.image, MAGENTA), onScreen = boxOf(full, MAGENTA, MaxY / 2);
@@ -142,9 +149,9 @@ TEST(RenderSubcommand, PictureIsTheEditorsCourseView)
 TEST(RenderSubcommand, ScaleEnlargesEveryPixel)
 {
     ScratchDir dir;
-    setLevel(1, busyCourse(0, 0));
+    project().setCourse(1, busyCourse(0, 0));
     saveProject(dir.file("P.QXL"));
-    freeAllLevels();
+    project().clear();
     PngPicture one = render(dir, {});
     PngPicture three = render(dir, {"--scale", "3"});
     ASSERT_EQ(three.image.width, 3 * one.image.width);
@@ -163,10 +170,10 @@ TEST(RenderSubcommand, SheetShowsEveryCourseUnderItsNumber)
     // Four courses of one size: three in the first row, one in the second,
     // each cell 8 pixels from the next, its label line 12 pixels high.
     ScratchDir dir;
-    for (int n = 1; n <= 4; n++) setLevel(n, busyCourse(20, 10));
-    findID(pLevels[2], ID_HOLE)->coords[3] = 20;  // course 3 differs
+    for (int n = 1; n <= 4; n++) project().setCourse(n, busyCourse(20, 10));
+    findID(project().course(3), ID_HOLE)->coords[3] = 20;  // course 3 differs
     saveProject(dir.file("P.QXL"));
-    freeAllLevels();
+    project().clear();
     PngPicture single = render(dir, {"--course", "3"});
     PngPicture sheet = render(dir, {"--all"});
     const int w = single.image.width, h = single.image.height;
@@ -197,12 +204,12 @@ TEST(RenderSubcommand, SheetShowsEveryCourseUnderItsNumber)
 TEST(RenderSubcommand, CoursesThatCannotBeDrawnAreReported)
 {
     ScratchDir dir;
-    setLevel(1, busyCourse(0, 0));
+    project().setCourse(1, busyCourse(0, 0));
     element* noBase = buildCourse(0, 0, {{ID_HOLE, {0, 0, 0, 5, 6}}});
     noBase->id = ID_HOLE;
-    setLevel(2, noBase);
+    project().setCourse(2, noBase);
     saveProject(dir.file("P.QXL"));
-    freeAllLevels();
+    project().clear();
 
     RunResult r = runTool({"render", "P.QXL", "-o", "out.png", "--course", "3"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
@@ -221,9 +228,9 @@ TEST(RenderSubcommand, CoursesThatCannotBeDrawnAreReported)
 TEST(RenderSubcommand, RefusesAPictureTooLargeToWrite)
 {
     ScratchDir dir;
-    for (int n = 1; n <= 18; n++) setLevel(n, buildCourse(900, 300));
+    for (int n = 1; n <= 18; n++) project().setCourse(n, buildCourse(900, 300));
     saveProject(dir.file("P.QXL"));
-    freeAllLevels();
+    project().clear();
     RunResult r = runTool({"render", "P.QXL", "-o", "out.png", "--all", "--scale", "8"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("use a smaller --scale"), std::string::npos) << r.err;
@@ -231,3 +238,5 @@ TEST(RenderSubcommand, RefusesAPictureTooLargeToWrite)
 }
 
 }  // namespace
+
+}  // namespace qxl

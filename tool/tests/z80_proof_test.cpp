@@ -9,13 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tool/tests/support/appvar_reader.h"
 #include "tool/tests/support/calculator.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/test_project.h"
+
+namespace qxl {
 
 namespace {
 
@@ -97,9 +101,9 @@ Assembled assemble(const ScratchDir& dir)
 // Exports the project generated from `seed` with qxltool in `dir`.
 void exportGenerated(unsigned seed, const ScratchDir& dir)
 {
-    buildGeneratedProject(seed);
-    ASSERT_TRUE(writeFile(dir.file("GEN.QXL"), serializeProject(pLevels)));
-    freeAllLevels();
+    buildGeneratedProject(project(), seed);
+    ASSERT_TRUE(writeFile(dir.file("GEN.QXL"), serializeProject(project())));
+    project().clear();
     RunResult r = runTool({"export", "GEN.QXL", "--8xv", "QXLEVEL.8xv"}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err;
 }
@@ -162,10 +166,10 @@ TEST(Z80Proof, AssemblerRefusesWhatTheAppVarFileRefuses)
     // A start-plate side of 300 does not fit its byte: qxltool refuses the
     // .8xv, and the real assembler, with warnings fatal, the source.
     ScratchDir dir;
-    buildGeneratedProject(8);
-    findID(pLevels[10], ID_STARTPLATE)->coords[5] = 300;
-    ASSERT_TRUE(writeFile(dir.file("GEN.QXL"), serializeProject(pLevels)));
-    freeAllLevels();
+    buildGeneratedProject(project(), 8);
+    findID(project().course(11), ID_STARTPLATE)->coords[5] = 300;
+    ASSERT_TRUE(writeFile(dir.file("GEN.QXL"), serializeProject(project())));
+    project().clear();
     RunResult r = runTool({"export", "GEN.QXL", "--8xv", "QXLEVEL.8xv"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     Assembled program = assemble(dir);
@@ -174,3 +178,5 @@ TEST(Z80Proof, AssemblerRefusesWhatTheAppVarFileRefuses)
 }
 
 }  // namespace
+
+}  // namespace qxl

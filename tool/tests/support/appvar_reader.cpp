@@ -9,6 +9,8 @@
 
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 // The data section begins after the 8-byte signature, 3 bytes, the 42-byte
@@ -51,3 +53,5 @@ bool readAppVarFile(const std::string& path, AppVarFileContents* out, std::strin
     tifiles_library_exit();
     return ok;
 }
+
+}  // namespace qxl

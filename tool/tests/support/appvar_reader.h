@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 struct AppVarFileContents {
     int entries = 0;                // variables in the file
     std::string name;               // of the first
@@ -23,3 +25,5 @@ struct AppVarFileContents {
 // Reads `path` as a TI-83 Plus file.  Returns false with libtifiles' reason
 // in *error when the library refuses it.
 bool readAppVarFile(const std::string& path, AppVarFileContents* out, std::string* error);
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 
+namespace qxl {
+
 namespace {
 
 constexpr std::uint16_t RAM_START = 0x8000;
@@ -272,3 +274,5 @@ CalculatorRun runOnCalculator(const std::vector<std::uint8_t>& image, int ans,
     }
     return m.run;
 }
+
+}  // namespace qxl

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 // Where the calculator loads an assembly program: its two token bytes
 // (t2ByteTok, tAsmCmp) at 9D93h, the code from 9D95h on.
 constexpr std::uint16_t PROGRAM_ORIGIN = 0x9D93;
@@ -48,3 +50,5 @@ struct CalculatorRun {
 // not empty, an AppVar QXLEVEL that already holds those bytes.
 CalculatorRun runOnCalculator(const std::vector<std::uint8_t>& image, int ans,
                               const std::vector<std::uint8_t>& existing);
+
+}  // namespace qxl

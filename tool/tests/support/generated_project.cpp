@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "model/course_table.h"
+#include "model/course_list.h"
 #include "tests/support/course_builder.h"
+
+namespace qxl {
 
 namespace {
 
@@ -71,8 +73,10 @@ element* generatedCourse(Random& r)
 
 }  // namespace
 
-void buildGeneratedProject(unsigned seed)
+void buildGeneratedProject(Project& project, unsigned seed)
 {
     Random r{seed};
-    for (int n = 1; n <= MAX_LEVELS; n++) setLevel(n, generatedCourse(r));
+    for (int n = 1; n <= MAX_COURSES; n++) project.setCourse(n, generatedCourse(r));
 }
+
+}  // namespace qxl

@@ -4,8 +4,14 @@
 // memory.
 #pragma once
 
-// Fills all 18 courses of pLevels (releasing what was there) from `seed`.
+#include "model/project.h"
+
+namespace qxl {
+
+// Fills all 18 courses of `project` (releasing what was there) from `seed`.
 // Courses get a size, a start plate and hole, often a start screen with some
 // settings, often a slope with walls in it, and walls beside it, slanted and
 // axis-parallel, some with free end points.
-void buildGeneratedProject(unsigned seed);
+void buildGeneratedProject(Project& project, unsigned seed);
+
+}  // namespace qxl

@@ -8,6 +8,8 @@
 
 #include "toolkit/graphics.h"
 
+namespace qxl {
+
 namespace {
 
 // The palette index of an RGB colour: the first of the 16 VGA colours the
@@ -46,3 +48,5 @@ bool readPng(const std::string& path, PngPicture* out, std::string* error)
     }
     return true;
 }
+
+}  // namespace qxl

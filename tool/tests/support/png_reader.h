@@ -6,6 +6,8 @@
 
 #include "tool/index_image.h"
 
+namespace qxl {
+
 struct PngPicture {
     IndexImage image;       // every pixel as the first palette index of its colour
     bool paletted = false;  // the file is a palette PNG
@@ -14,3 +16,5 @@ struct PngPicture {
 
 // Reads `path`.  Returns false with libpng's reason in *error.
 bool readPng(const std::string& path, PngPicture* out, std::string* error);
+
+}  // namespace qxl

@@ -7,6 +7,8 @@
 
 #include "tool/tests/support/scratch_dir.h"
 
+namespace qxl {
+
 namespace {
 
 // Single quotes keep every byte of an argument as it is.
@@ -37,3 +39,5 @@ RunResult runTool(const std::vector<std::string>& args, const std::string& cwd)
 {
     return runProgram(QXLTOOL_PATH, args, cwd);
 }
+
+}  // namespace qxl

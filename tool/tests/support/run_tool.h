@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace qxl {
+
 struct RunResult {
     int exitCode;  // -1 when the program could not be run or was killed
     std::string out;
@@ -16,3 +18,5 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 
 // runProgram on the qxltool built with these tests.
 RunResult runTool(const std::vector<std::string>& args, const std::string& cwd);
+
+}  // namespace qxl

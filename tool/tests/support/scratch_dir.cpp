@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+namespace qxl {
+
 ScratchDir::ScratchDir()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "qxltool-test-XXXXXX").string();
@@ -33,3 +35,5 @@ bool writeFile(const std::string& path, const std::string& data)
     out << data;
     return static_cast<bool>(out.flush());
 }
+
+}  // namespace qxl

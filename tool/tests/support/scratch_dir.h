@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace qxl {
+
 class ScratchDir {
 public:
     ScratchDir();
@@ -24,3 +26,5 @@ std::string readFile(const std::string& path);
 
 // Writes `data` to `path`, replacing it; returns whether it worked.
 bool writeFile(const std::string& path, const std::string& data);
+
+}  // namespace qxl

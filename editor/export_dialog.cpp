@@ -1,6 +1,6 @@
-// The export command: its checks, prompts and messages around the source
-// builder, and the one write of the finished text.
-#include "export/export_command.h"
+// The export dialog: the checks' refusals, the prompts and messages around
+// the source builder, and the one write of the finished text.
+#include "editor/export_dialog.h"
 
 #include <cstdio>
 #include <string>
@@ -12,6 +12,8 @@
 #include "model/file_replace.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+
+namespace qxl {
 
 namespace {
 
@@ -27,15 +29,15 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
-    case ExportRefusal::MissingLevels:
-        showRefusal(hooks, TXT_EXPORT_MISSING_LEVELS);
+    case ExportRefusal::MissingCourses:
+        showRefusal(hooks, TXT_EXPORT_MISSING_COURSES);
         break;
     case ExportRefusal::InvalidWall:
-        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.level);
+        std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.course);
         showRefusal(hooks, message);
         break;
     case ExportRefusal::TooManyRecords:
-        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.level);
+        std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.course);
         showRefusal(hooks, message);
         break;
     case ExportRefusal::None:
@@ -60,15 +62,15 @@ void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? TXT_NAME_STARTPLATE : TXT_NAME_HOLE;
     char message[128];
-    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.level);
+    std::snprintf(message, sizeof message, TXT_EXPORT_MISSING, name, why.course);
     getWaitKey(hooks, MESSAGE_X, secondY(), message);
 }
 
 }  // namespace
 
-bool exportCommand(const EventHooks& hooks)
+bool exportCommand(const EventHooks& hooks, const Project& project)
 {
-    ExportCheck check = checkExport();
+    ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         refuse(hooks, check);
         return false;
@@ -79,7 +81,7 @@ bool exportCommand(const EventHooks& hooks)
     // without start plate or hole, or a failed write, leaves the old file.
     std::string text;
     ExportFailure why{};
-    if (!Export(&text, &why)) {
+    if (!Export(project, &text, &why)) {
         reportMissing(hooks, why);
         return false;
     }
@@ -90,3 +92,5 @@ bool exportCommand(const EventHooks& hooks)
     getWaitKey(hooks, MESSAGE_X, secondY(), TXT_EXPORTED);
     return true;
 }
+
+}  // namespace qxl
