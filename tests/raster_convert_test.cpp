@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "toolkit/graphics.h"
@@ -55,6 +56,25 @@ TEST(RasterConvert, ABufferTooNarrowOrMissingIsRefusedUntouched)
     EXPECT_FALSE(rasterToRgba(nullptr, SCREEN_W));
     for (std::uint32_t v : out) ASSERT_EQ(v, SENTINEL);
     EXPECT_TRUE(rasterToRgba(out.data(), SCREEN_W));
+}
+
+// A part of a texture: row `first` lands at the start of the buffer, and
+// nothing outside the rows asked for is written.
+TEST(RasterConvert, RowsGoToTheStartOfTheBufferAndBadRangesAreRefused)
+{
+    cleardevice();
+    for (int y = 0; y < SCREEN_H; y++) screenPixels[y][3] = static_cast<std::uint8_t>(1 + y % 15);
+    const int pitch = SCREEN_W + 2;
+    std::vector<std::uint32_t> out(static_cast<size_t>(pitch) * 11, SENTINEL);
+    ASSERT_TRUE(rasterRowsToRgba(out.data(), pitch, 100, 110));
+    std::uint32_t argb[256];
+    paletteToArgb(argb);
+    for (int i = 0; i < 10; i++) EXPECT_EQ(out[static_cast<size_t>(i) * pitch + 3], argb[1 + (100 + i) % 15]) << i;
+    for (int x = 0; x < pitch; x++) EXPECT_EQ(out[static_cast<size_t>(10) * pitch + x], SENTINEL);
+    for (auto range : {std::pair<int, int>{-1, 5}, {5, 4}, {0, SCREEN_H + 1}})
+        EXPECT_FALSE(rasterRowsToRgba(out.data(), pitch, range.first, range.second)) << range.first;
+    EXPECT_TRUE(rasterRowsToRgba(out.data(), pitch, 7, 7));  // no rows: nothing to do
+    cleardevice();
 }
 
 // The canvas bytes are the same colours in memory order R, G, B, A, row after

@@ -30,18 +30,33 @@ void convertRow(const std::uint8_t* src, std::uint32_t* dst, const std::uint32_t
 
 }  // namespace
 
-bool rasterToRgba(std::uint32_t* out, int pitchPixels)
+void paletteToArgb(std::uint32_t argb[256])
 {
-    if (out == nullptr || pitchPixels < SCREEN_W) return false;
-    // The table is rebuilt each time: 256 entries against 786432 pixels, and
-    // palette changes show at once.
-    std::uint32_t argb[256];
     for (int i = 0; i < 256; i++)
         argb[i] = 0xFF000000u | static_cast<std::uint32_t>(palette[i].r) << 16 |
                   static_cast<std::uint32_t>(palette[i].g) << 8 | palette[i].b;
-    for (int y = 0; y < SCREEN_H; y++)
-        convertRow(screenPixels[y], out + static_cast<std::ptrdiff_t>(y) * pitchPixels, argb);
+}
+
+void rasterRowToArgb(int y, std::uint32_t* out, const std::uint32_t argb[256])
+{
+    convertRow(screenPixels[y], out, argb);
+}
+
+bool rasterRowsToRgba(std::uint32_t* out, int pitchPixels, int first, int end)
+{
+    if (out == nullptr || pitchPixels < SCREEN_W || first < 0 || end > SCREEN_H || first > end) return false;
+    // The table is rebuilt each time: 256 entries against up to 786432
+    // pixels, and palette changes show at once.
+    std::uint32_t argb[256];
+    paletteToArgb(argb);
+    for (int y = first; y < end; y++)
+        convertRow(screenPixels[y], out + static_cast<std::ptrdiff_t>(y - first) * pitchPixels, argb);
     return true;
+}
+
+bool rasterToRgba(std::uint32_t* out, int pitchPixels)
+{
+    return rasterRowsToRgba(out, pitchPixels, 0, SCREEN_H);
 }
 
 bool rasterToRgbaBytes(std::uint8_t* out)

@@ -15,6 +15,20 @@ namespace qxl {
 // call, so palette changes show at the next conversion.
 bool rasterToRgba(std::uint32_t* out, int pitchPixels);
 
+// Rows [first, end) of the raster alone, in the same layout: row `first`
+// goes to out, row first + 1 to out + pitchPixels, and so on (what a locked
+// part of a texture looks like).  Returns false and writes nothing when `out`
+// is null, pitchPixels < SCREEN_W or the rows are not within 0..SCREEN_H with
+// first <= end.
+bool rasterRowsToRgba(std::uint32_t* out, int pitchPixels, int first, int end);
+
+// The palette as the 256 ARGB8888 values the conversions write.
+void paletteToArgb(std::uint32_t argb[256]);
+
+// Raster row y (0 <= y < SCREEN_H, unchecked) through the table `argb`
+// (from paletteToArgb) into the SCREEN_W pixels at `out`.
+void rasterRowToArgb(int y, std::uint32_t* out, const std::uint32_t argb[256]);
+
 // Writes the whole raster to `out` as R, G, B, A bytes per pixel (A always
 // 0xFF), rows top to bottom without padding: the layout of a canvas's
 // ImageData.  `out` must hold SCREEN_W * SCREEN_H * 4 bytes; returns false

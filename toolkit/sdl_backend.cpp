@@ -4,15 +4,13 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <deque>
 #include <string>
 
 #include "toolkit/graphics.h"
-#include "toolkit/raster_convert.h"
+#include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
 #include "toolkit/window_fit.h"
 
@@ -23,22 +21,14 @@ namespace {
 constexpr const char* WINDOW_TITLE = "qxledit";
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
+// Shows the raster; sends nothing when it equals what the window shows, so a
+// wait after an event nobody drew for (a pointer move the prompts pass over)
+// costs no frame.
+SdlFramePresenter presenter;
 SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
 // Events already translated but not handed out: one text event may carry
 // several characters.
 std::deque<InputEvent> pendingEvents;
-// What the last wait showed.  A wait after an event nobody drew for (a
-// pointer move the prompts pass over) then shows nothing new and costs no
-// frame; the copy catches every change, also one written straight into the
-// raster.
-struct ShownFrame {
-    std::uint8_t pixels[SCREEN_H][SCREEN_W];
-    Rgb palette[256];
-    bool valid;
-};
-ShownFrame shown;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
@@ -58,14 +48,6 @@ void initialWindowSize(int* w, int* h)
     }
 }
 
-bool createTexture()
-{
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    if (texture == nullptr) return false;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    return true;
-}
-
 bool failOpen(const char** error)
 {
     openError = SDL_GetError();
@@ -77,36 +59,18 @@ bool failOpen(const char** error)
 
 void present()
 {
-    if (renderer == nullptr) return;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (texture != nullptr && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
-        rasterToRgba(static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)));
-        SDL_UnlockTexture(texture);
-    }
-    int outW = 0, outH = 0;
-    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) SDL_GetWindowSize(window, &outW, &outH);
-    RasterPlacement fit = fitRaster(outW, outH);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    if (texture != nullptr && fit.w > 0) {
-        SDL_Rect dst = {fit.x, fit.y, fit.w, fit.h};
-        SDL_RenderCopy(renderer, texture, nullptr, &dst);
-    }
-    SDL_RenderPresent(renderer);
+    presenter.show();
 }
 
-// Shows the raster unless the last wait showed exactly this raster and
-// palette already.
-void presentIfChanged()
+// The next event; a frame is shown only when none is waiting, so that a
+// burst of keys (a held arrow, a paste) draws many rasters but sends only
+// the last one, and the last key's picture is always the one left on the
+// screen.  Returns false when the display is gone.
+bool nextEvent(SDL_Event* ev)
 {
-    if (shown.valid && std::memcmp(shown.pixels, screenPixels, sizeof shown.pixels) == 0 &&
-        std::memcmp(shown.palette, palette, sizeof shown.palette) == 0)
-        return;
-    std::memcpy(shown.pixels, screenPixels, sizeof shown.pixels);
-    std::memcpy(shown.palette, palette, sizeof shown.palette);
-    shown.valid = true;
+    if (SDL_PollEvent(ev) != 0) return true;
     present();
+    return SDL_WaitEvent(ev) != 0;
 }
 
 // With no display in reach SDL falls back to its offscreen driver, and the
@@ -134,7 +98,7 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
-        present();
+        presenter.invalidate();
         break;
     default:
         break;
@@ -151,13 +115,10 @@ void handleScreenEvent(const SDL_Event& ev)
         break;
     case SDL_RENDER_DEVICE_RESET:
         // The texture went with the device.
-        if (texture != nullptr) SDL_DestroyTexture(texture);
-        texture = nullptr;
-        createTexture();
-        present();
+        presenter.deviceReset();
         break;
     case SDL_RENDER_TARGETS_RESET:
-        present();
+        presenter.invalidate();
         break;
     default:
         break;
@@ -170,7 +131,7 @@ WindowGeometry currentGeometry()
 {
     WindowGeometry g{0, 0, 0, 0};
     SDL_GetWindowSize(window, &g.windowW, &g.windowH);
-    if (SDL_GetRendererOutputSize(renderer, &g.outW, &g.outH) != 0) {
+    if (!presenter.outputSize(&g.outW, &g.outH)) {
         g.outW = g.windowW;
         g.outH = g.windowH;
     }
@@ -202,12 +163,8 @@ bool backendOpen(const char** error)
     window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) return failOpen(error);
-    renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) return failOpen(error);
-    if (!createTexture()) return failOpen(error);
+    if (!presenter.open(window)) return failOpen(error);
     pendingEvents.clear();
-    shown.valid = false;
     SDL_StartTextInput();
     return true;
 }
@@ -218,10 +175,9 @@ InputEvent backendWaitEvent()
         std::fprintf(stderr, "qxledit: an event was wanted but no window is open\n");
         std::abort();
     }
-    presentIfChanged();
     while (pendingEvents.empty()) {
         SDL_Event ev;
-        if (SDL_WaitEvent(&ev) == 0) {
+        if (!nextEvent(&ev)) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
@@ -258,11 +214,8 @@ void backendClose()
 {
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = nullptr;
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    presenter.close();
     if (window != nullptr) SDL_DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
     pendingEvents.clear();
     if (SDL_WasInit(0) != 0) SDL_Quit();

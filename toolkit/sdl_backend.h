@@ -5,9 +5,12 @@
 //   pixel, 4:3 kept, whole enlargements where the window allows, black bars
 //   around it (placement in window_fit.h).  Sizes are taken from the
 //   drawable, so a HiDPI desktop gets real pixels.
-// - backendWaitEvent shows the raster (unless it is what the last wait
-//   showed) and sleeps in SDL_WaitEvent; exposure and resizing redraw, and a
-//   size change is also a Resize event.
+// - backendWaitEvent shows the raster only when no event is waiting (and
+//   only the rows that differ from what the window shows, nothing when none
+//   does), then sleeps in SDL_WaitEvent: a burst of keys draws many rasters
+//   and shows the last.  Exposure and resizing redraw, and a size change is
+//   also a Resize event.  How frames reach the window:
+//   sdl_frame_presenter.h.
 // - Enter (also on the keypad) 13, Esc 27, Backspace 8 and Tab 9 come from
 //   the keys themselves, the arrows as code 0 with scan code 72, 80, 75 or
 //   77 (F1..F12, Home, End, Page Up/Down, Insert, Delete likewise), each

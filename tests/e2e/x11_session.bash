@@ -195,6 +195,36 @@ wait_same() {
   done
 }
 
+# app_wait_idle: waits until the program has used no CPU for half a second
+# (it has taken in every key sent and shown what they made).
+app_wait_idle() {
+  local before after
+  after="$(app_cpu_ticks)"
+  while :; do
+    before="$after"
+    sleep 0.5
+    after="$(app_cpu_ticks)"
+    [ "$after" -ne "$before" ] || return 0
+  done
+}
+
+# same_after_remap: true when the window, mapped anew (which makes the
+# program show its raster afresh), shows what it showed before: the picture
+# on the screen was not stale.
+same_after_remap() {
+  capture "$E2E_TMP/before_remap.ppm"
+  xdotool windowunmap --sync "$APP_WID"
+  xdotool windowmap --sync "$APP_WID"
+  xdotool windowfocus --sync "$APP_WID"
+  local deadline=$((SECONDS + 5))
+  while :; do
+    capture "$E2E_TMP/now.ppm"
+    cmp -s "$E2E_TMP/before_remap.ppm" "$E2E_TMP/now.ppm" && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
 # app_wakeups: how often the program's threads have been put to sleep and
 # woken again (context switches of all its threads).
 app_wakeups() {

@@ -1,0 +1,133 @@
+// What showing a frame costs in a real window: converting the raster,
+// sending it to the display and presenting it, through each frame path
+// (frame_path.h).  Needs a display: run under Xvfb (docs/performance.md has
+// the command).  CPU time is that of the whole process, so the threads of a
+// software OpenGL count too; the X server's own work does not.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "bench/heavy_course.h"
+#include "editor/course_view.h"
+#include "toolkit/frame_path.h"
+#include "toolkit/graphics.h"
+#include "toolkit/sdl_frame_presenter.h"
+
+namespace qxl {
+
+namespace {
+
+// A window of `scale` times the raster with the given path, for one case.
+class BenchWindow {
+public:
+    BenchWindow(benchmark::State& state, const char* path, int scale)
+    {
+        setenv(RENDERER_ENV, path, 1);
+        if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_Init(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+            return;
+        }
+        window_ = SDL_CreateWindow("qxl_frame_bench", 0, 0, SCREEN_W * scale, SCREEN_H * scale, 0);
+        if (window_ == nullptr || !presenter.open(window_)) {
+            state.SkipWithError((std::string("no window: ") + SDL_GetError()).c_str());
+            return;
+        }
+        ok_ = true;
+        pump();
+        presenter.show();
+    }
+    ~BenchWindow()
+    {
+        presenter.close();
+        if (window_ != nullptr) SDL_DestroyWindow(window_);
+        unsetenv(RENDERER_ENV);
+    }
+    bool ok() const { return ok_; }
+    // The window's events are not the benchmark's; they are dropped so that
+    // the queue does not grow.
+    static void pump()
+    {
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    SdlFramePresenter presenter;
+
+private:
+    SDL_Window* window_ = nullptr;
+    bool ok_ = false;
+};
+
+// Every frame whole: what a first frame, an exposure or a resize costs, and
+// what every key cost before frames sent only their changed rows.
+void frameWhole(benchmark::State& state, const char* path, int scale)
+{
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    drawLevel(b.session, b.session.pBas, wall);
+    BenchWindow w(state, path, scale);
+    if (!w.ok()) return;
+    for (auto _ : state) {
+        w.presenter.invalidate();
+        w.presenter.show();
+        BenchWindow::pump();
+    }
+}
+
+// One arrow key while a wall end is placed on the heavy course: the course
+// view drawn again with the end one unit further, then the frame shown.
+// `keyDrawOnly` is the drawing alone, to take away.
+void frameKey(benchmark::State& state, const char* path, int scale)
+{
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    const Session& s = b.session;
+    drawLevel(s, s.pBas, wall);
+    BenchWindow w(state, path, scale);
+    if (!w.ok()) return;
+    int step = 1;
+    for (auto _ : state) {
+        wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
+        step = -step;
+        drawLevel(s, s.pBas, wall);
+        w.presenter.show();
+        BenchWindow::pump();
+    }
+}
+
+void keyDrawOnly(benchmark::State& state)
+{
+    Bench b;
+    element* wall = buildCourse(b, HEAVY_ZOOM_1);
+    const Session& s = b.session;
+    int step = 1;
+    for (auto _ : state) {
+        wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
+        step = -step;
+        drawLevel(s, s.pBas, wall);
+        benchmark::ClobberMemory();
+    }
+}
+
+void configure(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+}  // namespace
+
+BENCHMARK(keyDrawOnly)->Apply(configure);
+BENCHMARK_CAPTURE(frameKey, surface_1x, "surface", 1)->Apply(configure);
+BENCHMARK_CAPTURE(frameKey, surface_2x, "surface", 2)->Apply(configure);
+BENCHMARK_CAPTURE(frameKey, renderer_1x, "renderer", 1)->Apply(configure);
+BENCHMARK_CAPTURE(frameKey, renderer_2x, "renderer", 2)->Apply(configure);
+BENCHMARK_CAPTURE(frameWhole, surface_1x, "surface", 1)->Apply(configure);
+BENCHMARK_CAPTURE(frameWhole, surface_2x, "surface", 2)->Apply(configure);
+BENCHMARK_CAPTURE(frameWhole, renderer_1x, "renderer", 1)->Apply(configure);
+BENCHMARK_CAPTURE(frameWhole, renderer_2x, "renderer", 2)->Apply(configure);
+
+}  // namespace qxl
