@@ -18,10 +18,16 @@ enum : int {
     CMD_WIND = 13,  // listed in the menu but never shown
     CMD_PREV_COURSE = 14,
     CMD_NEXT_COURSE = 15,
+    CMD_COPY_COURSE = 16,
+    CMD_GOTO_COURSE = 17,
+    CMD_UNDO = 18,
+    CMD_REDO = 19,
     CMD_LOAD = 20,
     CMD_SAVE = 21,
     CMD_EXPORT = 22,
     CMD_QUIT = 23,
+    // Keys of the menu bar that are no menu item.
+    CMD_HELP = 30,
 };
 
 // Runs command `val` on the session and the project to its end in colour

@@ -5,6 +5,7 @@
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
@@ -95,8 +96,9 @@ void initLevel(Session& s)
     drawBasic(s, nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), TXT_ASK_SIZE);
-    s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_COURSE_WIDTH, MaxX - 4);
-    s.courseHeight = getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
+    s.courseWidth = getInt(s.hooks, PROMPT_X, promptY(), TXT_SIZE_X, 3, MIN_COURSE_WIDTH, MaxX - 4, TXT_NUMBER_RANGE);
+    s.courseHeight =
+        getInt(s.hooks, PROMPT_X, secondY(), TXT_SIZE_Y, 3, MIN_COURSE_HEIGHT, MaxY / 2 - 4, TXT_NUMBER_RANGE);
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
     baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
     setPXL(s);
@@ -122,7 +124,7 @@ void nextCourse(Session& s, Project& project)
 
 void quitCommand(Session& s, Project& project)
 {
-    s.isExit = getJN(s.hooks, PROMPT_X, promptY(), TXT_QUIT);
+    s.isExit = getJN(s.hooks, PROMPT_X, promptY(), hasUnsavedChanges(project) ? TXT_QUIT_UNSAVED : TXT_QUIT);
     if (s.isExit) {
         project.clear();
         s.pBas = s.pCur = s.pTemp = nullptr;

@@ -62,13 +62,28 @@ element* startScreenRecord(Session& s)
     return e;
 }
 
+// A point's value line (two int16 values need at most 24 bytes).
+void formatPoint(char (&buf)[32], const char* format, int x, int y)
+{
+    std::snprintf(buf, sizeof buf, format, x, y);
+}
+
 // The start-screen position: the arrows move the grey rectangle's corner,
 // Enter ends the step.  There is no cancel.
 void positionStep(const Session& s, element* e)
 {
     drawLevel(s, s.pBas, nullptr);
     outtextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
-    while (!getCoords(s.hooks, courseBounds(s), &screenX(*e), &screenY(*e))) drawLevel(s, s.pBas, nullptr);
+    char shown[32];
+    formatPoint(shown, TXT_VALUE_POINT, screenX(*e), screenY(*e));
+    outtextxy(VALUE_X, valueY(), shown);
+    while (!getCoords(s.hooks, courseBounds(s), &screenX(*e), &screenY(*e))) {
+        nottextxy(VALUE_X, valueY(), shown);
+        formatPoint(shown, TXT_VALUE_POINT, screenX(*e), screenY(*e));
+        outtextxy(VALUE_X, valueY(), shown);
+        drawLevel(s, s.pBas, nullptr);
+    }
+    nottextxy(VALUE_X, valueY(), shown);
     nottextxy(PROMPT_X, promptY(), TXT_STARTSCREEN_POS);
 }
 
@@ -114,23 +129,44 @@ void courseSettings(Session& s)
     for (const SettingStep& step : SETTING_STEPS) settingStep(s, e, step);
 }
 
+// Puts the course size from the base record into the session's size, zoom
+// and view position, and repaints the list and the course.
+void applyCourseSize(Session& s, element* base)
+{
+    s.courseWidth = baseWidth(*base);
+    s.courseHeight = baseHeight(*base);
+    setPXL(s);
+    setWinPos(s);
+    drawBasic(s, s.pBas);
+    drawLevel(s, s.pBas, base);
+}
+
 void courseSizeDialog(Session& s)
 {
     element* base = s.pBas;
+    const element kept = *base;
+    bool isESC = false;
     // No colour of its own: the title appears in the colour the element
     // list's selection left current.
     outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
-    while (!getCoords(s.hooks, courseBounds(s), &baseExtraWidth(*base), &baseExtraHeight(*base))) {
+    char shown[32];
+    formatPoint(shown, TXT_VALUE_SIZE, s.courseWidth, s.courseHeight);
+    outtextxy(VALUE_X, valueY(), shown);
+    while (!getCoords(s.hooks, courseBounds(s), &baseExtraWidth(*base), &baseExtraHeight(*base), &isESC)) {
         capCourseSize(base);
-        s.courseWidth = baseWidth(*base);
-        s.courseHeight = baseHeight(*base);
-        setPXL(s);
-        setWinPos(s);
-        drawBasic(s, s.pBas);
-        drawLevel(s, s.pBas, base);
+        applyCourseSize(s, base);
         outtextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+        formatPoint(shown, TXT_VALUE_SIZE, s.courseWidth, s.courseHeight);
+        outtextxy(VALUE_X, valueY(), shown);
     }
+    nottextxy(VALUE_X, valueY(), shown);
     nottextxy(PROMPT_X, promptY(), TXT_WINDOW_SIZE);
+    if (!isESC) return;
+    // Esc: the size the course had, with its zoom and view.  The wall cursor
+    // goes to the middle as after any resize.
+    baseExtraWidth(*base) = baseExtraWidth(kept);
+    baseExtraHeight(*base) = baseExtraHeight(kept);
+    applyCourseSize(s, base);
 }
 
 }  // namespace qxl

@@ -9,8 +9,12 @@
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
+#include "editor/recovery_offer.h"
 #include "editor/session.h"
+#include "editor/start_project.h"
 #include "editor/texts.h"
+#include "editor/undo_commands.h"
+#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "model/project.h"
 #include "toolkit/graphics.h"
@@ -37,23 +41,44 @@ void Initialize()
     }
 }
 
-int editorMain(Session& session, Project& project)
+namespace {
+
+// The project the editor starts with: work an ended editor left, the file
+// from the command line, or a new course 1 as always.
+void startProject(Session& session, Project& project, const std::string& projectPath)
+{
+    startUnsavedWork();
+    if (offerRecovery(session, project)) return;
+    if (!projectPath.empty() && openProjectAtStart(session, project, projectPath)) return;
+    startFirstCourse(session, project);
+    // A new course 1 with nothing on it is nothing to lose.
+    markSaved(project, "");
+}
+
+}  // namespace
+
+int editorMain(Session& session, Project& project, const std::string& projectPath)
 {
     Initialize();
     project.clear();
     session = Session{};
     session.hooks = closeHooks(project);
-    startFirstCourse(session, project);
+    setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
+    startProject(session, project, projectPath);
+    afterCommand(project);
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        int command = menu(session);
+        int command = menu(session, project);
         setAtMenuBar(false);
-        handleMenu(session, project, command, nullptr);
+        runRecorded(session, project, command);
+        afterCommand(project);
     }
+    endUnsavedWork();
+    setTerminationHandler(nullptr);
     closegraph();
     return 0;
 }

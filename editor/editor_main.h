@@ -1,6 +1,8 @@
 // The editor program: start-up, the command loop and shutdown.
 #pragma once
 
+#include <string>
+
 #include "editor/session.h"
 #include "model/project.h"
 
@@ -12,7 +14,10 @@ void Initialize();
 // Detect callback of the screen driver; always 4.
 int DetectVGA256();
 // The whole program over `s` and `project`, which it starts afresh: returns
-// the exit status (0 after "Avsluta", which leaves the project empty).
-int editorMain(Session& s, Project& project);
+// the exit status (0 after "Avsluta", which leaves the project empty).  At
+// start it offers the work ended editors left unsaved, then opens
+// `projectPath` when one is given (empty: none), and asks the size of a new
+// course 1 when neither gave a project.
+int editorMain(Session& s, Project& project, const std::string& projectPath = "");
 
 }  // namespace qxl

@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <vector>
 
 #include "editor/layout.h"
+#include "editor/list_window.h"
 #include "editor/texts.h"
 #include "model/records.h"
 #include "model/wall_kind.h"
@@ -122,9 +124,62 @@ int lineColor(bool highlighted, bool invalid)
     return invalid ? RED : LIGHTGREEN;
 }
 
+// Screen lines of each record of the list from `ptr`: a start screen with
+// an energy set has its friction line below it.
+std::vector<int> entryLines(const element* ptr)
+{
+    std::vector<int> lines;
+    for (const element* e = ptr; e != nullptr; e = e->pNext) {
+        bool friction = e->id == ID_STARTSCREEN && (screenRolling(*e) != STANDARD || screenBounce(*e) != STANDARD);
+        lines.push_back(friction ? 2 : 1);
+    }
+    return lines;
+}
+
+// Blanks the list's lines inside the frame, for a window that scrolled.
+void clearListLines()
+{
+    setcolor(BLACK);
+    for (int y = listLineY(0); y < MaxY; y++) line(MaxX / 2 + 1, y, MaxX - 1, y);
+}
+
+void drawMarker(int row, const char* format, int count)
+{
+    char text[LINE_SIZE];
+    std::snprintf(text, sizeof text, format, count);
+    setcolor(LIGHTGREEN);
+    outtextxy(listLineX(), listLineY(row), text);
+}
+
+// Draws records window.first .. window.end - 1 from row `row` on, walls
+// judged against `slope`.  Returns the row after them; *color receives the
+// last line's colour.
+int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight, int row, int* color)
+{
+    int i = 0;
+    for (const element* e = ptr; e != nullptr && i < window.end; e = e->pNext, i++) {
+        if (i < window.first) continue;
+        char text[LINE_SIZE];
+        bool invalid = formatLine(e, slope, text, sizeof text);
+        *color = lineColor(i + 1 == highlight, invalid);
+        setcolor(*color);
+        outtextxy(listLineX(), listLineY(row++), text);
+        // The friction line keeps the start-screen line's colour.
+        if (e->id == ID_STARTSCREEN && formatFriction(e, text, sizeof text))
+            outtextxy(listLineX(), listLineY(row++), text);
+    }
+    return row;
+}
+
 }  // namespace
 
 int drawBasic(const Session& s, const element* ptr, int highlight)
+{
+    int first = 0;
+    return drawBasic(s, ptr, highlight, &first);
+}
+
+int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown)
 {
     if (highlight == 0) {
         char header[LINE_SIZE];
@@ -139,24 +194,24 @@ int drawBasic(const Session& s, const element* ptr, int highlight)
         outtextxy(listHeaderX(), listHeaderY(), header);
     }
 
-    // i counts records (the result, and the highlight position); j counts
-    // screen lines, which a friction line advances once more.
-    int i = 0, j = 0;
-    const CourseSlope slope = findSlope(s.pBas);
-    for (const element* e = ptr; e != nullptr; e = e->pNext) {
-        char text[LINE_SIZE];
-        bool invalid = formatLine(e, slope, text, sizeof text);
-        setcolor(lineColor(i + 1 == highlight, invalid));
-        outtextxy(listLineX(), listLineY(j), text);
-        i++;
-        j++;
-        // The friction line keeps the start-screen line's colour.
-        if (e->id == ID_STARTSCREEN && formatFriction(e, text, sizeof text)) {
-            outtextxy(listLineX(), listLineY(j), text);
-            j++;
-        }
-    }
-    return i;
+    const std::vector<int> lines = entryLines(ptr);
+    const int count = static_cast<int>(lines.size());
+    ListWindow window = scrollListWindow(lines, highlight - 1, listRows(), *firstShown);
+    *firstShown = window.first;
+    const bool scrolls = window.hiddenAbove > 0 || window.hiddenBelow > 0;
+    // A list that fits is drawn over itself and only changes colour; a
+    // scrolled one has other texts on its lines now.
+    if (scrolls && highlight != 0) clearListLines();
+
+    int color = LIGHTGREEN;
+    int row = 0;
+    if (window.hiddenAbove > 0) drawMarker(row++, TXT_LIST_MORE_ABOVE, window.hiddenAbove);
+    row = drawEntries(ptr, findSlope(s.pBas), window, highlight, row, &color);
+    if (window.hiddenBelow > 0) drawMarker(row, TXT_LIST_MORE_BELOW, window.hiddenBelow);
+    // The colour left is the last record line's, as callers expect of the
+    // list, also when a marker was drawn after it.
+    setcolor(color);
+    return count;
 }
 
 void drawBasic(const Session& s, const element* ptr)

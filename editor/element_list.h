@@ -10,11 +10,16 @@ namespace qxl {
 // line per record of the list from `ptr` (may be null).  highlight n > 0: only
 // redraws the lines, with record n highlighted.  Returns the number of records.
 // The header names s.course and s.zoom; walls are judged against the slope
-// of s.pBas, whichever list is shown.  The
-// list does not scroll: lines past the screen's bottom are not seen but
-// count.  The drawing colour is left at the last line's (10 after a full
-// repaint without lines).
+// of s.pBas, whichever list is shown.  A list longer than the panel shows
+// the window of it that holds the highlighted record (from the top on a full
+// repaint), with a line above and below that counts the records out of
+// sight; all records count.  The drawing colour is left at the last record
+// line's (10 after a full repaint without lines).
 int drawBasic(const Session& s, const element* ptr, int highlight);
+// The same for a selection that moves the highlight: *firstShown is the
+// first record (from 0) the window showed before, and receives the one it
+// shows now, so that the window moves only as far as the highlight needs.
+int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown);
 // drawBasic(ptr, 0) with the count dropped.
 void drawBasic(const Session& s, const element* ptr);
 

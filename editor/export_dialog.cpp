@@ -17,11 +17,12 @@ namespace qxl {
 
 namespace {
 
-// A refusal: the reason, a key, and the reason erased again.
-void showRefusal(const EventHooks& hooks, const char* reason)
+// A refusal: the reason, a key (asked with `keyLine`), and the reason erased
+// again.
+void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = TXT_PRESS_KEY)
 {
     outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(hooks, MESSAGE_X, valueY(), TXT_PRESS_KEY);
+    getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
@@ -32,10 +33,15 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
     case ExportRefusal::MissingCourses:
         showRefusal(hooks, TXT_EXPORT_MISSING_COURSES);
         break;
-    case ExportRefusal::InvalidWall:
+    case ExportRefusal::InvalidWall: {
+        // The line under the reason names the wall by its entry in the
+        // element list, where "Ändra element" reaches it.
+        char entry[128];
         std::snprintf(message, sizeof message, TXT_EXPORT_BAD_WALL, check.course);
-        showRefusal(hooks, message);
+        std::snprintf(entry, sizeof entry, TXT_EXPORT_BAD_WALL_ENTRY, check.record);
+        showRefusal(hooks, message, entry);
         break;
+    }
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, TXT_EXPORT_TOO_MANY, check.course);
         showRefusal(hooks, message);

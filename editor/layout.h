@@ -34,4 +34,12 @@ inline int listHeaderY() { return MaxY / 2 + 5; }
 inline int listLineX() { return MaxX / 2 + 8; }
 inline int listLineY(int line) { return MaxY / 2 + 20 + 10 * line; }
 
+// Lines of the element list that fit above the bottom frame line, whole
+// glyphs included (36 on the 1024x768 raster).
+inline int listRows()
+{
+    const int lastTop = MaxY - FONT_H;  // the last glyph top that clears the frame
+    return lastTop < listLineY(0) ? 0 : (lastTop - listLineY(0)) / (listLineY(1) - listLineY(0)) + 1;
+}
+
 }  // namespace qxl

@@ -1,12 +1,14 @@
 // The menu bar: a title row with one menu open below it at a time.  Arrows
 // move between titles and items (both wrap), Enter opens a menu and then
-// chooses its highlighted item, Esc closes the open menu.
+// chooses its highlighted item, Esc closes the open menu.  The shortcuts
+// (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F1) choose their command at once.
 #include "editor/menu.h"
 
 #include <algorithm>
 #include <string>
 
 #include "editor/layout.h"
+#include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/texts.h"
 #include "toolkit/cp437.h"
@@ -27,7 +29,7 @@ struct MenuState {
     bool update = true;
 };
 
-void drawBar(const Session& s, MenuState& m)
+void drawBar(const Session& s, const Project& project, MenuState& m)
 {
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
@@ -39,7 +41,7 @@ void drawBar(const Session& s, MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = def.items[i].text;
-            enabled[i] = itemShown(s, def.items[i].rule);
+            enabled[i] = itemShown(s, project, def.items[i].rule);
         }
         m.count = submenu(def.titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
@@ -53,13 +55,18 @@ int wrap(int v, int lo, int hi)
 
 }  // namespace
 
-int menu(const Session& s)
+int menu(const Session& s, const Project& project)
 {
     int entryColor = getcolor();
     MenuState m;
+    int shortcut = -1;
     for (;;) {
-        if (m.update) drawBar(s, m);
-        Keystroke k = waitKeystroke(s.hooks);
+        if (m.update) drawBar(s, project, m);
+        InputEvent ev = waitEvent(s.hooks);
+        shortcut = menuShortcut(ev);
+        if (shortcut >= 0) break;
+        Keystroke k{};
+        if (!keystrokeOf(ev, &k)) continue;
         int c = k.code;
         int scan = k.scan;
         bool arrow = c == KEY_EXTENDED;
@@ -86,9 +93,10 @@ int menu(const Session& s)
     }
     setcolor(LIGHTGREEN);
     outtextxy(MENU_BAR_X, menuBarY(), TXT_MENU_BAR);
-    erase(m.coords);
+    // A shortcut may come with no menu open, and then there is none to erase.
+    if (shortcut < 0 || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
-    return 10 * (m.val - 1) + m.altID;
+    return shortcut >= 0 ? shortcut : 10 * (m.val - 1) + m.altID;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "editor/session.h"
+#include "model/project.h"
 
 namespace qxl {
 
-// Runs the menu bar for the session's current course (its items follow
-// it) until the user chooses an item; returns its command code,
-// 10 * (menu - 1) + item index.  The colour on entry is restored.
-int menu(const Session& s);
+// Runs the menu bar for the session's current course of `project` (its
+// items follow it) until the user chooses an item; returns its command
+// code, 10 * (menu - 1) + item index, or the command of a shortcut key
+// (menu_shortcuts.h) pressed with or without a menu open.  The colour on
+// entry is restored.
+int menu(const Session& s, const Project& project);
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)

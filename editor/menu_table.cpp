@@ -2,6 +2,8 @@
 #include "editor/menu_table.h"
 
 #include "editor/command_handler.h"
+#include "editor/course_goto.h"
+#include "editor/texts.h"
 #include "model/course_list.h"
 #include "model/project.h"
 
@@ -25,9 +27,14 @@ const MenuItem SETTINGS_ITEMS[] = {
     {"Vindinställningar", ShowRule::Never},
     {"Föregående bana", ShowRule::NotFirstCourse},
     {"Nästa bana", ShowRule::NotLastCourse},
+    {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse},
+    {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses},
+    {TXT_MENU_UNDO, ShowRule::CanUndo},
+    {TXT_MENU_REDO, ShowRule::CanRedo},
 };
 static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
-                  CMD_PREV_COURSE == 14 && CMD_NEXT_COURSE == 15,
+                  CMD_PREV_COURSE == 14 && CMD_NEXT_COURSE == 15 && CMD_COPY_COURSE == 16 &&
+                  CMD_GOTO_COURSE == 17 && CMD_UNDO == 18 && CMD_REDO == 19,
               "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
@@ -55,7 +62,7 @@ const MenuDef menus[MENU_COUNT] = {
     {"Spara/Ladda", 382, FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
-bool itemShown(const Session& s, ShowRule rule)
+bool itemShown(const Session& s, const Project& project, ShowRule rule)
 {
     switch (rule) {
     case ShowRule::Always: return true;
@@ -66,6 +73,9 @@ bool itemShown(const Session& s, ShowRule rule)
     case ShowRule::Never: return false;
     case ShowRule::NotFirstCourse: return s.course != 1;
     case ShowRule::NotLastCourse: return s.course != MAX_COURSES;
+    case ShowRule::SeveralCourses: return existingCourses(project) > 1;
+    case ShowRule::CanUndo: return s.history.canUndo();
+    case ShowRule::CanRedo: return s.history.canRedo();
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/session.h"
+#include "model/project.h"
 
 namespace qxl {
 
@@ -18,6 +19,9 @@ enum class ShowRule {
     Never,         // "Vindinställningar": keeps the course items at 14 and 15
     NotFirstCourse,
     NotLastCourse,
+    SeveralCourses,  // the project has more than one course
+    CanUndo,         // there is a change to undo
+    CanRedo,         // there is an undone change to redo
 };
 
 struct MenuItem {
@@ -35,7 +39,8 @@ struct MenuDef {
 // menus[m] is menu m+1; the command code of item i is 10 * m + i.
 extern const MenuDef menus[MENU_COUNT];
 
-// Whether `rule` shows its item on the session's current course.
-bool itemShown(const Session& s, ShowRule rule);
+// Whether `rule` shows its item on the session's current course of
+// `project`.
+bool itemShown(const Session& s, const Project& project, ShowRule rule);
 
 }  // namespace qxl

@@ -13,6 +13,7 @@
 #include "editor/layout.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "export/appvar_export.h"
 #include "export/export_source.h"
 #include "model/project_file.h"
@@ -60,7 +61,8 @@ bool readWholeFile(const char* path, std::string* bytes)
 
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
-// safety question is not asked again.
+// safety question is only asked, as the load command asks it, when the
+// project has unsaved changes.
 void openProject(Session& s, Project& project, const std::string& path, PageReply* reply)
 {
     const std::string name = baseName(path);
@@ -68,13 +70,17 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
+    if (hasUnsavedChanges(project) && !getJN(s.hooks, TITLE_X, titleY(), TXT_LOAD_UNSAVED)) return;
     Project read;
     switch (readProjectFile(path.c_str(), &read)) {
-    case LoadResult::Loaded:
+    case LoadResult::Loaded: {
+        std::string saved = serializeProject(read);
         loadProject(s, project, std::move(read));
         std::strncpy(s.filename, name.c_str(), sizeof s.filename - 1);
         s.filename[sizeof s.filename - 1] = '\0';
+        markSaved(project, s.filename, saved);
         break;
+    }
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE); break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
@@ -160,6 +166,7 @@ PageReply servePageRequest(Session& s, Project& project, PageRequest request, co
     case PageRequest::DownloadExport: downloadExport(s, project, &reply); break;
     case PageRequest::DownloadAppVar: downloadAppVar(s, project, &reply); break;
     }
+    afterCommand(project);
     repaint(s);
     setcolor(colour);
     serving = false;

@@ -8,6 +8,7 @@
 #include "editor/placing.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
@@ -46,58 +47,88 @@ struct PlacingStep {
     // the user sees where the wall will start; end 2 copies end 1 after
     // every key.  A changed wall keeps its end 2.
     bool newWallEnd2Follows;
+    // The value line while the step runs: the point, the direction in
+    // degrees or the length, updated after every key.
+    const char* valueFormat;
 };
 
 constexpr PlacingStep START_PLATE_STEPS[] = {
-    {TXT_DIRECTION, nullptr, StepPrompt::Direction, plateDirection, nullptr, nullptr, false},
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, plateBallX, plateBallY, nullptr, false},
-    {TXT_SIDE_1, nullptr, StepPrompt::Length, plateSide1, nullptr, nullptr, false},
-    {TXT_SIDE_2, nullptr, StepPrompt::Length, plateSide2, nullptr, nullptr, false},
+    {TXT_DIRECTION, nullptr, StepPrompt::Direction, plateDirection, nullptr, nullptr, false, TXT_VALUE_DIRECTION},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, plateBallX, plateBallY, nullptr, false, TXT_VALUE_POINT},
+    {TXT_SIDE_1, nullptr, StepPrompt::Length, plateSide1, nullptr, nullptr, false, TXT_VALUE_SIDE_1},
+    {TXT_SIDE_2, nullptr, StepPrompt::Length, plateSide2, nullptr, nullptr, false, TXT_VALUE_SIDE_2},
 };
 
 constexpr PlacingStep HOLE_STEPS[] = {
-    {TXT_PLACEMENT, nullptr, StepPrompt::Position, holeX, holeY, nullptr, false},
+    {TXT_PLACEMENT, nullptr, StepPrompt::Position, holeX, holeY, nullptr, false, TXT_VALUE_POINT},
 };
 
 constexpr PlacingStep WALL_STEPS[] = {
-    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true},
-    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false},
+    {TXT_WALL_END_1, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX1, wallY1, wallEndPoint1, true, TXT_VALUE_POINT},
+    {TXT_WALL_END_2, TXT_WALL_TOGGLE, StepPrompt::WallEnd, wallX2, wallY2, wallEndPoint2, false, TXT_VALUE_POINT},
 };
 
 constexpr PlacingStep SLOPE_STEPS[] = {
-    {TXT_FIXPOINT, nullptr, StepPrompt::Position, slopeX, slopeY, nullptr, false},
-    {TXT_LENGTH, nullptr, StepPrompt::Length, slopeLength, nullptr, nullptr, false},
-    {TXT_WIDTH, nullptr, StepPrompt::Length, slopeWidth, nullptr, nullptr, false},
-    {TXT_HEIGHT, nullptr, StepPrompt::Length, slopeHeight, nullptr, nullptr, false},
+    {TXT_FIXPOINT, nullptr, StepPrompt::Position, slopeX, slopeY, nullptr, false, TXT_VALUE_POINT},
+    {TXT_LENGTH, nullptr, StepPrompt::Length, slopeLength, nullptr, nullptr, false, TXT_VALUE_LENGTH},
+    {TXT_WIDTH, nullptr, StepPrompt::Length, slopeWidth, nullptr, nullptr, false, TXT_VALUE_WIDTH},
+    {TXT_HEIGHT, nullptr, StepPrompt::Length, slopeHeight, nullptr, nullptr, false, TXT_VALUE_HEIGHT},
 };
 
-// Calls the step's prompt once; true when the user confirmed with Enter.
-bool askOnce(const Session& s, element* e, const PlacingStep& step)
+// Room for every value format with any 16-bit field values.
+constexpr std::size_t VALUE_SIZE = 48;
+
+// The step's value line for the element as it stands.  The direction is
+// shown in degrees as the element list shows it, formed in int.
+void formatStepValue(char (&out)[VALUE_SIZE], element* e, const PlacingStep& step)
 {
     switch (step.prompt) {
-    case StepPrompt::Direction: return getDir(s.hooks, &step.a(*e));
-    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e));
-    case StepPrompt::WallEnd: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e), &step.c(*e));
-    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &step.a(*e));
+    case StepPrompt::Direction: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e) * 90); break;
+    case StepPrompt::Position:
+    case StepPrompt::WallEnd: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e), step.b(*e)); break;
+    case StepPrompt::Length: std::snprintf(out, sizeof out, step.valueFormat, step.a(*e)); break;
+    }
+}
+
+// Calls the step's prompt once; true when the user ended the step with
+// Enter, or with Esc (then *isESC is set).
+bool askOnce(const Session& s, element* e, const PlacingStep& step, bool* isESC)
+{
+    switch (step.prompt) {
+    case StepPrompt::Direction: return getDir(s.hooks, &step.a(*e), isESC);
+    case StepPrompt::Position: return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e), isESC);
+    case StepPrompt::WallEnd:
+        return getCoords(s.hooks, courseBounds(s), &step.a(*e), &step.b(*e), &step.c(*e), isESC);
+    case StepPrompt::Length: return getLength(s.hooks, courseBounds(s), &step.a(*e), isESC);
     }
     return true;
 }
 
 // One parameter: instruction, prompt until Enter with a redraw after every
-// other key, then the instruction erased (the second line first).
-void runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
+// other key, then the instruction erased (the second line first).  Returns
+// false when the user cancelled the command with Esc.
+bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
 {
+    bool isESC = false;
     outtextxy(PROMPT_X, promptY(), step.instruction);
     if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), step.secondLine);
-    while (!askOnce(s, e, step)) {
+    char shown[VALUE_SIZE];
+    formatStepValue(shown, e, step);
+    outtextxy(VALUE_X, valueY(), shown);
+    while (!askOnce(s, e, step, &isESC)) {
         if (isNew && step.newWallEnd2Follows) {
             wallX2(*e) = wallX1(*e);
             wallY2(*e) = wallY1(*e);
         }
+        nottextxy(VALUE_X, valueY(), shown);
+        formatStepValue(shown, e, step);
+        outtextxy(VALUE_X, valueY(), shown);
         drawLevel(s, s.pBas, e);
     }
+    nottextxy(VALUE_X, valueY(), shown);
     if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), step.secondLine);
     nottextxy(PROMPT_X, promptY(), step.instruction);
+    return !isESC;
 }
 
 // The middle of the current course, as a field value.  Halves of any int16
@@ -160,21 +191,45 @@ constexpr PlacingCommand HOLE = command(ID_HOLE, TXT_TITLE_HOLE, holeDefaults, H
 constexpr PlacingCommand WALL = command(ID_WALL, TXT_TITLE_WALL, wallDefaults, WALL_STEPS);
 constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS);
 
+// Takes a new element out of the course again: it is the last record, and
+// the one before it becomes the last.
+void dropNewElement(Session& s, element* before)
+{
+    if (s.pTemp == before->pNext) s.pTemp = nullptr;
+    removeAfter(before);
+    s.pCur = before;
+}
+
 // Runs a placing command: appends a new element with the kind's defaults
-// (pEdit null; there is no cancel, it stays in the course) or takes pEdit to
-// change in place, then runs every step.  The title stays on the screen until
-// the main loop repaints.  Returns the element.
+// (pEdit null) or takes pEdit to change in place, then runs every step.  Esc
+// in any step cancels the command and leaves the course as it was: a new
+// element is taken out again, a changed one gets back every field it had.
+// The title stays on the screen until the main loop repaints.  Returns the
+// element, or null after Esc.
 element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 {
     bool isNew = pEdit == nullptr;
+    element* before = s.pCur;
     if (isNew)
         cmd.setDefaults(s, appendRecord(s, cmd.id));
     else
         s.pTemp = pEdit;
     element* e = s.pTemp;
+    const element kept = *e;
     outtextxy(TITLE_X, titleY(), cmd.title);
     drawLevel(s, s.pBas, e);
-    for (int i = 0; i < cmd.stepCount; i++) runStep(s, e, cmd.steps[i], isNew);
+    for (int i = 0; i < cmd.stepCount; i++) {
+        if (runStep(s, e, cmd.steps[i], isNew)) continue;
+        if (isNew) {
+            dropNewElement(s, before);
+        } else {
+            // Every field back, the link left as it is.
+            element* next = e->pNext;
+            *e = kept;
+            e->pNext = next;
+        }
+        return nullptr;
+    }
     return e;
 }
 
@@ -185,7 +240,8 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 int selectRecord(const Session& s, int first, int* records)
 {
     int entry = first;
-    int count = drawBasic(s, s.pBas, entry);
+    int shownFrom = 0;  // the list window's first record, kept while it scrolls
+    int count = drawBasic(s, s.pBas, entry, &shownFrom);
     drawLevel(s, s.pBas, findNo(s.pBas, entry));
     int c;
     do {
@@ -196,7 +252,7 @@ int selectRecord(const Session& s, int first, int* records)
         if (scan == SCAN_UP) entry--;
         if (entry > count) entry = first;
         if (entry < first) entry = count;
-        drawBasic(s, s.pBas, entry);
+        drawBasic(s, s.pBas, entry, &shownFrom);
         drawLevel(s, s.pBas, findNo(s.pBas, entry));
     } while (c != KEY_ENTER && c != KEY_ESC);
     *records = count;
@@ -237,7 +293,8 @@ void placeWall(Session& s, element* pEdit)
 {
     element* wall = runPlacing(s, WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
-    // consecutive walls form a chain.
+    // consecutive walls form a chain; a cancelled wall leaves the chain.
+    if (wall == nullptr) return;
     s.nextWallX = wallX2(*wall);
     s.nextWallY = wallY2(*wall);
 }

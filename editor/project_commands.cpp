@@ -5,8 +5,10 @@
 #include <utility>
 
 #include "editor/layout.h"
+#include "editor/project_file_list.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -19,16 +21,21 @@ namespace {
 constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
 
 // Asks names until one opens or the user gives up with Esc at the
-// missing-file message.  Returns the outcome of reading the last name; on
-// Loaded, *read holds the file's project.
+// missing-file message; the project files of the current directory can be
+// picked with Up and Down instead of typed.  Returns the outcome of reading
+// the last name; on Loaded, *read holds the file's project.
 LoadResult askAndRead(Session& s, Project* read)
 {
+    NameChoices choices = projectFileChoices(projectNamesIn("."));
+    LoadResult result = LoadResult::CannotOpen;
     for (;;) {
-        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
-        LoadResult result = readProjectFile(s.filename, read);
-        if (result != LoadResult::CannotOpen) return result;
-        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE)) return result;
+        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH, "QXL", choices);
+        result = readProjectFile(s.filename, read);
+        if (result != LoadResult::CannotOpen) break;
+        if (getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_NO_FILE)) break;
     }
+    eraseProjectFileList();
+    return result;
 }
 
 // Asks names until one may be written: a new name, or an existing one the
@@ -50,7 +57,8 @@ bool askSaveName(Session& s)
 
 void loadCommand(Session& s, Project& project)
 {
-    if (!getJN(s.hooks, TITLE_X, titleY(), TXT_LOAD_CONFIRM)) return;
+    if (!getJN(s.hooks, TITLE_X, titleY(), hasUnsavedChanges(project) ? TXT_LOAD_UNSAVED : TXT_LOAD_CONFIRM))
+        return;
     outtextxy(TITLE_X, titleY(), TXT_OPEN);
     Project read;
     LoadResult result = askAndRead(s, &read);
@@ -58,7 +66,14 @@ void loadCommand(Session& s, Project& project)
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
     switch (result) {
-    case LoadResult::Loaded: loadProject(s, project, std::move(read)); break;
+    case LoadResult::Loaded: {
+        // The file's own state is the saved one, even when course 1 must be
+        // started again because the file has none to show.
+        std::string saved = serializeProject(read);
+        loadProject(s, project, std::move(read));
+        markSaved(project, s.filename, saved);
+        break;
+    }
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_BAD_VERSION); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_DAMAGED_FILE); break;
@@ -71,8 +86,10 @@ void saveCommand(Session& s, const Project& project)
     bool write = askSaveName(s);
     nottextxy(TITLE_X, titleY(), TXT_SAVE_AS);
     if (!write) return;
+    bool saved = saveProject(project, s.filename);
+    if (saved) markSaved(project, s.filename);
     // The success message only once the new file has replaced the old.
-    getWaitKey(s.hooks, MESSAGE_X, secondY(), saveProject(project, s.filename) ? TXT_SAVED : TXT_CANNOT_CREATE);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), saved ? TXT_SAVED : TXT_CANNOT_CREATE);
 }
 
 }  // namespace qxl

@@ -4,6 +4,7 @@
 // (model/project.h); the session only points into it.
 #pragma once
 
+#include "editor/project_snapshot.h"
 #include "model/element.h"
 #include "toolkit/event_wait.h"
 
@@ -29,6 +30,9 @@ struct Session {
     // What every wait of the session does with a close request: the editor
     // asks before it ends (window_close.h); empty, the request is passed over.
     EventHooks hooks;
+    // Every change to the project a command from the menu bar made, for
+    // undo and redo (undo_commands.h).
+    ProjectHistory history;
 };
 
 // Appends a fresh record of kind `id` after s.pCur (never null) and makes it

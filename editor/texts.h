@@ -85,4 +85,60 @@ inline constexpr const char* TXT_EXPORT_MISSING = "Fel: %s saknas på bana %i, t
 inline constexpr const char* TXT_NAME_STARTPLATE = "Startplatta";
 inline constexpr const char* TXT_NAME_HOLE = "Hål";
 
+// The window title, the questions that guard unsaved work and the recovery
+// of work an ended editor left.
+inline constexpr const char* TXT_TITLE_UNNAMED = "namnlös";
+inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
+inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
+inline constexpr const char* TXT_QUIT_UNSAVED = "Projektet är inte sparat. Vill du avsluta ändå? (J/N)";
+inline constexpr const char* TXT_LOAD_UNSAVED = "Projektet är inte sparat. Vill du ladda ändå? (J/N)";
+inline constexpr const char* TXT_RECOVER = "Det finns osparat arbete från %s. Vill du återställa det? (J/N)";
+// strftime format of the time in TXT_RECOVER.
+inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
+// Shown on the empty screen before course 1, so wider than the prompt area.
+inline constexpr const char* TXT_RECOVER_DAMAGED = "Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...";
+inline constexpr const char* TXT_RECOVER_KEPT = "Filen är sparad undan som %s";
+
+// A project named on the command line that cannot be opened.
+inline constexpr const char* TXT_START_NO_FILE = "Filen %s finns inte, tryck någon tangent...";
+inline constexpr const char* TXT_START_CANNOT_READ = "Filen %s kan ej läsas, tryck någon tangent...";
+
+// The file list of "Ladda projekt".
+inline constexpr const char* TXT_FILE_LIST_HELP = "Piltangenterna: välj fil";
+
+// Undo and redo, copying and choosing courses (menu 2).
+inline constexpr const char* TXT_MENU_UNDO = "Ångra";
+inline constexpr const char* TXT_MENU_REDO = "Gör om";
+inline constexpr const char* TXT_MENU_COPY_COURSE = "Kopiera bana";
+inline constexpr const char* TXT_MENU_GOTO_COURSE = "Gå till bana";
+inline constexpr const char* TXT_COPY_OVERWRITE = "Bana %i finns redan, vill du skriva över? (J/N)";
+inline constexpr const char* TXT_GOTO_TITLE = "Gå till bana:";
+inline constexpr const char* TXT_GOTO_NUMBER = "Bana: _      (%i..%i)";
+constexpr int GOTO_NUMBER_OFS = 6;  // where the digits of TXT_GOTO_NUMBER start
+
+// The value line while a step runs: the point's position, the direction, or
+// the length being set, named as the element list names it.
+inline constexpr const char* TXT_VALUE_POINT = "x: %i  y: %i";
+inline constexpr const char* TXT_VALUE_DIRECTION = "%i°";
+inline constexpr const char* TXT_VALUE_SIDE_1 = "sida 1: %i";
+inline constexpr const char* TXT_VALUE_SIDE_2 = "sida 2: %i";
+inline constexpr const char* TXT_VALUE_LENGTH = "längd: %i";
+inline constexpr const char* TXT_VALUE_WIDTH = "bredd: %i";
+inline constexpr const char* TXT_VALUE_HEIGHT = "höjd: %i";
+inline constexpr const char* TXT_VALUE_SIZE = "x: %i  y: %i";
+
+// A number field refused on Enter: the range it takes, beside the field.
+inline constexpr const char* TXT_NUMBER_RANGE = "Tillåtet: %i..%i";
+
+// The export's invalid-wall refusal names the wall by its entry in the
+// element list, on the line of the key prompt.
+inline constexpr const char* TXT_EXPORT_BAD_WALL_ENTRY = "Väggen är element %i i listan, tryck någon tangent...";
+
+// The element list: entries out of sight above and below the window.
+inline constexpr const char* TXT_LIST_MORE_ABOVE = "(%i element ovanför)";
+inline constexpr const char* TXT_LIST_MORE_BELOW = "(%i element nedanför)";
+
+// The help screen (F1).
+inline constexpr const char* TXT_HELP_TITLE = "Tangenter i qxledit";
+
 }  // namespace qxl

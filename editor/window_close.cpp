@@ -7,6 +7,7 @@
 
 #include "editor/layout.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -39,7 +40,8 @@ void askCloseWindow(Project& project)
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (getJN(EventHooks{}, PROMPT_X, promptY(), TXT_QUIT)) {
+    if (getJN(EventHooks{}, PROMPT_X, promptY(), hasUnsavedChanges(project) ? TXT_QUIT_UNSAVED : TXT_QUIT)) {
+        endUnsavedWork();
         project.clear();
         closegraph();
         std::exit(0);

@@ -13,6 +13,7 @@ enum class ExportRefusal { None, MissingCourses, InvalidWall, TooManyRecords };
 struct ExportCheck {
     ExportRefusal refusal;
     int course;  // the first course (1..18) concerned; 0 for None and MissingCourses
+    int record;  // InvalidWall: the wall's position in its course's list, from 1; else 0
 };
 
 // Checks `project`: first that all 18 courses exist (course 18 does), then

@@ -1,5 +1,5 @@
 # Installation of what comes with the programs (manual pages, desktop entry,
-# icon) and the Debian package built by CPack.  Included from the top-level
+# icon, project file type) and the Debian package built by CPack.  Included from the top-level
 # CMakeLists.txt, after the programs' own install rules.
 include(GNUInstallDirs)
 
@@ -9,6 +9,11 @@ if(TARGET qxledit)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  # The project file type the desktop entry opens; the .deb's dpkg trigger
+  # of shared-mime-info updates the database, after a plain install run
+  # update-mime-database (see README).
+  install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit-mime.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME qxledit.xml)
 endif()
 
 set(CPACK_GENERATOR DEB)

@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -61,7 +62,10 @@ TEST_F(CourseNavTest, NewCourseAsksItsSizeAndKeepsOnlyItsBase)
         if (stage == 2) seen.push_back(screenText(30, MaxY / 2 + 55, PROMPT_CELLS));
     });
     startFirstCourse(session(), project());
-    const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)", "Y: 1_     (62..379)"};
+    // Enter on 1 is refused: the field stays as typed and the range is named
+    // beside it.
+    const std::vector<std::string> want = {"Ange banans storlek:", "X: _      (94..1018)",
+                                           "Y: 1_     (62..379)  Tillåtet: 62..379"};
     EXPECT_EQ(seen, want);
     ASSERT_NE(project().course(1), nullptr);
     EXPECT_EQ(session().pBas, project().course(1));
@@ -130,6 +134,7 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
 {
     makeCourse(100, 70, 1);
     addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
+    markSaved(project(), "");  // nothing unsaved: today's question
     bool asked = false;
     pushStages({K_UP + "x" + K_ESC, "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
     handleMenu(session(), project(), CMD_QUIT, nullptr);

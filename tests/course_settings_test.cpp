@@ -112,9 +112,11 @@ void expectShown(const std::vector<Pause>& pauses, const std::vector<Shown>& exp
 TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKey)
 {
     std::vector<Pause> pauses =
-        run(CMD_SETTINGS, nullptr, {"", K_ENTER, "+", K_ENTER, "-", K_ESC, "+", K_ENTER});
+        run(CMD_SETTINGS, nullptr, {"", K_RIGHT, K_ENTER, "+", K_ENTER, "-", K_ESC, "+", K_ENTER});
+    // The position step shows where the corner is, after every arrow too.
     expectShown(pauses, {
-                            {POSITION_TITLE, "", ""},
+                            {POSITION_TITLE, "", "x: 0  y: 0"},
+                            {POSITION_TITLE, "", "x: 1  y: 0"},
                             {FRICTION_TITLE, HELP, "97.0 %"},
                             {FRICTION_TITLE, HELP, "97.1 %"},
                             {BOUNCE_TITLE, HELP, "85.0 %"},
@@ -122,7 +124,7 @@ TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKe
                             {ANGLE_TITLE, HELP, "0°"},
                             {ANGLE_TITLE, HELP, "1°"},
                         });
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{0, 0, 971, -1, 1, 0, 0}));
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{1, 0, 971, -1, 1, 0, 0}));
 }
 
 TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)

@@ -14,6 +14,7 @@
 #include "editor/window_close.h"
 #include "model/course_list.h"
 #include "model/project.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -50,9 +51,10 @@ TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
 
 TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 {
-    const std::string next = K_RIGHT + K_ENTER + K_UP + K_ENTER;  // "Nästa bana" is the last item
-    pushKeys("100" + K_ENTER + "70" + K_ENTER + next + "300" + K_ENTER + "100" + K_ENTER + K_RIGHT + K_ENTER + K_UP +
-             K_UP + K_ENTER);  // then "Föregående bana"
+    // "Nästa bana" is the third item of course 1's menu 2.
+    const std::string next = K_RIGHT + K_ENTER + K_DOWN + K_DOWN + K_ENTER;
+    pushKeys("100" + K_ENTER + "70" + K_ENTER + next + "300" + K_ENTER + "100" + K_ENTER + K_RIGHT + K_ENTER + K_DOWN +
+             K_DOWN + K_ENTER);  // then "Föregående bana", the third on course 2
     // Stop inside the next menu, before quitting, to look at the state.
     setKeysExhaustedHandler([] {
         EXPECT_EQ(session().course, 1);
@@ -70,6 +72,7 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
 {
     makeCourse(100, 70);
+    markSaved(project(), "");  // nothing unsaved: today's question
     setcolor(YELLOW);
     outtextxy(30, MaxY / 2 + 45, "Placering:  Piltangenterna, ENTER");
     static std::uint8_t before[SCREEN_H][SCREEN_W];

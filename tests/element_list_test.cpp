@@ -256,13 +256,62 @@ TEST_F(ElementListTest, AHighlightRecoloursTheLinesWithoutARepaint)
     EXPECT_EQ(countColor(100, 100, 110, 100, YELLOW), 11);
 }
 
-TEST_F(ElementListTest, LinesBelowTheScreenAreNotShownButCount)
+// Lit pixels between the panel's 36th line and the frame below it.
+int nothingBelowThePanel()
 {
-    for (int i = 0; i < 120; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
-    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 121);
+    return countColor(listLineX(), listLineY(36), MaxX - 1, MaxY - 1, LIGHTGREEN) +
+           countColor(listLineX(), listLineY(36), MaxX - 1, MaxY - 1, LIGHTBLUE);
+}
+
+// A full course: 255 records in a panel of 36 lines.  The full repaint shows
+// the top with a marker for the rest; a selection moving the highlight keeps
+// it in the window, with markers that count what is out of sight, and every
+// record still counts.
+TEST_F(ElementListTest, AListLongerThanThePanelScrollsToTheHighlight)
+{
+    for (int i = 0; i < 254; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
+    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 255);
+    EXPECT_EQ(listLine(0), "Banstorlek (x: 94, y: 62)");
+    EXPECT_EQ(listLine(34), "Vägg (x1: 33, y1: 0; x2: 33, y2 10)");
+    EXPECT_EQ(listLine(35), "(220 element nedanför)");
+    EXPECT_EQ(nothingBelowThePanel(), 0) << "nothing below the panel's last line";
+
+    struct Step {
+        int highlight;
+        int firstShown;  // what the window showed before
+        std::string top, highlighted, bottom;
+        int highlightedRow;
+    } steps[] = {
+        // The last record, as Up from the first wraps to it.
+        {255, 0, "(220 element ovanför)", "Vägg (x1: 253, y1: 0; x2: 253, y2 10)",
+         "Vägg (x1: 253, y1: 0; x2: 253, y2 10)", 35},
+        // In the middle, coming down from the top: both markers.
+        {40, 0, "(6 element ovanför)", "Vägg (x1: 38, y1: 0; x2: 38, y2 10)", "(215 element nedanför)", 34},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.highlight);
+        int first = st.firstShown;
+        EXPECT_EQ(drawBasic(session(), session().pBas, st.highlight, &first), 255);
+        EXPECT_EQ(listLine(0), st.top);
+        EXPECT_EQ(listLine(35), st.bottom);
+        EXPECT_EQ(listLine(st.highlightedRow), st.highlighted);
+        EXPECT_EQ(listColor(st.highlightedRow), LIGHTBLUE);
+        EXPECT_EQ(nothingBelowThePanel(), 0);
+    }
+    EXPECT_EQ(getcolor(), LIGHTBLUE) << "the last record line drawn, not the marker after it, leaves its colour";
+}
+
+TEST_F(ElementListTest, AListThatFitsIsDrawnAsBeforeWithoutMarkers)
+{
+    for (int i = 0; i < 35; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
+    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 36);
     EXPECT_EQ(listLine(35), "Vägg (x1: 34, y1: 0; x2: 34, y2 10)");
-    EXPECT_EQ(drawBasic(session(), session().pBas, 121), 121);
-    EXPECT_EQ(getcolor(), LIGHTBLUE) << "the last line drawn, off the screen, was the highlighted one";
+    int first = 0;
+    EXPECT_EQ(drawBasic(session(), session().pBas, 36, &first), 36);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(listLine(0), "Banstorlek (x: 94, y: 62)");
+    EXPECT_EQ(listColor(35), LIGHTBLUE);
+    EXPECT_EQ(getcolor(), LIGHTBLUE) << "the highlighted line was drawn last";
 }
 
 }  // namespace

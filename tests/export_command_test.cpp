@@ -162,6 +162,7 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
         const char* name;
         void (*change)();
         const char* message;
+        const char* keyLine;
     } refusals[] = {
         {"17 courses, the last one current",
          [] {
@@ -169,7 +170,7 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
              session().course = 17;
              enterCourse(session(), project());
          },
-         "Projektet kan ej exporteras, det saknas banor"},
+         "Projektet kan ej exporteras, det saknas banor", "tryck någon tangent..."},
         {"invalid walls on courses 4 and 9",
          [] {
              for (int n : {4, 9}) {
@@ -177,19 +178,22 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
                  appendTo(project().course(n), {ID_WALL, {30, 25, 50, 25, 0, 0}});
              }
          },
-         "Projektet kan ej exporteras, felaktig vägg på bana 4"},
+         "Projektet kan ej exporteras, felaktig vägg på bana 4",
+         // Course 4 holds base, start plate, hole and start screen, then
+         // the slope: the wall is its sixth entry.
+         "Väggen är element 6 i listan, tryck någon tangent..."},
         {"256 records on course 6",
          [] {
              for (int i = 0; i < 254; i++) appendTo(project().course(6), {ID_WALL, {1, 1, 5, 5, 0, 0}});
          },
-         "Projektet kan ej exporteras, för många element på bana 6"},
+         "Projektet kan ej exporteras, för många element på bana 6", "tryck någon tangent..."},
         {"missing course and an invalid wall",
          [] {
              project().setCourse(18, nullptr);
              appendTo(project().course(5), {ID_SLOPE, {40, 20, 30, 10, 15}});
              appendTo(project().course(5), {ID_WALL, {30, 25, 50, 25, 0, 0}});
          },
-         "Projektet kan ej exporteras, det saknas banor"},
+         "Projektet kan ej exporteras, det saknas banor", "tryck någon tangent..."},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.name);
@@ -200,7 +204,7 @@ TEST_F(ExportCommand, RefusesMissingCoursesInvalidWallsAndOverfullCourses)
         cleardevice();
         run({"x"});
         ASSERT_EQ(screens.size(), 1u);
-        EXPECT_EQ(screens[0], (Lines{"", "", r.message, "tryck någon tangent..."}));
+        EXPECT_EQ(screens[0], (Lines{"", "", r.message, r.keyLine}));
         EXPECT_EQ(after, (Lines{"", "", "", ""}));
         EXPECT_EQ(readFile(EXPORT_FILE), OLD_FILE);
         EXPECT_EQ(directoryEntries(), std::set<std::string>{EXPORT_FILE});

@@ -29,6 +29,10 @@ TEST(InputEventTest, KeystrokesAreTheKeysAndCharactersThePromptsKnow)
         {"Shift+Backspace", keyEvent(KEY_BACKSPACE, 0, true, false), true, KEY_BACKSPACE, 0},
         {"up", keyEvent(KEY_EXTENDED, SCAN_UP), true, KEY_EXTENDED, SCAN_UP},
         {"Shift+right", keyEvent(KEY_EXTENDED, SCAN_RIGHT, true, false), true, KEY_EXTENDED, SCAN_RIGHT},
+        {"the + key with Shift", keyEvent('+', 0, true, false), true, '+', 0},
+        {"the - key with Shift", keyEvent('-', 0, true, false), true, '-', 0},
+        {"Ctrl+Shift+-", keyEvent('-', 0, true, true), false, 0, 0},
+        {"a + key without Shift", keyEvent('+'), false, 0, 0},
         {"text a", textEvent('a'), true, 'a', 0},
         {"text space", textEvent(' '), true, ' ', 0},
         {"text ~", textEvent('~'), true, '~', 0},
@@ -55,6 +59,9 @@ TEST(InputEventTest, KeystrokesAreTheKeysAndCharactersThePromptsKnow)
         if (c.isKeystroke) {
             EXPECT_EQ(k.code, c.code);
             EXPECT_EQ(k.scan, c.scan);
+            // Shift is kept where it makes a fast step: the arrows, + and -.
+            const bool fastStep = c.ev.shift && (c.code == KEY_EXTENDED || c.code == '+' || c.code == '-');
+            EXPECT_EQ(k.shift, fastStep);
         } else {
             EXPECT_EQ(k.code, -1) << "untouched when no keystroke";
         }

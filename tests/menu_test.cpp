@@ -1,8 +1,10 @@
 // The menu bar: what each menu shows, wrap-around, Esc, and the codes chosen.
 #include <gtest/gtest.h>
 
+#include "editor/command_handler.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
+#include "editor/texts.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"
@@ -44,7 +46,7 @@ protected:
                 if (!t.empty()) items.push_back(t);
             }
         });
-        menu(session());
+        menu(session(), project());
         setKeysExhaustedHandler(nullptr);
         return items;
     }
@@ -63,7 +65,7 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
             firstItemColor = textColor(38, menuItemsY(), 11);
         }
     });
-    EXPECT_EQ(menu(session()), 0);
+    EXPECT_EQ(menu(session(), project()), 0);
     EXPECT_EQ(titleColor, LIGHTBLUE);
     EXPECT_FALSE(itemShown);
     EXPECT_EQ(firstItemColor, LIGHTBLUE);
@@ -86,9 +88,9 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
         {"plate and hole", 1, true, true, false, 1, K_ENTER, {"Vägg", "Backe"}},
         {"slope", 1, false, false, true, 1, K_ENTER, {"Startplatta", "Hål", "Vägg"}},
         {"first course, base only", 1, false, false, false, 2, K_RIGHT + K_ENTER,
-         {"Ändra element", "Baninställningar", "Nästa bana"}},
+         {"Ändra element", "Baninställningar", "Nästa bana", "Kopiera bana"}},
         {"middle course with elements", 5, true, false, false, 2, K_RIGHT + K_ENTER,
-         {"Ändra element", "Ta bort element", "Baninställningar", "Föregående bana", "Nästa bana"}},
+         {"Ändra element", "Ta bort element", "Baninställningar", "Föregående bana", "Nästa bana", "Kopiera bana"}},
         {"last course", 18, false, false, false, 2, K_RIGHT + K_ENTER,
          {"Ändra element", "Baninställningar", "Föregående bana"}},
         {"files", 1, false, false, false, 3, K_LEFT + K_ENTER,
@@ -127,28 +129,57 @@ TEST_F(MenuTest, ChoosingReturnsTheCodeOfTheShownItem)
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(session()), c.code);
+        EXPECT_EQ(menu(session(), project()), c.code);
     }
     project().clear();
     makeCourse(200, 100);
     addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 60, 60});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session()), 2) << "with plate and hole, the first shown item is Vägg";
+    EXPECT_EQ(menu(session(), project()), 2) << "with plate and hole, the first shown item is Vägg";
 }
 
 TEST_F(MenuTest, ColourOnEntryIsRestored)
 {
     setcolor(YELLOW);
     pushKeys(K_ENTER + K_ENTER);
-    menu(session());
+    menu(session(), project());
     EXPECT_EQ(getcolor(), YELLOW);
 }
 
 TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 {
-    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false);
-    EXPECT_EQ(menu(session()), 23);
+    // F1 and Ctrl+Z are shortcuts of the bar (below).
+    pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false, false);
+    EXPECT_EQ(menu(session(), project()), 23);
+}
+
+// The shortcut keys choose their command at once, with or without a menu
+// open; Ctrl with another letter, or Z without Ctrl, is no shortcut.
+TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
+{
+    const struct {
+        const char* name;
+        std::string keys;
+        int code;
+    } cases[] = {
+        {"Ctrl+Z", K_CTRL + "z", CMD_UNDO},
+        {"Ctrl+Y", K_CTRL + "y", CMD_REDO},
+        {"Ctrl+Shift+Z", K_SHIFT + K_CTRL + "z", CMD_REDO},
+        {"F1", K_F1, CMD_HELP},
+        {"Ctrl+Z with menu 2 open", K_RIGHT + K_ENTER + K_DOWN + K_CTRL + "z", CMD_UNDO},
+        {"other keys first", K_CTRL + "x" + K_SHIFT + "z" + "z" + K_SHIFT + K_F1 + K_CTRL + "y", CMD_REDO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cleardevice();
+        pushKeys(c.keys);
+        EXPECT_EQ(menu(session(), project()), c.code);
+        EXPECT_EQ(pendingKeys(), 0u);
+        EXPECT_EQ(screenText(182, menuItemsY(), 20), "") << "no menu stays open";
+        EXPECT_EQ(screenText(38, menuBarY()), TXT_MENU_BAR);
+        EXPECT_EQ(textColor(38, menuBarY()), LIGHTGREEN) << "no title stays highlighted";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editor/layout.h"
 #include "editor/page_requests.h"
 #include "editor/texts.h"
+#include "editor/unsaved_work.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
@@ -58,11 +59,12 @@ protected:
         fs::current_path(previous);
         fs::remove_all(dir);
     }
-    // A one-course project with a hole, current.
+    // A one-course project with a hole, current, as if just saved.
     void makeProject()
     {
         makeCourse(150, 80, 1);
         addRecord(ID_HOLE, {0, 0, 0, 40, 30});
+        markSaved(project(), "", serializeProject(project()));
     }
     fs::path dir, previous;
 };
@@ -95,6 +97,7 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     EXPECT_EQ(serializeProject(project()), bytes);
     EXPECT_EQ(session().course, 1);
     EXPECT_STREQ(session().filename, "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_FALSE(hasUnsavedChanges(project())) << "the uploaded file is the saved state";
     EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(TXT_MENU_BAR).size())), TXT_MENU_BAR)
         << "repainted as after a command";
     EXPECT_FALSE(fs::exists("TWO.QXL")) << "nothing is written to the working directory";
@@ -127,6 +130,21 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
         EXPECT_STREQ(session().filename, "");
         project().clear();
     }
+}
+
+// Unsaved changes are only given up on the load command's own question.
+TEST_F(PageRequestsTest, AnUploadOverUnsavedWorkAsksFirst)
+{
+    makeProject();
+    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
+    std::string before = serializeProject(project());
+    writeFile(dir / "upload" / "OTHER.QXL", std::string("\0", 1) + before.substr(1));
+    std::string asked;
+    pushStages({"", "n"}, [&](int) { asked = screenText(TITLE_X, titleY(), PROMPT_CELLS); });
+    servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
+    EXPECT_EQ(asked, TXT_LOAD_UNSAVED);
+    EXPECT_EQ(serializeProject(project()), before);
+    EXPECT_TRUE(hasUnsavedChanges(project()));
 }
 
 TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)

@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(NewElements, PlacingDefaults, ::testing::ValuesIn(DEFAU
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// Keys reach the slot of their step, within the prompts' bounds, and Esc
-// cancels nothing.
+// Keys reach the slot of their step, within the prompts' bounds (Esc, which
+// cancels, is tested in placing_cancel_test.cpp).
 
 struct KeysCase {
     const char* name;
@@ -132,9 +132,9 @@ TEST_P(PlacingKeys, EachStepChangesItsOwnSlots)
 
 const KeysCase KEYS_CASES[] = {
     {"StartPlate", CMD_STARTPLATE,
-     K_LEFT + K_UP + K_ESC + K_ENTER +                        // direction: last arrow wins
+     K_LEFT + K_UP + K_ENTER +                                // direction: last arrow wins
          times(3, K_RIGHT) + times(2, K_DOWN) + K_ENTER +     // ball at (50, 29)
-         "++" + K_ESC + K_ENTER +                             // side 1: 12
+         "++" + K_ENTER +                                     // side 1: 12
          times(11, "-") + K_ENTER,                            // side 2 stops at 0
      {1, 50, 29, 0, 0, 12, 0}},
     {"HoleStopsAtTheBorders", CMD_HOLE, times(60, K_LEFT) + times(40, K_UP) + K_ENTER,
@@ -478,10 +478,10 @@ TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     // "Nytt element" opened and its first shown item chosen.
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session()), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
+    EXPECT_EQ(menu(session(), project()), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
     run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session()), CMD_HOLE);
+    EXPECT_EQ(menu(session(), project()), CMD_HOLE);
     EXPECT_EQ(pendingKeys(), 0u);
 }
 

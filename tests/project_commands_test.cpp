@@ -23,6 +23,7 @@
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "editor/unsaved_work.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
@@ -156,6 +157,7 @@ protected:
 TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
 {
     makeFiveCourses();
+    markSaved(project(), "");  // nothing unsaved: today's question
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });

@@ -55,7 +55,7 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
     out->misfits.clear();
     int count = project.courseCount();
     if (count < MAX_COURSES)
-        out->refusals.push_back(describeRefusal({ExportRefusal::MissingCourses, 0}) + " (it has " +
+        out->refusals.push_back(describeRefusal({ExportRefusal::MissingCourses, 0, 0}) + " (it has " +
                                 std::to_string(count) + ")");
     for (int n = 1; n <= count; n++) findInvalidWalls(project.course(n), n, &out->refusals);
     for (int n = 1; n <= count; n++) {

@@ -17,8 +17,16 @@ struct EventHooks {
 };
 
 // Shows the raster, blocks until the backend has the next event and returns
-// it; a Close event first goes to hooks.onClose.
+// it; a Close event first goes to hooks.onClose.  A termination signal
+// (termination_signals.h) received before or during the wait goes to the
+// termination handler instead, and the program ends with 128 + its number:
+// every wait acts on it, whatever hooks it was given.
 InputEvent waitEvent(const EventHooks& hooks);
+
+// The function a termination signal runs in the wait, with the signal's
+// number: it keeps what must be kept.  The program ends after it whether or
+// not it returns.  Empty (the default): the program just ends.
+void setTerminationHandler(std::function<void(int)> handler);
 
 // Waits (through waitEvent) until an event is a keystroke the prompts know
 // (keystrokeOf) and returns it; every other event is passed over.

@@ -35,16 +35,23 @@ void headlessReset()
 
 void pushKeys(const std::string& bytes)
 {
+    bool shift = false, ctrl = false;
     for (std::size_t i = 0; i < bytes.size(); i++) {
         unsigned char code = static_cast<unsigned char>(bytes[i]);
+        if (code == SCRIPT_SHIFT || code == SCRIPT_CTRL) {
+            (code == SCRIPT_SHIFT ? shift : ctrl) = true;
+            continue;
+        }
         if (code == KEY_EXTENDED) {
             unsigned char scan = i + 1 < bytes.size() ? static_cast<unsigned char>(bytes[++i]) : 0;
-            script.push_back(keyEvent(KEY_EXTENDED, scan));
-        } else if (code < 0x20) {
-            script.push_back(keyEvent(code));
+            script.push_back(keyEvent(KEY_EXTENDED, scan, shift, ctrl));
+        } else if (code < 0x20 || shift || ctrl) {
+            // With a modifier a character is a key, as the window sends it.
+            script.push_back(keyEvent(code, 0, shift, ctrl));
         } else {
             script.push_back(textEvent(code));
         }
+        shift = ctrl = false;
     }
 }
 

@@ -15,10 +15,17 @@ namespace qxl {
 // title and pointer shape.
 void headlessReset();
 
+// Prefix bytes of a key script: the next key comes with Shift or Ctrl held.
+constexpr unsigned char SCRIPT_SHIFT = 0x0E;
+constexpr unsigned char SCRIPT_CTRL = 0x11;
+
 // Appends keys the way a window delivers them: a printable byte (and any
 // byte from 0x7F up) as a Text event, a 0 byte and the scan code after it as
 // an extended key ("\0H" is the up arrow), any other control byte (Enter,
-// Esc, Backspace, Tab, ...) as a key without modifiers.
+// Esc, Backspace, Tab, ...) as a key without modifiers.  After SCRIPT_SHIFT
+// and/or SCRIPT_CTRL the next key carries those modifiers, and a character
+// then comes as a key, not as text (Ctrl+Z is "\x11z", the Shift'd + key
+// "\x0e+").
 void pushKeys(const std::string& bytes);
 
 // Appends any event as it is, for example keyEvent('z', 0, false, true) for

@@ -18,16 +18,20 @@ bool keystrokeOf(const InputEvent& ev, Keystroke* out)
         // Characters come only as text, so that they follow the keyboard
         // layout and a Ctrl combination never reads as its letter.
         if (ev.code < 0x20 || ev.code >= 0x7F) return false;
-        *out = {ev.code, 0};
+        *out = {ev.code, 0, false};
         return true;
     }
     if (ev.kind != InputKind::Key) return false;
     if (ev.code == KEY_ENTER || ev.code == KEY_ESC || ev.code == KEY_BACKSPACE) {
-        *out = {ev.code, 0};
+        *out = {ev.code, 0, false};
         return true;
     }
     if (ev.code == KEY_EXTENDED && isArrowScan(ev.scan)) {
-        *out = {KEY_EXTENDED, ev.scan};
+        *out = {KEY_EXTENDED, ev.scan, ev.shift};
+        return true;
+    }
+    if ((ev.code == '+' || ev.code == '-') && ev.shift && !ev.ctrl) {
+        *out = {ev.code, 0, true};
         return true;
     }
     return false;

@@ -125,14 +125,18 @@ inline InputEvent resizeEvent(int w, int h)
 
 // A key as the prompts, the menu and the record list read it.
 struct Keystroke {
-    int code;  // character, or KEY_EXTENDED
-    int scan;  // scan code of an extended key, else 0
+    int code;            // character, or KEY_EXTENDED
+    int scan;            // scan code of an extended key, else 0
+    bool shift = false;  // an arrow, '+' or '-' with Shift: a fast step
 };
 
 // The keystroke an event means to the prompts and the menu: Enter, Esc and
-// Backspace keys and the four arrows (whatever modifiers are held), and each
-// printable ASCII character typed.  Returns false for every other event,
-// including keys such as Tab, F1 or Ctrl+Z that have no meaning there yet.
+// Backspace keys and the four arrows (whatever modifiers are held; an arrow
+// keeps its Shift), each printable ASCII character typed, and the '+' and
+// '-' keys with Shift (the window sends those as keys, since their text
+// depends on the layout) as '+' and '-' with shift set.  Returns false for
+// every other event, including keys such as Tab, F1 or Ctrl+Z, which only
+// the menu bar reads (menu_shortcuts in the editor).
 bool keystrokeOf(const InputEvent& ev, Keystroke* out);
 
 }  // namespace qxl

@@ -10,6 +10,7 @@
 
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
+#include "toolkit/step_size.h"
 
 namespace qxl {
 
@@ -22,37 +23,38 @@ bool isArrow(const Key& k, int scan)
     return k.code == KEY_EXTENDED && k.scan == scan;
 }
 
-// Step a slot by one without leaving the 16-bit range it is stored in.
-void stepUp(std::int16_t* v)
-{
-    if (*v < std::numeric_limits<std::int16_t>::max()) ++*v;
-}
-
-void stepDown(std::int16_t* v)
-{
-    if (*v > std::numeric_limits<std::int16_t>::min()) --*v;
-}
-
-// Applies an arrow key to (*x, *y), keeping the point on the course (borders
-// included).  Returns whether the key was an arrow, also one refused at a border.
+// Applies an arrow key to (*x, *y), one unit or FAST_STEP with Shift,
+// keeping the point on the course (borders included).  Returns whether the
+// key was an arrow, also one refused at a border.
 bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
 {
     if (k.code != KEY_EXTENDED) return false;
+    const int units = stepUnits(k.shift);
     switch (k.scan) {
-    case SCAN_RIGHT:
-        if (*x < bounds.width) stepUp(x);
-        return true;
-    case SCAN_LEFT:
-        if (*x > 0) stepDown(x);
-        return true;
-    case SCAN_UP:
-        if (*y < bounds.height) stepUp(y);
-        return true;
-    case SCAN_DOWN:
-        if (*y > 0) stepDown(y);
-        return true;
+    case SCAN_RIGHT: *x = stepUpTo(*x, units, bounds.width); return true;
+    case SCAN_LEFT: *x = stepDownTo(*x, units, 0); return true;
+    case SCAN_UP: *y = stepUpTo(*y, units, bounds.height); return true;
+    case SCAN_DOWN: *y = stepDownTo(*y, units, 0); return true;
     default: return false;
     }
+}
+
+// Applies '+' or '-' to *len within lo..hi, one unit or FAST_STEP with
+// Shift.  Returns whether the key was one of them.
+bool changeByPlusMinus(const Key& k, std::int16_t* len, long lo, long hi)
+{
+    if (k.code == '+') *len = stepUpTo(*len, stepUnits(k.shift), hi);
+    else if (k.code == '-') *len = stepDownTo(*len, stepUnits(k.shift), lo);
+    else return false;
+    return true;
+}
+
+// Esc where the caller offers it: sets the flag and ends the prompt.
+bool escOffered(const Key& k, bool* isESC)
+{
+    if (k.code != KEY_ESC || isESC == nullptr) return false;
+    *isESC = true;
+    return true;
 }
 
 // Paints the 8 rows of an entry field black, then draws its text in colour 10.
@@ -84,7 +86,7 @@ void nottextxy(int x, int y, const char* str)
     setcolor(color);
 }
 
-bool getDir(const EventHooks& hooks, std::int16_t* dir)
+bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
 {
     static const struct {
         int scan;
@@ -92,7 +94,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir)
     } ARROW_DIRS[] = {{SCAN_RIGHT, 0}, {SCAN_UP, 1}, {SCAN_LEFT, 2}, {SCAN_DOWN, 3}};
     for (;;) {
         Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         for (const auto& a : ARROW_DIRS)
             if (isArrow(k, a.scan)) {
                 *dir = a.dir;
@@ -101,20 +103,21 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir)
     }
 }
 
-bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, bool* isESC)
 {
     for (;;) {
         Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (moveByArrow(k, bounds, x, y)) return false;
     }
 }
 
-bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, std::int16_t* ExSpace)
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
+               std::int16_t* ExSpace, bool* isESC)
 {
     for (;;) {
         Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         if (k.code == KEY_SPACE) {
             *ExSpace = *ExSpace == 0 ? 1 : 0;
             return false;
@@ -123,20 +126,14 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
     }
 }
 
-bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len)
+bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC)
 {
+    // Stops at one more than the larger dimension, as it always has.
+    const long hi = static_cast<long>(std::max(bounds.width, bounds.height)) + 1;
     for (;;) {
         Key k = waitKeystroke(hooks);
-        if (k.code == KEY_ENTER) return true;
-        if (k.code == '+') {
-            // Stops at one more than the larger dimension, as it always has.
-            if (*len <= std::max(bounds.width, bounds.height)) stepUp(len);
-            return false;
-        }
-        if (k.code == '-') {
-            if (*len > 0) stepDown(len);
-            return false;
-        }
+        if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
+        if (changeByPlusMinus(k, len, 0, hi)) return false;
     }
 }
 
@@ -149,14 +146,7 @@ bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
             *isESC = true;
             return true;
         }
-        if (k.code == '+') {
-            if (*len < max) stepUp(len);
-            return false;
-        }
-        if (k.code == '-') {
-            if (*len > 0) stepDown(len);
-            return false;
-        }
+        if (changeByPlusMinus(k, len, 0, max)) return false;
     }
 }
 
@@ -199,6 +189,12 @@ bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str)
 
 int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi)
 {
+    return getInt(hooks, x, y, str, ofs, lo, hi, nullptr);
+}
+
+int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi, const char* refused,
+           bool* isESC)
+{
     char buf[256];
     int nums = 1 + (hi > 9) + (hi > 99) + (hi > 999) + (hi > 9999);
     std::snprintf(buf, sizeof buf, str, lo, static_cast<int>(hi));
@@ -208,11 +204,22 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
     if (ofs + nums >= length) nums = length - ofs - 1;
     if (nums < 1) return lo;
 
+    // The range message stands right of the field, after two blank cells.
+    char range[64] = "";
+    if (refused != nullptr) std::snprintf(range, sizeof range, refused, lo, static_cast<int>(hi));
+    const int rangeX = x + FONT_W * (length + 2);
+    bool rangeShown = false;
+
     int inNums = 0;
     long value = 0;
     for (;;) {
         redrawField(x, y, length, buf);
         Key k = waitKeystroke(hooks);
+        if (rangeShown) {
+            nottextxy(rangeX, y, range);
+            rangeShown = false;
+        }
+        if (escOffered(k, isESC)) return lo;
         if (k.code == KEY_EXTENDED) continue;
         if (isDigit(k.code) && inNums < nums) {
             buf[ofs + inNums] = static_cast<char>(k.code);
@@ -229,6 +236,10 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
             value = 0;
             for (int i = ofs; i < length && isDigit(buf[i]); i++) value = value * 10 + (buf[i] - '0');
             if (value >= lo && value <= hi) break;
+            if (refused != nullptr) {
+                outtextxy(rangeX, y, range);
+                rangeShown = true;
+            }
         }
     }
     if (inNums < nums || value == 0) {
@@ -243,14 +254,35 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
 
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format)
 {
+    getFilename(hooks, x, y, str, maxLength, format, NameChoices{});
+}
+
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format,
+                 const NameChoices& choices)
+{
     char ext[4] = {};
     std::strncpy(ext, format, 3);
     int tokens = 0;
+    int picked = -1;
+    const int count = static_cast<int>(choices.names.size());
     std::snprintf(str, static_cast<size_t>(maxLength) + 5, "_.%s", ext);
     for (;;) {
         redrawField(x, y, maxLength + 4, str);
+        if (count > 0 && choices.show) choices.show(picked);
         Key k = waitKeystroke(hooks);
+        if (count > 0 && k.code == KEY_EXTENDED && (k.scan == SCAN_UP || k.scan == SCAN_DOWN)) {
+            if (picked < 0) picked = k.scan == SCAN_DOWN ? 0 : count - 1;
+            else picked = (picked + (k.scan == SCAN_DOWN ? 1 : count - 1)) % count;
+            const std::string& name = choices.names[static_cast<size_t>(picked)];
+            tokens = static_cast<int>(std::min(name.size(), static_cast<size_t>(maxLength)));
+            std::memcpy(str, name.data(), static_cast<size_t>(tokens));
+            if (tokens < maxLength) std::snprintf(str + tokens, 6, "_.%s", ext);
+            else std::snprintf(str + tokens, 5, ".%s", ext);
+            continue;
+        }
         int c = k.code == KEY_EXTENDED ? 0 : k.code;
+        // What is typed is the user's own name again, not the picked one.
+        if (c != 0 && c != KEY_ENTER) picked = -1;
         if (tokens < maxLength) {
             if (isLetter(c)) {
                 str[tokens++] = static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c);

@@ -9,6 +9,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/event_wait.h"
 
@@ -25,21 +28,26 @@ struct PromptBounds {
 void nottextxy(int x, int y, const char* str);
 
 // An arrow stores its direction (0 right, 1 up, 2 left, 3 down) and returns
-// false; Enter returns true.
-bool getDir(const EventHooks& hooks, std::int16_t* dir);
+// false; Enter returns true.  Where a step prompt takes isESC (non-null),
+// Esc sets *isESC and returns true with the value as it stands; without it
+// Esc is ignored.
+bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC = nullptr);
 
-// Arrows move (*x, *y) by one within `bounds` and return false (also
-// when refused at a border); Enter returns true.  The three-argument form also
-// toggles *ExSpace on Space (0 becomes 1, anything else 0) and returns false.
-bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y);
+// Arrows move (*x, *y) by one within `bounds`, or by FAST_STEP (step_size.h)
+// with Shift, never past a border, and return false (also when refused at a
+// border); Enter returns true.  The ExSpace form also toggles *ExSpace on
+// Space (0 becomes 1, anything else 0) and returns false.
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
-               std::int16_t* ExSpace);
+               bool* isESC = nullptr);
+bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
+               std::int16_t* ExSpace, bool* isESC = nullptr);
 
-// '+' adds 1 while *len <= max(bounds.width, bounds.height), '-' subtracts 1
-// while *len > 0; both return false.  Enter returns true.
-bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len);
-// '+' adds 1 while *len < max, '-' subtracts 1 while *len > 0 (false);
-// Enter returns true; Esc sets *isESC and returns true.
+// '+' adds 1 (FAST_STEP with Shift) up to max(bounds.width, bounds.height)
+// + 1, '-' subtracts as much down to 0; both return false.  Enter returns
+// true.
+bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC = nullptr);
+// '+' adds 1 (FAST_STEP with Shift) up to max, '-' subtracts as much down to
+// 0 (false); Enter returns true; Esc sets *isESC and returns true.
 bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC);
 
 // Draws str and waits for J/j (true) or N/n (false), then erases str.  The
@@ -54,11 +62,34 @@ bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str);
 // underscore at index `ofs` marks the first digit; it receives lo and hi.
 // Returns the confirmed value, lo <= value <= hi.  There is no cancel.
 int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi);
+// The same, and an Enter on a number out of range shows `refused` (a format
+// that receives lo and hi) two cells right of the field until the next key.
+// With `isESC` given, Esc sets *isESC and returns lo at once, the field left
+// as it stands; without it Esc is ignored.
+int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi, const char* refused,
+           bool* isESC = nullptr);
 
 // File-name entry field: 1..maxLength upper-case letters and digits starting
 // with a letter, leaving NAME.EXT in `str` (EXT = the first three characters
 // of `format`).  `str` must hold maxLength + 5 characters.  No cancel.
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format);
 void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength);
+
+// Names the user may pick instead of typing, for the file-name field below.
+// Up and Down step through `names` (wrapping, starting from none) and put
+// the name stepped to in the field; typing edits the field as ever.  `show`
+// is called with the index of the picked name, or -1 for none, before every
+// key is read, so that the caller can draw its list.  Every name must be one
+// the field could hold (1..maxLength upper-case letters and digits,
+// beginning with a letter).
+struct NameChoices {
+    std::vector<std::string> names;
+    std::function<void(int picked)> show;
+};
+
+// getFilename with names to pick from (NameChoices).  With no names it is
+// exactly getFilename.
+void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength, const char* format,
+                 const NameChoices& choices);
 
 }  // namespace qxl

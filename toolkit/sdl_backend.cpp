@@ -10,8 +10,11 @@
 #include <string>
 
 #include "toolkit/graphics.h"
+#include "toolkit/display_failure.h"
 #include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
+#include "toolkit/sdl_wake.h"
+#include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
 
 namespace qxl {
@@ -52,6 +55,9 @@ bool failOpen(const char** error)
 {
     openError = SDL_GetError();
     if (openError.empty()) openError = "unknown SDL error";
+    // SDL names only the drivers it tried; say what is missing.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+        openError = displayFailureReason(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"), openError);
     *error = openError.c_str();
     backendClose();
     return false;
@@ -148,7 +154,8 @@ SDL_SystemCursor systemCursorOf(PointerShape shape)
 bool backendOpen(const char** error)
 {
     // Without this SDL turns SIGINT and SIGTERM into a quit event, which the
-    // editor would answer with its close question: a kill must kill.
+    // editor would answer with its close question.  The editor takes them
+    // itself (termination_signals.h): it keeps the work, then ends.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // An editor that sits waiting for keys is no reason to keep the screen
     // saver off or the compositor out.
@@ -157,6 +164,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     offerVisibleDriversOnly();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
+    startSignalWake();
 
     int w = 0, h = 0;
     initialWindowSize(&w, &h);
@@ -176,12 +184,16 @@ InputEvent backendWaitEvent()
         std::abort();
     }
     while (pendingEvents.empty()) {
+        // A termination signal ends the wait as a close request would; the
+        // caller (event_wait.h) tells the two apart by the signal's flag.
+        if (terminationSignal() != 0) return closeEvent();
         SDL_Event ev;
         if (!nextEvent(&ev)) {
             // The display is gone; there is nothing left to wait on.
             std::fprintf(stderr, "qxledit: lost the window: %s\n", SDL_GetError());
             std::exit(1);
         }
+        if (isSignalWake(ev)) continue;
         handleScreenEvent(ev);
         translateSdlEvent(ev, currentGeometry(), &pendingEvents);
     }
@@ -218,6 +230,7 @@ void backendClose()
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
     pendingEvents.clear();
+    stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
 }
 

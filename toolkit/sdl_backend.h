@@ -21,7 +21,9 @@
 // - The pointer's moves, left/right/middle buttons and wheel come at raster
 //   positions (HiDPI and the black bars accounted for).
 // - Closing the window (close button, desktop shortcut) is a Close event.
-// - SIGINT and SIGTERM keep their default action: SDL installs no handlers.
+// - SDL installs no signal handlers: SIGTERM, SIGINT and SIGHUP are the
+//   program's (termination_signals.h), and the watcher wakes the wait
+//   through sdl_wake.h.
 #pragma once
 
 #include "toolkit/backend.h"

@@ -46,6 +46,27 @@ constexpr KeyName NAMED_KEYS[] = {
     {SDLK_F12, KEY_EXTENDED, SCAN_F12},
 };
 
+// The keys of '+' and '-' whose Shift makes a fast step.  Their text with
+// Shift is another character on most layouts ('?' and '_' on a Swedish one),
+// so the key itself is sent.  The '+' that Shift+'=' types on a US layout
+// stays a plain '+'.
+struct StepKey {
+    SDL_Keycode sym;
+    unsigned char code;
+};
+
+constexpr StepKey STEP_KEYS[] = {
+    {SDLK_PLUS, '+'},
+    {SDLK_KP_PLUS, '+'},
+    {SDLK_MINUS, '-'},
+    {SDLK_KP_MINUS, '-'},
+};
+
+// The character a step key just sent may also type (the keypad's do): its
+// text event, which SDL sends right after the key, is then dropped once.
+// 0 when there is none to drop.
+unsigned char stepTextToDrop = 0;
+
 // More steps in one event than any wheel turns between two reads.
 constexpr long long MAX_WHEEL_STEPS = 1000;
 
@@ -100,6 +121,13 @@ bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out)
             *out = keyEvent(k.code, k.scan, shift, ctrl);
             return true;
         }
+    if (shift && !ctrl)
+        for (const StepKey& k : STEP_KEYS)
+            if (k.sym == sym) {
+                *out = keyEvent(k.code, 0, true, false);
+                stepTextToDrop = k.code;
+                return true;
+            }
     // Character keys are left to the text event so that they follow the
     // keyboard layout; with Ctrl there is no text, so the key speaks.
     if (!ctrl || !isPrintableAscii(sym)) return false;
@@ -111,7 +139,12 @@ void textEvents(const char* text, std::deque<InputEvent>* out)
 {
     for (const char* p = text; *p != '\0'; p++) {
         unsigned char c = static_cast<unsigned char>(*p);
-        if (isPrintableAscii(c)) out->push_back(textEvent(c));
+        if (!isPrintableAscii(c)) continue;
+        // The keypad's Shift'd '+' and '-' also type themselves: the step
+        // key just sent says it already.
+        const bool typedByStepKey = c == stepTextToDrop;
+        stepTextToDrop = 0;
+        if (!typedByStepKey) out->push_back(textEvent(c));
     }
 }
 

@@ -30,6 +30,8 @@ bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out);
 // everything else is dropped whole (a byte of a multi-byte character is
 // >= 0x80, so å is never read as garbage).
 void textEvents(const char* text, std::deque<InputEvent>* out);
+// (A Shift'd + or - key from keyFromKeydown also types its character on
+// some keys, the keypad's: the next text then drops that character once.)
 
 // Appends what `ev` means as input events, with pointer positions mapped to
 // the raster through `geometry`; appends nothing for events that are not

@@ -42,22 +42,29 @@ function syncToStorage() {
 
 // Mounts the stored files before main runs.  Every file the editor writes
 // is replaced whole by a rename (a temporary file renamed over the old
-// one), so a finished rename is the moment to store it.
+// one), so a finished rename is the moment to store it; a removed file (the
+// recovery file once the work is saved) is stored as removed.
 function mountStorage() {
   FS.mkdir(WORK_DIR);
   FS.mount(IDBFS, {}, WORK_DIR);
   FS.chdir(WORK_DIR);
+  // The editor keeps unsaved work under $XDG_STATE_HOME/qxledit; inside the
+  // stored folder it survives a closed tab and is offered at the next start.
+  ENV.XDG_STATE_HOME = WORK_DIR + "/.state";
   addRunDependency("qxl-storage");
   FS.syncfs(true, (err) => {
     if (err) setStatus("Webbläsarens lagring kunde inte läsas: " + err);
     page.storageReady = true;
     removeRunDependency("qxl-storage");
   });
-  const rename = FS.rename;
-  FS.rename = function (from, to) {
-    rename.call(FS, from, to);
-    syncToStorage();
-  };
+  for (const name of ["rename", "unlink", "rmdir"]) {
+    const change = FS[name];
+    FS[name] = function (...args) {
+      const result = change.apply(FS, args);
+      syncToStorage();
+      return result;
+    };
+  }
 }
 
 // Uploads are put here, outside the stored folder, so that opening a file

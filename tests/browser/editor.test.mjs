@@ -86,6 +86,14 @@ test("a start plate, a hole and a wall are placed with the keys", async () => {
   await editor.expectList(BUILT_LIST);
 });
 
+test("work left unsaved is offered back after a reload", async () => {
+  await editor.page.waitForFunction(() => !window.qxlPage.syncing);
+  await editor.open(site.url);  // the tab's editor ended without a save
+  await editor.waitText(20, AT.TITLE_Y, "Det finns osparat arbete från");
+  await editor.type("j");
+  await editor.expectList(BUILT_LIST);
+});
+
 test("the saved project is still there after a reload", async () => {
   const syncsBefore = (await editor.pageState()).syncs;
   await editor.choose(3, 2);

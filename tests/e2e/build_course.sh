@@ -55,5 +55,5 @@ expect_list "Banstorlek (x: 100, y: 70)" \
   "Vägg ((Ändp.) x1: 45, y1: 35; x2: 45, y2 39)" \
   "Vägg (x1: 45, y1: 39; (Ändp.) x2: 51, y2 38)"
 
-quit_editor
+quit_editor "$TXT_QUIT_UNSAVED"
 echo "PASS"

@@ -39,6 +39,12 @@ for c in "${cases[@]}"; do
   status=0
   (cd "$tmp" && env "${envargs[@]}" timeout -k 2 10 "$qxledit" </dev/null >"$tmp/out" 2>"$tmp/err") || status=$?
   check_failure "$name, stdin closed" "$status" "$(cat "$tmp/out")"
+  # Without either variable the message names that cause.
+  case "$c" in
+  *"-u DISPLAY -u WAYLAND_DISPLAY"*)
+    grep -qx ' Graphics System Error: no display (DISPLAY and WAYLAND_DISPLAY are not set)' "$tmp/out" ||
+      fail "$name: the cause is not named: \"$(cat "$tmp/out")\"" ;;
+  esac
 done
 
 # Standard input open but not a terminal: no waiting for a key that a pipe

@@ -82,7 +82,7 @@ type_text demo
 keys Return
 wait_text 30 "$SECOND_Y" "Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)"
 keys Escape
-quit_editor
+quit_editor "$TXT_QUIT_UNSAVED"
 [ "$(stat -c '%i %y' "$demo")" = "$before" ] || fail "DEMO.QXL was written again after N and Esc"
 cmp "$E2E_TMP/want.qxl" "$demo" || fail "DEMO.QXL changed after N and Esc"
 [ "$(ls -A "$APP_DIR")" = DEMO.QXL ] || fail "the directory holds more than DEMO.QXL: $(ls -A "$APP_DIR")"

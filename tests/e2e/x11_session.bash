@@ -15,6 +15,9 @@ set -euo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 E2E_TMP="$(mktemp -d)"
+# Recovery files go here, never into the real home; kept between the runs of
+# one script, as a user's would be.
+export XDG_STATE_HOME="$E2E_TMP/state"
 APP_DIR="$E2E_TMP/work"  # the program's current directory, kept between runs
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
@@ -24,13 +27,16 @@ MENU_ITEMS_Y=411  # MaxY/2 + 28
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
 SECOND_Y=438      # MaxY/2 + 55: second prompt line, messages, questions
+VALUE_Y=448       # MaxY/2 + 65: the value line of a step
 HEADER_X=516      # MaxX/2 + 5: the element list's header, at MENU_BAR_Y
 LIST_X=519        # MaxX/2 + 8: the element list's lines ...
 LIST_Y=403        # MaxY/2 + 20: ... the first one here, 10 pixels apart
 LIST_CELLS=62     # characters between LIST_X and the right frame line
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
+TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
 XVFB_PID=""
+KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
 
@@ -83,22 +89,28 @@ x11_start() {
   fail "display $DISPLAY accepts no clients"
 }
 
-# app_start PROGRAM: runs PROGRAM in a fresh empty directory with its output in
-# $E2E_TMP/app.out and app.err, and waits for its window (APP_WID).
+# app_start PROGRAM [ARG...]: runs PROGRAM with ARGs in $APP_DIR (created
+# empty the first time) with its output in $E2E_TMP/app.out and app.err, and
+# waits for its window (APP_WID).
 app_start() {
   mkdir -p "$APP_DIR"
   # Started as from a terminal: a background job of a script may have
   # SIGINT ignored, which would hide what the program itself does with it.
   (cd "$APP_DIR" &&
-    exec env --default-signal=INT,TERM "$1" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+    exec env --default-signal=INT,TERM,HUP "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
-  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --name '^qxledit$' | head -n 1)" || true
-  [ -n "$APP_WID" ] || fail "no window named qxledit appeared"
+  # The title is "qxledit" while the window opens, then the project's name
+  # and " – qxledit".
+  # Found by its process as well, so that a second editor's window is never
+  # taken for the first one's.
+  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' | head -n 1)" || true
+  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
   xdotool windowfocus --sync "$APP_WID"
 }
 
 # keys KEYSYM...: key presses to the window, a little apart as a typist's.
 keys() {
+  KEYS_SENT=$((KEYS_SENT + $#))
   xdotool windowfocus --sync "$APP_WID"
   xdotool key --delay 60 "$@"
   sleep 0.3
@@ -106,6 +118,7 @@ keys() {
 
 # type_text TEXT: the characters of TEXT, as the keyboard layout makes them.
 type_text() {
+  KEYS_SENT=$((KEYS_SENT + ${#1}))
   xdotool windowfocus --sync "$APP_WID"
   xdotool type --delay 60 -- "$1"
   sleep 0.3
@@ -133,6 +146,35 @@ EOF
 # capture FILE: the window's content as an 8-bit PPM (or PNG by extension).
 capture() {
   import -window "$APP_WID" -depth 8 "$1" || fail "could not capture the window"
+}
+
+# window_title: the title of the program's window.
+window_title() {
+  xdotool getwindowname "$APP_WID"
+}
+
+# wait_title TITLE [SECONDS]: waits until the window's title is TITLE.
+wait_title() {
+  local deadline=$((SECONDS + ${2:-10})) got=""
+  while :; do
+    got="$(window_title)"
+    [ "$got" = "$1" ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "the window's title is \"$got\", not \"$1\""
+    sleep 0.2
+  done
+}
+
+# wait_match X Y CELLS REGEX [SECONDS]: captures the window until the CELLS
+# cells at (X, Y) read as text matching the extended REGEX (whole line).
+wait_match() {
+  local deadline=$((SECONDS + ${5:-10})) got=""
+  while :; do
+    capture "$E2E_TMP/shot.ppm"
+    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$3")"
+    [[ "$got" =~ ^$4$ ]] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", which does not match $4"
+    sleep 0.2
+  done
 }
 
 # app_running: true while the program under test has not ended (a child
@@ -266,10 +308,12 @@ expect_list() {
   done
 }
 
-# quit_editor: "Avsluta" answered with J; the program must end with status 0.
+# quit_editor [QUESTION]: "Avsluta" answered with J; the program must end
+# with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
+# everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
   choose 3 4
-  wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
+  wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
   type_text j
   app_wait_exit 10
   [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after Avsluta and J, want 0"

@@ -45,11 +45,20 @@ TEST(SdlInputTest, KeysDownBecomeKeysWithTheirModifiers)
         {"Ctrl+Z", SDLK_z, KMOD_LCTRL, true, 'z', 0, false, true},
         {"Ctrl+Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_LSHIFT, true, 'z', 0, true, true},
         {"Ctrl+1", SDLK_1, KMOD_RCTRL, true, '1', 0, false, true},
+        // The + and - keys with Shift are fast steps, whatever they type.
+        {"Shift+plus", SDLK_PLUS, KMOD_LSHIFT, true, '+', 0, true, false},
+        {"Shift+minus", SDLK_MINUS, KMOD_RSHIFT, true, '-', 0, true, false},
+        {"Shift+keypad plus", SDLK_KP_PLUS, KMOD_LSHIFT | KMOD_NUM, true, '+', 0, true, false},
+        {"Shift+keypad minus", SDLK_KP_MINUS, KMOD_LSHIFT, true, '-', 0, true, false},
+        {"Ctrl+Shift+minus", SDLK_MINUS, KMOD_LCTRL | KMOD_LSHIFT, true, '-', 0, true, true},
         // Left to the text event:
         {"a", SDLK_a, KMOD_NONE, false, 0, 0, false, false},
         {"Shift+a", SDLK_a, KMOD_LSHIFT, false, 0, 0, false, false},
         {"space", SDLK_SPACE, KMOD_NONE, false, 0, 0, false, false},
         {"plus", SDLK_PLUS, KMOD_NONE, false, 0, 0, false, false},
+        {"keypad minus", SDLK_KP_MINUS, KMOD_NONE, false, 0, 0, false, false},
+        // Shift+= types '+' on a US layout: a plain '+', as text.
+        {"Shift+equals", SDLK_EQUALS, KMOD_LSHIFT, false, 0, 0, false, false},
         {"Alt+a", SDLK_a, KMOD_LALT, false, 0, 0, false, false},
         // Nothing at all:
         {"Ctrl+å", 0xE5, KMOD_LCTRL, false, 0, 0, false, false},
@@ -96,6 +105,24 @@ TEST(SdlInputTest, TextBecomesOneEventPerPrintableAsciiCharacter)
         << "å is dropped whole";
     EXPECT_EQ(characters(fromText("\x7F\t\r")), "");
     EXPECT_EQ(characters(fromText("")), "");
+}
+
+// The keypad's Shift'd '+' types '+' too: that text is already the step key
+// just sent.  What a Swedish '+' key types with Shift ('?') stays text, and
+// so does a '+' that no step key came before.
+TEST(SdlInputTest, TheTextOfAStepKeyIsNotSentTwice)
+{
+    InputEvent key;
+    ASSERT_TRUE(keyFromKeydown(SDLK_KP_PLUS, KMOD_LSHIFT, &key));
+    EXPECT_EQ(characters(fromText("+")), "") << "typed by the step key";
+    EXPECT_EQ(characters(fromText("+")), "+") << "a '+' typed after it is text again";
+
+    ASSERT_TRUE(keyFromKeydown(SDLK_PLUS, KMOD_LSHIFT, &key));
+    EXPECT_EQ(characters(fromText("?")), "?") << "what the Swedish key types with Shift stays text";
+    EXPECT_EQ(characters(fromText("+")), "+");
+
+    ASSERT_TRUE(keyFromKeydown(SDLK_KP_MINUS, KMOD_RSHIFT, &key));
+    EXPECT_EQ(characters(fromText("-9")), "9");
 }
 
 // A 1024x768-point window with a 2x HiDPI drawable.

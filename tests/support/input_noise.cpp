@@ -5,7 +5,7 @@
 
 namespace qxl {
 
-void pushNonKeystrokes(bool withClose)
+void pushNonKeystrokes(bool withClose, bool withShortcuts)
 {
     const InputEvent noise[] = {
         pointerEvent(InputKind::PointerMove, 10, 20),
@@ -27,14 +27,18 @@ void pushNonKeystrokes(bool withClose)
         textEvent(0x7F),
         textEvent('\t'),
     };
-    for (const InputEvent& ev : noise) pushEvent(ev);
+    for (const InputEvent& ev : noise) {
+        const bool shortcut = ev.kind == InputKind::Key && ((ev.code == KEY_EXTENDED && ev.scan == SCAN_F1) ||
+                                                            (ev.code == 'z' && ev.ctrl));
+        if (withShortcuts || !shortcut) pushEvent(ev);
+    }
     if (withClose) pushClose();
 }
 
-void pushKeysAmidNoise(const std::string& keys, bool withClose)
+void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withShortcuts)
 {
     for (std::size_t i = 0; i < keys.size(); i++) {
-        pushNonKeystrokes(withClose);
+        pushNonKeystrokes(withClose, withShortcuts);
         std::size_t length = keys[i] == '\0' && i + 1 < keys.size() ? 2 : 1;
         pushKeys(keys.substr(i, length));
         i += length - 1;

@@ -10,10 +10,12 @@ namespace qxl {
 // releases, wheel steps both ways, a resize, keys without a meaning yet (Tab,
 // F1, Delete, Shift+Tab) and Ctrl+letters the prompts know as plain letters
 // (Ctrl+J, Ctrl+N, Ctrl+A, Ctrl+Z), and text that is no printable ASCII.
-// With `withClose` also a close request.
-void pushNonKeystrokes(bool withClose);
+// With `withClose` also a close request.  Without `withShortcuts` the keys
+// the menu bar takes as shortcuts (F1, Ctrl+Z) are left out.
+void pushNonKeystrokes(bool withClose, bool withShortcuts = true);
 
-// pushKeys(keys), with pushNonKeystrokes(withClose) before every key.
-void pushKeysAmidNoise(const std::string& keys, bool withClose);
+// pushKeys(keys), with pushNonKeystrokes(withClose, withShortcuts) before
+// every key.
+void pushKeysAmidNoise(const std::string& keys, bool withClose, bool withShortcuts = true);
 
 }  // namespace qxl

@@ -14,6 +14,10 @@ inline const std::string K_ENTER("\r");
 inline const std::string K_ESC("\x1b");
 inline const std::string K_BACKSPACE("\b");
 inline const std::string K_SPACE(" ");
+inline const std::string K_F1("\0;", 2);
+// Modifier prefixes (headless.h): the next key comes with Shift or Ctrl.
+inline const std::string K_SHIFT("\x0e");
+inline const std::string K_CTRL("\x11");
 
 // `key` repeated n times.
 inline std::string times(int n, const std::string& key)

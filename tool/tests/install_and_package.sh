@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the Debian package,
 # then checks what a user gets: both programs, their manual pages, the
-# desktop entry with its Swedish name and comment, the icon, and a package
+# desktop entry with its Swedish name and comment, the project file type,
+# the icon, and a package
 # that declares the Debian package of every shared library the programs
 # load directly.
 # Usage: install_and_package.sh BUILD_DIR
@@ -19,7 +20,7 @@ editor=no
 if [ -x "$build/qxledit" ]; then
   editor=yes
   expected+=(bin/qxledit share/man/man6/qxledit.6 share/applications/qxledit.desktop
-             share/icons/hicolor/scalable/apps/qxledit.svg)
+             share/icons/hicolor/scalable/apps/qxledit.svg share/mime/packages/qxledit.xml)
 fi
 for f in "${expected[@]}"; do
   [ -f "$prefix/$f" ] || fail "cmake --install did not put $f in place"
@@ -42,6 +43,17 @@ if [ "$editor" = yes ]; then
     desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
   fi
   grep -q "<svg" "$prefix/share/icons/hicolor/scalable/apps/qxledit.svg" || fail "the icon is not an SVG"
+  # The desktop entry takes a file and names the project type, and the type
+  # file gives *.QXL (in any case) that type.
+  grep -qx 'Exec=qxledit %f' "$desktop" || fail "the desktop entry does not pass a file"
+  grep -qx 'MimeType=application/x-qxledit-project;' "$desktop" || fail "the desktop entry names no project type"
+  if command -v update-mime-database >/dev/null; then
+    mkdir -p "$scratch/mime/packages"
+    cp "$prefix/share/mime/packages/qxledit.xml" "$scratch/mime/packages/"
+    update-mime-database "$scratch/mime" || fail "update-mime-database refused qxledit.xml"
+    grep -q '^50:application/x-qxledit-project:\*\.qxl$' "$scratch/mime/globs2" ||
+      fail "no glob *.qxl for the project type: $(cat "$scratch/mime/globs2")"
+  fi
 fi
 
 (cd "$build" && cpack -G DEB -B "$scratch/pkg" >/dev/null)

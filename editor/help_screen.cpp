@@ -1,0 +1,55 @@
+// Drawing the help screen over the whole raster: the course and the list are
+// repainted by the main loop afterwards, so nothing needs to be kept.
+#include "editor/help_screen.h"
+
+#include "editor/help_keys.h"
+#include "editor/texts.h"
+#include "toolkit/graphics.h"
+#include "toolkit/event_wait.h"
+
+namespace qxl {
+
+namespace {
+
+constexpr int HELP_X = 20;
+constexpr int HELP_TITLE_Y = 20;
+constexpr int HELP_FIRST_Y = 44;
+constexpr int HELP_LINE_SPACING = 14;
+constexpr int HELP_HEADING_GAP = 6;  // extra space above each heading
+// The column of what a key does, on the 8-pixel text grid of the keys.
+constexpr int HELP_WHAT_X = HELP_X + 8 * 29;
+
+}  // namespace
+
+void showHelpScreen(const EventHooks& hooks)
+{
+    int entryColor = getcolor();
+    cleardevice();
+    setcolor(LIGHTBLUE);
+    outtextxy(HELP_X, HELP_TITLE_Y, TXT_HELP_TITLE);
+    int y = HELP_FIRST_Y;
+    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
+        const HelpLine& line = HELP_LINES[i];
+        if (line.key == nullptr) {
+            if (i > 0) y += HELP_HEADING_GAP;
+            setcolor(LIGHTBLUE);
+            outtextxy(HELP_X, y, line.what);
+        } else {
+            setcolor(LIGHTGREEN);
+            outtextxy(HELP_X + 8, y, line.key);
+            outtextxy(HELP_WHAT_X, y, line.what);
+        }
+        y += HELP_LINE_SPACING;
+    }
+    setcolor(LIGHTGREEN);
+    outtextxy(HELP_X, y + HELP_LINE_SPACING, TXT_PRESS_KEY);
+    // Any key closes the screen, also one the prompts pass over (F1 again,
+    // Tab, Ctrl+letter); the pointer and the window's size do not.
+    for (;;) {
+        InputEvent ev = waitEvent(hooks);
+        if (ev.kind == InputKind::Key || ev.kind == InputKind::Text) break;
+    }
+    setcolor(entryColor);
+}
+
+}  // namespace qxl

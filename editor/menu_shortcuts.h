@@ -1,0 +1,13 @@
+// Keys of the menu bar that run a command without opening a menu: undo,
+// redo and the help screen.
+#pragma once
+
+#include "toolkit/input_event.h"
+
+namespace qxl {
+
+// The command code `ev` stands for at the menu bar (CMD_UNDO, CMD_REDO,
+// CMD_HELP), or -1 when it is no shortcut.
+int menuShortcut(const InputEvent& ev);
+
+}  // namespace qxl

@@ -1,0 +1,96 @@
+// The recovery question at start and what J and N do.
+#include "editor/recovery_offer.h"
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+#include <utility>
+
+#include "editor/layout.h"
+#include "editor/project_io.h"
+#include "editor/texts.h"
+#include "editor/unsaved_work.h"
+#include "model/project_file.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+std::string localTime(std::int64_t seconds)
+{
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local {};
+    char text[64] = "?";
+    if (localtime_r(&t, &local) != nullptr) std::strftime(text, sizeof text, TXT_RECOVER_TIME, &local);
+    return text;
+}
+
+bool askRestore(Session& s, const OrphanRecovery& orphan)
+{
+    char question[160];
+    std::snprintf(question, sizeof question, TXT_RECOVER, localTime(orphan.record.writtenAt).c_str());
+    return getJN(s.hooks, TITLE_X, titleY(), question);
+}
+
+// Says that the file could not be used and where it went.
+void reportDamaged(Session& s, OrphanRecovery* orphan)
+{
+    std::string kept = recoveryStore().moveAside(orphan);
+    if (kept.empty()) kept = orphan->path;  // not moved: still where it was
+    std::fprintf(stderr, "qxledit: damaged recovery file kept as %s\n", kept.c_str());
+    char line[4200];
+    std::snprintf(line, sizeof line, TXT_RECOVER_KEPT, kept.c_str());
+    outtextxy(MESSAGE_X, valueY(), line);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), TXT_RECOVER_DAMAGED);
+    nottextxy(MESSAGE_X, valueY(), line);
+}
+
+// Makes the orphan's work the project.  False when its project bytes do not
+// read as a project (the checksum held, so only a foreign writer does that).
+bool restore(Session& s, Project& project, const OrphanRecovery& orphan)
+{
+    Project read;
+    if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
+    // Saves and exports go where the work was done, when that still exists.
+    if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
+        std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
+                     orphan.record.workingDirectory.c_str());
+    loadProject(s, project, std::move(read));
+    markRestored(project, orphan.record.projectName);
+    // Kept in this editor's own file before the old one is moved aside.
+    afterCommand(project);
+    return true;
+}
+
+}  // namespace
+
+bool offerRecovery(Session& s, Project& project)
+{
+    std::vector<OrphanRecovery> orphans = recoveryStore().claimOrphans();
+    if (orphans.empty()) return false;
+    // In the colour of every other question; the start goes on in its own.
+    int startColor = getcolor();
+    setcolor(LIGHTGREEN);
+    bool restored = false;
+    for (OrphanRecovery& orphan : orphans) {
+        if (restored) {
+            recoveryStore().release(&orphan);
+        } else if (orphan.damaged) {
+            reportDamaged(s, &orphan);
+        } else if (!askRestore(s, orphan)) {
+            recoveryStore().moveAside(&orphan);
+        } else if (restore(s, project, orphan)) {
+            recoveryStore().moveAside(&orphan);
+            restored = true;
+        } else {
+            orphan.damaged = true;
+            reportDamaged(s, &orphan);
+        }
+    }
+    setcolor(startColor);
+    return restored;
+}
+
+}  // namespace qxl

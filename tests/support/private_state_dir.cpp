@@ -1,0 +1,41 @@
+// Every test program gets its own recovery directory: XDG_STATE_HOME points
+// into a fresh temporary directory before any test runs, so no test reads or
+// leaves recovery files in the real home, and tests running at the same
+// time never see each other's.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class PrivateStateDir {
+public:
+    PrivateStateDir()
+    {
+        char tmpl[] = "/tmp/qxl-test-state-XXXXXX";
+        if (::mkdtemp(tmpl) == nullptr) {
+            std::perror("mkdtemp for XDG_STATE_HOME");
+            std::abort();
+        }
+        path_ = tmpl;
+        ::setenv("XDG_STATE_HOME", tmpl, 1);
+    }
+    ~PrivateStateDir()
+    {
+        // A death test's child ends through exit too; only the parent that
+        // made the directory removes it.
+        if (::getpid() != owner_) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    std::string path_;
+    pid_t owner_ = ::getpid();
+};
+
+PrivateStateDir privateStateDir;
+
+}  // namespace
