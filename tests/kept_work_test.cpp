@@ -77,6 +77,26 @@ TEST_F(KeptWorkTest, TitleAndRecoveryFileFollowTheSavedState)
     EXPECT_TRUE(fs::is_empty(stateDir())) << "a clean quit leaves no file behind";
 }
 
+// Undo back to the saved state counts as saved, and redo makes the work
+// unsaved again: the title and the recovery file follow.
+TEST_F(KeptWorkTest, UndoBackToTheSavedStateCountsAsSaved)
+{
+    const InputEvent ctrlZ = keyEvent('z', 0, false, true);
+    const InputEvent ctrlY = keyEvent('y', 0, false, true);
+    std::vector<std::pair<std::string, std::size_t>> seen;
+    pushStages({SIZE_100_70 + SAVE_DEMO, ADD_WALL, "", "", QUIT, "j"}, [&](int stage) {
+        if (stage < 4) seen.emplace_back(headlessTitle(), recoveryFiles().size());
+        if (stage == 1) pushEvent(ctrlZ);
+        if (stage == 2) pushEvent(ctrlY);
+    });
+    EXPECT_EQ(editorMain(session(), project()), 0);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0], std::make_pair(std::string("DEMO.QXL – qxledit"), std::size_t{0}));
+    EXPECT_EQ(seen[1], std::make_pair(std::string("*DEMO.QXL – qxledit"), std::size_t{1}));
+    EXPECT_EQ(seen[2], std::make_pair(std::string("DEMO.QXL – qxledit"), std::size_t{0})) << "after Ctrl+Z";
+    EXPECT_EQ(seen[3], std::make_pair(std::string("*DEMO.QXL – qxledit"), std::size_t{1})) << "after Ctrl+Y";
+}
+
 // Each guarded question, asked only with unsaved changes, and what J and N
 // do.  `act` leads from the menu bar to the question.
 struct Guard {
