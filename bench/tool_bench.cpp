@@ -9,10 +9,10 @@
 #include <string>
 
 #include "bench/maximal_project.h"
+#include "export/data_assembler.h"
 #include "export/export_source.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
-#include "tool/data_assembler.h"
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
 

@@ -80,7 +80,7 @@ void drawBallDirection(const CourseDrawing& d, const element* screen)
     const element* plate = findID(d.course, ID_STARTPLATE);
     if (screenAngle(*screen) == STANDARD || plate == nullptr) return;
     Extended a = screenAngle(*screen) * static_cast<Extended>(PI) / 180;
-    Extended c = std::cos(a), s = std::sin(a);
+    Extended c = cos(a), s = sin(a);
     // Measured from the ball's centre (X - 0.5, Y - 0.5); every end is cut
     // toward zero before it becomes a unit.
     Extended cx = plateBallX(*plate) - static_cast<Extended>(0.5);

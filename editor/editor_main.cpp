@@ -8,6 +8,7 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
+#include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
 #include "editor/session.h"
 #include "editor/start_project.h"
@@ -69,7 +70,12 @@ int editorMain(Session& session, Project& project, const std::string& projectPat
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
-        runRecorded(session, project, menu(session, project));
+        // Requests from outside the keyboard (the web page's buttons) are
+        // only served while the menu waits: no command is half done there.
+        setAtMenuBar(true);
+        int command = menu(session, project);
+        setAtMenuBar(false);
+        runRecorded(session, project, command);
         afterCommand(project);
     }
     endUnsavedWork();

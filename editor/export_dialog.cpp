@@ -76,14 +76,14 @@ void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 
 }  // namespace
 
-void exportCommand(const EventHooks& hooks, const Project& project)
+bool exportCommand(const EventHooks& hooks, const Project& project)
 {
     ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
         refuse(hooks, check);
-        return;
+        return false;
     }
-    if (!confirmTarget(hooks)) return;
+    if (!confirmTarget(hooks)) return false;
 
     // The text is complete before the file is touched, so that a course
     // without start plate or hole, or a failed write, leaves the old file.
@@ -91,13 +91,14 @@ void exportCommand(const EventHooks& hooks, const Project& project)
     ExportFailure why{};
     if (!Export(project, &text, &why)) {
         reportMissing(hooks, why);
-        return;
+        return false;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
-        return;
+        return false;
     }
     getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_EXPORTED));
+    return true;
 }
 
 }  // namespace qxl

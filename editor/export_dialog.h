@@ -14,6 +14,7 @@ namespace qxl {
 // file with it.  A course without start plate or hole, or a failed write,
 // leaves the old file as it was and no partial file; each outcome ends with a
 // message that waits for a key.  Changes no course and no editor state.
-void exportCommand(const EventHooks& hooks, const Project& project);
+// Returns true only when the new file is in place.
+bool exportCommand(const EventHooks& hooks, const Project& project);
 
 }  // namespace qxl

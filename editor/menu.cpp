@@ -30,17 +30,10 @@ struct MenuState {
     bool update = true;
 };
 
-// Every title in colour 10.  The blanks between them draw nothing, so this
-// is the bar as one text with its titles MENU_TITLE_GAP blanks apart.
-void drawTitles()
-{
-    setcolor(LIGHTGREEN);
-    for (int i = 0; i < MENU_COUNT; i++) outtextxy(menuTitleX(i), menuBarY(), tr(menus[i].title));
-}
 
 void drawBar(const Session& s, const Project& project, MenuState& m)
 {
-    drawTitles();
+    drawMenuBar();
     const MenuDef& def = menus[m.val - 1];
     const int titleX = menuTitleX(m.val - 1);
     setcolor(LIGHTBLUE);
@@ -139,6 +132,14 @@ bool onPointer(const Session& s, const Project& project, MenuState& m, const Inp
 
 }  // namespace
 
+// Every title in colour 10.  The blanks between them draw nothing, so this
+// is the bar as one text with its titles MENU_TITLE_GAP blanks apart.
+void drawMenuBar()
+{
+    setcolor(LIGHTGREEN);
+    for (int i = 0; i < MENU_COUNT; i++) outtextxy(menuTitleX(i), menuBarY(), tr(menus[i].title));
+}
+
 int menuTitleX(int menuIndex)
 {
     int x = MENU_BAR_X;
@@ -161,7 +162,7 @@ int menu(const Session& s, const Project& project)
         bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
         if (chosen) break;
     }
-    drawTitles();
+    drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
     if (shortcut < 0 || m.sub > 0) erase(m.coords);
     setcolor(entryColor);

@@ -19,6 +19,10 @@ int menu(const Session& s, const Project& project);
 // MENU_TITLE_GAP blanks apart.
 int menuTitleX(int menuIndex);
 
+// Draws the closed menu bar: every title in colour 10 (light green), where
+// menuTitleX places it.  Leaves the colour at 10.
+void drawMenuBar();
+
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)
 // in light blue with its index stored in *itemID, and a frame whose rectangle

@@ -5,18 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "export/degree_trig.h"
 #include "model/circle_constant.h"
 #include "model/rounding.h"
 
 namespace qxl {
 
 namespace {
-
-// Whole degrees to radians, from the rounded PI the game's data assumes.
-Extended radians(int degrees)
-{
-    return static_cast<Extended>(degrees) * static_cast<Extended>(PI) / 180;
-}
 
 // R(|(dx, dy)|).  The sum of squares is formed in 64 bits: the coordinates are
 // 16-bit and a crossing point lies at most about 2^31 away (R saturates at the
@@ -87,20 +82,20 @@ WallLine slanted(long x1, long y1, long x2, long y2)
     if (angle == 90) return vertical(minNonNegative(static_cast<int>(x1), static_cast<int>(x2)), x1, y1, x2, y2);
     if (angle == 0) return horizontalAt(minNonNegative(static_cast<int>(y1), static_cast<int>(y2)), x1, x2, X1, Y1, X2, Y2);
 
-    const double a = static_cast<double>(radians(angle));
+    const DegreeTrig& a = degreeTrig(angle);
     const Extended ex = X1 + WALL_FRAME_SHIFT, ey = Y1 + WALL_FRAME_SHIFT;
     // Distances from (X1, Y1) back along the line to the two axes; the line
     // is anchored on the nearer one.  The comparison is made after R.
-    int Kx = roundSingle(ex / std::cos(a));
-    int Ky = roundSingle(ey / std::sin(a));
+    int Kx = roundSingle(ex / a.cos);
+    int Ky = roundSingle(ey / a.sin);
 
     WallLine w{};
     w.angle = angle;
     if (angle < 90 && Kx < Ky) {
         w.X = 0;
-        w.Y = (Y1 + WALL_FRAME_SHIFT) - roundSingle(ex * std::tan(a));
+        w.Y = (Y1 + WALL_FRAME_SHIFT) - roundSingle(ex * a.tan);
     } else {
-        w.X = (X1 + WALL_FRAME_SHIFT) - roundSingle(ey / std::tan(a));
+        w.X = (X1 + WALL_FRAME_SHIFT) - roundSingle(ey / a.tan);
         w.Y = 0;
     }
     // The rounded angle means the line need not pass exactly through
@@ -155,15 +150,15 @@ EndPointLine encodeEndPoint(int angle, long x, long y)
         e.start = x + WALL_FRAME_SHIFT;
         return e;
     }
-    const double b = static_cast<double>(radians(e.p));
+    const DegreeTrig& b = degreeTrig(e.p);
     const Extended ex = x + WALL_FRAME_SHIFT, ey = y + WALL_FRAME_SHIFT;
     // Unlike the wall's own anchor choice, these distances are compared
     // unrounded: the calculator data has always been made this way.
-    if (e.p < 90 && ex / std::cos(b) < ey / std::sin(b)) {
+    if (e.p < 90 && ex / b.cos < ey / b.sin) {
         e.fX = 0;
-        e.fY = (y + WALL_FRAME_SHIFT) - roundSingle(ex * std::tan(b));
+        e.fY = (y + WALL_FRAME_SHIFT) - roundSingle(ex * b.tan);
     } else {
-        e.fX = (x + WALL_FRAME_SHIFT) - roundSingle(ey / std::tan(b));
+        e.fX = (x + WALL_FRAME_SHIFT) - roundSingle(ey / b.tan);
         e.fY = 0;
     }
     e.start = distance(x + WALL_FRAME_SHIFT - e.fX, y + WALL_FRAME_SHIFT - e.fY);

@@ -9,9 +9,12 @@
 //
 // These are pure functions on numbers.  Their arithmetic is the one the game's
 // data was always made with: 80-bit intermediates, R(v) = round(float(v))
-// with halves upwards, PI = 3.141592654 and the library's atan2, sin, cos,
-// tan and sqrt on double arguments.  Changing the order of any step changes
-// exported numbers in the last unit.
+// with halves upwards, PI = 3.141592654, the library's atan2 and sqrt on
+// double arguments, and cos, sin and tan of the whole-degree angles from the
+// fixed table in degree_trig.h.  Changing the order of any step changes
+// exported numbers in the last unit.  The atan2 result only ever matters
+// rounded to whole degrees, far from where a last-bit difference between
+// maths libraries could move it (a test measures how far, for every wall).
 #pragma once
 
 #include "model/extended_precision.h"

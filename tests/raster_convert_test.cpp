@@ -1,4 +1,5 @@
-// Converting the palette raster to the window's 32-bit ARGB pixels.
+// Converting the palette raster to the window's 32-bit ARGB pixels and to
+// the canvas's RGBA bytes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -74,6 +75,30 @@ TEST(RasterConvert, RowsGoToTheStartOfTheBufferAndBadRangesAreRefused)
         EXPECT_FALSE(rasterRowsToRgba(out.data(), pitch, range.first, range.second)) << range.first;
     EXPECT_TRUE(rasterRowsToRgba(out.data(), pitch, 7, 7));  // no rows: nothing to do
     cleardevice();
+}
+
+// The canvas bytes are the same colours in memory order R, G, B, A, row after
+// row without gaps: a swapped channel or a row offset shows at the corners.
+TEST(RasterConvert, CanvasBytesAreTheSameColoursInRgbaOrder)
+{
+    cleardevice();
+    screenPixels[0][1] = LIGHTGREEN;
+    screenPixels[1][0] = 200;
+    screenPixels[SCREEN_H - 1][SCREEN_W - 1] = RED;
+    Rgb saved = palette[200];
+    palette[200] = {0x01, 0x02, 0x03};
+    std::vector<std::uint8_t> out(static_cast<size_t>(SCREEN_W) * SCREEN_H * 4, 0x77);
+    ASSERT_TRUE(rasterToRgbaBytes(out.data()));
+    palette[200] = saved;
+    auto at = [&](int x, int y) {
+        const std::uint8_t* p = &out[(static_cast<size_t>(y) * SCREEN_W + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0, 0xFF}));
+    EXPECT_EQ(at(1, 0), (std::vector<int>{0x55, 0xFF, 0x55, 0xFF}));
+    EXPECT_EQ(at(0, 1), (std::vector<int>{0x01, 0x02, 0x03, 0xFF}));
+    EXPECT_EQ(at(SCREEN_W - 1, SCREEN_H - 1), (std::vector<int>{0xAA, 0, 0, 0xFF}));
+    EXPECT_FALSE(rasterToRgbaBytes(nullptr));
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "export/appvar_export.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
-#include "tool/appvar_file.h"
-#include "tool/data_assembler.h"
 #include "tool/exit_codes.h"
 #include "tool/output_targets.h"
 #include "tool/project_input.h"
@@ -19,17 +18,12 @@ namespace qxl {
 
 namespace {
 
-// The AppVar bytes, from the data section of the source.  False, with every
-// reason reported, when a value does not fit or the text cannot be read.
-bool appVarData(const std::string& source, const std::string& path, DataImage* image)
+// What is wrong with the text's values, one message each: reported before the
+// source is written, as the source goes out all the same.
+void reportValueProblems(const AppVarRefusal& why, const std::string& path)
 {
-    std::string error;
-    if (!assembleDataSection(source, image, &error)) {
-        reportError("cannot read the export text back for " + path + ": " + error);
-        return false;
-    }
-    for (const FieldMisfit& m : image->misfits) reportError(path + " not written: " + describeMisfit(m));
-    return image->misfits.empty();
+    if (!why.unreadable.empty()) reportError("cannot read the export text back for " + path + ": " + why.unreadable);
+    for (const FieldMisfit& m : why.misfits) reportError(path + " not written: " + describeMisfit(m));
 }
 
 }  // namespace
@@ -61,18 +55,17 @@ int runExport(const ExportOptions& options)
     }
 
     const bool wantAppVar = !options.appVarPath.empty();
-    DataImage image;
-    bool appVarOk = wantAppVar && appVarData(source, options.appVarPath, &image);
+    std::string file;
+    AppVarRefusal why8xv;
+    bool appVarOk = wantAppVar && appVarFromExport(source, options.archived, &file, &why8xv);
+    if (wantAppVar && !appVarOk) reportValueProblems(why8xv, options.appVarPath);
     // The source is written even when the AppVar is refused: the text is the
     // export's, and what an assembler makes of a value that does not fit is
     // up to it.
     if (!writeOutput(options.z80Path, source, options.force)) return EXIT_REFUSED;
     if (!wantAppVar) return EXIT_DONE;
-    if (!appVarOk) return EXIT_REFUSED;
-
-    std::string file;
-    if (!buildAppVarFile(image.bytes, options.archived, &file, &error)) {
-        reportError(options.appVarPath + " not written: " + error);
+    if (!appVarOk) {
+        if (!why8xv.tooLong.empty()) reportError(options.appVarPath + " not written: " + why8xv.tooLong);
         return EXIT_REFUSED;
     }
     return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;

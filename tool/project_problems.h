@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "export/data_assembler.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
-#include "tool/data_assembler.h"
 
 namespace qxl {
 

@@ -1,4 +1,4 @@
-// Palette raster to 32-bit window pixels.
+// Palette raster to 32-bit window pixels and canvas bytes.
 #include "toolkit/raster_convert.h"
 
 #include <cstddef>
@@ -57,6 +57,23 @@ bool rasterRowsToRgba(std::uint32_t* out, int pitchPixels, int first, int end)
 bool rasterToRgba(std::uint32_t* out, int pitchPixels)
 {
     return rasterRowsToRgba(out, pitchPixels, 0, SCREEN_H);
+}
+
+bool rasterToRgbaBytes(std::uint8_t* out)
+{
+    if (out == nullptr) return false;
+    std::uint8_t rgba[256][4];
+    for (int i = 0; i < 256; i++) {
+        rgba[i][0] = palette[i].r;
+        rgba[i][1] = palette[i].g;
+        rgba[i][2] = palette[i].b;
+        rgba[i][3] = 0xFF;
+    }
+    for (int y = 0; y < SCREEN_H; y++) {
+        std::uint8_t* row = out + static_cast<std::ptrdiff_t>(y) * SCREEN_W * 4;
+        for (int x = 0; x < SCREEN_W; x++) std::memcpy(row + 4 * x, rgba[screenPixels[y][x]], 4);
+    }
+    return true;
 }
 
 }  // namespace qxl

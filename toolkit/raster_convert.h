@@ -1,4 +1,5 @@
-// Turning the 8-bit palette raster into 32-bit pixels for a window surface.
+// Turning the 8-bit palette raster into 32-bit pixels for a window surface
+// or a browser canvas.
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,11 @@ void paletteToArgb(std::uint32_t argb[256]);
 // Raster row y (0 <= y < SCREEN_H, unchecked) through the table `argb`
 // (from paletteToArgb) into the SCREEN_W pixels at `out`.
 void rasterRowToArgb(int y, std::uint32_t* out, const std::uint32_t argb[256]);
+
+// Writes the whole raster to `out` as R, G, B, A bytes per pixel (A always
+// 0xFF), rows top to bottom without padding: the layout of a canvas's
+// ImageData.  `out` must hold SCREEN_W * SCREEN_H * 4 bytes; returns false
+// and writes nothing when it is null.  Reads the palette on every call.
+bool rasterToRgbaBytes(std::uint8_t* out);
 
 }  // namespace qxl

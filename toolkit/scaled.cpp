@@ -2,20 +2,15 @@
 // and lines are rasterised in units before they are enlarged.
 #include "toolkit/scaled.h"
 
-#include <cfloat>
 #include <climits>
 #include <cstdint>
 
 #include "toolkit/graphics.h"
+#include "toolkit/x87_quotient.h"
 
 namespace qxl {
 
 namespace {
-
-// A line's unit offsets are the calculator data's own: quotients formed in
-// the x87 80-bit format.  The course model stops the build elsewhere too, but
-// the toolkit must not lean on it.
-static_assert(LDBL_MANT_DIG == 64, "line offsets need long double to be the x87 80-bit format");
 
 // Callers pass 16-bit slots and sums of a few of them, far inside this limit.
 // Clamping to it keeps every difference and product below 64 bits whatever a
@@ -116,12 +111,10 @@ int roundHalfUp(float f)
 }
 
 // round(num / den) with the quotient formed in extended precision and then
-// narrowed to single precision, as the course data was made.  |num| < 2^62
-// and den != 0, so the 64-bit mantissa holds num exactly.
+// narrowed to single precision, as the course data was made (den != 0).
 int roundedQuotient(std::int64_t num, std::int64_t den)
 {
-    long double q = static_cast<long double>(num) / static_cast<long double>(den);
-    return roundHalfUp(static_cast<float>(q));
+    return roundHalfUp(x87QuotientAsFloat(num, den));
 }
 
 // Below this |num|, narrowing num / den to single precision cannot move it

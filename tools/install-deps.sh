@@ -9,7 +9,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-z80 libz80ex-dev desktop-file-utils groff-base gettext
   xvfb xauth xdotool x11-xkb-utils imagemagick python3-xlib procps shared-mime-info
+  emscripten chromium python3
 )
+# Node.js and npm run the browser tests and emscripten's tools.  Debian's
+# packages only where no Node.js is installed: one from elsewhere (such as
+# NodeSource's, which brings its own npm) conflicts with Debian's npm.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

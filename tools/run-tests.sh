@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer,
-# both with warnings as errors.  Fails when any test fails.
+# Installs what is missing, builds the editor for the web browser, then builds
+# and runs the whole test suite twice: once plain (with the browser tests of
+# the web build) and once under AddressSanitizer and UndefinedBehaviorSanitizer,
+# all with warnings as errors.  Fails when any test fails.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"  # JOBS=N limits the parallel builds and tests
 bash "$src/tools/install-deps.sh"
+source "$src/tools/web-build.bash"
 
 run_suite() {
   local dir="$1"; shift
@@ -14,8 +16,11 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j"$jobs")
 }
 
-echo "== plain build (g++) =="
-run_suite "$src/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== web build (emscripten) =="
+build_web "$src" "$src/build-web"
+
+echo "== plain build (g++), with the browser tests =="
+run_suite "$src/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQXL_WEB_BUILD="$src/build-web"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer (clang) =="
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "export/appvar_file.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
-#include "tool/appvar_file.h"
 #include "tool/tests/support/appvar_reader.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"

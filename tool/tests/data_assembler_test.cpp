@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "export/data_assembler.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/course_builder.h"
-#include "tool/data_assembler.h"
 #include "tool/tests/support/test_project.h"
 
 namespace qxl {

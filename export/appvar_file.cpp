@@ -1,5 +1,5 @@
 // Writes the .8xv layout byte by byte; every number in it is little-endian.
-#include "tool/appvar_file.h"
+#include "export/appvar_file.h"
 
 #include <cstring>
 

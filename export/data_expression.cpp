@@ -1,7 +1,7 @@
 // A recursive-descent evaluator for the data lines' operands.
-#include "tool/data_expression.h"
+#include "export/data_expression.h"
 
-#include "tool/ascii.h"
+#include "export/ascii.h"
 
 namespace qxl {
 

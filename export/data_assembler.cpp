@@ -1,13 +1,13 @@
 // The two passes over the export's data lines: the first places every label,
 // the second evaluates every value, keeps track of which course, record and
 // field each value belongs to, and notes the values that do not fit.
-#include "tool/data_assembler.h"
+#include "export/data_assembler.h"
 
 #include <string_view>
 
-#include "tool/ascii.h"
-#include "tool/data_expression.h"
-#include "tool/record_fields.h"
+#include "export/ascii.h"
+#include "export/data_expression.h"
+#include "export/record_fields.h"
 
 namespace qxl {
 

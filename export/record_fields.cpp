@@ -1,6 +1,6 @@
 // The field layout of the calculator's course records, by record type, as
 // the game reads them.  Only used to name fields in messages.
-#include "tool/record_fields.h"
+#include "export/record_fields.h"
 
 #include <iterator>
 

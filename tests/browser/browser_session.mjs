@@ -1,0 +1,167 @@
+// Debian's chromium, headless, driven by puppeteer-core, with the helpers the
+// browser tests share: reading the editor's screen off its canvas, keys, and
+// waiting for downloads.
+import {execFileSync} from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const CHROMIUM = "/usr/bin/chromium";
+
+// A browser with a fresh profile of its own; `profile` survives reloads of
+// its pages (that is where IndexedDB keeps the editor's files).
+export async function startBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-chromium-"));
+  const args = [
+    "--headless",
+    "--disable-gpu",
+    "--no-first-run",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium's sandbox refuses to run as root.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args,
+    defaultViewport: {width: 1400, height: 900},
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, {recursive: true, force: true});
+    },
+  };
+}
+
+// The editor's screen positions at its 1024x768 raster (MaxY 766), as the
+// window tests use them.
+export const AT = {
+  MENU_BAR_Y: 388,
+  TITLE_Y: 413,
+  PROMPT_Y: 428,
+  SECOND_Y: 438,
+  HEADER_X: 516,
+  LIST_X: 519,
+  LIST_Y: 403,
+  LIST_CELLS: 62,
+};
+export const TXT_MENU_BAR = "Nytt element      Inställningar/Ändra      Spara/Ladda";
+
+// The page of one test run, with the screen reader of the native build
+// (screen_text) to decode the canvas.
+export class EditorPage {
+  constructor(page, screenText, scratch) {
+    this.page = page;
+    this.screenText = screenText;
+    this.scratch = scratch;
+    this.errors = [];
+    page.on("pageerror", (e) => this.errors.push(e.message));
+  }
+
+  // Loads the site and waits until the editor waits for its first key.
+  async open(url) {
+    await this.page.goto(url);
+    await this.page.waitForFunction(() => window.qxlPage?.storageReady && window.Module?.qxlInput, {timeout: 10000});
+    await this.page.focus("#screen");
+  }
+
+  // The canvas's pixels as a PPM, exactly the raster the editor drew.
+  async capture(file) {
+    const rgba = await this.page.evaluate(() => {
+      const c = document.getElementById("screen");
+      const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+      let s = "";
+      for (let i = 0; i < data.length; i += 4) s += String.fromCharCode(data[i], data[i + 1], data[i + 2]);
+      return btoa(s);
+    });
+    const rgb = Buffer.from(rgba, "base64");
+    fs.writeFileSync(file, Buffer.concat([Buffer.from("P6\n1024 768\n255\n"), rgb]));
+  }
+
+  async textAt(x, y, cells) {
+    const shot = path.join(this.scratch, "shot.ppm");
+    await this.capture(shot);
+    return execFileSync(this.screenText, [shot, String(x), String(y), String(cells)], {encoding: "utf8"})
+      .replace(/\n$/, "");
+  }
+
+  // Polls the screen until it shows `text` at (x, y).
+  async waitText(x, y, text, seconds = 10) {
+    const cells = [...text].length;
+    const deadline = Date.now() + seconds * 1000;
+    let got = "";
+    for (;;) {
+      got = await this.textAt(x, y, cells);
+      if (got === text) return;
+      if (Date.now() > deadline) throw new Error(`at (${x}, ${y}) the canvas shows "${got}", not "${text}"`);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+
+  async keys(...names) {
+    for (const k of names) await this.page.keyboard.press(k);
+  }
+
+  async type(text) {
+    await this.page.keyboard.type(text);
+  }
+
+  // From the menu bar: opens menu `menu` (1..3) and chooses its item-th item.
+  async choose(menu, item) {
+    for (let i = 1; i < menu; i++) await this.keys("ArrowRight");
+    await this.keys("Enter");
+    for (let i = 1; i < item; i++) await this.keys("ArrowDown");
+    await this.keys("Enter");
+  }
+
+  async enterSize(width, height) {
+    await this.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+    await this.type(String(width));
+    await this.keys("Enter");
+    await this.type(String(height));
+    await this.keys("Enter");
+    await this.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
+  }
+
+  // Waits until the element list shows exactly `lines` from the top.
+  async expectList(lines) {
+    for (let n = 0; n <= lines.length; n++) {
+      const y = AT.LIST_Y + 10 * n;
+      const want = n < lines.length ? lines[n] : "";
+      if (want) await this.waitText(AT.LIST_X, y, want);
+      const got = await this.textAt(AT.LIST_X, y, AT.LIST_CELLS);
+      if (got !== want) throw new Error(`list line ${n + 1} reads "${got}", want "${want}"`);
+    }
+  }
+
+  async pageState() {
+    return this.page.evaluate(() => ({...window.qxlPage}));
+  }
+
+  async status() {
+    return this.page.$eval("#status", (e) => e.textContent);
+  }
+}
+
+// Lets the page download into `dir`.
+export async function allowDownloads(page, dir) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: dir});
+}
+
+// Waits for a finished download of `name` in `dir` and returns its bytes.
+export async function waitDownload(dir, name, seconds = 10) {
+  const file = path.join(dir, name);
+  const deadline = Date.now() + seconds * 1000;
+  while (!fs.existsSync(file) || fs.existsSync(file + ".crdownload")) {
+    if (Date.now() > deadline) throw new Error(`no download of ${name} in ${dir}: ${fs.readdirSync(dir).join(", ")}`);
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  return fs.readFileSync(file);
+}

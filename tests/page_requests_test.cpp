@@ -1,0 +1,225 @@
+// The web page's buttons as the editor serves them: an uploaded project goes
+// through the load checks and messages, downloads are the editor's own bytes,
+// and nothing is served outside the menu bar.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "editor/layout.h"
+#include "editor/page_requests.h"
+#include "editor/texts.h"
+#include "editor/translation.h"
+#include "editor/unsaved_work.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
+#include "model/project_file.h"
+#include "tests/support/course_snapshot.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "tests/support/small_project.h"
+#include "toolkit/cp437.h"
+#include "toolkit/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace qxl {
+
+namespace {
+
+constexpr int PROMPT_CELLS = 60;
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class PageRequestsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetEditor();
+        char tmpl[] = "/tmp/qxl-page-requests-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        previous = fs::current_path();
+        fs::current_path(dir);
+        // Uploads arrive outside the working directory, so that one never
+        // replaces a project kept there.
+        fs::create_directory(dir / "upload");
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(pendingKeys(), 0u);
+        setAtMenuBar(false);
+        project().clear();
+        fs::current_path(previous);
+        fs::remove_all(dir);
+    }
+    // A one-course project with a hole, current, as if just saved.
+    void makeProject()
+    {
+        makeCourse(150, 80, 1);
+        addRecord(ID_HOLE, {0, 0, 0, 40, 30});
+        markSaved(project(), "", serializeProject(project()));
+    }
+    fs::path dir, previous;
+};
+
+TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
+{
+    makeProject();
+    EXPECT_FALSE(pageRequestsWelcome());
+    setAtMenuBar(true);
+    EXPECT_TRUE(pageRequestsWelcome());
+    bool welcomeInside = true;
+    // The project download asks for a name: a wait inside the request.
+    pushStages({"", "a" + K_ENTER}, [&](int) { welcomeInside = pageRequestsWelcome(); });
+    servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    EXPECT_FALSE(welcomeInside);
+    EXPECT_TRUE(pageRequestsWelcome());
+}
+
+TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
+{
+    makeProject();
+    Project two;
+    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}, {{ID_BASE, 0, 0, 0, 0, 0, 0, 0}}}, &two);
+    std::string bytes = serializeProject(two);
+    writeFile(dir / "upload" / "TWO.QXL", bytes);
+
+    PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.status, "");
+    EXPECT_EQ(serializeProject(project()), bytes);
+    EXPECT_EQ(session().course, 1);
+    EXPECT_STREQ(session().filename, "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_FALSE(hasUnsavedChanges(project())) << "the uploaded file is the saved state";
+    const char* bar = "Nytt element      Inställningar/Ändra      Spara/Ladda";
+    EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(bar).size())), bar)
+        << "repainted as after a command";
+    EXPECT_FALSE(fs::exists("TWO.QXL")) << "nothing is written to the working directory";
+}
+
+// Each refusal shows the load command's own message, waits for a key, and
+// leaves the project as it was.
+TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"DAMAGED.QXL", std::string("\0\0\0", 3), tr(TXT_DAMAGED_FILE)},
+        {"VERSION.QXL", std::string("\x01\0\0", 3), tr(TXT_BAD_VERSION)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeProject();
+        std::string before = serializeProject(project());
+        writeFile(dir / "upload" / c.name, c.bytes);
+        std::string shown;
+        pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        EXPECT_EQ(shown, c.message);
+        EXPECT_EQ(serializeProject(project()), before);
+        EXPECT_EQ(reply.name, "");
+        EXPECT_STREQ(session().filename, "");
+        project().clear();
+    }
+}
+
+// Unsaved changes are only given up on the load command's own question.
+TEST_F(PageRequestsTest, AnUploadOverUnsavedWorkAsksFirst)
+{
+    makeProject();
+    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
+    std::string before = serializeProject(project());
+    writeFile(dir / "upload" / "OTHER.QXL", std::string("\0", 1) + before.substr(1));
+    std::string asked;
+    pushStages({"", "n"}, [&](int) { asked = screenText(TITLE_X, titleY(), PROMPT_CELLS); });
+    servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
+    EXPECT_EQ(asked, tr(TXT_LOAD_UNSAVED));
+    EXPECT_EQ(serializeProject(project()), before);
+    EXPECT_TRUE(hasUnsavedChanges(project()));
+}
+
+TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
+{
+    makeProject();
+    std::string before = serializeProject(project());
+    for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
+        writeFile(dir / "upload" / name, before);
+        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / name).string());
+        EXPECT_NE(reply.status, "") << name;
+        EXPECT_EQ(serializeProject(project()), before) << name;
+    }
+}
+
+TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor)
+{
+    makeProject();
+    pushKeys("demo" + K_ENTER);
+    PageReply asked = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    EXPECT_EQ(asked.name, "DEMO.QXL");
+    EXPECT_EQ(asked.bytes, serializeProject(project()));
+    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
+
+    PageReply again = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
+}
+
+TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
+{
+    buildSmallProject(project());
+    pushKeys(" ");  // the "exported" message
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadExport, "");
+    EXPECT_EQ(reply.name, EXPORT_FILE);
+    EXPECT_TRUE(reply.bytes == expectedSmallExport());
+}
+
+TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
+{
+    makeProject();  // one course of 18
+    for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
+        std::string shown;
+        pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+        PageReply reply = servePageRequest(session(), project(), r, "");
+        EXPECT_EQ(shown, tr(TXT_EXPORT_MISSING_COURSES));
+        EXPECT_EQ(reply.name, "");
+        EXPECT_FALSE(fs::exists(EXPORT_FILE));
+    }
+}
+
+TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
+{
+    buildSmallProject(project());
+    // The small project's course 4 holds two values too big for their bytes;
+    // here they fit.
+    findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
+    findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
+    pushKeys(" ");
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
+    EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
+    EXPECT_NE(reply.bytes.find("QXLEVEL"), std::string::npos);
+}
+
+TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
+{
+    buildSmallProject(project());  // course 4: a side wall of 300 and 25.6 % rolling energy
+    pushKeys(" ");
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    EXPECT_EQ(reply.name, "");
+    EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
+    EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
+}
+
+}  // namespace
+
+}  // namespace qxl
