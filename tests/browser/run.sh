@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests of the web build: puppeteer-core installed from the lock
-# file when it is missing or out of date, then editor.test.mjs in Debian's
-# headless chromium.
+# file when it is missing or out of date, then editor.test.mjs and
+# pointer.test.mjs in Debian's headless chromium.
 #   run.sh SITE_DIR QXLTOOL SCREEN_TEXT
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -18,4 +18,9 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$here/package-lock.json" "$stamp"
 fi
-exec node "$here/editor.test.mjs" "$@"
+# Both files run even when the first fails, so one run shows every failure.
+status=0
+for t in editor pointer; do
+  node "$here/$t.test.mjs" "$@" || status=1
+done
+exit "$status"

@@ -1,0 +1,140 @@
+// The pointer in a real browser: a start plate, a hole and a wall placed by
+// clicks on the page's canvas, the project saved, and its download holding
+// exactly the records of the clicked course units.  The window is wider than
+// the raster so that the canvas is enlarged by CSS, as a person sees it:
+// a click only lands on the right unit when the page maps it back.
+//
+//   node pointer.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {after, before, test} from "node:test";
+
+import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
+import {serveSite} from "./site_server.mjs";
+
+const [siteDir, qxltool, screenText] = process.argv.slice(2);
+if (!siteDir || !qxltool || !screenText) {
+  console.error("usage: node pointer.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT");
+  process.exit(2);
+}
+
+const RASTER_W = 1024, RASTER_H = 768;
+// A 100 x 70 course is shown at zoom 4, unit (0, 0) with its top-left pixel
+// here; unit (x, y) has it at (ORIGIN_X + 4 x, ORIGIN_Y - 4 y).
+const ZOOM = 4, ORIGIN_X = 311, ORIGIN_Y = 331;
+
+const PLATE = {x: 30, y: 20}, HOLE = {x: 70, y: 50};
+const WALL = [{x: 20, y: 10}, {x: 80, y: 60}];
+
+let session, site, editor, scratch, downloads;
+
+before(async () => {
+  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-pointer-test-"));
+  downloads = path.join(scratch, "downloads");
+  fs.mkdirSync(downloads);
+  site = await serveSite(siteDir);
+  session = await startBrowser();
+  const page = await session.browser.newPage();
+  await page.setViewport({width: 2300, height: 1800});
+  await allowDownloads(page, downloads);
+  editor = new EditorPage(page, screenText, scratch);
+});
+
+after(async () => {
+  await session?.close();
+  await site?.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+});
+
+// The page position of the middle of raster pixel (rx, ry): through the
+// canvas's place on the page and its CSS size against the raster.
+async function pagePoint(rx, ry) {
+  const r = await editor.page.$eval("#screen", (c) => {
+    const b = c.getBoundingClientRect();
+    return {left: b.left, top: b.top, width: b.width, height: b.height};
+  });
+  return {x: r.left + (rx + 0.5) * r.width / RASTER_W, y: r.top + (ry + 0.5) * r.height / RASTER_H};
+}
+
+// The middle pixel of course unit (x, y).
+function unitPixel({x, y}) {
+  return [ORIGIN_X + ZOOM * x + ZOOM / 2, ORIGIN_Y - ZOOM * y + ZOOM / 2];
+}
+
+// Moves over the unit first, so that the point follows the pointer there,
+// then clicks it.
+async function clickUnit(unit) {
+  const p = await pagePoint(...unitPixel(unit));
+  await editor.page.mouse.move(p.x - 20, p.y - 20);
+  await editor.page.mouse.move(p.x, p.y, {steps: 4});
+  await editor.page.mouse.click(p.x, p.y);
+}
+
+function record(slots, last) {
+  const b = Buffer.alloc(20);
+  slots.forEach((v, i) => b.writeInt16LE(v, 2 * i));
+  b.writeUInt32LE(last ? 0 : 1, 16);
+  return b;
+}
+
+test("the canvas is enlarged by CSS, so page and raster pixels differ", async () => {
+  await editor.open(site.url);
+  const width = await editor.page.$eval("#screen", (c) => c.getBoundingClientRect().width);
+  assert.ok(width >= 2 * RASTER_W, `the canvas is ${width} page pixels wide`);
+});
+
+test("a start plate, a hole and a wall are placed with clicks", async () => {
+  await editor.enterSize(100, 70);
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 1  (Förstoring: 4x)");
+
+  await editor.choose(1, 1);
+  await editor.waitText(30, AT.PROMPT_Y, "Riktning:  Piltangenterna, ENTER");
+  await clickUnit(PLATE);  // a click anywhere confirms the direction
+  await editor.waitText(30, AT.PROMPT_Y, "Placering:  Piltangenterna, ENTER");
+  await clickUnit(PLATE);
+  await editor.waitText(30, AT.PROMPT_Y, "Övre/högra sidan: +/-, ENTER");
+  await clickUnit(PLATE);
+  await editor.waitText(30, AT.PROMPT_Y, "Undre/vänstra sidan: +/-, ENTER");
+  await clickUnit(PLATE);
+
+  await editor.choose(1, 1);
+  await editor.waitText(20, AT.TITLE_Y, "Hål");
+  await clickUnit(HOLE);
+
+  await editor.choose(1, 1);
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (1):  Piltangenterna, ENTER");
+  await clickUnit(WALL[0]);
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (2):  Piltangenterna, ENTER");
+  await clickUnit(WALL[1]);
+
+  await editor.expectList([
+    "Banstorlek (x: 100, y: 70)",
+    `Startplatta (0°, x: ${PLATE.x}, y: ${PLATE.y}, sida 1: 10, sida 2: 10)`,
+    `Hål (x: ${HOLE.x}, y: ${HOLE.y})`,
+    `Vägg (x1: ${WALL[0].x}, y1: ${WALL[0].y}; x2: ${WALL[1].x}, y2 ${WALL[1].y})`,
+  ]);
+});
+
+test("the saved project holds the clicked units", async () => {
+  await editor.choose(3, 2);
+  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
+  await editor.type("pointer");
+  await editor.keys("Enter");
+  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await editor.keys(" ");
+
+  await editor.page.click("#download-project");
+  await editor.page.focus("#screen");
+  const saved = await waitDownload(downloads, "POINTER.QXL");
+  const want = Buffer.concat([
+    Buffer.from([0]),
+    record([0, 100 - 94, 70 - 62]),
+    record([1, 0, PLATE.x, PLATE.y, 0, 0, 10, 10]),
+    record([2, 0, 0, 0, HOLE.x, HOLE.y]),
+    record([3, WALL[0].x, WALL[0].y, WALL[1].x, WALL[1].y, 0, 0], true),
+  ]);
+  assert.equal(saved.toString("hex"), want.toString("hex"));
+  assert.deepEqual(editor.errors, []);
+});
