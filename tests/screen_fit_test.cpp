@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,18 +18,24 @@
 
 #include "editor/command_handler.h"
 #include "editor/command_line.h"
+#include "editor/help_keys.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/menu_table.h"
+#include "editor/recovery_offer.h"
 #include "editor/texts.h"
+#include "editor/start_project.h"
 #include "editor/translation.h"
+#include "editor/unsaved_work.h"
 #include "editor/yes_no_keys.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project.h"
+#include "model/project_file.h"
+#include "model/recovery_record.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -44,10 +51,12 @@ namespace fs = std::filesystem;
 
 const char* const LOCALE_DIR = QXL_BINARY_DIR "/share/locale";
 
-// A text the screen should show, with its top-left corner.
+// A text the screen should show, with its top-left corner.  `edge` is the
+// right edge of its panel when that is not the one x lies in (0).
 struct Shown {
     int x, y;
     std::string text;
+    int edge = 0;
 };
 
 std::string text(Msgid m)
@@ -106,7 +115,7 @@ void expectTexts(const std::string& where, const std::vector<Shown>& texts)
         const int width = textWidth(s.text.c_str());
         EXPECT_EQ(screenText(s.x, s.y, width / FONT_W), s.text)
             << where << ": the screen does not show this text at (" << s.x << ", " << s.y << ")";
-        EXPECT_LE(s.x + width, panelEdge(s.x))
+        EXPECT_LE(s.x + width, s.edge != 0 ? s.edge : panelEdge(s.x))
             << where << ": \"" << s.text << "\" at (" << s.x << ", " << s.y << ") runs out of its panel";
     }
 }
@@ -203,6 +212,12 @@ Shown prompt(std::string t) { return {PROMPT_X, promptY(), std::move(t)}; }
 Shown second(std::string t) { return {SECOND_X, secondY(), std::move(t)}; }
 Shown message(std::string t) { return {MESSAGE_X, secondY(), std::move(t)}; }
 Shown valueLine(std::string t) { return {VALUE_X, valueY(), std::move(t)}; }
+// The range a number field takes, shown right of the refused field `field`
+// after two blank cells.
+Shown range(const Shown& field, int lo, int hi)
+{
+    return {field.x + FONT_W * (static_cast<int>(field.text.size()) + 2), field.y, format(TXT_NUMBER_RANGE, lo, hi)};
+}
 
 TEST_P(ScreenFit, EveryMenuOpen)
 {
@@ -238,20 +253,23 @@ TEST_P(ScreenFit, EveryPlacingStep)
 {
     makeCourse(200, 100);
     const std::string toggle = text(TXT_WALL_TOGGLE);
+    // New elements start in the course's middle, a wall where the last ended.
+    const Shown middle = valueLine(format(TXT_VALUE_POINT, 100, 50));
+    const Shown wallStart = valueLine(format(TXT_VALUE_POINT, session().nextWallX, session().nextWallY));
     walk("start plate", CMD_STARTPLATE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
-         {{title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_DIRECTION))},
-          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_PLACEMENT))},
-          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_1))},
-          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_2))}});
-    walk("hole", CMD_HOLE, {"", K_ENTER}, {{title(text(TXT_TITLE_HOLE)), prompt(text(TXT_PLACEMENT))}});
+         {{title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_DIRECTION)), valueLine(format(TXT_VALUE_DIRECTION, 0))},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_PLACEMENT)), middle},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_1)), valueLine(format(TXT_VALUE_SIDE_1, 10))},
+          {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_2)), valueLine(format(TXT_VALUE_SIDE_2, 10))}});
+    walk("hole", CMD_HOLE, {"", K_ENTER}, {{title(text(TXT_TITLE_HOLE)), prompt(text(TXT_PLACEMENT)), middle}});
     walk("wall", CMD_WALL, {"", K_ENTER, K_ENTER},
-         {{title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_1)), second(toggle)},
-          {title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_2)), second(toggle)}});
+         {{title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_1)), second(toggle), wallStart},
+          {title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_2)), second(toggle), wallStart}});
     walk("slope", CMD_SLOPE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
-         {{title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_FIXPOINT))},
-          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_LENGTH))},
-          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_WIDTH))},
-          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_HEIGHT))}});
+         {{title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_FIXPOINT)), middle},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_LENGTH)), valueLine(format(TXT_VALUE_LENGTH, 0))},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_WIDTH)), valueLine(format(TXT_VALUE_WIDTH, 0))},
+          {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_HEIGHT)), valueLine(format(TXT_VALUE_HEIGHT, 0))}});
 }
 
 TEST_P(ScreenFit, CourseSettingsAndTheSizeDialog)
@@ -280,6 +298,120 @@ TEST_P(ScreenFit, TheQuitQuestion)
 {
     makeCourse(200, 100);
     walk("quit", CMD_QUIT, {"", "n"}, {{prompt(text(TXT_QUIT))}});
+}
+
+TEST_P(ScreenFit, TheQuestionsThatGuardUnsavedWork)
+{
+    makeCourse(200, 100);
+    markSaved(project(), "DEMO.QXL");
+    addRecord(ID_HOLE, {0, 0, 0, 50, 50});
+    afterCommand(project());
+    ASSERT_TRUE(hasUnsavedChanges(project()));
+    walk("quit, unsaved", CMD_QUIT, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
+    walk("load, unsaved", CMD_LOAD, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
+}
+
+TEST_P(ScreenFit, GoingToAndCopyingACourse)
+{
+    makeCourse(200, 100, 2);
+    makeCourse(200, 100, 1);
+    const Shown number = prompt(format(TXT_GOTO_NUMBER, 1, 2));
+    walk("go to course", CMD_GOTO_COURSE, {"", "9" + K_ENTER, K_ESC},
+         {{title(text(TXT_GOTO_TITLE)), number}, {title(text(TXT_GOTO_TITLE)), range(number, 1, 2)}});
+    walk("copy over course 2", CMD_COPY_COURSE, {"", "n"}, {{prompt(format(TXT_COPY_OVERWRITE, 2))}});
+}
+
+// The help screen covers the whole raster, so its panel is the screen; a
+// key must end before the column of what it does.
+TEST_P(ScreenFit, TheHelpScreen)
+{
+    // The help screen's layout: a title, then lines on a 14-pixel pitch with
+    // 6 more above each heading after the first, keys indented one cell.
+    const int x = 20, whatX = x + FONT_W * 29;
+    std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
+    int y = 44;
+    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++, y += 14) {
+        const HelpLine& line = HELP_LINES[i];
+        if (line.key == nullptr) {
+            if (i > 0) y += 6;
+            shown.push_back({x, y, text(line.what), MaxX});
+        } else {
+            shown.push_back({x + FONT_W, y, text(*line.key), whatX - FONT_W});
+            shown.push_back({whatX, y, text(line.what), MaxX});
+        }
+    }
+    shown.push_back({x, y + 14, text(TXT_PRESS_KEY), MaxX});
+    ASSERT_LE(y + 14 + FONT_H, MaxY) << "the help screen runs off the bottom";
+    int stops = 0;
+    pushStages({"", " "}, [&](int i) {
+        if (i == 0) expectTexts("help screen", shown), stops++;
+    });
+    handleMenu(session(), project(), CMD_HELP, nullptr);
+    EXPECT_EQ(stops, 1);
+}
+
+// The recovery question and the damaged file's message are shown on the
+// blank screen before course 1 exists, so their panel is the whole screen
+// width, not the prompt area's half.
+TEST_P(ScreenFit, TheRecoveryQuestions)
+{
+    startUnsavedWork();
+    ASSERT_TRUE(recoveryStore().isOpen());
+    const std::string where = recoveryStore().directory();
+    Project work;
+    work.setCourse(1, copyList(makeCourse(200, 100)));
+    RecoveryRecord record;
+    record.writtenAt = 1790000000;
+    record.projectBytes = serializeProject(work);
+    std::ofstream(where + "/ENDED.qxr", std::ios::binary) << encodeRecovery(record);
+    std::time_t t = static_cast<std::time_t>(record.writtenAt);
+    std::tm local {};
+    char when[64] = "";
+    ASSERT_NE(localtime_r(&t, &local), nullptr);
+    std::strftime(when, sizeof when, TXT_RECOVER_TIME, &local);
+    const std::string question = format(TXT_RECOVER, when);
+    int stops = 0;
+    pushStages({"", "n"}, [&](int i) {
+        if (i == 0) expectTexts("recovery question", {{TITLE_X, titleY(), question, MaxX}}), stops++;
+    });
+    EXPECT_FALSE(offerRecovery(session(), project()));
+
+    std::ofstream(where + "/BROKEN.qxr", std::ios::binary) << "not a recovery file";
+    pushStages({"", " "}, [&](int i) {
+        if (i == 0) expectTexts("damaged recovery", {{MESSAGE_X, secondY(), text(TXT_RECOVER_DAMAGED), MaxX}}), stops++;
+    });
+    EXPECT_FALSE(offerRecovery(session(), project()));
+    EXPECT_EQ(stops, 2);
+    endUnsavedWork();
+}
+
+// A project named at start that is not there: the message is on the start
+// screen's message line.
+TEST_P(ScreenFit, TheStartFileMessage)
+{
+    const std::string missing = format(TXT_START_NO_FILE, "NOPE.QXL");
+    int stops = 0;
+    pushStages({"", " "}, [&](int i) {
+        if (i == 0) expectTexts("start file missing", {message(missing)}), stops++;
+    });
+    EXPECT_FALSE(openProjectAtStart(session(), project(), "NOPE.QXL"));
+    EXPECT_EQ(stops, 1);
+}
+
+// A list longer than its window marks the entries out of sight, with room
+// for three-digit counts.
+TEST_P(ScreenFit, TheListScrollMarkers)
+{
+    makeCourse(200, 100);
+    for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
+    int first = 150;
+    drawBasic(session(), session().pBas, 150, &first);
+    ASSERT_GT(first, 0);
+    std::vector<Shown> shown = {{listLineX(), listLineY(0), format(TXT_LIST_MORE_ABOVE, first)}};
+    expectTexts("list scrolled, top", shown);
+    expectNoInkOutsidePanels("list scrolled");
+    for (const Msgid& m : {TXT_LIST_MORE_ABOVE, TXT_LIST_MORE_BELOW})
+        EXPECT_LE(listLineX() + textWidth(format(m, 300).c_str()), MaxX) << m.id;
 }
 
 TEST_P(ScreenFit, EveryLoadMessage)
