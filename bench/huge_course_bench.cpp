@@ -10,6 +10,7 @@
 #include <string>
 
 #include "export/export_check.h"
+#include "bench/slot_records.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/records.h"
@@ -23,16 +24,6 @@ namespace {
 
 constexpr int COURSE_DX = 400, COURSE_DY = 240;  // a 494 x 302 course
 
-element* append(element* last, std::int16_t id, std::initializer_list<int> slots)
-{
-    element* e = newElement();
-    e->id = id;
-    int i = 0;
-    for (int v : slots) e->coords[i++] = static_cast<std::int16_t>(v);
-    last->pNext = e;
-    return e;
-}
-
 // Course 1: base, start plate, hole, `walls` walls, then the slope.  The
 // walls come from a fixed pseudo-random sequence; every third lies in the
 // slope, one in a hundred has exactly one end on it, and about one end in
@@ -43,8 +34,8 @@ void buildHugeProject(Project& project, int walls)
     element* base = newElement();
     baseExtraWidth(*base) = COURSE_DX;
     baseExtraHeight(*base) = COURSE_DY;
-    element* last = append(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
+    element* last = appendSlots(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
+    last = appendSlots(last, ID_HOLE, {0, 0, 0, 480, 290});
     std::uint32_t seed = 4711;
     auto next = [&seed](int range) {
         seed = seed * 1664525u + 1013904223u;
@@ -56,15 +47,15 @@ void buildHugeProject(Project& project, int walls)
         int x1 = x0 + next(xs + 1), y1 = y0 + next(ys + 1);
         int x2 = x0 + next(xs + 1), y2 = y0 + next(ys + 1);
         if (w % 100 == 50) x2 = 10;  // end 2 off the slope
-        last = append(last, ID_WALL, {x1, y1, x2, y2, next(4) == 0, next(4) == 0});
+        last = appendSlots(last, ID_WALL, {x1, y1, x2, y2, next(4) == 0, next(4) == 0});
     }
     // Last in the list, as when it was placed after the walls: a lookup that
     // searches for it walks every wall.
-    append(last, ID_SLOPE, {300, 100, 150, 100, 60});
+    appendSlots(last, ID_SLOPE, {300, 100, 150, 100, 60});
     project.setCourse(1, base);
     for (int n = 2; n <= MAX_COURSES; n++) {
         element* b = newElement();
-        append(append(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
+        appendSlots(appendSlots(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
         project.setCourse(n, b);
     }
 }

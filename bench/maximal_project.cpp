@@ -2,26 +2,12 @@
 #include "bench/maximal_project.h"
 
 #include <cstdint>
-#include <initializer_list>
 
+#include "bench/slot_records.h"
 #include "model/course_list.h"
 #include "model/records.h"
 
 namespace qxl {
-
-namespace {
-
-element* append(element* last, std::int16_t id, std::initializer_list<int> slots)
-{
-    element* e = newElement();
-    e->id = id;
-    int i = 0;
-    for (int v : slots) e->coords[i++] = static_cast<std::int16_t>(v);
-    last->pNext = e;
-    return e;
-}
-
-}  // namespace
 
 element* maximalCourse(int n)
 {
@@ -29,10 +15,10 @@ element* maximalCourse(int n)
     base->id = ID_BASE;
     baseExtraWidth(*base) = 400;
     baseExtraHeight(*base) = 240;
-    element* last = append(base, ID_STARTPLATE, {n % 4, 20, 20, 0, 0, 10, 10});
-    last = append(last, ID_HOLE, {0, 0, 0, 480, 290});
-    last = append(last, ID_STARTSCREEN, {10, 10, 970, 850, 45});
-    last = append(last, ID_SLOPE, {300, 100, 150, 100, 60});
+    element* last = appendSlots(base, ID_STARTPLATE, {n % 4, 20, 20, 0, 0, 10, 10});
+    last = appendSlots(last, ID_HOLE, {0, 0, 0, 480, 290});
+    last = appendSlots(last, ID_STARTSCREEN, {10, 10, 970, 850, 45});
+    last = appendSlots(last, ID_SLOPE, {300, 100, 150, 100, 60});
     unsigned seed = 12345u + static_cast<unsigned>(n);
     auto next = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -45,7 +31,7 @@ element* maximalCourse(int n)
         int x2 = x0 + next(xs + 1), y2 = y0 + next(ys + 1);
         if (w % 8 == 0) y2 = y1;
         if (w % 8 == 4) x2 = x1;
-        last = append(last, ID_WALL, {x1, y1, x2, y2, 1, w < 82 ? 1 : 0});
+        last = appendSlots(last, ID_WALL, {x1, y1, x2, y2, 1, w < 82 ? 1 : 0});
     }
     return base;
 }
