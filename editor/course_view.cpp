@@ -7,13 +7,13 @@
 #include <cstdint>
 
 #include "editor/layout.h"
+#include "editor/scaled_drawing.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
 #include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
-#include "toolkit/scaled.h"
 
 namespace qxl {
 
