@@ -35,9 +35,8 @@ void KeptWorkTest::SetUp()
 {
     resetEditor();
     endUnsavedWork();
-    char tmpl[] = "/tmp/qxl-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root = tmpl;
+    ASSERT_TRUE(scratch.made());
+    root = scratch.path();
     fs::create_directories(workDir());
     const char* state = std::getenv("XDG_STATE_HOME");
     previousState = state != nullptr ? state : "";
@@ -53,7 +52,7 @@ void KeptWorkTest::TearDown()
     endUnsavedWork();
     fs::current_path(previousDir);
     setenv("XDG_STATE_HOME", previousState.c_str(), 1);
-    fs::remove_all(root);
+    scratch.remove();
 }
 
 std::vector<std::string> KeptWorkTest::recoveryFiles() const
