@@ -8,6 +8,7 @@
 #include "editor/export_dialog.h"
 #include "editor/help_screen.h"
 #include "editor/placing.h"
+#include "editor/problem_list.h"
 #include "editor/project_commands.h"
 #include "editor/undo_commands.h"
 #include "toolkit/graphics.h"
@@ -36,6 +37,7 @@ void handleMenu(Session& s, Project& project, int val, element* pEdit)
     case CMD_EXPORT: exportCommand(s.hooks, project); break;
     case CMD_QUIT: quitCommand(s, project); break;
     case CMD_HELP: showHelpScreen(s.hooks); break;
+    case CMD_PROBLEMS: problemListCommand(s, project); break;
     default: break;
     }
 }

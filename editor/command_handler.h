@@ -28,6 +28,7 @@ enum : int {
     CMD_QUIT = 23,
     // Keys of the menu bar that are no menu item.
     CMD_HELP = 30,
+    CMD_PROBLEMS = 31,
 };
 
 // Runs command `val` on the session and the project to its end in colour

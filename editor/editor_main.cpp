@@ -17,6 +17,7 @@
 #include "editor/undo_commands.h"
 #include "editor/unsaved_work.h"
 #include "editor/window_close.h"
+#include "model/course_list.h"
 #include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
@@ -56,6 +57,16 @@ void startProject(Session& session, Project& project, const std::string& project
     markSaved(project, "");
 }
 
+// The element a chosen problem names, highlighted in the list and the
+// course as "Ändra element" highlights the record it walks to.
+void drawHighlight(const Session& s)
+{
+    int color = getcolor();
+    drawBasic(s, s.pBas, s.highlight);
+    drawLevel(s, s.pBas, findNo(s.pBas, s.highlight));
+    setcolor(color);
+}
+
 }  // namespace
 
 int editorMain(Session& session, Project& project, const std::string& projectPath)
@@ -70,11 +81,13 @@ int editorMain(Session& session, Project& project, const std::string& projectPat
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
+        if (session.highlight > 0) drawHighlight(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
         int command = menu(session, project);
         setAtMenuBar(false);
+        session.highlight = 0;
         runRecorded(session, project, command);
         afterCommand(project);
     }

@@ -20,6 +20,7 @@ constexpr Shortcut SHORTCUTS[] = {
     {'y', 0, false, true, CMD_REDO},
     {'z', 0, true, true, CMD_REDO},
     {KEY_EXTENDED, SCAN_F1, false, false, CMD_HELP},
+    {KEY_EXTENDED, SCAN_F3, false, false, CMD_PROBLEMS},
 };
 
 }  // namespace

@@ -27,6 +27,10 @@ struct Session {
     int originX = 0, originY = 0;      // screen position of course point (0, 0)
     char filename[FILENAME_SIZE] = {};  // the last project name entered, NAME.QXL
     bool isExit = false;               // set when the user confirms quitting
+    // The entry (from 1) of the current course that the next repaint at the
+    // menu bar highlights, as "Ändra element" does, after a problem was
+    // chosen (F3); 0 for none.  Forgotten when the next command is chosen.
+    int highlight = 0;
     // What every wait of the session does with a close request: the editor
     // asks before it ends (window_close.h); empty, the request is passed over.
     EventHooks hooks;

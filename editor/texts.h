@@ -153,4 +153,30 @@ inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 
+// The project's problems (F3), one line each, and the hint line of the menu
+// bar.  "(varning)" marks what the export lets through.
+inline constexpr Msgid TXT_PROBLEMS_HEADER = N_("Problem i projektet (%i)");
+inline constexpr Msgid TXT_PROBLEMS_NONE = N_("Inga problem: projektet kan exporteras");
+inline constexpr Msgid TXT_PROBLEMS_MORE_ABOVE = N_("(%i problem ovanför)");
+inline constexpr Msgid TXT_PROBLEMS_MORE_BELOW = N_("(%i problem nedanför)");
+inline constexpr Msgid TXT_PROBLEM_NO_STARTPLATE = N_("Bana %i: startplatta saknas");
+inline constexpr Msgid TXT_PROBLEM_NO_HOLE = N_("Bana %i: hål saknas");
+inline constexpr Msgid TXT_PROBLEM_BAD_WALL = N_("Bana %i, element %i: felaktig vägg, en ände i backen");
+inline constexpr Msgid TXT_PROBLEM_TOO_MANY = N_("Bana %i: för många element (%i poster, högst %i)");
+// TRANSLATORS: %s is the value; a byte holds -128..255.
+inline constexpr Msgid TXT_PROBLEM_MISFIT_BYTE = N_("Bana %i, element %i: värdet %s ryms inte i en byte");
+// TRANSLATORS: %s is the value; a word holds -32768..65535.
+inline constexpr Msgid TXT_PROBLEM_MISFIT_WORD = N_("Bana %i, element %i: värdet %s ryms inte i ett ord");
+inline constexpr Msgid TXT_PROBLEM_UNREADABLE = N_("Bana %i: exporttexten kan ej läsas (programfel)");
+// TRANSLATORS: %s lists the course numbers, for example "6-18".
+inline constexpr Msgid TXT_PROBLEM_MISSING_COURSES = N_("Banor saknas: %s");
+inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför banan (varning)");
+inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
+inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
+inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
+// TRANSLATORS: the keys stay F1, F2 and F3; %i is the number of problems.
+inline constexpr Msgid TXT_HINT_LINE = N_("F1 hjälp  F2 översikt  F3 problem (%i)");
+// Under the export's refusals.
+inline constexpr Msgid TXT_EXPORT_SEE_PROBLEMS = N_("F3 visar alla problem");
+
 }  // namespace qxl
