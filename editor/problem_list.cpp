@@ -100,7 +100,7 @@ int chooseProblem(const EventHooks& hooks, const std::vector<Problem>& problems)
     for (;;) {
         InputEvent ev = waitEvent(hooks);
         if (count == 0) {
-            if (ev.kind == InputKind::Key || ev.kind == InputKind::PointerPress) return -1;
+            if (ev.kind == InputKind::Key || ev.kind == InputKind::Text || ev.kind == InputKind::PointerPress) return -1;
             continue;
         }
         int next = line;
