@@ -42,7 +42,7 @@ protected:
     void run(const std::string& keys, const std::string& lastKey)
     {
         pushStages({keys, lastKey}, [this](int) { shown = panelLines(); });
-        handleMenu(session(), project(), CMD_PROBLEMS, nullptr);
+        runCommand(session(), document(), Command::Problems);
     }
 
     std::vector<std::string> panelLines(int count = 4)
@@ -113,13 +113,13 @@ TEST_F(ProblemList, ALongListScrollsWithTheElementListsMarkers)
     const int rows = listRows();
     // Up from the first line wraps to the last: the window shows the end.
     pushStages({K_UP, K_ENTER}, [&](int) { shown = panelLines(rows); });
-    handleMenu(session(), project(), CMD_PROBLEMS, nullptr);
+    runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(shown[1], "(" + std::to_string(40 - (rows - 1)) + " problem ovanför)");
     EXPECT_EQ(shown[static_cast<std::size_t>(rows)], "Bana 3, element 44: felaktig vägg, en ände i backen");
     EXPECT_EQ(session().highlight, 44);
     // At the start the last line counts what lies below.
     pushStages({"", K_ESC}, [&](int) { shown = panelLines(rows); });
-    handleMenu(session(), project(), CMD_PROBLEMS, nullptr);
+    runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(shown[1], "Bana 3, element 5: felaktig vägg, en ände i backen");
     EXPECT_EQ(shown[static_cast<std::size_t>(rows)], "(" + std::to_string(40 - (rows - 1)) + " problem nedanför)");
 }
@@ -133,11 +133,11 @@ TEST_F(ProblemList, AClickChoosesAndARightClickCancels)
     pushEventStages({{pointerEvent(InputKind::PointerPress, x, y, PointerButton::Left)},
                      {pointerEvent(InputKind::PointerPress, x, y, PointerButton::Left)}},
                     [&](int) { shown = panelLines(); });
-    handleMenu(session(), project(), CMD_PROBLEMS, nullptr);
+    runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(textColor(listLineX(), listLineY(1)), LIGHTBLUE);
     EXPECT_EQ(session().course, 11);
     pushEventStages({{pointerEvent(InputKind::PointerPress, x, y, PointerButton::Right)}}, nullptr);
-    handleMenu(session(), project(), CMD_PROBLEMS, nullptr);
+    runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(session().course, 11);
 }
 
@@ -150,8 +150,8 @@ TEST_F(ProblemList, TheHintLineStandsOnlyWhileTheMenuBarWaitsAndF3ChoosesTheList
         hint = screenText(hintLineX(), hintLineY());
         color = textColor(hintLineX(), hintLineY());
     });
-    int command = menu(session(), project());
-    EXPECT_EQ(command, CMD_PROBLEMS);
+    Command command = menu(session(), document());
+    EXPECT_EQ(command, Command::Problems);
     EXPECT_EQ(hint, "F1 hjälp  F2 översikt  F3 problem (1)");
     EXPECT_EQ(color, LIGHTGRAY);
     // Erased when the menu bar stops waiting.
@@ -170,7 +170,7 @@ TEST_F(ProblemList, TheHintLineStaysClearOfTheLongestOpenMenu)
         for (int y = MaxY / 2 + 20; y < MaxY; y++)
             if (getpixelAbs(menuTitleX(1) - 8, y) == LIGHTGREEN) frameBottom = y;
     });
-    menu(session(), project());
+    menu(session(), document());
     EXPECT_EQ(hint, "F1 hjälp  F2 översikt  F3 problem (0)");
     EXPECT_GT(frameBottom, MaxY / 2 + 20);
     EXPECT_LT(frameBottom, hintLineY());
