@@ -1,5 +1,5 @@
 // Keys of the menu bar that run a command without opening a menu: undo,
-// redo, the help screen and the problem list.
+// redo, the help screen, the overview and the problem list.
 #pragma once
 
 #include "editor/command_handler.h"

@@ -50,15 +50,21 @@ void drawCounted(int row, Msgid format, int count)
 
 void drawProblemList(const std::vector<Problem>& problems, int highlight, int* firstShown)
 {
-    int entryColor = getcolor();
-    clearPanel();
     char header[96];
     std::snprintf(header, sizeof header, tr(TXT_PROBLEMS_HEADER), static_cast<int>(problems.size()));
+    drawProblemList(problems, highlight, firstShown, header, tr(TXT_PROBLEMS_NONE));
+}
+
+void drawProblemList(const std::vector<Problem>& problems, int highlight, int* firstShown, const char* header,
+                     const char* emptyText)
+{
+    int entryColor = getcolor();
+    clearPanel();
     setcolor(LIGHTGREEN);
     // The header stands where the element list's header does.
     outtextxy(listHeaderX(), listHeaderY(), header);
     if (problems.empty()) {
-        outtextxy(listLineX(), listLineY(0), tr(TXT_PROBLEMS_NONE));
+        outtextxy(listLineX(), listLineY(0), emptyText);
         setcolor(entryColor);
         return;
     }

@@ -18,6 +18,11 @@ namespace qxl {
 // shows that the project can be exported.
 void drawProblemList(const std::vector<Problem>& problems, int highlight, int* firstShown);
 
+// The same under `header`, with `emptyText` for an empty list: the
+// overview lists the framed course's problems so.
+void drawProblemList(const std::vector<Problem>& problems, int highlight, int* firstShown, const char* header,
+                     const char* emptyText);
+
 // The line (from 0) of the drawn list under raster point (x, y), or -1.
 int problemLineAt(const std::vector<Problem>& problems, int highlight, int firstShown, int x, int y);
 

@@ -177,4 +177,21 @@ inline constexpr Msgid TXT_HINT_LINE = N_("F1 hjälp  F2 översikt  F3 problem (
 // Under the export's refusals.
 inline constexpr Msgid TXT_EXPORT_SEE_PROBLEMS = N_("F3 visar alla problem");
 
+// The overview of all courses (F2, and menu 2).
+inline constexpr Msgid TXT_MENU_OVERVIEW = N_("Översikt");
+inline constexpr Msgid TXT_OVERVIEW_TITLE = N_("Översikt: alla banor");
+inline constexpr Msgid TXT_OVERVIEW_OK = N_("OK");
+// TRANSLATORS: the number of problems of one course, under its picture.
+inline constexpr Msgid TXT_OVERVIEW_PROBLEMS = N_("%i problem");
+inline constexpr Msgid TXT_OVERVIEW_MISSING = N_("saknas");
+inline constexpr Msgid TXT_OVERVIEW_COURSE_PROBLEMS = N_("Problem på bana %i (%i)");
+inline constexpr Msgid TXT_OVERVIEW_COURSE_MISSING = N_("Bana %i saknas");
+inline constexpr Msgid TXT_OVERVIEW_NO_PROBLEMS = N_("Inga problem på banan");
+inline constexpr Msgid TXT_OVERVIEW_REMOVE = N_("Ta bort bana %i? (J/N)");
+inline constexpr Msgid TXT_OVERVIEW_LAST_COURSE = N_("Den enda banan kan ej tas bort, tryck någon tangent...");
+inline constexpr Msgid TXT_OVERVIEW_FULL = N_("Alla 18 banor finns, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TITLE = N_("Hämta bana från projekt:");
+inline constexpr Msgid TXT_IMPORT_FROM = N_("Hämta bana från %s:");
+inline constexpr Msgid TXT_IMPORT_NO_COURSE = N_("Banan finns inte i filen, tryck någon tangent...");
+
 }  // namespace qxl
