@@ -23,7 +23,8 @@
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/test_project.h"
 
 namespace qxl {
