@@ -19,12 +19,21 @@ namespace qxl {
 
 namespace {
 
+// The line under a refusal that points to the whole list of problems.
+int seeProblemsY()
+{
+    return valueY() + (valueY() - secondY());
+}
+
 // A refusal: the reason, a key (asked with `keyLine`), and the reason erased
-// again.
+// again.  The list of every problem is one key away (F3), as the line under
+// it says.
 void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = tr(TXT_PRESS_KEY))
 {
     outtextxy(MESSAGE_X, secondY(), reason);
+    outtextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
+    nottextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
@@ -57,10 +66,10 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
 bool confirmTarget(const EventHooks& hooks)
 {
     outtextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
-    outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
+    outtextxy(PROMPT_X, promptY(), EXPORT_FILE);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    if (fileExists(EXPORT_FILE)) yes = askYesNo(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
     nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;
@@ -71,7 +80,9 @@ void reportMissing(const EventHooks& hooks, const ExportFailure& why)
     const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
     std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.course);
+    outtextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     getWaitKey(hooks, MESSAGE_X, secondY(), message);
+    nottextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // Keys of the menu bar that run a command without opening a menu: undo,
-// redo and the help screen.
+// redo, the help screen, the overview and the problem list.
 #pragma once
 
+#include "editor/command_handler.h"
 #include "toolkit/input_event.h"
 
 namespace qxl {
 
-// The command code `ev` stands for at the menu bar (CMD_UNDO, CMD_REDO,
-// CMD_HELP), or -1 when it is no shortcut.
-int menuShortcut(const InputEvent& ev);
+// The command `ev` stands for at the menu bar (undo, redo, help,
+// the problem list), or
+// Command::None when it is no shortcut.
+Command menuShortcut(const InputEvent& ev);
 
 }  // namespace qxl

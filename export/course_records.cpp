@@ -38,12 +38,6 @@ void putEnergy(std::string* text, int tenths)
     putText(text, "h\n");
 }
 
-bool hasSettings(const element* screen)
-{
-    return screen != nullptr &&
-           (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
-}
-
 // Type 0: course size as the excess over 94 x 62, and the start screen.
 void writeWindow(std::string* text, const element* course)
 {
@@ -139,7 +133,7 @@ void writeSlope(std::string* text, const element* slope)
 void writeWall(std::string* text, const element* wall, CourseSlope slope)
 {
     WallLine w = encodeWall(wallX1(*wall), wallY1(*wall), wallX2(*wall), wallY2(*wall));
-    int z1 = BackeOfs(w.sx, w.sy, slope);
+    int z1 = slopeHeightAt(w.sx, w.sy, slope);
 
     putText(text, z1 == -1 ? "\n; Vanlig vägg:\n.DB\t2\n" : "\n; Vägg i backe:\n.DB\t6\n");
     putLine(text, ".DB\t", w.angle);
@@ -151,7 +145,7 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
         putText(text, ".DW\t0\n");
     } else {
         putLine(text, ".DB\t", z1);
-        putLine(text, ".DB\t", BackeOfs(w.fx, w.fy, slope));
+        putLine(text, ".DB\t", slopeHeightAt(w.fx, w.fy, slope));
     }
 
     if (wallEndPoint1(*wall) != 0) exportEndPt(text, w.angle, wallX1(*wall), wallY1(*wall), slope);
@@ -159,6 +153,12 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
 }
 
 }  // namespace
+
+bool hasSettings(const element* screen)
+{
+    return screen != nullptr &&
+           (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
+}
 
 MissingElement writeCourseRecords(std::string* text, const element* course)
 {
