@@ -12,7 +12,10 @@
 # when any part fails.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="${JOBS:-$(nproc)}"  # JOBS=N limits the parallel builds and tests of each part
+jobs="${JOBS:-$(nproc)}"  # JOBS=N limits the parallel builds of each part
+# Most time of the window and browser tests is spent waiting for a window or
+# a page, so each part runs twice as many tests as compile jobs at a time.
+test_jobs=$((2 * jobs))
 logs="$src/build-logs"
 run_start=$SECONDS
 
@@ -38,7 +41,7 @@ configure_and_build() {
 }
 
 run_ctest() {
-  (cd "$1" && ctest --output-on-failure -j"$jobs")
+  (cd "$1" && ctest --output-on-failure -j"$test_jobs")
 }
 
 # part NAME COMMAND...: runs COMMAND with its output in NAME's log, and
