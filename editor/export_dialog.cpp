@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/layout.h"
 #include "editor/texts.h"
@@ -19,38 +20,43 @@ namespace qxl {
 
 namespace {
 
-// A refusal: the reason, a key (asked with `keyLine`), and the reason erased
-// again.
-void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = tr(TXT_PRESS_KEY))
-{
-    outtextxy(MESSAGE_X, secondY(), reason);
-    getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
-    nottextxy(MESSAGE_X, secondY(), reason);
-}
+// A refusal as the screen shows it: the reason, and the line under it that
+// asks for a key.
+struct RefusalText {
+    std::string reason;
+    std::string keyLine;
+};
 
-void refuse(const EventHooks& hooks, const ExportCheck& check)
+RefusalText refusalText(const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingCourses:
-        showRefusal(hooks, tr(TXT_EXPORT_MISSING_COURSES));
-        break;
+        return {tr(TXT_EXPORT_MISSING_COURSES), tr(TXT_PRESS_KEY)};
     case ExportRefusal::InvalidWall: {
         // The line under the reason names the wall by its entry in the
         // element list, where "Ändra element" reaches it.
         char entry[128];
         std::snprintf(message, sizeof message, tr(TXT_EXPORT_BAD_WALL), check.course);
         std::snprintf(entry, sizeof entry, tr(TXT_EXPORT_BAD_WALL_ENTRY), check.record);
-        showRefusal(hooks, message, entry);
-        break;
+        return {message, entry};
     }
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, tr(TXT_EXPORT_TOO_MANY), check.course);
-        showRefusal(hooks, message);
-        break;
+        return {message, tr(TXT_PRESS_KEY)};
     case ExportRefusal::None:
         break;
     }
+    return {};
+}
+
+// A refusal: the reason, a key (asked with its key line), and the reason
+// erased again.
+void showRefusal(const EventHooks& hooks, const RefusalText& text)
+{
+    outtextxy(MESSAGE_X, secondY(), text.reason.c_str());
+    getWaitKey(hooks, MESSAGE_X, valueY(), text.keyLine.c_str());
+    nottextxy(MESSAGE_X, secondY(), text.reason.c_str());
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
@@ -66,12 +72,22 @@ bool confirmTarget(const EventHooks& hooks)
     return yes && !isESC;
 }
 
-void reportMissing(const EventHooks& hooks, const ExportFailure& why)
+std::string missingText(const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
     std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.course);
-    getWaitKey(hooks, MESSAGE_X, secondY(), message);
+    return message;
+}
+
+// The refusal's words for a status line: without the request for a key.
+std::string withoutKeyRequest(const std::string& text)
+{
+    std::string press = tr(TXT_PRESS_KEY);
+    std::size_t at = text.rfind(press);
+    std::string kept = at == std::string::npos ? text : text.substr(0, at);
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
+    return kept;
 }
 
 }  // namespace
@@ -80,7 +96,7 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
 {
     ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
-        refuse(hooks, check);
+        showRefusal(hooks, refusalText(check));
         return false;
     }
     if (!confirmTarget(hooks)) return false;
@@ -90,7 +106,7 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
     std::string text;
     ExportFailure why{};
     if (!Export(project, &text, &why)) {
-        reportMissing(hooks, why);
+        getWaitKey(hooks, MESSAGE_X, secondY(), missingText(why).c_str());
         return false;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
@@ -98,6 +114,29 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
         return false;
     }
     getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_EXPORTED));
+    return true;
+}
+
+bool exportForDownload(const EventHooks& hooks, const Project& project, std::string* text,
+                       const std::function<void(const std::string&)>& announce)
+{
+    ExportCheck check = checkExport(project);
+    if (check.refusal != ExportRefusal::None) {
+        RefusalText refusal = refusalText(check);
+        std::string more = withoutKeyRequest(refusal.keyLine);
+        announce(more.empty() ? refusal.reason : refusal.reason + ". " + more);
+        showRefusal(hooks, refusal);
+        return false;
+    }
+    std::string built;
+    ExportFailure why{};
+    if (!Export(project, &built, &why)) {
+        std::string message = missingText(why);
+        announce(withoutKeyRequest(message));
+        getWaitKey(hooks, MESSAGE_X, secondY(), message.c_str());
+        return false;
+    }
+    *text = std::move(built);
     return true;
 }
 

@@ -1,9 +1,8 @@
 // The web page's requests, served by the editor's own commands.
 #include "editor/page_requests.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <utility>
 
@@ -54,14 +53,6 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool readWholeFile(const char* path, std::string* bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
@@ -82,6 +73,7 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
         std::strncpy(s.filename, name.c_str(), sizeof s.filename - 1);
         s.filename[sizeof s.filename - 1] = '\0';
         markSaved(project, s.filename, saved);
+        reply->name = name;
         break;
     }
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
@@ -91,7 +83,9 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
 }
 
 // The project under the name it was last saved or loaded as; a project that
-// never had one is asked for one with the save command's name field.
+// never had one is asked for one with the save command's name field.  The
+// download is the user's copy of the project, so it counts as saving it:
+// the project is saved under that name from then on.
 void downloadProject(Session& s, const Project& project, PageReply* reply)
 {
     if (s.filename[0] == '\0') {
@@ -101,25 +95,31 @@ void downloadProject(Session& s, const Project& project, PageReply* reply)
     }
     reply->name = s.filename;
     reply->bytes = serializeProject(project);
+    markSaved(project, s.filename, reply->bytes);
 }
 
-// The export command itself, with its checks, question and messages; the
-// download is the file it wrote.
-void downloadExport(const Session& s, const Project& project, PageReply* reply)
+// The export's checks and text, handed over as the download: with a refusal
+// on the screen and on the page's status line, and no key to press after a
+// success (the download is the message).
+void downloadExport(const Session& s, const Project& project, const PageAnnouncer& announce, PageReply* reply)
 {
-    if (!exportCommand(s.hooks, project)) return;
-    if (!readWholeFile(EXPORT_FILE, &reply->bytes)) {
-        reply->status = std::string("cannot read back ") + EXPORT_FILE;
-        return;
-    }
+    std::string text;
+    auto tell = [&](const std::string& why) {
+        reply->status = why;
+        if (announce) announce(why);
+    };
+    if (!exportForDownload(s.hooks, project, &text, tell)) return;
     reply->name = EXPORT_FILE;
+    reply->bytes = std::move(text);
 }
 
 // As qxltool export --8xv: the AppVar file assembled from the export text.
-void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
+// A value that does not fit its field is named on the status line (in
+// qxltool's words); the screen says the file cannot be made.
+void downloadAppVar(const Session& s, const Project& project, const PageAnnouncer& announce, PageReply* reply)
 {
     PageReply source;
-    downloadExport(s, project, &source);
+    downloadExport(s, project, announce, &source);
     if (source.name.empty()) {
         reply->status = source.status;
         return;
@@ -129,7 +129,11 @@ void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
     if (!appVarFromExport(source.bytes, false, &file, &why)) {
         std::string reason = why.unreadable.empty() ? why.tooLong : why.unreadable;
         for (const FieldMisfit& m : why.misfits) reason += (reason.empty() ? "" : "; ") + describeMisfit(m);
-        reply->status = std::string(APPVAR_FILE) + " not made: " + reason;
+        char status[512];
+        std::snprintf(status, sizeof status, tr(TXT_APPVAR_REFUSED_WHY), reason.c_str());
+        reply->status = status;
+        if (announce) announce(reply->status);
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_APPVAR_REFUSED));
         return;
     }
     reply->name = APPVAR_FILE;
@@ -156,7 +160,8 @@ bool pageRequestsWelcome()
     return atMenuBar && !serving;
 }
 
-PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath)
+PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath,
+                           const PageAnnouncer& announce)
 {
     PageReply reply;
     serving = true;
@@ -165,8 +170,9 @@ PageReply servePageRequest(Session& s, Project& project, PageRequest request, co
     switch (request) {
     case PageRequest::OpenProject: openProject(s, project, uploadPath, &reply); break;
     case PageRequest::DownloadProject: downloadProject(s, project, &reply); break;
-    case PageRequest::DownloadExport: downloadExport(s, project, &reply); break;
-    case PageRequest::DownloadAppVar: downloadAppVar(s, project, &reply); break;
+    case PageRequest::DownloadExport: downloadExport(s, project, announce, &reply); break;
+    case PageRequest::DownloadAppVar: downloadAppVar(s, project, announce, &reply); break;
+    case PageRequest::SetLanguage: break;
     }
     afterCommand(project);
     repaint(s);

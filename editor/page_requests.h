@@ -7,6 +7,7 @@
 // the browser backend passes requests in and downloads out.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "editor/session.h"
@@ -19,20 +20,23 @@ enum class PageRequest : int {
     OpenProject = 1,      // load the uploaded file at the given path
     DownloadProject = 2,  // the project in memory as NAME.QXL
     DownloadExport = 3,   // the export command, then ZQXLEVEL.Z80
-    DownloadAppVar = 4,   // the export command, then QXLEVEL.8xv from its text
+    DownloadAppVar = 4,   // the export's checks, then QXLEVEL.8xv from its text
+    SetLanguage = 5,      // the screen again in the language the page switched to
 };
 constexpr int PAGE_REQUEST_FIRST = 1;
-constexpr int PAGE_REQUEST_LAST = 4;
+constexpr int PAGE_REQUEST_LAST = 5;
 static_assert(static_cast<int>(PageRequest::OpenProject) == PAGE_REQUEST_FIRST &&
-                  static_cast<int>(PageRequest::DownloadAppVar) == PAGE_REQUEST_LAST,
-              "the page (web/qxledit-page.js, REQUEST) numbers the requests 1..4 in this order");
+                  static_cast<int>(PageRequest::SetLanguage) == PAGE_REQUEST_LAST,
+              "the page (web/qxledit-page.js, REQUEST) numbers the requests 1..5 in this order");
 
 // The file names of the AppVar download.
 constexpr const char* APPVAR_FILE = "QXLEVEL.8xv";
 
-// What a request gives back: a file to download when `name` is not empty,
-// and a line for the page's status (English, as qxltool's reasons are) when
-// something the editor's screen does not say went wrong.
+// What a request gives back: a file to download when `name` is not empty
+// (for OpenProject: the name the project was opened under, and no bytes),
+// and a line for the page's status when something went wrong: a refusal in
+// the screen's language, as the screen shows it too, with qxltool's English
+// reason when the AppVar cannot be made.
 struct PageReply {
     std::string name;
     std::string bytes;
@@ -46,13 +50,23 @@ void setAtMenuBar(bool atBar);
 // another request.
 bool pageRequestsWelcome();
 
+// Tells the page a status line while a request is still being served (a
+// refusal that waits for a key on the screen).
+using PageAnnouncer = std::function<void(const std::string&)>;
+
 // Serves one request on `project`, with `s`'s waits and name, and repaints
-// the whole screen afterwards, as the main loop does after a command.  `uploadPath` is only read for OpenProject: the
-// path of the uploaded file, whose name must be NAME.QXL (1 to 8 letters and
-// digits, starting with a letter); the project is replaced only when that
-// file is a complete project, otherwise the editor's own message for it is
-// shown and the project stays as it was.  Never fails: what did not work is
-// in the reply's status or on the screen.
-PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath);
+// the whole screen afterwards, as the main loop does after a command.
+// `uploadPath` is only read for OpenProject: the path of the uploaded file,
+// whose name must be NAME.QXL (1 to 8 letters and digits, starting with a
+// letter); the project is replaced only when that file is a complete
+// project, otherwise the editor's own message for it is shown and the
+// project stays as it was.  DownloadProject counts as a save under the name
+// it gives.  The export downloads check the project as the export command
+// does, but write no file and need no key unless refused.  SetLanguage only
+// repaints (the caller has switched the catalog).  Never fails: what did not
+// work is in the reply's status (told to `announce` first when the screen
+// then waits) and on the screen.
+PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath,
+                           const PageAnnouncer& announce = nullptr);
 
 }  // namespace qxl

@@ -3,10 +3,12 @@
 // and nothing is served outside the menu bar.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "editor/layout.h"
 #include "editor/page_requests.h"
@@ -93,7 +95,8 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
     PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
-    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.name, "TWO.QXL") << "the name it is open under, for the page to keep it by";
+    EXPECT_EQ(reply.bytes, "") << "nothing to download";
     EXPECT_EQ(reply.status, "");
     EXPECT_EQ(serializeProject(project()), bytes);
     EXPECT_EQ(session().course, 1);
@@ -168,29 +171,53 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
     PageReply asked = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
     EXPECT_EQ(asked.bytes, serializeProject(project()));
-    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
+    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "the download is the only copy written";
 
     PageReply again = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
 }
 
-TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
+TEST_F(PageRequestsTest, DownloadingTheProjectCountsAsSavingIt)
+{
+    makeProject();
+    std::strcpy(session().filename, "LOADED.QXL");
+    markSaved(project(), "LOADED.QXL");
+    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});
+    afterCommand(project());
+    ASSERT_TRUE(hasUnsavedChanges(project()));
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    EXPECT_EQ(reply.name, "LOADED.QXL");
+    EXPECT_FALSE(hasUnsavedChanges(project())) << "the download is the saved state now";
+    EXPECT_STREQ(session().filename, "LOADED.QXL");
+    addRecord(ID_WALL, {2, 2, 30, 30, 0, 0});
+    afterCommand(project());
+    EXPECT_TRUE(hasUnsavedChanges(project())) << "a change after it is unsaved again";
+}
+
+TEST_F(PageRequestsTest, TheExportDownloadsNeedNoKeyAndWriteNoFile)
 {
     buildSmallProject(project());
-    pushKeys(" ");  // the "exported" message
     PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadExport, "");
     EXPECT_EQ(reply.name, EXPORT_FILE);
     EXPECT_TRUE(reply.bytes == expectedSmallExport());
+    EXPECT_EQ(reply.status, "");
+    EXPECT_FALSE(fs::exists(EXPORT_FILE)) << "the download is the export's only copy";
+    // Nothing pending: TearDown checks that no key was left unread, and the
+    // fixture would fail a wait that found no key.
 }
 
-TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
+TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFileAndTellsThePage)
 {
     makeProject();  // one course of 18
     for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
         std::string shown;
+        std::vector<std::string> told;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), project(), r, "");
+        PageReply reply = servePageRequest(session(), project(), r, "", [&](const std::string& s) { told.push_back(s); });
         EXPECT_EQ(shown, tr(TXT_EXPORT_MISSING_COURSES));
+        ASSERT_EQ(told.size(), 1u) << "told once, while the screen waits for the key";
+        EXPECT_EQ(told[0], tr(TXT_EXPORT_MISSING_COURSES));
+        EXPECT_EQ(reply.status, told[0]) << "and kept on the status line after";
         EXPECT_EQ(reply.name, "");
         EXPECT_FALSE(fs::exists(EXPORT_FILE));
     }
@@ -203,7 +230,6 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
     // here they fit.
     findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
     findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
-    pushKeys(" ");
     PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
     ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
     EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
@@ -213,11 +239,17 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
 TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
 {
     buildSmallProject(project());  // course 4: a side wall of 300 and 25.6 % rolling energy
-    pushKeys(" ");
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    std::string shown;
+    std::vector<std::string> told;
+    pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "",
+                                       [&](const std::string& s) { told.push_back(s); });
     EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(shown, tr(TXT_APPVAR_REFUSED));
+    EXPECT_EQ(reply.status.rfind("QXLEVEL.8xv kan ej skapas: ", 0), 0u) << reply.status;
     EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
     EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
+    EXPECT_EQ(told, std::vector<std::string>{reply.status});
 }
 
 }  // namespace

@@ -44,8 +44,11 @@ bool opened = false;
 // Sets up the canvas and the input queues.  Events are queued as field
 // arrays, the page's requests as {kind, argument}; a waiting program is woken
 // by the first event, or by a request when its wait accepts them (it then
-// reads -1).  The canvas is enlarged by CSS alone, and only when the stage or
-// the device pixel ratio changes.  Returns 0 when the page has no canvas.
+// reads -1).  While the page holds the input (hold() .. release(), as long
+// as it copies the program's files to the browser's storage), nothing wakes
+// the program, so its files stay as they are.  The canvas is sized by CSS
+// alone, and only when the stage, the device pixel ratio or the page's
+// choice of scaling changes.  Returns 0 when the page has no canvas.
 EM_JS(int, browserOpen, (int rasterW, int rasterH), {
     const canvas = document.getElementById("screen");
     const stage = document.getElementById("stage");
@@ -59,22 +62,36 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         requests: [],
         waiter: null,
         acceptsRequests: false,
+        held: 0,
         wake(v) {
             const wake = this.waiter;
             this.waiter = null;
             wake(v);
+        },
+        // Wakes a waiting program for what is queued, unless the input is held.
+        deliver() {
+            if (!this.waiter || this.held) return;
+            if (this.events.length) this.wake(0);
+            else if (this.acceptsRequests && this.requests.length) this.wake(-1);
         },
         push(fields) {
             // A move only matters where it ends: a run of them is one.
             const last = this.events[this.events.length - 1];
             if (fields[0] === MOVE && last && last[0] === MOVE) this.events[this.events.length - 1] = fields;
             else this.events.push(fields);
-            if (this.waiter) this.wake(0);
+            this.deliver();
         },
         request(kind, argument) {
             this.requests.push({kind: kind, argument: String(argument || "")});
-            if (this.waiter && this.acceptsRequests) this.wake(-1);
+            if (this.waiter && this.acceptsRequests) this.deliver();
             else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
+        },
+        hold() {
+            this.held++;
+        },
+        release() {
+            this.held--;
+            this.deliver();
         },
         next(acceptsRequests) {
             // When the program first waited: the page is ready to type into.
@@ -149,14 +166,19 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         e.preventDefault();
     }, {passive: false});
 
-    // Whole device pixels per raster pixel where the stage has room for one;
-    // a new size is a Resize of the picture's device pixels.
+    // Whole device pixels per raster pixel where the stage has room for one,
+    // each repeated sharply.  Where it has not, no pixel may be dropped (a
+    // dropped row turns an 8 into a 0): the picture is scaled down smoothly,
+    // or, when the page sets Module.qxlScaling to "actual", shown 1:1 for the
+    // stage to scroll.  A new size is a Resize of the picture's device pixels.
     let size = null;
     const fit = () => {
         const ratio = window.devicePixelRatio || 1;
         const w = stage.clientWidth, h = stage.clientHeight;
         const k = Math.floor(Math.min(w * ratio / rasterW, h * ratio / rasterH));
-        const scale = k >= 1 ? k / ratio : Math.min(w / rasterW, h / rasterH);
+        const whole = k >= 1 || Module.qxlScaling === "actual";
+        const scale = whole ? Math.max(k, 1) / ratio : Math.min(w / rasterW, h / rasterH);
+        canvas.style.imageRendering = whole ? "pixelated" : "auto";
         canvas.style.width = (rasterW * scale) + "px";
         canvas.style.height = (rasterH * scale) + "px";
         const now = [Math.round(rasterW * scale * ratio), Math.round(rasterH * scale * ratio)];
@@ -164,6 +186,7 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         size = now;
     };
     new ResizeObserver(fit).observe(stage);
+    Module.qxlRefit = fit;
     const watchRatio = () => {
         matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
             .addEventListener("change", () => { fit(); watchRatio(); }, {once: true});
