@@ -1,0 +1,18 @@
+import {startBrowser} from "./browser_session.mjs";
+import {serveSite} from "./site_server.mjs";
+const site = await serveSite("/work/wt/web/build-web/site");
+const s = await startBrowser();
+const p = await s.browser.newPage();
+p.on("console", (m) => console.log("console:", m.text()));
+p.on("pageerror", (e) => console.log("pageerror:", e.message));
+await p.setViewport({width: 1366, height: 625});
+await p.goto(site.url);
+await p.waitForFunction(() => window.qxlPage?.ready, {timeout: 10000});
+await new Promise(r => setTimeout(r, 1500));
+console.log("status:", JSON.stringify(await p.$eval("#status", e => e.textContent)), await p.evaluate(() => JSON.stringify({syncs: qxlPage.syncs, lang: qxlPage.language, sw: !!navigator.serviceWorker.controller})));
+await p.screenshot({path: "/tmp/webh/s1.png"});
+await p.reload();
+await p.waitForFunction(() => window.qxlPage?.ready, {timeout: 10000});
+await new Promise(r => setTimeout(r, 1500));
+console.log("status:", JSON.stringify(await p.$eval("#status", e => e.textContent)), await p.evaluate(() => JSON.stringify({syncs: qxlPage.syncs, sw: !!navigator.serviceWorker.controller})));
+await s.close(); await site.close();
