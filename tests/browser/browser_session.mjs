@@ -67,7 +67,7 @@ export class EditorPage {
   // Loads the site and waits until the editor waits for its first key.
   async open(url) {
     await this.page.goto(url);
-    await this.page.waitForFunction(() => window.qxlPage?.storageReady && window.Module?.qxlInput, {timeout: 10000});
+    await this.page.waitForFunction(() => window.qxlPage?.ready, {timeout: 10000});
     await this.page.focus("#screen");
   }
 
@@ -147,6 +147,15 @@ export class EditorPage {
   async status() {
     return this.page.$eval("#status", (e) => e.textContent);
   }
+}
+
+// Makes the pages of `page` see `languages` as the browser's languages
+// (navigator.languages), as a browser set up for them would.
+export async function useLanguages(page, languages) {
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, "languages", {get: () => list});
+    Object.defineProperty(navigator, "language", {get: () => list[0]});
+  }, languages);
 }
 
 // Lets the page download into `dir`.
