@@ -333,3 +333,147 @@ test("a dropped .QXL opens as the upload button does; another file is refused", 
   assert.equal(await editor.page.title(), "DROPPED.QXL – qxledit");
   await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
 });
+
+test("downloading the project saves it: the title loses its star, the name stays", async () => {
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(site.url);
+  await editor.enterSize(100, 70);
+  await editor.choose(1, 1);  // a start plate, placed where it is offered
+  await editor.waitText(30, AT.PROMPT_Y, "Riktning:  Piltangenterna, ENTER");
+  await editor.keys("Enter", "Enter", "Enter", "Enter");
+  await editor.page.waitForFunction(() => document.title === "*namnlös – qxledit");
+
+  await editor.page.click("#download-project");
+  await editor.waitText(20, AT.TITLE_Y, "Spara som:");  // a project without a name is asked for one
+  await editor.page.focus("#screen");
+  await editor.type("titled");
+  await editor.keys("Enter");
+  const bytes = await waitDownload(editor.downloads, "TITLED.QXL");
+  await editor.page.waitForFunction(() => document.title === "TITLED.QXL – qxledit");
+  await waitStatus(editor, "TITLED.QXL är nedladdad.");
+
+  // Named now: the next download asks nothing.
+  fs.rmSync(path.join(editor.downloads, "TITLED.QXL"));
+  await editor.page.click("#download-project");
+  assert.deepEqual(await waitDownload(editor.downloads, "TITLED.QXL"), bytes);
+
+  // Saved: a reload offers no unsaved work.
+  await settled(editor);
+  await editor.open(site.url);
+  await editor.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+});
+
+test("a refused export is said on the status line while the canvas shows it", async () => {
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(site.url);
+  await editor.enterSize(100, 70);  // one course of 18
+  for (const button of ["#download-z80", "#download-8xv"]) {
+    await editor.page.click(button);
+    await editor.waitText(30, AT.SECOND_Y, "Projektet kan ej exporteras, det saknas banor");
+    await waitStatus(editor, "Projektet kan ej exporteras, det saknas banor");
+    await editor.page.focus("#screen");
+    await editor.keys(" ");
+    await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+    assert.equal(await editor.status(), "Projektet kan ej exporteras, det saknas banor", "it stays after the key");
+  }
+  assert.deepEqual(fs.readdirSync(editor.downloads), [], "nothing downloaded");
+});
+
+// The site copied to a folder of its own, so that a test can change it or
+// stop its server.
+function siteCopy() {
+  const dir = fs.mkdtempSync(path.join(scratch, "site-"));
+  fs.cpSync(siteDir, dir, {recursive: true});
+  return dir;
+}
+
+async function controlled(editor) {
+  await editor.page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+}
+
+async function cacheNames(editor) {
+  return editor.page.evaluate(() => caches.keys());
+}
+
+test("once the service worker is ready the page starts and works with no network", async () => {
+  const own = await serveSite(siteCopy());
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(own.url);
+  await controlled(editor);
+  await own.close();
+  await editor.page.setOfflineMode(true);
+
+  await editor.open(own.url);
+  await editor.enterSize(100, 70);
+  assert.equal(await editor.status(), "");
+  await editor.page.click("#download-project");
+  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
+  await editor.page.focus("#screen");
+  await editor.type("offline");
+  await editor.keys("Enter");
+  assert.ok((await waitDownload(editor.downloads, "OFFLINE.QXL")).length > 0);
+  assert.deepEqual(editor.errors, []);
+});
+
+test("a new build replaces the cached site", async () => {
+  const dir = siteCopy();
+  const own = await serveSite(dir);
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(own.url);
+  await controlled(editor);
+  const worker = fs.readFileSync(path.join(dir, "service-worker.js"), "utf8");
+  const version = worker.match(/const CACHE = "(qxledit-[0-9a-f]{16})";/)[1];
+  await editor.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === v), {}, version);
+
+  // The next build: another page and so another digest.
+  fs.writeFileSync(path.join(dir, "index.html"),
+                   fs.readFileSync(path.join(dir, "index.html"), "utf8").replace("<title>qxledit</title>", "<title>qxledit 2</title>"));
+  fs.writeFileSync(path.join(dir, "service-worker.js"), worker.replace(version, "qxledit-0123456789abcdef"));
+  await editor.open(own.url);  // the browser looks for a new worker on every load
+  await editor.page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] === "qxledit-0123456789abcdef"),
+                                    {timeout: 10000});
+  await own.close();
+  await editor.page.setOfflineMode(true);
+  await editor.open(own.url);
+  assert.match(await editor.page.evaluate(() => document.querySelector("title").textContent), /^qxledit 2$/,
+               "the page now comes from the new cache");
+});
+
+test("the manifest makes the page installable, with icons in the editor's colours", async () => {
+  const editor = await freshEditor(ENGLISH);
+  await editor.open(site.url);
+  await controlled(editor);
+  const manifest = JSON.parse(fs.readFileSync(path.join(siteDir, "manifest.webmanifest"), "utf8"));
+  assert.equal(manifest.short_name, "qxledit");
+  assert.match(manifest.name, /qxledit/);
+  assert.equal(manifest.start_url, "./");
+  assert.equal(manifest.display, "standalone");
+  assert.match(manifest.theme_color, /^#[0-9a-f]{6}$/);
+  assert.match(manifest.background_color, /^#[0-9a-f]{6}$/);
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ["192x192", "512x512"]);
+  assert.deepEqual(manifest.file_handlers[0].accept["application/x-qxledit-project"], [".qxl", ".QXL"]);
+
+  const cdp = await editor.page.createCDPSession();
+  const app = await cdp.send("Page.getAppManifest");
+  assert.deepEqual(app.errors, [], "chromium reads the manifest without complaint");
+  const installability = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installability.installabilityErrors, [], "chromium would install the page");
+
+  // Every pixel of the icons is one of the editor's colours (or clear).
+  const palette = ["0,0,0,255", "170,0,170,255", "85,255,85,255", "255,255,255,255", "0,0,0,0"];
+  for (const icon of manifest.icons) {
+    const seen = await editor.page.evaluate(async (src) => {
+      const image = await createImageBitmap(await (await fetch(src)).blob());
+      const c = new OffscreenCanvas(image.width, image.height);
+      const g = c.getContext("2d");
+      g.drawImage(image, 0, 0);
+      const d = g.getImageData(0, 0, image.width, image.height).data;
+      const colours = new Set();
+      for (let i = 0; i < d.length; i += 4) colours.add(`${d[i]},${d[i + 1]},${d[i + 2]},${d[i + 3]}`);
+      return {size: `${image.width}x${image.height}`, colours: [...colours]};
+    }, icon.src);
+    assert.equal(seen.size, icon.sizes);
+    for (const c of seen.colours) assert.ok(palette.includes(c), `${icon.src} has the colour ${c}`);
+    assert.ok(seen.colours.length >= 4, `${icon.src} shows the course, not a blank`);
+  }
+});
