@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
@@ -54,19 +54,20 @@ bool pageRequestsWelcome();
 // refusal that waits for a key on the screen).
 using PageAnnouncer = std::function<void(const std::string&)>;
 
-// Serves one request on `project`, with `s`'s waits and name, and repaints
-// the whole screen afterwards, as the main loop does after a command.
+// Serves one request on the document, with `s`'s waits, and repaints the
+// whole screen afterwards, as the main loop does after a command.
 // `uploadPath` is only read for OpenProject: the path of the uploaded file,
 // whose name must be NAME.QXL (1 to 8 letters and digits, starting with a
 // letter); the project is replaced only when that file is a complete
 // project, otherwise the editor's own message for it is shown and the
-// project stays as it was.  DownloadProject counts as a save under the name
-// it gives.  The export downloads check the project as the export command
-// does, but write no file and need no key unless refused.  SetLanguage only
-// repaints (the caller has switched the catalog).  Never fails: what did not
-// work is in the reply's status (told to `announce` first when the screen
-// then waits) and on the screen.
-PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath,
+// project stays as it was.  An upload that replaces the project is one undo
+// step, as "Ladda projekt" is; downloading the project saves it under its
+// name (asked when it has none).  The export downloads check the project as
+// the export command does, but write no file and need no key unless
+// refused.  SetLanguage only repaints (the caller has switched the catalog).
+// Never fails: what did not work is in the reply's status (told to
+// `announce` first when the screen then waits for a key) and on the screen.
+PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath,
                            const PageAnnouncer& announce = nullptr);
 
 }  // namespace qxl

@@ -19,8 +19,8 @@ using namespace qxl;
 namespace {
 
 // The editor's state, here rather than in main's frame so that the page's
-// requests reach the same project and session the main loop works on.
-Project project;
+// requests reach the same document and session the main loop works on.
+Document doc;
 Session session;
 
 // "Avsluta" ended the editor: the page says so and offers a fresh start.
@@ -63,7 +63,7 @@ void serve(int kind, const char* argument)
         return;
     }
     if (static_cast<PageRequest>(kind) == PageRequest::SetLanguage) useLanguage(argument);
-    PageReply reply = servePageRequest(session, project, static_cast<PageRequest>(kind), argument,
+    PageReply reply = servePageRequest(session, doc, static_cast<PageRequest>(kind), argument,
                                        [](const std::string& status) { pageAnnounce(status.c_str()); });
     pageReply(reply.name.c_str(), reply.bytes.data(), static_cast<int>(reply.bytes.size()), reply.status.c_str());
 }
@@ -79,7 +79,7 @@ int main()
     const char* language = std::getenv("LANGUAGE");
     useLanguage(language != nullptr ? language : "");
     setBrowserRequestHandler({pageRequestsWelcome, serve});
-    int status = editorMain(session, project);
+    int status = editorMain(session, doc);
     pageEditorEnded();
     return status;
 }

@@ -3,7 +3,6 @@
 // and nothing is served outside the menu bar.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +13,6 @@
 #include "editor/page_requests.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
@@ -67,7 +65,7 @@ protected:
     {
         makeCourse(150, 80, 1);
         addRecord(ID_HOLE, {0, 0, 0, 40, 30});
-        markSaved(project(), "", serializeProject(project()));
+        settleDocument();
     }
     fs::path dir, previous;
 };
@@ -81,7 +79,7 @@ TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
     bool welcomeInside = true;
     // The project download asks for a name: a wait inside the request.
     pushStages({"", "a" + K_ENTER}, [&](int) { welcomeInside = pageRequestsWelcome(); });
-    servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_FALSE(welcomeInside);
     EXPECT_TRUE(pageRequestsWelcome());
 }
@@ -94,14 +92,14 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     std::string bytes = serializeProject(two);
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
-    PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
     EXPECT_EQ(reply.name, "TWO.QXL") << "the name it is open under, for the page to keep it by";
     EXPECT_EQ(reply.bytes, "") << "nothing to download";
     EXPECT_EQ(reply.status, "");
     EXPECT_EQ(serializeProject(project()), bytes);
     EXPECT_EQ(session().course, 1);
-    EXPECT_STREQ(session().filename, "TWO.QXL") << "a later save or download offers the uploaded name";
-    EXPECT_FALSE(hasUnsavedChanges(project())) << "the uploaded file is the saved state";
+    EXPECT_EQ(document().name(), "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "the uploaded file is the saved state";
     const char* bar = "Nytt element      Inställningar/Ändra      Spara/Ladda";
     EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(bar).size())), bar)
         << "repainted as after a command";
@@ -128,11 +126,11 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
         writeFile(dir / "upload" / c.name, c.bytes);
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
         EXPECT_EQ(shown, c.message);
         EXPECT_EQ(serializeProject(project()), before);
         EXPECT_EQ(reply.name, "");
-        EXPECT_STREQ(session().filename, "");
+        EXPECT_EQ(document().name(), "");
         project().clear();
     }
 }
@@ -141,15 +139,15 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
 TEST_F(PageRequestsTest, AnUploadOverUnsavedWorkAsksFirst)
 {
     makeProject();
-    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
+    addRecordAsChange(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
     std::string before = serializeProject(project());
     writeFile(dir / "upload" / "OTHER.QXL", std::string("\0", 1) + before.substr(1));
     std::string asked;
     pushStages({"", "n"}, [&](int) { asked = screenText(TITLE_X, titleY(), PROMPT_CELLS); });
-    servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
+    servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
     EXPECT_EQ(asked, tr(TXT_LOAD_UNSAVED));
     EXPECT_EQ(serializeProject(project()), before);
-    EXPECT_TRUE(hasUnsavedChanges(project()));
+    EXPECT_TRUE(document().hasUnsavedChanges());
 }
 
 TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
@@ -158,7 +156,7 @@ TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
     std::string before = serializeProject(project());
     for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
         writeFile(dir / "upload" / name, before);
-        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / name).string());
         EXPECT_NE(reply.status, "") << name;
         EXPECT_EQ(serializeProject(project()), before) << name;
     }
@@ -168,36 +166,34 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
 {
     makeProject();
     pushKeys("demo" + K_ENTER);
-    PageReply asked = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    PageReply asked = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
     EXPECT_EQ(asked.bytes, serializeProject(project()));
     EXPECT_FALSE(fs::exists("DEMO.QXL")) << "the download is the only copy written";
 
-    PageReply again = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    PageReply again = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
 }
 
 TEST_F(PageRequestsTest, DownloadingTheProjectCountsAsSavingIt)
 {
-    makeProject();
-    std::strcpy(session().filename, "LOADED.QXL");
-    markSaved(project(), "LOADED.QXL");
-    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});
-    afterCommand(project());
-    ASSERT_TRUE(hasUnsavedChanges(project()));
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    makeCourse(150, 80, 1);
+    settleDocument("LOADED.QXL");
+    addRecordAsChange(ID_WALL, {1, 1, 20, 20, 0, 0});
+    ASSERT_TRUE(document().hasUnsavedChanges());
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(reply.name, "LOADED.QXL");
-    EXPECT_FALSE(hasUnsavedChanges(project())) << "the download is the saved state now";
-    EXPECT_STREQ(session().filename, "LOADED.QXL");
-    addRecord(ID_WALL, {2, 2, 30, 30, 0, 0});
-    afterCommand(project());
-    EXPECT_TRUE(hasUnsavedChanges(project())) << "a change after it is unsaved again";
+    EXPECT_EQ(reply.bytes, serializeProject(project()));
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "the download is the saved state now";
+    EXPECT_EQ(document().name(), "LOADED.QXL");
+    addRecordAsChange(ID_WALL, {2, 2, 30, 30, 0, 0});
+    EXPECT_TRUE(document().hasUnsavedChanges()) << "a change after it is unsaved again";
 }
 
 TEST_F(PageRequestsTest, TheExportDownloadsNeedNoKeyAndWriteNoFile)
 {
     buildSmallProject(project());
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadExport, "");
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadExport, "");
     EXPECT_EQ(reply.name, EXPORT_FILE);
     EXPECT_TRUE(reply.bytes == expectedSmallExport());
     EXPECT_EQ(reply.status, "");
@@ -213,7 +209,7 @@ TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFileAndTellsThePag
         std::string shown;
         std::vector<std::string> told;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), project(), r, "", [&](const std::string& s) { told.push_back(s); });
+        PageReply reply = servePageRequest(session(), document(), r, "", [&](const std::string& s) { told.push_back(s); });
         EXPECT_EQ(shown, tr(TXT_EXPORT_MISSING_COURSES));
         ASSERT_EQ(told.size(), 1u) << "told once, while the screen waits for the key";
         EXPECT_EQ(told[0], tr(TXT_EXPORT_MISSING_COURSES));
@@ -230,7 +226,7 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
     // here they fit.
     findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
     findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "");
     ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
     EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
     EXPECT_NE(reply.bytes.find("QXLEVEL"), std::string::npos);
@@ -242,7 +238,7 @@ TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
     std::string shown;
     std::vector<std::string> told;
     pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "",
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "",
                                        [&](const std::string& s) { told.push_back(s); });
     EXPECT_EQ(reply.name, "");
     EXPECT_EQ(shown, tr(TXT_APPVAR_REFUSED));
