@@ -158,7 +158,11 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
         break;
     case PageRequest::DownloadExport: downloadExport(s, doc.project(), announce, &reply); break;
     case PageRequest::DownloadAppVar: downloadAppVar(s, doc.project(), announce, &reply); break;
-    case PageRequest::SetLanguage: break;
+    case PageRequest::SetLanguage:
+        // Changes nothing; a finished change shows the title again, now in
+        // the new language.
+        doc.change(s, [](Edit&) {});
+        break;
     }
     repaint(s);
     setcolor(colour);

@@ -251,3 +251,24 @@ TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
 }  // namespace
 
 }  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+TEST_F(PageRequestsTest, ALanguageSwitchRepaintsTheScreenInTheNewLanguage)
+{
+    makeProject();
+    ASSERT_TRUE(useCatalogFile(QXL_BINARY_DIR "/share/locale/en/LC_MESSAGES/qxledit.mo"));
+    PageReply reply = servePageRequest(session(), document(), PageRequest::SetLanguage, "en");
+    const std::string first = "New element";
+    EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(first.size())), first);
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.status, "");
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "nothing changed";
+    initTranslation(QXL_BINARY_DIR "/share/locale", "sv");
+}
+
+}  // namespace
+
+}  // namespace qxl

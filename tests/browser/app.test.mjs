@@ -426,8 +426,8 @@ test("a new build replaces the cached site", async () => {
   await editor.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === v), {}, version);
 
   // The next build: another page and so another digest.
-  fs.writeFileSync(path.join(dir, "index.html"),
-                   fs.readFileSync(path.join(dir, "index.html"), "utf8").replace("<title>qxledit</title>", "<title>qxledit 2</title>"));
+  fs.writeFileSync(path.join(dir, "index.html"), fs.readFileSync(path.join(dir, "index.html"), "utf8")
+    .replace("<title>", '<meta name="qxl-build" content="2">\n<title>'));
   fs.writeFileSync(path.join(dir, "service-worker.js"), worker.replace(version, "qxledit-0123456789abcdef"));
   await editor.open(own.url);  // the browser looks for a new worker on every load
   await editor.page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] === "qxledit-0123456789abcdef"),
@@ -435,7 +435,7 @@ test("a new build replaces the cached site", async () => {
   await own.close();
   await editor.page.setOfflineMode(true);
   await editor.open(own.url);
-  assert.match(await editor.page.evaluate(() => document.querySelector("title").textContent), /^qxledit 2$/,
+  assert.equal(await editor.page.evaluate(() => document.querySelector("meta[name=qxl-build]")?.content), "2",
                "the page now comes from the new cache");
 });
 
