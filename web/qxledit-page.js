@@ -231,7 +231,7 @@ function reply(name, bytes, status) {
   if (asked.kind === REQUEST.openProject) {
     if (name) {
       keepUpload(name, asked.bytes);
-      setStatus("opened", {file: asked.file, name});
+      setStatus(asked.file === name ? "openedSameName" : "opened", {file: asked.file, name});
     } else {
       setStatus("notOpened", {file: asked.file});
     }
