@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
@@ -27,6 +28,23 @@ namespace {
 
 bool atMenuBar = false;
 bool serving = false;
+bool requestsInUse = false;
+
+// The first course-size question: the start's change while it is asked, and
+// what an upload there did.
+struct FirstQuestion {
+    Edit* start = nullptr;
+    bool served = false;  // an upload came while the question was asked
+    bool opened = false;  // and replaced the new course
+    bool ended = false;   // the served request ends the question's wait
+};
+FirstQuestion firstQuestion;
+
+constexpr int requestBit(PageRequest r)
+{
+    return 1 << static_cast<int>(r);
+}
+constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAGE_REQUEST_FIRST) - 1);
 
 std::string baseName(const std::string& path)
 {
@@ -37,15 +55,18 @@ std::string baseName(const std::string& path)
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
-// project has unsaved changes.
-void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply)
+// project has unsaved changes (never `overNewCourse`, the start's new
+// course 1 still being asked for).
+void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
 {
     const std::string name = baseName(path);
     if (!isProjectName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
-    if (edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
+    // The first question's new course is nothing to lose, though the start
+    // has not settled it yet.
+    if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
     switch (readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
@@ -136,9 +157,39 @@ void setAtMenuBar(bool atBar)
     atMenuBar = atBar;
 }
 
-bool pageRequestsWelcome()
+void usePageRequests(bool inUse)
 {
-    return atMenuBar && !serving;
+    requestsInUse = inUse;
+}
+
+int pageRequestsWelcome()
+{
+    if (serving) return 0;
+    if (atMenuBar) return EVERY_REQUEST;
+    return firstQuestion.start != nullptr ? requestBit(PageRequest::OpenProject) : 0;
+}
+
+bool pageRequestEndsWait()
+{
+    bool ended = firstQuestion.ended;
+    firstQuestion.ended = false;
+    return ended;
+}
+
+void startFirstCourseOrUpload(Session& s, Edit& e)
+{
+    if (!requestsInUse) {
+        startFirstCourse(s, e.project());
+        return;
+    }
+    firstQuestion = FirstQuestion{&e};
+    for (;;) {
+        firstQuestion.served = false;
+        if (startFirstCourseUnless(s, e.project(), [] { return firstQuestion.served; })) break;
+        if (firstQuestion.opened) break;
+        // A refused upload, whose message has been read: the question again.
+    }
+    firstQuestion = FirstQuestion{};
 }
 
 PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath,
@@ -148,6 +199,17 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     serving = true;
     int colour = getcolor();
     setcolor(LIGHTGREEN);
+    if (firstQuestion.start != nullptr && request == PageRequest::OpenProject) {
+        // Inside the start's own change; the question is asked again or
+        // the start ends, and the main loop repaints.
+        openProject(s, *firstQuestion.start, uploadPath, &reply, true);
+        firstQuestion.served = true;
+        firstQuestion.opened = !reply.name.empty();
+        firstQuestion.ended = true;
+        setcolor(colour);
+        serving = false;
+        return reply;
+    }
     switch (request) {
     case PageRequest::OpenProject:
         // An upload is a load: one undo step.

@@ -46,9 +46,26 @@ struct PageReply {
 // The editor's main loop marks the time it waits at the menu bar.
 void setAtMenuBar(bool atBar);
 
-// Whether a request may be served now: at the menu bar, and not inside
-// another request.
-bool pageRequestsWelcome();
+// Whether the page's requests are served at all: the web build says so once,
+// before the start (the tests switch it back).
+void usePageRequests(bool inUse = true);
+
+// The kinds of request that may be served now, as a mask with bit k for
+// kind k: every kind at the menu bar, only OpenProject at the first
+// course-size question, none inside another request.
+int pageRequestsWelcome();
+
+// Whether the request just served ended the question it came in (an upload
+// at the first course-size question): the wait then ends as if Esc had
+// been pressed.  Reading it clears it.
+bool pageRequestEndsWait();
+
+// The start's new course 1 (startFirstCourse), inside the start's change
+// `e`.  With page requests in use, an upload while its size is asked opens
+// the project in place of the new course, with the load's checks and
+// messages, as at the menu bar but as the start itself (no undo step); a
+// refused upload asks the size again.  Without them it is startFirstCourse.
+void startFirstCourseOrUpload(Session& s, Edit& e);
 
 // Tells the page a status line while a request is still being served (a
 // refusal that waits for a key on the screen).

@@ -78,7 +78,8 @@ int main()
     umask(022);
     const char* language = std::getenv("LANGUAGE");
     useLanguage(language != nullptr ? language : "");
-    setBrowserRequestHandler({pageRequestsWelcome, serve});
+    usePageRequests();
+    setBrowserRequestHandler({pageRequestsWelcome, serve, pageRequestEndsWait});
     int status = editorMain(session, doc);
     pageEditorEnded();
     return status;

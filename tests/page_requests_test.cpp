@@ -272,3 +272,84 @@ TEST_F(PageRequestsTest, ALanguageSwitchRepaintsTheScreenInTheNewLanguage)
 }  // namespace
 
 }  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+const char* const SIZE_QUESTION = "Ange banans storlek:";
+
+// The first size question of a start, with the page's requests in use;
+// `whileAsked` runs while the width is asked, as the backend would serve a
+// request there, and `after` is what is typed after it.
+void startWithUpload(const std::function<void()>& whileAsked, const std::string& after)
+{
+    usePageRequests(true);
+    pushStages({"", after}, [&](int stage) {
+        if (stage == 0) whileAsked();
+    });
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    usePageRequests(false);
+}
+
+TEST_F(PageRequestsTest, AnUploadAtTheFirstSizeQuestionOpensInPlaceOfTheNewCourse)
+{
+    Project two;
+    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}}, &two);
+    const std::string bytes = serializeProject(two);
+    writeFile(dir / "upload" / "TWO.QXL", bytes);
+    int welcome = -1;
+    std::string asked;
+    PageReply reply;
+    bool ends = false;
+    startWithUpload(
+        [&] {
+            asked = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
+            welcome = pageRequestsWelcome();
+            reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+            ends = pageRequestEndsWait();
+        },
+        K_ESC);  // what the backend returns after such a request
+    EXPECT_EQ(asked, SIZE_QUESTION);
+    EXPECT_EQ(welcome, 1 << static_cast<int>(PageRequest::OpenProject)) << "only the upload is served there";
+    EXPECT_TRUE(ends);
+    EXPECT_FALSE(pageRequestEndsWait()) << "read once";
+    EXPECT_EQ(reply.name, "TWO.QXL");
+    EXPECT_EQ(serializeProject(project()), bytes) << "the upload, not a new course";
+    EXPECT_EQ(document().name(), "TWO.QXL");
+    EXPECT_FALSE(document().hasUnsavedChanges());
+    EXPECT_FALSE(document().canUndo()) << "the start itself, no step to undo";
+    EXPECT_EQ(pageRequestsWelcome(), 0) << "the question is over";
+}
+
+TEST_F(PageRequestsTest, ARefusedUploadAtTheFirstSizeQuestionAsksTheSizeAgain)
+{
+    writeFile(dir / "upload" / "1ABC.QXL", std::string("\0", 1));  // a name no project can have
+    PageReply reply;
+    std::string askedAgain;
+    usePageRequests(true);
+    pushStages({"", K_ESC, "120" + K_ENTER + "70" + K_ENTER}, [&](int stage) {
+        if (stage == 0) reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "1ABC.QXL").string());
+        if (stage == 1) askedAgain = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
+    });
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    usePageRequests(false);
+    EXPECT_NE(reply.status, "");
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(askedAgain, SIZE_QUESTION);
+    EXPECT_EQ(session().courseWidth, 120);
+    EXPECT_EQ(session().courseHeight, 70);
+    EXPECT_EQ(document().name(), "");
+}
+
+TEST_F(PageRequestsTest, WithoutThePageAnEscAtTheFirstSizeQuestionIsPassedOver)
+{
+    pushKeys("1" + K_ESC + "50" + K_ENTER + "70" + K_ENTER);
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    EXPECT_EQ(session().courseWidth, 150) << "the digit before the Esc counts";
+    EXPECT_EQ(session().courseHeight, 70);
+}
+
+}  // namespace
+
+}  // namespace qxl

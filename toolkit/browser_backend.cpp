@@ -61,18 +61,23 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         events: [],
         requests: [],
         waiter: null,
-        acceptsRequests: false,
+        // The kinds of request the waiting program takes (bit k: kind k).
+        acceptsRequests: 0,
         held: 0,
         wake(v) {
             const wake = this.waiter;
             this.waiter = null;
             wake(v);
         },
+        // Whether the oldest request is one the waiting program takes.
+        takesRequest() {
+            return this.requests.length > 0 && ((this.acceptsRequests >> this.requests[0].kind) & 1) === 1;
+        },
         // Wakes a waiting program for what is queued, unless the input is held.
         deliver() {
             if (!this.waiter || this.held) return;
             if (this.events.length) this.wake(0);
-            else if (this.acceptsRequests && this.requests.length) this.wake(-1);
+            else if (this.takesRequest()) this.wake(-1);
         },
         push(fields) {
             // A move only matters where it ends: a run of them is one.
@@ -83,7 +88,7 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         },
         request(kind, argument) {
             this.requests.push({kind: kind, argument: String(argument || "")});
-            if (this.waiter && this.acceptsRequests) this.deliver();
+            if (this.waiter && this.takesRequest()) this.deliver();
             else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
         },
         hold() {
@@ -97,7 +102,7 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
             // When the program first waited: the page is ready to type into.
             if (Module.qxlFirstWait === undefined) Module.qxlFirstWait = performance.now();
             this.acceptsRequests = acceptsRequests;
-            if (acceptsRequests && this.requests.length) return Promise.resolve(-1);
+            if (this.takesRequest()) return Promise.resolve(-1);
             if (this.events.length) return Promise.resolve(0);
             return new Promise((resolve) => { this.waiter = resolve; });
         },
@@ -204,9 +209,9 @@ EM_JS(void, browserShow, (const std::uint8_t* rgba, int rasterW, int rasterH), {
 });
 
 // Waits for the next event and writes its fields to `fields`; returns 0, or
-// -1 (nothing written) for a request when `acceptsRequests`.
+// -1 (nothing written) for a request of a kind in the mask `acceptsRequests`.
 EM_ASYNC_JS(int, browserNextEvent, (int* fields, int acceptsRequests), {
-    const got = await Module.qxlInput.next(acceptsRequests !== 0);
+    const got = await Module.qxlInput.next(acceptsRequests);
     if (got < 0) return -1;
     const e = Module.qxlInput.events.shift();
     for (let i = 0; i < e.length; i++) HEAP32[(fields >> 2) + i] = e[i];
@@ -232,19 +237,30 @@ EM_JS(void, browserSetCursor, (int crosshair), {
     document.getElementById("screen").style.cursor = crosshair ? "crosshair" : "default";
 });
 
-BrowserRequestHandler requestHandler = {nullptr, nullptr};
+BrowserRequestHandler requestHandler = {nullptr, nullptr, nullptr};
 
-bool requestsWelcome()
+int requestsWelcome()
 {
-    return requestHandler.welcome != nullptr && requestHandler.serve != nullptr && requestHandler.welcome();
+    if (requestHandler.welcome == nullptr || requestHandler.serve == nullptr) return 0;
+    return requestHandler.welcome();
 }
 
-void serveRequest()
+// Serves the oldest request; true when the wait it came in should end.
+bool serveRequest()
 {
     int kind = 0;
     char* argument = browserTakeRequest(&kind);
     requestHandler.serve(kind, argument);
     std::free(argument);
+    return requestHandler.endsWait != nullptr && requestHandler.endsWait();
+}
+
+InputEvent escapeKey()
+{
+    InputEvent ev;
+    ev.kind = InputKind::Key;
+    ev.code = 27;
+    return ev;
 }
 
 void present()
@@ -304,8 +320,8 @@ InputEvent backendWaitEvent()
     for (;;) {
         presentIfChanged();
         int fields[FIELD_COUNT] = {};
-        if (browserNextEvent(fields, requestsWelcome() ? 1 : 0) == 0) return eventOf(fields);
-        serveRequest();
+        if (browserNextEvent(fields, requestsWelcome()) == 0) return eventOf(fields);
+        if (serveRequest()) return escapeKey();
     }
 }
 

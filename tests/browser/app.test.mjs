@@ -313,6 +313,19 @@ test("an upload named golf-18.QXL opens as GOLF18.QXL, and a taken name is asked
   assert.deepEqual(editor.errors, []);
 });
 
+test("an upload at the first course-size question opens the project in its place", async () => {
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(site.url);
+  await editor.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+  await editor.type("1");  // a digit typed already does not matter
+  await upload(editor, writeScratch("golf-18.QXL", wallProject()));
+  await waitStatus(editor, "golf-18.QXL är öppnad som GOLF18.QXL och sparad i webbläsaren.");
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 1");
+  assert.equal(await editor.page.title(), "GOLF18.QXL – qxledit");
+  await editor.page.click("#download-project");  // the project is the upload
+  assert.deepEqual(await waitDownload(editor.downloads, "GOLF18.QXL"), wallProject());
+});
+
 test("a dropped .QXL opens as the upload button does; another file is refused", async () => {
   const editor = await freshEditor(ENGLISH);
   await editor.open(site.url);
