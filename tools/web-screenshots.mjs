@@ -6,7 +6,7 @@
 //   node tools/web-screenshots.mjs SITE_DIR DEMO.QXL OUT_DIR
 import path from "node:path";
 
-import {EditorPage, startBrowser, useLanguages} from "../tests/browser/browser_session.mjs";
+import {EditorPage, startBrowser} from "../tests/browser/browser_session.mjs";
 import {serveSite} from "../tests/browser/site_server.mjs";
 
 const [siteDir, demo, outDir] = process.argv.slice(2);
@@ -15,8 +15,7 @@ const session = await startBrowser();
 try {
   const page = await session.browser.newPage();
   await page.setViewport({width: 1366, height: 625});
-  await useLanguages(page, ["en-GB", "en"]);
-  const editor = new EditorPage(page, "", "");
+  const editor = new EditorPage(page, "", "", {languages: ["en-GB", "en"]});
   await editor.open(site.url);
   await page.waitForFunction(() => document.getElementById("screen").style.width !== "");
   // A first course, so that the editor is at its menu bar for the upload.

@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, allowDownloads, startBrowser, useLanguages, waitDownload} from "./browser_session.mjs";
+import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
 import {serveSite} from "./site_server.mjs";
 import {wallProject} from "./wall_project.mjs";
 
@@ -44,10 +44,9 @@ async function freshEditor(languages, viewport = {width: 1366, height: 625}) {
   sessions.push(session);
   const page = await session.browser.newPage();
   await page.setViewport(viewport);
-  await useLanguages(page, languages);
   const downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
   await allowDownloads(page, downloads);
-  const editor = new EditorPage(page, screenText, scratch);
+  const editor = new EditorPage(page, screenText, scratch, {languages});
   editor.downloads = downloads;
   if (process.env.QXL_TEST_CONSOLE) page.on("console", (m) => console.log("console:", m.text()));
   return editor;

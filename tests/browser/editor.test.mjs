@@ -13,7 +13,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, TXT_MENU_BAR, allowDownloads, startBrowser, useLanguages, waitDownload} from "./browser_session.mjs";
+import {AT, EditorPage, TXT_MENU_BAR, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
 import {serveSite} from "./site_server.mjs";
 import {wallProject} from "./wall_project.mjs";
 
@@ -44,7 +44,6 @@ before(async () => {
   session = await startBrowser();
   const page = await session.browser.newPage();
   await allowDownloads(page, downloads);
-  await useLanguages(page, ["sv-SE", "sv"]);  // the screen texts below are the Swedish ones
   editor = new EditorPage(page, screenText, scratch);
 });
 

@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, allowDownloads, startBrowser, useLanguages, waitDownload} from "./browser_session.mjs";
+import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
 import {serveSite} from "./site_server.mjs";
 
 const [siteDir, qxltool, screenText] = process.argv.slice(2);
@@ -39,7 +39,6 @@ before(async () => {
   const page = await session.browser.newPage();
   await page.setViewport({width: 2300, height: 1800});
   await allowDownloads(page, downloads);
-  await useLanguages(page, ["sv-SE", "sv"]);  // the screen texts below are the Swedish ones
   editor = new EditorPage(page, screenText, scratch);
 });
 
