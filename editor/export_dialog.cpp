@@ -20,6 +20,24 @@ namespace qxl {
 
 namespace {
 
+// The line under a refusal that points to the whole list of problems.
+int seeProblemsY()
+{
+    return valueY() + (valueY() - secondY());
+}
+
+// A refusal: the reason, a key (asked with `keyLine`), and the reason erased
+// again.  The list of every problem is one key away (F3), as the line under
+// it says.
+void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = tr(TXT_PRESS_KEY))
+{
+    outtextxy(MESSAGE_X, secondY(), reason);
+    outtextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
+    getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
+    nottextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
+    nottextxy(MESSAGE_X, secondY(), reason);
+}
+
 // A refusal as the screen shows it: the reason, and the line under it that
 // asks for a key.
 struct RefusalText {
@@ -50,13 +68,21 @@ RefusalText refusalText(const ExportCheck& check)
     return {};
 }
 
-// A refusal: the reason, a key (asked with its key line), and the reason
-// erased again.
-void showRefusal(const EventHooks& hooks, const RefusalText& text)
+void refuse(const EventHooks& hooks, const ExportCheck& check)
 {
-    outtextxy(MESSAGE_X, secondY(), text.reason.c_str());
-    getWaitKey(hooks, MESSAGE_X, valueY(), text.keyLine.c_str());
-    nottextxy(MESSAGE_X, secondY(), text.reason.c_str());
+    if (check.refusal == ExportRefusal::None) return;
+    RefusalText text = refusalText(check);
+    showRefusal(hooks, text.reason.c_str(), text.keyLine.c_str());
+}
+
+// The refusal's words for a status line: without the request for a key.
+std::string withoutKeyRequest(const std::string& text)
+{
+    std::string press = tr(TXT_PRESS_KEY);
+    std::size_t at = text.rfind(press);
+    std::string kept = at == std::string::npos ? text : text.substr(0, at);
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
+    return kept;
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
@@ -80,14 +106,12 @@ std::string missingText(const ExportFailure& why)
     return message;
 }
 
-// The refusal's words for a status line: without the request for a key.
-std::string withoutKeyRequest(const std::string& text)
+void reportMissing(const EventHooks& hooks, const ExportFailure& why)
 {
-    std::string press = tr(TXT_PRESS_KEY);
-    std::size_t at = text.rfind(press);
-    std::string kept = at == std::string::npos ? text : text.substr(0, at);
-    while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
-    return kept;
+    std::string message = missingText(why);
+    outtextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
+    getWaitKey(hooks, MESSAGE_X, secondY(), message.c_str());
+    nottextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
 }
 
 }  // namespace
@@ -96,7 +120,7 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
 {
     ExportCheck check = checkExport(project);
     if (check.refusal != ExportRefusal::None) {
-        showRefusal(hooks, refusalText(check));
+        refuse(hooks, check);
         return false;
     }
     if (!confirmTarget(hooks)) return false;
@@ -106,7 +130,7 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
     std::string text;
     ExportFailure why{};
     if (!Export(project, &text, &why)) {
-        getWaitKey(hooks, MESSAGE_X, secondY(), missingText(why).c_str());
+        reportMissing(hooks, why);
         return false;
     }
     if (!replaceFile(EXPORT_FILE, text)) {
@@ -125,15 +149,14 @@ bool exportForDownload(const EventHooks& hooks, const Project& project, std::str
         RefusalText refusal = refusalText(check);
         std::string more = withoutKeyRequest(refusal.keyLine);
         announce(more.empty() ? refusal.reason : refusal.reason + ". " + more);
-        showRefusal(hooks, refusal);
+        refuse(hooks, check);
         return false;
     }
     std::string built;
     ExportFailure why{};
     if (!Export(project, &built, &why)) {
-        std::string message = missingText(why);
-        announce(withoutKeyRequest(message));
-        getWaitKey(hooks, MESSAGE_X, secondY(), message.c_str());
+        announce(withoutKeyRequest(missingText(why)));
+        reportMissing(hooks, why);
         return false;
     }
     *text = std::move(built);
