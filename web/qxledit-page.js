@@ -27,6 +27,10 @@ const page = {
   storageReady: false,
   syncing: false,
   syncWanted: false,
+  // How long the editor may be kept waiting for IndexedDB.  A database that
+  // never answers (another tab blocking it) must not freeze the editor: it
+  // is let go, and the status line says so.
+  storagePatienceMs: 10000,
   language: startLanguage(),
   // What the status line says, kept as a text key so that a change of
   // language says it again; or a text of the editor's, as it gave it.
@@ -89,8 +93,8 @@ function syncToStorage() {
   FS.syncfs(false, (err) => {
     page.syncing = false;
     input?.release();
-    if (err) setStatus("storageUnwritable", {error: describeError(err)});
-    else page.syncs++;
+    if (err && !err.qxlSilent) setStatus("storageUnwritable", {error: describeError(err)});
+    else if (!err) page.syncs++;
     if (page.syncWanted) {
       page.syncWanted = false;
       scheduleSync();
@@ -98,11 +102,36 @@ function syncToStorage() {
   });
 }
 
+// Every sync with IndexedDB, also the one the editor's fsync waits for,
+// ends within the patience: a database that never answers (another tab
+// blocking it) must not freeze the editor.  It is then given up as failed,
+// and the status line says so.
+function patientSyncs() {
+  const syncfs = IDBFS.syncfs;
+  IDBFS.syncfs = (mount, populate, callback) => {
+    let over = false;
+    const patience = setTimeout(() => {
+      over = true;
+      const err = new Error("IndexedDB does not answer");
+      err.qxlSilent = true;
+      setStatus("storageSilent");
+      callback(err);
+    }, page.storagePatienceMs);
+    syncfs(mount, populate, (err) => {
+      if (over) return;
+      over = true;
+      clearTimeout(patience);
+      callback(err);
+    });
+  };
+}
+
 // Mounts the stored files before main runs.  Every file the editor writes
 // is replaced whole by a rename (a temporary file renamed over the old
 // one), so a finished rename is the moment to store it; a removed file (the
 // recovery file once the work is saved) is stored as removed.
 function mountStorage() {
+  patientSyncs();
   FS.mkdir(WORK_DIR);
   FS.mount(IDBFS, {}, WORK_DIR);
   FS.chdir(WORK_DIR);
@@ -113,7 +142,7 @@ function mountStorage() {
   ENV.QXL_LOCALE_DIR = LOCALE_DIR;
   addRunDependency("qxl-storage");
   FS.syncfs(true, (err) => {
-    if (err) setStatus("storageUnreadable", {error: describeError(err)});
+    if (err && !err.qxlSilent) setStatus("storageUnreadable", {error: describeError(err)});
     watchChanges();
     page.storageReady = true;
     removeRunDependency("qxl-storage");

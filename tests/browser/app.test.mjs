@@ -141,6 +141,27 @@ test("a storage that fails is said on the status line in the page's language", a
   assert.equal(await editor.status(), "Could not save to the browser's storage: Error: quota exceeded", "it stays");
 });
 
+test("a storage that never answers does not freeze the editor and is said", async () => {
+  const editor = await freshEditor(SWEDISH);
+  await editor.open(site.url);
+  await settled(editor);
+  await editor.page.evaluate(() => {
+    window.qxlPage.storagePatienceMs = 300;
+    IDBFS.reconcile = () => {};  // no answer, ever
+  });
+  await editor.enterSize(100, 70);
+  await editor.choose(3, 2);
+  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
+  await editor.type("silent");
+  await editor.keys("Enter");
+  // The save's own wait for the storage (its fsync) is given up; the file
+  // is in the tab, and the status line says that is all.
+  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await waitStatus(editor, "Webbläsarens lagring svarar inte: det som ändrats finns bara i den här fliken.");
+  await editor.keys(" ");  // the editor still takes keys
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+});
+
 // The canvas's size, its scaling and where the buttons are, at a viewport.
 async function layout(editor) {
   return editor.page.evaluate(() => {
