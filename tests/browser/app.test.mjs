@@ -48,6 +48,7 @@ async function freshEditor(languages, viewport = {width: 1366, height: 625}) {
   await allowDownloads(page, downloads);
   const editor = new EditorPage(page, screenText, scratch, {languages});
   editor.downloads = downloads;
+  // QXL_TEST_CONSOLE=1 shows the page's console, for looking into a failure.
   if (process.env.QXL_TEST_CONSOLE) page.on("console", (m) => console.log("console:", m.text()));
   return editor;
 }
