@@ -60,7 +60,11 @@ trap x11_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  for f in "$E2E_TMP"/app.out "$E2E_TMP"/app.err; do
+  # Whether the display itself went away, and what its server said.
+  if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
+    echo "--- the Xvfb of display ${DISPLAY:-(none)} is no longer running" >&2
+  fi
+  for f in "$E2E_TMP"/app.out "$E2E_TMP"/app.err "$E2E_TMP"/xvfb.err; do
     [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
   done
   exit 1
