@@ -28,6 +28,9 @@ enum : int {
     CMD_QUIT = 23,
     // Keys of the menu bar that are no menu item.
     CMD_HELP = 30,
+    // An event the menu bar hands to direct editing (direct_edit.h); the
+    // main loop runs it, handleMenu does nothing with it.
+    CMD_DIRECT_EDIT = 31,
 };
 
 // Runs command `val` on the session and the project to its end in colour

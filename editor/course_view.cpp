@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "editor/layout.h"
+#include "editor/selection.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
@@ -209,9 +211,21 @@ void drawLevel(const Session& s, const element* ptr, const element* cur)
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);
     drawStartScreen(d);
 
+    // The selected records of the course are drawn last, highlighted; with
+    // nothing selected the records go in list order as always.
+    const std::vector<int> marked = ptr == s.pBas ? sortedSelection(s) : std::vector<int>{};
     setcolor(LIGHTGREEN);
-    for (const element* e = ptr; e != nullptr; e = e->pNext)
-        if (e != cur) drawElement(d, e);
+    SelectionWalk unmarked(marked);
+    int position = 1;
+    for (const element* e = ptr; e != nullptr; e = e->pNext, position++)
+        if (e != cur && !unmarked.has(position)) drawElement(d, e);
+    if (!marked.empty()) {
+        setcolor(LIGHTBLUE);
+        SelectionWalk walk(marked);
+        position = 1;
+        for (const element* e = ptr; e != nullptr; e = e->pNext, position++)
+            if (e != cur && walk.has(position)) drawElement(d, e);
+    }
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);
         drawElement(d, cur);

@@ -10,7 +10,9 @@ namespace qxl {
 // draws the course from `ptr` (always s.pBas): the
 // outline, the start screen with the ball's direction, then every record in
 // light green except `cur`, which is drawn last in light blue (light red for a
-// wall with exactly one end on the slope).  `cur` may be null.  The colour is
+// wall with exactly one end on the slope).  `cur` may be null.  When `ptr`
+// is s.pBas, the records of s.selection are drawn after the others in light
+// blue as well.  The colour is
 // as on entry and the viewport is the full screen on return.
 void drawLevel(const Session& s, const element* ptr, const element* cur);
 

@@ -6,6 +6,9 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
+#include "editor/direct_edit.h"
+#include "editor/selection.h"
+#include "editor/selection_line.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
@@ -56,6 +59,18 @@ void startProject(Session& session, Project& project, const std::string& project
     markSaved(project, "");
 }
 
+// A command from the menus may change the course or its list, so the
+// selection goes; help, saving and exporting leave both alone, and undo and
+// redo keep what is still there.
+void keepSelectionAfter(Session& s, int command)
+{
+    if (command == CMD_HELP || command == CMD_SAVE || command == CMD_EXPORT) return;
+    if (command == CMD_UNDO || command == CMD_REDO)
+        keepSelectionInCourse(s);
+    else
+        s.selection.clear();
+}
+
 }  // namespace
 
 int editorMain(Session& session, Project& project, const std::string& projectPath)
@@ -67,15 +82,24 @@ int editorMain(Session& session, Project& project, const std::string& projectPat
     setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
     startProject(session, project, projectPath);
     afterCommand(project);
+    DirectEdit direct;
     while (!session.isExit) {
         drawBasic(session, session.pBas);
         drawLevel(session, session.pBas, nullptr);
+        drawSelectionLine(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        int command = menu(session, project);
+        InputEvent pending;
+        int command = menu(session, project, &pending);
         setAtMenuBar(false);
-        runRecorded(session, project, command);
+        if (command == CMD_DIRECT_EDIT) {
+            runDirectEdit(direct, session, project, pending);
+        } else {
+            direct.breakRun();
+            runRecorded(session, project, command);
+            keepSelectionAfter(session, command);
+        }
         afterCommand(project);
     }
     endUnsavedWork();

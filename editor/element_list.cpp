@@ -9,6 +9,7 @@
 
 #include "editor/layout.h"
 #include "editor/list_window.h"
+#include "editor/selection.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/records.h"
@@ -155,14 +156,16 @@ void drawMarker(int row, const char* format, int count)
 // Draws records window.first .. window.end - 1 from row `row` on, walls
 // judged against `slope`.  Returns the row after them; *color receives the
 // last line's colour.
-int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight, int row, int* color)
+int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight,
+                const std::vector<int>& marked, int row, int* color)
 {
     int i = 0;
+    SelectionWalk walk(marked);
     for (const element* e = ptr; e != nullptr && i < window.end; e = e->pNext, i++) {
         if (i < window.first) continue;
         char text[LINE_SIZE];
         bool invalid = formatLine(e, slope, text, sizeof text);
-        *color = lineColor(i + 1 == highlight, invalid);
+        *color = lineColor(i + 1 == highlight || walk.has(i + 1), invalid);
         setcolor(*color);
         outtextxy(listLineX(), listLineY(row++), text);
         // The friction line keeps the start-screen line's colour.
@@ -207,7 +210,9 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     int color = LIGHTGREEN;
     int row = 0;
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
-    row = drawEntries(ptr, findSlope(s.pBas), window, highlight, row, &color);
+    // The selected records' lines are marked as the highlighted one is.
+    const std::vector<int> marked = ptr == s.pBas ? sortedSelection(s) : std::vector<int>{};
+    row = drawEntries(ptr, findSlope(s.pBas), window, highlight, marked, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -218,6 +223,11 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
 void drawBasic(const Session& s, const element* ptr)
 {
     drawBasic(s, ptr, 0);
+}
+
+bool elementLine(const Session& s, const element* e, char* out, std::size_t size)
+{
+    return formatLine(e, findSlope(s.pBas), out, size);
 }
 
 int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y)

@@ -1,6 +1,8 @@
 // The screen frame and the element list in the lower-right quarter.
 #pragma once
 
+#include <cstddef>
+
 #include "editor/session.h"
 #include "model/element.h"
 
@@ -22,6 +24,11 @@ int drawBasic(const Session& s, const element* ptr, int highlight);
 int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown);
 // drawBasic(ptr, 0) with the count dropped.
 void drawBasic(const Session& s, const element* ptr);
+
+// The list line of record `e` into `out` (truncated to `size`), walls judged
+// against the slope of s.pBas.  Returns whether it is an invalid wall (a
+// red line).
+bool elementLine(const Session& s, const element* e, char* out, std::size_t size);
 
 // The record (1-based position in the list from `ptr`) whose line of the
 // list holds raster point (x, y), or 0: the lines as drawBasic laid them out

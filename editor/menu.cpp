@@ -8,10 +8,13 @@
 
 #include <algorithm>
 
+#include "editor/command_handler.h"
+#include "editor/direct_edit.h"
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
+#include "editor/selection_line.h"
 #include "editor/translation.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
@@ -150,14 +153,26 @@ int menuTitleX(int menuIndex)
 
 int menu(const Session& s, const Project& project)
 {
+    return menu(s, project, nullptr);
+}
+
+int menu(const Session& s, const Project& project, InputEvent* direct)
+{
     int entryColor = getcolor();
     MenuState m;
     int shortcut = -1;
     for (;;) {
+        // The value line stands where an open menu's lower items go.
+        if (m.update && m.sub > 0 && direct != nullptr && !s.selection.empty()) clearValueLine();
         if (m.update) drawBar(s, project, m);
         InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
         if (shortcut >= 0) break;
+        if (direct != nullptr && m.sub == 0 && takesDirectEvent(s, ev)) {
+            *direct = ev;
+            shortcut = CMD_DIRECT_EDIT;
+            break;
+        }
         Keystroke k{};
         bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
         if (chosen) break;

@@ -3,6 +3,7 @@
 
 #include "editor/session.h"
 #include "model/project.h"
+#include "toolkit/input_event.h"
 
 namespace qxl {
 
@@ -13,6 +14,11 @@ namespace qxl {
 // (menu_shortcuts.h) pressed with or without a menu open.  The colour on
 // entry is restored.
 int menu(const Session& s, const Project& project);
+// The same with direct editing on: with no menu open, an event that
+// takesDirectEvent (direct_edit.h) takes is stored in *direct and
+// CMD_DIRECT_EDIT returned.  While something is selected, opening a menu
+// blanks the value line first.
+int menu(const Session& s, const Project& project, InputEvent* direct);
 
 // Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
 // the titles in the current language one after another from MENU_BAR_X,

@@ -4,6 +4,8 @@
 // (model/project.h); the session only points into it.
 #pragma once
 
+#include <vector>
+
 #include "editor/project_snapshot.h"
 #include "model/element.h"
 #include "toolkit/event_wait.h"
@@ -33,6 +35,10 @@ struct Session {
     // Every change to the project a command from the menu bar made, for
     // undo and redo (undo_commands.h).
     ProjectHistory history;
+    // The selected records of the current course: their 1-based positions
+    // in its list, the last one chosen last; the base record (1) is never
+    // among them (selection.h).
+    std::vector<int> selection;
 };
 
 // Appends a fresh record of kind `id` after s.pCur (never null) and makes it

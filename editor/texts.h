@@ -150,6 +150,15 @@ inline constexpr Msgid TXT_EXPORT_BAD_WALL_ENTRY = N_("Väggen är element %i i 
 inline constexpr Msgid TXT_LIST_MORE_ABOVE = N_("(%i element ovanför)");
 inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 
+// Direct editing at the menu bar: pasting a kind the course holds only one
+// of asks before it replaces the one there; %s names that kind.
+inline constexpr Msgid TXT_PASTE_REPLACE = N_("Banan har redan %s. Vill du ersätta det? (J/N)");
+// TRANSLATORS: what TXT_PASTE_REPLACE's %s names, with its article.
+inline constexpr Msgid TXT_KIND_STARTPLATE = N_("en startplatta");
+inline constexpr Msgid TXT_KIND_HOLE = N_("ett hål");
+inline constexpr Msgid TXT_KIND_SLOPE = N_("en backe");
+inline constexpr Msgid TXT_KIND_STARTSCREEN = N_("en startskärm");
+
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 
