@@ -49,8 +49,11 @@ void addRect(ElementShape& s, long x1, long y1, long x2, long y2)
 void plateShape(ElementShape& s, const element& e)
 {
     long x = plateBallX(e), y = plateBallY(e);
-    // The ball's four rows, as one box: its cut corners are within a unit.
-    addRect(s, x - 2, y - 2, x + 1, y + 1);
+    // The ball's four rows.
+    add(s, x - 1, y + 1, x, y + 1);
+    add(s, x - 2, y, x + 1, y);
+    add(s, x - 2, y - 1, x + 1, y - 1);
+    add(s, x - 1, y - 2, x, y - 2);
     int direction = plateDirection(e);
     if (direction < 0 || direction > 3) return;
     const PlateFigure& p = PLATE_FIGURES[direction];
@@ -70,8 +73,15 @@ void holeShape(ElementShape& s, const element& e, CourseSlope slope)
     long x = holeX(e), y = holeY(e);
     int h = BackeOfs(x, y, slope);
     if (h > 0) y += h;
-    // The ring x-3..x+2, y-3..y+2; its cut corners are within a unit.
-    addRect(s, x - 3, y - 3, x + 2, y + 2);
+    // The ring: a top and a bottom run, four corner units, two side runs.
+    add(s, x - 1, y + 2, x, y + 2);
+    add(s, x - 1, y - 3, x, y - 3);
+    add(s, x - 2, y + 1, x - 2, y + 1);
+    add(s, x - 2, y - 2, x - 2, y - 2);
+    add(s, x + 1, y + 1, x + 1, y + 1);
+    add(s, x + 1, y - 2, x + 1, y - 2);
+    add(s, x - 3, y, x - 3, y - 1);
+    add(s, x + 2, y, x + 2, y - 1);
 }
 
 void slopeShape(ElementShape& s, const element& e)

@@ -18,7 +18,7 @@ struct UnitSegment {
 };
 
 // The most segments a drawing has: a start plate's ball (4), mat (4) and
-// sides (2).
+// sides (2); a hole's ring has 8.
 constexpr int MAX_SHAPE_SEGMENTS = 10;
 
 struct ElementShape {
