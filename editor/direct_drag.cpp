@@ -56,10 +56,10 @@ bool follow(Session& s, const DragTarget& t, UnitPoint from, UnitPoint to, UnitO
 }
 
 // Returns whether the pointer moved off the unit it was pressed on.
-bool dragSelection(DirectEdit& d, Session& s, Project& project, const DragTarget& t, UnitPoint from)
+bool dragSelection(Session& s, Document& doc, const DragTarget& t, UnitPoint from)
 {
     bool moved = false;
-    recordDirectChange(d, s, project, [&] {
+    doc.change(s, [&](Edit&) {
         UnitOffset applied;
         for (;;) {
             InputEvent ev = waitEvent(s.hooks);
@@ -68,10 +68,9 @@ bool dragSelection(DirectEdit& d, Session& s, Project& project, const DragTarget
             const UnitPoint to = courseUnitAt(s, ev.x, ev.y);
             moved = moved || to.x != from.x || to.y != from.y;
             if (!follow(s, t, from, courseUnitAt(s, ev.x, ev.y), &applied)) continue;
-            drawLevel(s, s.pBas, nullptr);
+            drawCourseView(courseView(s), nullptr);
             showGrabbed(s, t);
         }
-        return 0;
     });
     return moved;
 }
@@ -104,7 +103,7 @@ void selectByRectangle(Session& s, UnitPoint from)
         if (at.x == to.x && at.y == to.y) continue;
         to = at;
         dragged = true;
-        drawLevel(s, s.pBas, nullptr);
+        drawCourseView(courseView(s), nullptr);
         drawUnitRectangle(s, from, to);
     }
     if (dragged)
@@ -115,7 +114,7 @@ void selectByRectangle(Session& s, UnitPoint from)
 
 }  // namespace
 
-void pressOnCourse(DirectEdit& d, Session& s, Project& project, const InputEvent& ev)
+void pressOnCourse(Session& s, Document& doc, const InputEvent& ev)
 {
     const UnitPoint at = courseUnitAt(s, ev.x, ev.y);
     const ElementHit hit = hitElement(s.pBas, at.x, at.y);
@@ -131,7 +130,7 @@ void pressOnCourse(DirectEdit& d, Session& s, Project& project, const InputEvent
     const DragTarget target{hit.position, hit.end};
     // A click without a drag on one of several selected records selects it
     // alone, as a click anywhere else does.
-    if (!dragSelection(d, s, project, target, at)) selectOnly(s, hit.position);
+    if (!dragSelection(s, doc, target, at)) selectOnly(s, hit.position);
 }
 
 }  // namespace qxl

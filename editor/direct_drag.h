@@ -14,8 +14,8 @@ namespace qxl {
 // only that end moves.  A press on empty ground draws a rectangle; released
 // on the unit it started it clears the selection, else selects every record
 // whose points all lie inside.  With Shift a press only adds the record
-// under it to the selection or takes it out.  A move is one undo step; the
-// value line shows the moved point meanwhile.
-void pressOnCourse(DirectEdit& d, Session& s, Project& project, const InputEvent& ev);
+// under it to the selection or takes it out.  A move is one change of
+// `doc` (one undo step); the value line shows the moved point meanwhile.
+void pressOnCourse(Session& s, Document& doc, const InputEvent& ev);
 
 }  // namespace qxl

@@ -3,13 +3,13 @@
 #include "editor/direct_edit.h"
 
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "editor/direct_drag.h"
 #include "editor/direct_keys.h"
 #include "editor/layout.h"
 #include "editor/pointer_steps.h"
-#include "editor/project_snapshot.h"
 #include "editor/selection.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -60,7 +60,7 @@ std::vector<std::int16_t> askReplacements(const Session& s, const std::vector<el
     for (std::int16_t id : kindsAlreadyThere(s.pBas, records)) {
         char question[160];
         std::snprintf(question, sizeof question, tr(TXT_PASTE_REPLACE), kindName(id));
-        if (getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question)) replace.push_back(id);
+        if (askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question)) replace.push_back(id);
     }
     return replace;
 }
@@ -80,9 +80,9 @@ void duplicate(Session& s)
     paste(s, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
 }
 
-// An arrow: the selection moves by one unit (ten with Shift).  Returns the
-// merge key of the run it belongs to.
-int arrowMove(DirectEdit& d, Session& s, const InputEvent& ev)
+// An arrow: the selection moves by one unit (ten with Shift), as a change
+// merged with the run's others, so that the run undoes as one.
+void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
 {
     long dx, dy;
     arrowStep(ev, &dx, &dy);
@@ -90,29 +90,39 @@ int arrowMove(DirectEdit& d, Session& s, const InputEvent& ev)
         d.arrowRun = ++d.runsStarted;
         d.runSelection = s.selection;
     }
-    moveElements(s.pBas, s.selection, dx, dy, moveBoundsOf(s));
-    return d.arrowRun;
+    doc.change(s, [&](Edit&) { moveElements(s.pBas, s.selection, dx, dy, moveBoundsOf(s)); },
+               ChangeOptions{d.arrowRun});
 }
 
-void runKey(DirectEdit& d, Session& s, Project& project, DirectKey key, const InputEvent& ev)
+void change(Session& s, Document& doc, const std::function<void()>& f)
 {
+    doc.change(s, [&](Edit&) { f(); });
+}
+
+void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const InputEvent& ev)
+{
+    if (key == DirectKey::Move) {
+        arrowMove(d, s, doc, ev);
+        return;
+    }
+    d.breakRun();
+    doc.breakMerge();
     switch (key) {
     case DirectKey::Clear: s.selection.clear(); break;
     case DirectKey::Next: stepSelection(s, true); break;
     case DirectKey::Previous: stepSelection(s, false); break;
     case DirectKey::All: selectAll(s); break;
     case DirectKey::Copy: d.clipboard.copy(s.pBas, sortedSelection(s)); break;
-    case DirectKey::Move: recordDirectChange(d, s, project, [&] { return arrowMove(d, s, ev); }); return;
-    case DirectKey::Delete: recordDirectChange(d, s, project, [&] { deleteSelection(s); return 0; }); break;
+    case DirectKey::Delete: change(s, doc, [&] { deleteSelection(s); }); break;
     case DirectKey::Cut:
         d.clipboard.copy(s.pBas, sortedSelection(s));
-        recordDirectChange(d, s, project, [&] { deleteSelection(s); return 0; });
+        change(s, doc, [&] { deleteSelection(s); });
         break;
-    case DirectKey::Paste: recordDirectChange(d, s, project, [&] { paste(s, d.clipboard, {}); return 0; }); break;
-    case DirectKey::Duplicate: recordDirectChange(d, s, project, [&] { duplicate(s); return 0; }); break;
+    case DirectKey::Paste: change(s, doc, [&] { paste(s, d.clipboard, {}); }); break;
+    case DirectKey::Duplicate: change(s, doc, [&] { duplicate(s); }); break;
+    case DirectKey::Move:
     case DirectKey::None: break;
     }
-    d.breakRun();
 }
 
 }  // namespace
@@ -125,29 +135,20 @@ bool takesDirectEvent(const Session& s, const InputEvent& ev)
     return directKeyOf(ev, !s.selection.empty()) != DirectKey::None;
 }
 
-void recordDirectChange(DirectEdit& d, Session& s, Project& project, const std::function<int()>& change)
-{
-    UndoState<ProjectSnapshot> before{takeProjectSnapshot(project), s.course};
-    const int key = change();
-    if (takeProjectSnapshot(project) == before.snapshot) return;
-    if (key != 0 && key == d.arrowRun && d.runRecorded) return;
-    s.history.record(std::move(before), s.course);
-    d.runRecorded = key != 0 && key == d.arrowRun;
-}
-
 MoveBounds moveBoundsOf(const Session& s)
 {
     return {s.courseWidth, s.courseHeight};
 }
 
-void runDirectEdit(DirectEdit& d, Session& s, Project& project, const InputEvent& ev)
+void runDirectEdit(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
 {
     if (ev.kind == InputKind::PointerPress) {
         d.breakRun();
-        pressOnCourse(d, s, project, ev);
+        doc.breakMerge();
+        pressOnCourse(s, doc, ev);
         return;
     }
-    runKey(d, s, project, directKeyOf(ev, !s.selection.empty()), ev);
+    runKey(d, s, doc, directKeyOf(ev, !s.selection.empty()), ev);
 }
 
 }  // namespace qxl

@@ -4,13 +4,12 @@
 // change is one undo step; a run of arrow moves of one selection is one.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "editor/session.h"
 #include "model/clipboard.h"
 #include "model/element_move.h"
-#include "model/project.h"
+#include "editor/document.h"
 #include "toolkit/input_event.h"
 
 namespace qxl {
@@ -20,17 +19,18 @@ namespace qxl {
 struct DirectEdit {
     Clipboard clipboard;
     // The run of arrow moves going on (0: none) and the selection it moves;
-    // any other action ends it.
+    // its number is the merge key of its changes.  Any other action ends it.
     int arrowRun = 0;
     int runsStarted = 0;
     std::vector<int> runSelection;
-    bool runRecorded = false;  // the run's first move is an undo step already
 
-    void breakRun()
-    {
-        arrowRun = 0;
-        runRecorded = false;
-    }
+    void breakRun() { arrowRun = 0; }
+};
+
+// An event the menu bar handed over to direct editing.
+struct DirectEvent {
+    bool taken = false;
+    InputEvent event;
 };
 
 // Whether the menu bar, with no menu open, hands `ev` to direct editing: a
@@ -38,18 +38,12 @@ struct DirectEdit {
 // the arrows only while something is selected).
 bool takesDirectEvent(const Session& s, const InputEvent& ev);
 
-// Does what `ev` (one takesDirectEvent took) means, on the current course
-// of `project`: a press runs to its release (a drag or a rectangle), a key
-// does its one thing.  Changes are recorded in s.history.  The screen is
-// repainted by the caller afterwards.
-void runDirectEdit(DirectEdit& d, Session& s, Project& project, const InputEvent& ev);
-
-// Runs `change` on the current course of `project` and, when the project
-// changed, records one undo step in s.history: the project as it was
-// before.  `change` returns the merge key of the arrow run it belongs to, or
-// 0; a change of the run d.arrowRun after the run's first recorded one adds
-// no step, so that the run undoes as one.
-void recordDirectChange(DirectEdit& d, Session& s, Project& project, const std::function<int()>& change);
+// Does what `ev` (one takesDirectEvent took) means, on the session's
+// current course of `doc`: a press runs to its release (a drag or a
+// rectangle), a key does its one thing.  Every change goes through
+// doc.change as one undo step; the arrows of one run share a merge key.
+// The screen is repainted by the caller afterwards.
+void runDirectEdit(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev);
 
 // The course a move keeps to: the current course's size.
 MoveBounds moveBoundsOf(const Session& s);

@@ -1,26 +1,25 @@
 // Start-up, the command loop and shutdown.
 #include "editor/editor_main.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/direct_edit.h"
-#include "editor/selection.h"
-#include "editor/selection_line.h"
 #include "editor/element_list.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
+#include "editor/recovery_store.h"
+#include "editor/selection_line.h"
 #include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/undo_commands.h"
-#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
-#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
@@ -47,62 +46,83 @@ void Initialize()
 
 namespace {
 
+// Where unsaved work is kept; without it the editor works on, only without
+// recovery files.
+void openRecovery(Document& doc)
+{
+    std::string error;
+    if (!doc.openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), &error))
+        std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
+}
+
 // The project the editor starts with: work an ended editor left, the file
 // from the command line, or a new course 1 as always.
-void startProject(Session& session, Project& project, const std::string& projectPath)
+void startProject(Session& session, Document& doc, const std::string& projectPath)
 {
-    startUnsavedWork();
-    if (offerRecovery(session, project)) return;
-    if (!projectPath.empty() && openProjectAtStart(session, project, projectPath)) return;
-    startFirstCourse(session, project);
-    // A new course 1 with nothing on it is nothing to lose.
-    markSaved(project, "");
+    openRecovery(doc);
+    OrphanRecovery restoredFrom;
+    bool restored = false;
+    doc.begin([&](Edit& e) {
+        restored = offerRecovery(session, e, doc.recovery(), &restoredFrom);
+        if (restored) return;
+        if (!projectPath.empty() && openProjectAtStart(session, e, projectPath)) return;
+        startFirstCourse(session, e.project());
+    });
+    // Only now is the work in this editor's own recovery file.
+    if (restored) doc.recovery().moveAside(&restoredFrom);
 }
 
 // A command from the menus may change the course or its list, so the
-// selection goes; help, saving and exporting leave both alone, and undo and
-// redo keep what is still there.
-void keepSelectionAfter(Session& s, int command)
+// selection goes before it runs; help, saving, exporting and undo and redo
+// (which bring back the selection of their step) leave it.
+void dropSelectionFor(Session& s, Command command)
 {
-    if (command == CMD_HELP || command == CMD_SAVE || command == CMD_EXPORT) return;
-    if (command == CMD_UNDO || command == CMD_REDO)
-        keepSelectionInCourse(s);
-    else
-        s.selection.clear();
+    switch (command) {
+    case Command::Help:
+    case Command::Save:
+    case Command::Export:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::None: return;
+    default: s.selection.clear();
+    }
 }
 
 }  // namespace
 
-int editorMain(Session& session, Project& project, const std::string& projectPath)
+int editorMain(Session& session, Document& doc, const std::string& projectPath)
 {
     Initialize();
-    project.clear();
+    // Whatever the document held goes, as does any recovery store it had.
+    doc.end();
     session = Session{};
-    session.hooks = closeHooks(project);
-    setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
-    startProject(session, project, projectPath);
-    afterCommand(project);
+    session.hooks = closeHooks(doc);
+    setTerminationHandler([&doc](int) {
+        doc.keepWorkOnSignal();
+        closegraph();
+    });
+    startProject(session, doc, projectPath);
     DirectEdit direct;
     while (!session.isExit) {
-        drawBasic(session, session.pBas);
-        drawLevel(session, session.pBas, nullptr);
+        drawEditorScreen(courseView(session), session.pBas);
+        drawCourseView(courseView(session), nullptr);
         drawSelectionLine(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        InputEvent pending;
-        int command = menu(session, project, &pending);
+        DirectEvent pending;
+        Command command = menu(session, doc, &pending);
         setAtMenuBar(false);
-        if (command == CMD_DIRECT_EDIT) {
-            runDirectEdit(direct, session, project, pending);
-        } else {
-            direct.breakRun();
-            runRecorded(session, project, command);
-            keepSelectionAfter(session, command);
+        if (pending.taken) {
+            runDirectEdit(direct, session, doc, pending.event);
+            continue;
         }
-        afterCommand(project);
+        direct.breakRun();
+        doc.breakMerge();
+        dropSelectionFor(session, command);
+        runCommand(session, doc, command);
     }
-    endUnsavedWork();
+    doc.end();
     setTerminationHandler(nullptr);
     closegraph();
     return 0;

@@ -177,13 +177,13 @@ int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window,
 
 }  // namespace
 
-int drawBasic(const Session& s, const element* ptr, int highlight)
+int drawEditorScreen(const CourseView& s, const element* ptr, int highlight)
 {
     int first = 0;
-    return drawBasic(s, ptr, highlight, &first);
+    return drawEditorScreen(s, ptr, highlight, &first);
 }
 
-int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown)
+int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int* firstShown)
 {
     if (highlight == 0) {
         char header[LINE_SIZE];
@@ -211,8 +211,8 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     int row = 0;
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
     // The selected records' lines are marked as the highlighted one is.
-    const std::vector<int> marked = ptr == s.pBas ? sortedSelection(s) : std::vector<int>{};
-    row = drawEntries(ptr, findSlope(s.pBas), window, highlight, marked, row, &color);
+    const std::vector<int> marked = ptr == s.first ? markedPositions(s.selection) : std::vector<int>{};
+    row = drawEntries(ptr, findSlope(s.first), window, highlight, marked, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -220,20 +220,20 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     return count;
 }
 
-void drawBasic(const Session& s, const element* ptr)
+void drawEditorScreen(const CourseView& s, const element* ptr)
 {
-    drawBasic(s, ptr, 0);
+    drawEditorScreen(s, ptr, 0);
 }
 
-bool elementLine(const Session& s, const element* e, char* out, std::size_t size)
+bool elementLine(const CourseView& v, const element* e, char* out, std::size_t size)
 {
-    return formatLine(e, findSlope(s.pBas), out, size);
+    return formatLine(e, findSlope(v.first), out, size);
 }
 
 int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y)
 {
     if (x < listLineX() || x >= MaxX) return 0;
-    // The window as drawBasic worked it out for this highlight and start.
+    // The window as drawEditorScreen worked it out for this highlight and start.
     const std::vector<int> lines = entryLines(ptr);
     const ListWindow window = scrollListWindow(lines, highlight - 1, listRows(), firstShown);
     // Half the space between two lines above each text, so lines meet.

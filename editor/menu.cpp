@@ -8,7 +8,6 @@
 
 #include <algorithm>
 
-#include "editor/command_handler.h"
 #include "editor/direct_edit.h"
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
@@ -34,7 +33,7 @@ struct MenuState {
 };
 
 
-void drawBar(const Session& s, const Project& project, MenuState& m)
+void drawBar(const Session& s, const Document& doc, MenuState& m)
 {
     drawMenuBar();
     const MenuDef& def = menus[m.val - 1];
@@ -46,7 +45,7 @@ void drawBar(const Session& s, const Project& project, MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = tr(def.items[i].text);
-            enabled[i] = itemShown(s, project, def.items[i].rule);
+            enabled[i] = itemShown(s, doc, def.items[i].rule);
         }
         m.count = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
@@ -98,7 +97,7 @@ bool onKey(MenuState& m, const Keystroke& k)
 // highlights it; a left click on a title opens that menu (or closes it when
 // it is the one open), on a line chooses it, and anywhere else outside the
 // open menu closes it.  Returns true when it chose an item.
-bool onPointer(const Session& s, const Project& project, MenuState& m, const InputEvent& ev)
+bool onPointer(const Session& s, const Document& doc, MenuState& m, const InputEvent& ev)
 {
     bool open = m.sub > 0;
     int line = open ? menuLineAt(m.coords, m.count, ev.x, ev.y) : 0;
@@ -125,7 +124,7 @@ bool onPointer(const Session& s, const Project& project, MenuState& m, const Inp
     if (line > 0) {
         // Drawn once with the line highlighted, which also names its item.
         m.sub = line;
-        drawBar(s, project, m);
+        drawBar(s, doc, m);
         return true;
     }
     if (open && !inMenuFrame(m.coords, ev.x, ev.y)) closeMenu(m);
@@ -151,37 +150,39 @@ int menuTitleX(int menuIndex)
     return x;
 }
 
-int menu(const Session& s, const Project& project)
+Command menu(const Session& s, const Document& doc)
 {
-    return menu(s, project, nullptr);
+    return menu(s, doc, nullptr);
 }
 
-int menu(const Session& s, const Project& project, InputEvent* direct)
+Command menu(const Session& s, const Document& doc, DirectEvent* direct)
 {
     int entryColor = getcolor();
     MenuState m;
-    int shortcut = -1;
+    Command shortcut = Command::None;
+    bool handedOver = false;
     for (;;) {
         // The value line stands where an open menu's lower items go.
         if (m.update && m.sub > 0 && direct != nullptr && !s.selection.empty()) clearValueLine();
-        if (m.update) drawBar(s, project, m);
+        if (m.update) drawBar(s, doc, m);
         InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
-        if (shortcut >= 0) break;
+        if (shortcut != Command::None) break;
         if (direct != nullptr && m.sub == 0 && takesDirectEvent(s, ev)) {
-            *direct = ev;
-            shortcut = CMD_DIRECT_EDIT;
+            *direct = DirectEvent{true, ev};
+            handedOver = true;
             break;
         }
         Keystroke k{};
-        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
+        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, doc, m, ev);
         if (chosen) break;
     }
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
-    if (shortcut < 0 || m.sub > 0) erase(m.coords);
+    if ((shortcut == Command::None && !handedOver) || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
-    return shortcut >= 0 ? shortcut : 10 * (m.val - 1) + m.altID;
+    if (handedOver) return Command::None;
+    return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

@@ -71,7 +71,13 @@ void keepSelectionInCourse(Session& s)
 
 std::vector<int> sortedSelection(const Session& s)
 {
-    std::vector<int> sorted = s.selection;
+    return markedPositions(&s.selection);
+}
+
+std::vector<int> markedPositions(const std::vector<int>* selection)
+{
+    if (selection == nullptr) return {};
+    std::vector<int> sorted = *selection;
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }

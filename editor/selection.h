@@ -35,6 +35,8 @@ void keepSelectionInCourse(Session& s);
 
 // The selection in ascending order.
 std::vector<int> sortedSelection(const Session& s);
+// The positions of `selection` in ascending order; empty for null.
+std::vector<int> markedPositions(const std::vector<int>* selection);
 
 // Tells, for positions asked in ascending order, whether each is one of
 // `sorted` (ascending): a walk over a list and its selection together, so

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
@@ -42,7 +43,7 @@ void drawSelectionLine(const Session& s)
     const element* e = findNo(s.pBas, s.selection.back());
     if (e == nullptr) return;
     char text[VALUE_TEXT_SIZE];
-    elementLine(s, e, text, sizeof text);
+    elementLine(courseView(s), e, text, sizeof text);
     showValueLine(text);
 }
 

@@ -71,7 +71,7 @@ void plateShape(ElementShape& s, const element& e)
 void holeShape(ElementShape& s, const element& e, CourseSlope slope)
 {
     long x = holeX(e), y = holeY(e);
-    int h = BackeOfs(x, y, slope);
+    int h = slopeHeightAt(x, y, slope);
     if (h > 0) y += h;
     // The ring: a top and a bottom run, four corner units, two side runs.
     add(s, x - 1, y + 2, x, y + 2);
@@ -175,7 +175,7 @@ void drawnWallEnd(const element& e, CourseSlope slope, int end, long* x, long* y
 {
     *x = end == 2 ? wallX2(e) : wallX1(e);
     *y = end == 2 ? wallY2(e) : wallY1(e);
-    int h = BackeOfs(*x, *y, slope);
+    int h = slopeHeightAt(*x, *y, slope);
     if (h > 0) *y += h;
 }
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "editor/direct_edit.h"
-#include "editor/undo_commands.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "tests/support/editing_fixture.h"
@@ -40,7 +39,7 @@ public:
     void direct(const InputEvent& ev, const Events& after = {})
     {
         pushAll(after);
-        runDirectEdit(edit, session(), project(), ev);
+        runDirectEdit(edit, session(), document(), ev);
     }
     void press(long x, long y, const Events& after, bool shift = false)
     {
@@ -85,7 +84,7 @@ TEST_F(DirectEditTest, ClicksShiftClicksTabAndEscChooseTheSelection)
         s.act(*this);
         EXPECT_EQ(session().selection, s.selection) << s.what;
     }
-    EXPECT_EQ(session().history.undoSteps(), 0u) << "choosing changes nothing";
+    EXPECT_EQ(document().history().undoSteps(), 0u) << "choosing changes nothing";
 }
 
 TEST_F(DirectEditTest, TakesOnlyItsEventsAtTheMenuBar)
@@ -115,8 +114,8 @@ TEST_F(DirectEditTest, ADragMovesTheSelectionByWholeUnitsAsOneUndoStep)
     EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 66, 42, 0, 0}));
     EXPECT_EQ(values, (std::vector<std::string>{"", "x: 63  y: 39", "x: 66  y: 42"})) << "the moved point on the value line";
     EXPECT_EQ(session().selection, std::vector<int>{3});
-    EXPECT_EQ(session().history.undoSteps(), 1u);
-    undoCommand(session(), project());
+    EXPECT_EQ(document().history().undoSteps(), 1u);
+    document().undo(session());
     EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 60, 40, 0, 0}));
 }
 
@@ -127,7 +126,7 @@ TEST_F(DirectEditTest, ADragNearASelectedWallsEndMovesOnlyThatEnd)
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{10, 10, 94, 19, 0, 1, 0})) << "end 2 alone, stopped at the border, flags kept";
     press(20, 11, {moveTo(unitSpot(20, 14)), release(20, 14)});
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{10, 13, 94, 22, 0, 1, 0})) << "grabbed in the middle: the whole wall";
-    EXPECT_EQ(session().history.undoSteps(), 2u);
+    EXPECT_EQ(document().history().undoSteps(), 2u);
 }
 
 TEST_F(DirectEditTest, ARectangleSelectsWhatLiesInsideIt)
@@ -145,18 +144,18 @@ TEST_F(DirectEditTest, ARunOfArrowsIsOneUndoStepUntilSomethingElseHappens)
     click(20, 10);
     for (const InputEvent& ev : {arrow(SCAN_RIGHT), arrow(SCAN_RIGHT), arrow(SCAN_UP, true), arrow(SCAN_DOWN)}) direct(ev);
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{12, 19, 32, 19, 0, 1, 0}));
-    EXPECT_EQ(session().history.undoSteps(), 1u);
+    EXPECT_EQ(document().history().undoSteps(), 1u);
     direct(keyEvent(KEY_TAB));
     direct(keyEvent(KEY_TAB, 0, true));
     direct(arrow(SCAN_LEFT, true));
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{2, 19, 22, 19, 0, 1, 0}));
-    EXPECT_EQ(session().history.undoSteps(), 2u) << "Tab ended the run";
+    EXPECT_EQ(document().history().undoSteps(), 2u) << "Tab ended the run";
     direct(arrow(SCAN_LEFT, true));
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{0, 19, 20, 19, 0, 1, 0})) << "stopped at the border";
-    EXPECT_EQ(session().history.undoSteps(), 2u);
-    undoCommand(session(), project());
+    EXPECT_EQ(document().history().undoSteps(), 2u);
+    document().undo(session());
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{12, 19, 32, 19, 0, 1, 0}));
-    undoCommand(session(), project());
+    document().undo(session());
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{10, 10, 30, 10, 0, 1, 0}));
 }
 
@@ -177,7 +176,28 @@ TEST_F(DirectEditTest, DeleteCutAndDuplicate)
     direct(ctrl('v'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE}));
     EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 60, 40, 0, 0}));
-    EXPECT_EQ(session().history.undoSteps(), 4u) << "duplicate, delete, cut and paste";
+    EXPECT_EQ(document().history().undoSteps(), 4u) << "duplicate, delete, cut and paste";
+}
+
+TEST_F(DirectEditTest, UndoAndRedoBringBackTheSelectionOfTheirStep)
+{
+    click(20, 10);
+    direct(ctrl('a'));
+    direct(arrow(SCAN_DELETE));
+    EXPECT_TRUE(session().selection.empty());
+    document().undo(session());
+    EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE}));
+    EXPECT_EQ(session().selection, (std::vector<int>{2, 3})) << "what was deleted is selected again";
+    document().redo(session());
+    EXPECT_TRUE(session().selection.empty());
+    document().undo(session());
+    direct(keyEvent(KEY_TAB));
+    direct(ctrl('d'));
+    EXPECT_EQ(session().selection, std::vector<int>{4});
+    document().undo(session());
+    EXPECT_EQ(session().selection, std::vector<int>{2}) << "the duplicated wall, as before the step";
+    document().redo(session());
+    EXPECT_EQ(session().selection, std::vector<int>{4}) << "the copy again";
 }
 
 struct PasteCase {
@@ -202,7 +222,7 @@ TEST_P(DirectPaste, IntoAnotherCourseAskingForTheHole)
     std::string question;
     pushEventStages({{ctrl('v')}, {textEvent(static_cast<unsigned char>(GetParam().answer[0]))}},
                     [&](int) { question = readPromptArea().prompt; });
-    runDirectEdit(edit, session(), project(), waitEvent(session().hooks));
+    runDirectEdit(edit, session(), document(), waitEvent(session().hooks));
     EXPECT_EQ(question, "Banan har redan ett hål. Vill du ersätta det? (J/N)");
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_WALL, ID_WALL, ID_WALL, ID_STARTPLATE}));
     EXPECT_EQ(holeX(*findNo(session().pBas, 2)), GetParam().holeX);
@@ -210,7 +230,7 @@ TEST_P(DirectPaste, IntoAnotherCourseAskingForTheHole)
     EXPECT_EQ(slotsOf(findNo(session().pBas, 4)), (Slots{94, 5, 94, 62, 0, 0, 0})) << "moved inside the course";
     EXPECT_EQ(session().selection, GetParam().selection);
     EXPECT_EQ(countElements(project().course(1)), 6) << "course 1 keeps its records";
-    EXPECT_EQ(session().history.undoSteps(), 1u);
+    EXPECT_EQ(document().history().undoSteps(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DirectPaste,

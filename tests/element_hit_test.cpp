@@ -5,6 +5,7 @@
 // the inverse of the course view's mapping at every zoom.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -42,25 +43,24 @@ struct ShapeCase {
 
 class ShapeAgainstDrawing : public EditingTest, public ::testing::WithParamInterface<ShapeCase> {};
 
-// Every unit of the course area: drawn exactly where the shape has distance
-// 0, and within one unit of the drawing exactly where it has distance <= 1.
+// Every unit of the course area: drawn exactly where one of the records'
+// shapes has distance 0, and within one unit of the drawing exactly where
+// one has distance <= 1.  A case's slope lifts what lies on it, so it is
+// drawn and judged too.
 TEST_P(ShapeAgainstDrawing, TheShapeIsTheDrawnUnits)
 {
     makeCourse(94, 62);
     for (const Rec& r : GetParam().records) appendTo(session().pBas, r);
     session().pCur = lastElement(session().pBas);
-    const element* e = session().pCur;
-    // Only the record under test is drawn, from a list of its own; the
-    // course's slope (when it has one) still lifts it.
     setviewport(0, 0, MaxX, MaxY, 0);
     cleardevice();
-    element* base = session().pBas;
-    element* drawnAlone = newElement();
-    *drawnAlone = *e;
-    drawnAlone->pNext = nullptr;
-    drawLevel(session(), drawnAlone, nullptr);
-    const ElementShape shape = elementShape(*e, findSlope(base));
-    ASSERT_GT(shape.count, 0);
+    drawCourseView(courseView(session()), nullptr);
+    const CourseSlope slope = findSlope(session().pBas);
+    std::vector<ElementShape> shapes;
+    for (const element* e = session().pBas->pNext; e != nullptr; e = e->pNext) {
+        shapes.push_back(elementShape(*e, slope));
+        ASSERT_GT(shapes.back().count, 0);
+    }
     std::vector<std::vector<bool>> isDrawn(100, std::vector<bool>(70));
     for (long x = -3; x < 97; x++)
         for (long y = -3; y < 67; y++) isDrawn[x + 3][y + 3] = drawn(x, y);
@@ -70,13 +70,13 @@ TEST_P(ShapeAgainstDrawing, TheShapeIsTheDrawnUnits)
             bool near = false;
             for (long i = -1; i <= 1; i++)
                 for (long j = -1; j <= 1; j++) near = near || isDrawn[x + i + 3][y + j + 3];
-            int d = shapeDistance(shape, x, y);
+            int d = FAR_AWAY;
+            for (const ElementShape& shape : shapes) d = std::min(d, shapeDistance(shape, x, y));
             ASSERT_EQ(d == 0, isDrawn[x + 3][y + 3]) << "unit " << x << ", " << y;
             ASSERT_EQ(d <= 1, near) << "unit " << x << ", " << y;
             checked += d == 0;
         }
     EXPECT_GT(checked, 3);
-    freeList(drawnAlone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +161,7 @@ TEST(HitElement, AWallOnTheSlopeIsHitWhereItIsDrawn)
 {
     // End 2 lies on the slope and is drawn lifted by the ground height there.
     element* course = buildCourse(0, 0, {{ID_SLOPE, {40, 10, 30, 20, 6}}, {ID_WALL, {10, 20, 65, 20, 0, 0}}});
-    const int h = BackeOfs(65, 20, course);
+    const int h = slopeHeightAt(65, 20, course);
     ASSERT_GT(h, 1);
     EXPECT_EQ(hitElement(course, 65, 20 + h).end, 2);
     EXPECT_EQ(hitElement(course, 65, 20).position, 0) << "where the end is stored nothing is drawn";

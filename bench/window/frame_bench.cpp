@@ -72,7 +72,7 @@ void frameWhole(benchmark::State& state, const char* path, int scale)
 {
     Bench b;
     element* wall = buildCourse(b, HEAVY_ZOOM_1);
-    drawLevel(b.session, b.session.pBas, wall);
+    drawCourseView(courseView(b.session), wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     for (auto _ : state) {
@@ -90,14 +90,14 @@ void frameKey(benchmark::State& state, const char* path, int scale)
     Bench b;
     element* wall = buildCourse(b, HEAVY_ZOOM_1);
     const Session& s = b.session;
-    drawLevel(s, s.pBas, wall);
+    drawCourseView(courseView(s), wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     int step = 1;
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(s, s.pBas, wall);
+        drawCourseView(courseView(s), wall);
         w.presenter.show();
         BenchWindow::pump();
     }
@@ -112,7 +112,7 @@ void keyDrawOnly(benchmark::State& state)
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(s, s.pBas, wall);
+        drawCourseView(courseView(s), wall);
         benchmark::ClobberMemory();
     }
 }
@@ -132,14 +132,14 @@ void frameDrag(benchmark::State& state, const char* path, int scale, bool everyt
     else
         s.selection = {countElements(s.pBas)};
     state.counters["selected"] = static_cast<double>(s.selection.size());
-    drawLevel(s, s.pBas, nullptr);
+    drawCourseView(courseView(s), nullptr);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     long step = 1;
     for (auto _ : state) {
         UnitOffset moved = moveElements(s.pBas, s.selection, step, step, moveBoundsOf(s));
         step = -step;
-        drawLevel(s, s.pBas, nullptr);
+        drawCourseView(courseView(s), nullptr);
         showPointValue(moved.dx, moved.dy);
         w.presenter.show();
         BenchWindow::pump();
