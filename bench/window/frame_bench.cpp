@@ -120,8 +120,8 @@ void keyDrawOnly(benchmark::State& state)
 // One pointer motion while the selection is dragged on the heavy course: the
 // selected records moved one unit, the course view drawn again with them
 // highlighted, the value line written, then the frame shown.  `everything`
-// drags every record that can move both ways (all but those on the border,
-// 190 of 254), otherwise the last wall alone.
+// drags every record whose points all lie off the border (121 of the 254),
+// so that each motion moves them all, otherwise the last wall alone.
 void frameDrag(benchmark::State& state, const char* path, int scale, bool everything)
 {
     Bench b;
