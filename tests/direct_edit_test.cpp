@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "editor/course_view.h"
 #include "editor/direct_edit.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/pointer_script.h"
+#include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
 namespace qxl {
@@ -127,6 +129,24 @@ TEST_F(DirectEditTest, ADragNearASelectedWallsEndMovesOnlyThatEnd)
     press(20, 11, {moveTo(unitSpot(20, 14)), release(20, 14)});
     EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{10, 13, 94, 22, 0, 1, 0})) << "grabbed in the middle: the whole wall";
     EXPECT_EQ(document().history().undoSteps(), 2u);
+}
+
+TEST_F(DirectEditTest, AWallDraggedWithOneEndOntoTheSlopeTurnsRedAtOnce)
+{
+    addRecord(ID_SLOPE, {40, 20, 30, 20, 5});
+    click(20, 10);
+    std::vector<Box> red, lightRed;
+    pushEventStages({{}, {moveTo(unitSpot(50, 30))}, {release(50, 30)}}, [&](int) {
+        red.push_back(colorBox(RED));
+        lightRed.push_back(colorBox(LIGHTRED));
+    });
+    press(30, 10, {});
+    ASSERT_EQ(lightRed.size(), 2u);
+    EXPECT_TRUE(lightRed[0].empty()) << "before the move the wall is off the slope";
+    EXPECT_FALSE(lightRed[1].empty()) << "the selected wall with one end on the slope is light red during the drag";
+    session().selection.clear();
+    drawCourseView(courseView(session()), nullptr);
+    EXPECT_FALSE(colorBox(RED).empty()) << "and red once nothing is selected";
 }
 
 TEST_F(DirectEditTest, ARectangleSelectsWhatLiesInsideIt)

@@ -185,11 +185,16 @@ TEST_P(HitAtZoom, ThePointerPicksByTheUnitUnderIt)
     ASSERT_EQ(session().zoom, c.zoom);
     addRecord(ID_WALL, {10, 10, 40, 10, 0, 0});
     addRecord(ID_HOLE, {0, 0, 0, 60, 40});
+    addRecord(ID_WALL, {55, 40, 65, 40, 0, 0});  // through the hole
     struct Case {
         long ux, uy;
         int position, end;
     };
-    const Case cases[] = {{10, 10, 2, 1}, {9, 11, 2, 1}, {25, 11, 2, 0}, {25, 12, 0, 0}, {60, 43, 3, 0}, {60, 44, 0, 0}, {41, 9, 2, 2}};
+    // A wall's end, one unit off it, the wall, empty ground beside it, the
+    // hole alone, past it, end 2; the wall before the hole it crosses, and
+    // its end before both.
+    const Case cases[] = {{10, 10, 2, 1}, {9, 11, 2, 1}, {25, 11, 2, 0}, {25, 12, 0, 0}, {60, 43, 3, 0},
+                          {60, 44, 0, 0}, {41, 9, 2, 2},  {60, 40, 4, 0},  {55, 41, 4, 1}};
     for (const Case& k : cases) {
         Box b = unitBox(k.ux, k.uy, k.ux, k.uy);
         for (Spot s : {Spot{b.left, b.top}, Spot{b.right, b.top}, Spot{b.left, b.bottom}, Spot{b.right, b.bottom}}) {
