@@ -106,6 +106,9 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
+        // The list scrolls to the selected record chosen last, as to a
+        // highlighted one.
+        if (!session.selection.empty()) drawEditorScreen(courseView(session), session.pBas, session.selection.back());
         drawSelectionLine(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.

@@ -12,11 +12,15 @@
 
 #include "editor/course_view.h"
 #include "editor/direct_edit.h"
+#include "editor/editor_main.h"
+#include "editor/layout.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
 #include "tests/support/pointer_script.h"
+#include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
@@ -256,6 +260,49 @@ TEST_P(DirectPaste, IntoAnotherCourseAskingForTheHole)
 INSTANTIATE_TEST_SUITE_P(Answers, DirectPaste,
                          ::testing::Values(PasteCase{"j", 60, {2, 3, 4, 5, 6}}, PasteCase{"n", 7, {3, 4, 5, 6}}),
                          [](const ::testing::TestParamInfo<PasteCase>& i) { return std::string(i.param.answer); });
+
+}  // namespace
+
+}  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+// The whole loop: direct editing's keys at the menu bar between commands.
+// A wall placed with the keys, Tab selects it (the value line shows its
+// line), Ctrl+D forty times makes a list longer than the panel, which
+// scrolls to the selected copy; Right moves the selection instead of
+// choosing a menu; Esc clears it and Right chooses a menu again (menu 2,
+// from which Right and Up reach "Avsluta").
+TEST(DirectEditLoop, KeysAtTheMenuBarBetweenCommands)
+{
+    resetEditor();
+    const std::string placeWall = K_ENTER + K_DOWN + K_DOWN + K_ENTER + K_ENTER + K_RIGHT + K_RIGHT + K_ENTER;
+    std::string duplicates;
+    for (int i = 0; i < 40; i++) duplicates += K_CTRL + "d";
+    std::vector<std::string> value, last;
+    std::vector<int> selectedCount;
+    pushStages({"100" + K_ENTER + "70" + K_ENTER + placeWall + "\t", duplicates, K_RIGHT, K_ESC + K_RIGHT,
+                K_RIGHT + K_ENTER + K_UP + K_ENTER + "j"},
+               [&](int) {
+                   value.push_back(screenText(VALUE_X, valueY(), (MaxX / 2 - VALUE_X) / FONT_W));
+                   last.push_back(screenText(listLineX(), listLineY(0), 60));
+                   selectedCount.push_back(static_cast<int>(session().selection.size()));
+               });
+    EXPECT_EQ(editorMain(session(), document()), 0);
+    ASSERT_EQ(value.size(), 4u);
+    EXPECT_EQ(value[0], "Vägg (x1: 50, y1: 35; x2: 52, y2 35)") << "the selected wall's list line";
+    EXPECT_EQ(value[1], "Vägg (x1: 98, y1: 70; x2: 100, y2 70)") << "the last copy, up and right, stopped at the border";
+    EXPECT_EQ(last[0], "Banstorlek (x: 100, y: 70)");
+    // 42 records on 36 rows: the marker above and the last 35 records.
+    ASSERT_EQ(listRows(), 36);
+    EXPECT_EQ(last[1], "(7 element ovanför)") << "the list scrolled to the selected copy, the last record";
+    EXPECT_EQ(value[2], "Vägg (x1: 98, y1: 70; x2: 100, y2 70)") << "Right at the border moves nothing";
+    EXPECT_EQ(selectedCount[2], 1) << "and chose no menu: the selection is still there";
+    EXPECT_EQ(value[3], "") << "Esc cleared it";
+    EXPECT_EQ(selectedCount[3], 0);
+}
 
 }  // namespace
 
