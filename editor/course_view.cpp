@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/layout.h"
+#include "editor/scaled_drawing.h"
 #include "editor/selection.h"
 #include "editor/session.h"
 #include "model/circle_constant.h"
@@ -16,7 +17,6 @@
 #include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
-#include "toolkit/scaled.h"
 
 namespace qxl {
 

@@ -9,6 +9,7 @@
 
 #include "editor/layout.h"
 #include "editor/list_window.h"
+#include "editor/screen_frame.h"
 #include "editor/selection.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -27,26 +28,6 @@ constexpr std::size_t LINE_SIZE = 160;
 // One friction text ("Friktion studs: -3276.-8%" at the extreme).
 constexpr std::size_t FRICTION_SIZE = 48;
 static_assert(LINE_SIZE >= 2 * FRICTION_SIZE + 3, "the joined friction line must fit a line buffer");
-
-// The line under the menu bar lies this far below the middle of the screen.
-constexpr int MENU_RULE_OFFSET = 15;
-
-// Outer border, the split between course area and lower half, the divider
-// between the menu and list quarters, and the line under the menu bar.
-void drawFrame()
-{
-    const int midX = MaxX / 2, midY = MaxY / 2;
-    const int segments[][4] = {
-        {0, 0, MaxX, 0},
-        {0, 0, 0, MaxY},
-        {0, MaxY, MaxX, MaxY},
-        {MaxX, 0, MaxX, MaxY},
-        {0, midY, MaxX, midY},
-        {midX, midY, midX, MaxY},
-        {0, midY + MENU_RULE_OFFSET, midX, midY + MENU_RULE_OFFSET},
-    };
-    for (const auto& s : segments) line(s[0], s[1], s[2], s[3]);
-}
 
 const char* endpointPrefix(std::int16_t flag)
 {
@@ -156,8 +137,8 @@ void drawMarker(int row, const char* format, int count)
 // Draws records window.first .. window.end - 1 from row `row` on, walls
 // judged against `slope`.  Returns the row after them; *color receives the
 // last line's colour.
-int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight,
-                const std::vector<int>& marked, int row, int* color)
+int drawElementLines(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight,
+                     const std::vector<int>& marked, int row, int* color)
 {
     int i = 0;
     SelectionWalk walk(marked);
@@ -193,7 +174,7 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
             std::snprintf(header, sizeof header, tr(TXT_HEADER_NO_ZOOM), s.course);
         cleardevice();
         setcolor(LIGHTGREEN);
-        drawFrame();
+        drawScreenFrame();
         setcolor(LIGHTGREEN);
         outtextxy(listHeaderX(), listHeaderY(), header);
     }
@@ -212,7 +193,7 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
     // The selected records' lines are marked as the highlighted one is.
     const std::vector<int> marked = ptr == s.first ? markedPositions(s.selection) : std::vector<int>{};
-    row = drawEntries(ptr, findSlope(s.first), window, highlight, marked, row, &color);
+    row = drawElementLines(ptr, findSlope(s.first), window, highlight, marked, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -230,7 +211,7 @@ bool elementLine(const CourseView& v, const element* e, char* out, std::size_t s
     return formatLine(e, findSlope(v.first), out, size);
 }
 
-int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y)
+int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y)
 {
     if (x < listLineX() || x >= MaxX) return 0;
     // The window as drawEditorScreen worked it out for this highlight and start.

@@ -36,6 +36,6 @@ bool elementLine(const CourseView& v, const element* e, char* out, std::size_t s
 // with `highlight` and the *firstShown it returned, a start-screen record's
 // friction line included (it belongs to that record) and the marker lines
 // not.  A line covers the list's width and its share of the line spacing.
-int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y);
+int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y);
 
 }  // namespace qxl
