@@ -107,6 +107,10 @@ void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const Input
     }
     d.breakRun();
     doc.breakMerge();
+    // With nothing selected there is nothing to copy, cut or duplicate, and
+    // the clipboard keeps what it holds.
+    const bool none = s.selection.empty();
+    if (none && (key == DirectKey::Copy || key == DirectKey::Cut || key == DirectKey::Duplicate)) return;
     switch (key) {
     case DirectKey::Clear: s.selection.clear(); break;
     case DirectKey::Next: stepSelection(s, true); break;

@@ -197,9 +197,13 @@ TEST_F(DirectEditTest, DeleteCutAndDuplicate)
     direct(ctrl('a'));
     direct(ctrl('x'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));
+    direct(ctrl('c'));
+    direct(ctrl('x'));
+    direct(ctrl('d'));
+    EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE})) << "nothing selected: nothing to copy, cut or duplicate";
     direct(ctrl('v'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE}));
-    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 60, 40, 0, 0}));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 60, 40, 0, 0})) << "the clipboard kept the cut";
     EXPECT_EQ(document().history().undoSteps(), 4u) << "duplicate, delete, cut and paste";
 }
 
