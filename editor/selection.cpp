@@ -61,14 +61,6 @@ void stepSelection(Session& s, bool forward)
     s.selection.assign(1, next);
 }
 
-void keepSelectionInCourse(Session& s)
-{
-    const int count = recordCount(s);
-    s.selection.erase(std::remove_if(s.selection.begin(), s.selection.end(),
-                                     [count](int p) { return p < 2 || p > count; }),
-                      s.selection.end());
-}
-
 std::vector<int> sortedSelection(const Session& s)
 {
     return markedPositions(&s.selection);

@@ -30,9 +30,6 @@ void selectAll(Session& s);
 // the base record keeps nothing selected.
 void stepSelection(Session& s, bool forward);
 
-// Drops the positions that are past the current course's list.
-void keepSelectionInCourse(Session& s);
-
 // The selection in ascending order.
 std::vector<int> sortedSelection(const Session& s);
 // The positions of `selection` in ascending order; empty for null.

@@ -96,11 +96,4 @@ ElementHit hitElement(const element* course, long x, long y)
     return best.hit;
 }
 
-int wallEndAt(const element* course, const element& wall, long x, long y)
-{
-    if (wall.id != ID_WALL) return 0;
-    int distance = FAR_AWAY;
-    return endAt(findSlope(course), wall, x, y, &distance);
-}
-
 }  // namespace qxl

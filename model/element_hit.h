@@ -22,9 +22,4 @@ struct ElementHit {
 // in the course's length.
 ElementHit hitElement(const element* course, long x, long y);
 
-// The end (1 or 2) of wall `wall` of `course` whose drawn point lies within
-// one unit of (x, y), the nearer first and end 1 on a tie; 0 when neither
-// does or `wall` is no wall.
-int wallEndAt(const element* course, const element& wall, long x, long y);
-
 }  // namespace qxl

@@ -165,8 +165,7 @@ TEST(HitElement, AWallOnTheSlopeIsHitWhereItIsDrawn)
     ASSERT_GT(h, 1);
     EXPECT_EQ(hitElement(course, 65, 20 + h).end, 2);
     EXPECT_EQ(hitElement(course, 65, 20).position, 0) << "where the end is stored nothing is drawn";
-    EXPECT_EQ(wallEndAt(course, *findNo(course, 3), 64, 20 + h - 1), 2);
-    EXPECT_EQ(wallEndAt(course, *findNo(course, 3), 65, 20), 0);
+    EXPECT_EQ(hitElement(course, 64, 20 + h - 1).end, 2) << "one unit off the drawn end";
     freeList(course);
 }
 
