@@ -20,6 +20,7 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/window_close.h"
+#include "model/course_list.h"
 #include "toolkit/graphics.h"
 #include "toolkit/console.h"
 
@@ -88,6 +89,17 @@ void dropSelectionFor(Session& s, Command command)
     }
 }
 
+// The element a chosen problem names, highlighted in the list and the
+// course as "Ändra element" highlights the record it walks to.
+void drawHighlight(const Session& s)
+{
+    int color = getcolor();
+    const CourseView v = courseView(s);
+    drawEditorScreen(v, s.pBas, s.highlight);
+    drawCourseView(v, findNo(s.pBas, s.highlight));
+    setcolor(color);
+}
+
 }  // namespace
 
 int editorMain(Session& session, Document& doc, const std::string& projectPath)
@@ -106,6 +118,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
+        if (session.highlight > 0) drawHighlight(session);
         // The list scrolls to the selected record chosen last, as to a
         // highlighted one.
         if (!session.selection.empty()) drawEditorScreen(courseView(session), session.pBas, session.selection.back());
@@ -116,6 +129,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         DirectEvent pending;
         Command command = menu(session, doc, &pending);
         setAtMenuBar(false);
+        session.highlight = 0;
         if (pending.taken) {
             runDirectEdit(direct, session, doc, pending.event);
             continue;

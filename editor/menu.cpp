@@ -9,12 +9,14 @@
 #include <algorithm>
 
 #include "editor/direct_edit.h"
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/selection_line.h"
 #include "editor/translation.h"
+#include "export/project_problems.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
@@ -158,6 +160,8 @@ Command menu(const Session& s, const Document& doc)
 Command menu(const Session& s, const Document& doc, DirectEvent* direct)
 {
     int entryColor = getcolor();
+    const int problems = static_cast<int>(findProblems(doc.project()).size());
+    drawHintLine(problems);
     MenuState m;
     Command shortcut = Command::None;
     bool handedOver = false;
@@ -180,6 +184,7 @@ Command menu(const Session& s, const Document& doc, DirectEvent* direct)
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
     if ((shortcut == Command::None && !handedOver) || m.sub > 0) erase(m.coords);
+    eraseHintLine(problems);
     setcolor(entryColor);
     if (handedOver) return Command::None;
     return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
