@@ -148,6 +148,11 @@ inline constexpr Msgid TXT_EXPORT_BAD_WALL_ENTRY = N_("Väggen är element %i i 
 inline constexpr Msgid TXT_LIST_MORE_ABOVE = N_("(%i element ovanför)");
 inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 
+// The web page's AppVar download, when a value does not fit the file: the
+// screen's message, and the page's status line with qxltool's reason.
+inline constexpr Msgid TXT_APPVAR_REFUSED = N_("QXLEVEL.8xv kan ej skapas, tryck någon tangent...");
+inline constexpr Msgid TXT_APPVAR_REFUSED_WHY = N_("QXLEVEL.8xv kan ej skapas: %s");
+
 // Direct editing at the menu bar: pasting a kind the course holds only one
 // of asks before it replaces the one there; %s names that kind.
 inline constexpr Msgid TXT_PASTE_REPLACE = N_("Banan har redan %s. Vill du ersätta det? (J/N)");
