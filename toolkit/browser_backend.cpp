@@ -133,7 +133,12 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const c = e.key.charCodeAt(0);
         if (c < 0x20 || c >= 0x7f) return;  // å and the like are dropped whole
         if (e.ctrlKey && !e.altKey) {
-            input.push(keyEvent(e.key.toLowerCase().charCodeAt(0), 0, e));
+            const letter = e.key.toLowerCase();
+            input.push(keyEvent(letter.charCodeAt(0), 0, e));
+            // The editor's own Ctrl letters (select all, copy, cut, paste,
+            // duplicate) are not the browser's too: Ctrl+D would open its
+            // bookmark dialog over the page.
+            if ("acxvd".includes(letter)) e.preventDefault();
             return;
         }
         if (e.metaKey) return;
