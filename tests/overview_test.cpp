@@ -148,6 +148,11 @@ TEST_F(OverviewTest, ArrowsAndClicksMoveTheFrameAndStopAtTheEdges)
     EXPECT_EQ(framedCell(), 12);
     run(times(3, K_DOWN) + times(7, K_RIGHT));
     EXPECT_EQ(framedCell(), 18);
+    // Right at a row's end goes on to the next row.
+    run(times(5, K_RIGHT) + K_RIGHT);
+    EXPECT_EQ(framedCell(), 7);
+    run(times(6, K_RIGHT) + times(2, K_LEFT));
+    EXPECT_EQ(framedCell(), 5);
     EXPECT_EQ(session().course, 1);
 }
 
