@@ -11,6 +11,7 @@
 #include "editor/placing.h"
 #include "editor/problem_list.h"
 #include "editor/project_commands.h"
+#include "editor/quit_command.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {

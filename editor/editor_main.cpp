@@ -20,7 +20,7 @@
 #include "editor/window_close.h"
 #include "model/course_list.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
+#include "toolkit/console.h"
 
 namespace qxl {
 
