@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +21,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
 
@@ -67,11 +67,8 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-        std::string tmpl = ::testing::TempDir() + "qxl-faults-XXXXXX";
-        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-        dir = tmpl;
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ASSERT_TRUE(dir.made());
+        ASSERT_TRUE(dir.enter());
         // 18 complete courses; an invalid wall (entry 5) on courses 5 and
         // 9, and course 14 without its hole.
         Project p;
@@ -82,12 +79,6 @@ protected:
         }
         p.setCourse(14, buildCourse(0, 0, {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}}}));
         std::ofstream("FAULTS.QXL", std::ios::binary) << serializeProject(p);
-    }
-    void TearDown() override
-    {
-        for (const char* name : {"FAULTS.QXL", EXPORT_FILE}) unlink(name);
-        EXPECT_EQ(chdir(oldDir), 0);
-        rmdir(dir.c_str());
     }
 
     // Runs the editor on FAULTS.QXL with `keys`, then quits without saving;
@@ -113,8 +104,7 @@ protected:
         return false;
     }
 
-    char oldDir[PATH_MAX] = {};
-    std::string dir;
+    ScratchDir dir{"qxl-faults"};
     std::vector<std::string> seen;
 };
 
