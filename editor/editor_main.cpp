@@ -96,6 +96,9 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         closegraph();
     });
     startProject(session, doc, projectPath);
+    // The help screen, the problem list and the overview come back to the
+    // menu bar as they found it.
+    MenuPlace place;
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
@@ -103,7 +106,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        Command command = menu(session, doc);
+        Command command = menu(session, doc, &place);
         setAtMenuBar(false);
         session.highlight = 0;
         runCommand(session, doc, command);

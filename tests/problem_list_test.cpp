@@ -176,6 +176,36 @@ TEST_F(ProblemList, TheHintLineStaysClearOfTheLongestOpenMenu)
     EXPECT_LT(frameBottom, hintLineY());
 }
 
+TEST_F(ProblemList, TheMenuBarComesBackAsItWasBeforeF3)
+{
+    addInvalidWall(9);
+    // Menu 2 open on its second line, then F3 and Esc.
+    MenuPlace place;
+    pushStages({K_RIGHT + K_ENTER + K_DOWN + K_F3}, nullptr);
+    EXPECT_EQ(menu(session(), document(), &place), Command::Problems);
+    EXPECT_EQ(place.menu, 2);
+    EXPECT_EQ(place.line, 2);
+    pushStages({K_ESC}, nullptr);
+    runCommand(session(), document(), Command::Problems);
+    // The bar opens where it stood: Enter chooses menu 2's second item.
+    std::string line;
+    pushStages({"", K_ENTER}, [&](int) { line = screenText(menuTitleX(1), menuItemsY() + MENU_ITEM_SPACING, 15); });
+    EXPECT_EQ(menu(session(), document(), &place), Command::RemoveElement);
+    EXPECT_EQ(line, "Ta bort element");
+    EXPECT_EQ(place.menu, 1) << "after any other command the bar starts afresh";
+    EXPECT_EQ(place.line, 0);
+}
+
+TEST_F(ProblemList, ALineTakenUpAgainStaysWithinTheShownItems)
+{
+    // Course 1 of a one-course project shows fewer items in menu 2.
+    project().clear();
+    makeCourse(100, 70, 1);
+    MenuPlace place{2, 9};
+    pushStages({K_ENTER}, nullptr);
+    EXPECT_EQ(menu(session(), document(), &place), Command::Overview);
+}
+
 }  // namespace
 
 }  // namespace qxl
