@@ -111,6 +111,6 @@ void configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_HugeCourseRender)->Apply(configure);
 BENCHMARK(BM_HugeCourseCheck)->Apply(configure);
-BENCHMARK(BM_HugeCourseProblemList)->Apply(configure);
+BENCHMARK(BM_HugeCourseProblemList)->Apply(configure)->Arg(250);
 
 }  // namespace qxl
