@@ -238,6 +238,24 @@ TEST_F(OverviewTest, PastesIntoTheFirstMissingPlaceAndOverACourseAfterAsking)
     EXPECT_EQ(order(), (Order{1, 2, 3}));
 }
 
+TEST_F(OverviewTest, OneCourseBecomesEighteenWithRightAndPasteSeventeenTimes)
+{
+    start(1);
+    std::string keys = K_COPY;
+    for (int n = 2; n <= MAX_COURSES; n++) keys += K_RIGHT + K_PASTE;
+    run(keys);
+    for (int n = 2; n <= MAX_COURSES; n++) EXPECT_TRUE(sameList(project().course(n), project().course(1))) << n;
+    EXPECT_EQ(framedCell(), 18);
+    // Each paste is a step of its own.
+    int steps = 0;
+    while (document().canUndo()) {
+        document().undo(session());
+        steps++;
+    }
+    EXPECT_EQ(steps, 17);
+    EXPECT_EQ(order(), (Order{1}));
+}
+
 TEST_F(OverviewTest, PastingOverTheCurrentCourseShowsTheNewOne)
 {
     start(2, 2);
