@@ -182,7 +182,7 @@ Command menu(const Session& s, const Document& doc, MenuPlace* place)
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
     if (shortcut == Command::None || m.sub > 0) erase(m.coords);
-    eraseHintLine(problems);
+    eraseHintLine();
     setcolor(entryColor);
     // What only shows something comes back to the bar as it was.
     if (place != nullptr)

@@ -9,6 +9,7 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
@@ -17,6 +18,7 @@
 #include "editor/yes_no_keys.h"
 #include "export/appvar_export.h"
 #include "export/export_source.h"
+#include "export/project_problems.h"
 #include "model/file_names.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -120,12 +122,14 @@ void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
     reply->bytes = std::move(file);
 }
 
-// What the main loop shows between commands, and the menu bar closed.
-void repaint(const Session& s)
+// What the main loop shows between commands, and the menu bar closed with
+// its hint line, whose count the request may have changed.
+void repaint(const Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
     drawMenuBar();
+    drawHintLine(static_cast<int>(findProblems(doc.project()).size()));
 }
 
 }  // namespace
@@ -157,7 +161,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     case PageRequest::DownloadExport: downloadExport(s, doc.project(), &reply); break;
     case PageRequest::DownloadAppVar: downloadAppVar(s, doc.project(), &reply); break;
     }
-    repaint(s);
+    repaint(s, doc);
     setcolor(colour);
     serving = false;
     return reply;
