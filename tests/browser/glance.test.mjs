@@ -2,6 +2,7 @@
 // window: the hint line's count, the problem list on F3 and the overview on
 // F2, each left with Esc.
 //   node glance.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
+import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -50,4 +51,16 @@ test("F3 lists the new course's problems and F2 shows every course", async () =>
   await editor.keys("Escape");
   await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
   await editor.waitText(HINT_X, HINT_Y, "F1 hjälp  F2 översikt  F3 problem (3)");
+});
+
+test("F1 to F3 are the editor's, F5 stays the browser's", async () => {
+  // Whether the page keeps the browser from acting on the key (its find
+  // bar on F3), asked of a key event the canvas gets.
+  const prevented = (key) => editor.page.evaluate((k) => {
+    const ev = new KeyboardEvent("keydown", {key: k, cancelable: true, bubbles: true});
+    document.getElementById("screen").dispatchEvent(ev);
+    return ev.defaultPrevented;
+  }, key);
+  for (const key of ["F1", "F2", "F3"]) assert.equal(await prevented(key), true, key);
+  assert.equal(await prevented("F5"), false);
 });
