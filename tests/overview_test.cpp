@@ -4,7 +4,6 @@
 // file, going to a course, and undoing each change as one step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -337,12 +336,6 @@ TEST_F(OverviewTest, F2OpensItFromTheMenuBar)
     start(2);
     pushStages({"", K_F2}, nullptr);
     EXPECT_EQ(menu(session(), document()), Command::Overview);
-    if (const char* out = std::getenv("QXL_OVERVIEW_DUMP")) {
-        appendTo(project().course(2), {ID_WALL, {0, 0, 96, 62}});
-        appendTo(project().course(2), {ID_SLOPE, {40, 5, 30, 10, 15}});
-        drawOverview(project(), 2);
-        dumpScreen(out);
-    }
 }
 
 }  // namespace
