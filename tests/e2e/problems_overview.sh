@@ -2,8 +2,8 @@
 # The project at a glance in the real window: a project with faults on two
 # courses opened from the command line, the hint line's count, F3's list and
 # Enter to the invalid wall, which is selected, the wall removed with Delete,
-# then in the overview (F2) the fixed course moved one place earlier and the course without a hole
-# removed; saved, and the file checked with qxltool.
+# then in the overview (F2) the fixed course moved one place earlier and the
+# course without a hole removed; saved, and the file checked with qxltool.
 #   problems_overview.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 qxltool="$2/tool/qxltool"
