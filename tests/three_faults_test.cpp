@@ -55,6 +55,8 @@ Keys gotoCourse(int up, int n)
     return Keys{K_RIGHT, K_ENTER} + repeat(up, K_UP) + Keys{K_ENTER, std::to_string(n), K_ENTER};
 }
 const Keys F3_ENTER = {K_F3, K_ENTER};
+// The element F3 went to is selected: Delete removes it.
+const Keys DELETE_SELECTED = {K_DELETE};
 
 std::string readFile(const char* path)
 {
@@ -121,8 +123,9 @@ TEST_F(ThreeFaults, TheProblemListFindsAndFixesThemInFewerKeysThanTheExportsRefu
     EXPECT_TRUE(saw("Fel: Hål saknas på bana 14, tryck någon tangent..."));
     EXPECT_TRUE(saw("Projektet exporterat, tryck någon tangent..."));
 
-    // F3 lists all three; Enter goes to the first one left, each time.
-    const Keys after = F3_ENTER + REMOVE_ENTRY_5 + F3_ENTER + REMOVE_ENTRY_5 + F3_ENTER + PLACE_HOLE + EXPORT;
+    // F3 lists all three; Enter goes to the first one left, each time, and
+    // selects its wall.
+    const Keys after = F3_ENTER + DELETE_SELECTED + F3_ENTER + DELETE_SELECTED + F3_ENTER + PLACE_HOLE + EXPORT;
     const std::string exportedAfter = run(after);
     EXPECT_TRUE(saw("Projektet exporterat, tryck någon tangent..."));
 
