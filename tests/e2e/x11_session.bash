@@ -60,6 +60,7 @@ trap x11_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${E2E_KEEP_SHOT:-}" ] && [ -f "$E2E_TMP/shot.ppm" ] && cp "$E2E_TMP/shot.ppm" "$E2E_KEEP_SHOT"
   # Whether the display itself went away, and what its server said.
   if [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null; then
     echo "--- the Xvfb of display ${DISPLAY:-(none)} is no longer running" >&2
