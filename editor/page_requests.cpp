@@ -11,6 +11,7 @@
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
@@ -75,7 +76,7 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
     }
     if (hasUnsavedChanges(project) && !getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (readProjectFile(path.c_str(), &read)) {
+    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, project, std::move(read));
@@ -87,6 +88,7 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
     }
 }
 

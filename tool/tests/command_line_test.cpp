@@ -118,6 +118,8 @@ TEST_F(CommandLine, ProjectFilesThatCannotBeReadExitWithOne)
 TEST_F(CommandLine, MessagesNameTheCause)
 {
     ASSERT_EQ(mkdir(dir.file("SUB").c_str(), 0755), 0);
+    // A FIFO would block the open for ever if it were opened for reading.
+    ASSERT_EQ(mkfifo(dir.file("PIPE.QXL").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -130,6 +132,8 @@ TEST_F(CommandLine, MessagesNameTheCause)
         {{"json", "SUB"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
         {{"render", "SUB", "-o", "x.png"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
         {{"from-json", "SUB", "x.QXL"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"info", "PIPE.QXL"}, 1, "qxltool: error: cannot read PIPE.QXL: it is not a regular file"},
+        {{"export", "PIPE.QXL"}, 1, "qxltool: error: cannot read PIPE.QXL: it is not a regular file"},
         {{"render", "P.QXL", "-o", "NODIR/x.png"}, 1,
          "qxltool: error: cannot write NODIR/x.png: the directory NODIR does not exist\n"},
     };
