@@ -81,7 +81,7 @@ void loadCommand(Session& s, Edit& edit)
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, s.filename).c_str()); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name.text).c_str()); break;
     }
 }
 

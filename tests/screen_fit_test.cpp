@@ -418,7 +418,7 @@ TEST_P(ScreenFit, TheStartFileTooLarge)
     pushStages({"", " "}, [&](int i) {
         if (i == 0) expectTexts("start file too large", {message(shown)}), stops++;
     });
-    EXPECT_FALSE(openProjectAtStart(session(), project(), name));
+    EXPECT_FALSE(changeDocument([&](Edit& e) { return openProjectAtStart(session(), e, name); }));
     EXPECT_EQ(stops, 1);
     std::remove(name.c_str());
 }
@@ -453,9 +453,9 @@ TEST_P(ScreenFit, EveryLoadMessage)
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
     ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
     ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
-    walk("load, a directory", CMD_LOAD, {"", yes(), "dir" + K_ENTER, " "},
+    walk("load, a directory", Command::Load, {"", yes(), "dir" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_IS_DIRECTORY, "DIR.QXL"))}});
-    walk("load, a FIFO", CMD_LOAD, {"", yes(), "pipe" + K_ENTER, " "},
+    walk("load, a FIFO", Command::Load, {"", yes(), "pipe" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_NOT_REGULAR, "PIPE.QXL"))}});
 }
 
