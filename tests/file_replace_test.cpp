@@ -10,7 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -337,7 +339,7 @@ TEST_F(FileReplace, AFailedRewriteInPlaceNamesTheFileThatSurvived)
     });
     if (status == 77) GTEST_SKIP() << "needs root to act as another user";
     EXPECT_EQ(status, 0) << "the write must fail";
-    EXPECT_EQ(contents(errorFile), "Permission denied; " + file("locked") + " is unchanged");
+    EXPECT_EQ(contents(errorFile), std::string(std::strerror(EACCES)) + "; " + file("locked") + " is unchanged");
     EXPECT_EQ(contents(file("locked")), "old");
     EXPECT_EQ(entries(), (std::set<std::string>{"locked", "error.txt"})) << "the temporary is removed";
 }
@@ -357,7 +359,7 @@ TEST_F(FileReplace, TheTemporaryIsRemovedWhenTheRenameFails)
     command = "chattr -i '" + file("fixed") + "'";
     EXPECT_EQ(std::system(command.c_str()), 0);
     EXPECT_FALSE(written);
-    EXPECT_EQ(error.reason, "Operation not permitted");
+    EXPECT_EQ(error.reason, std::strerror(EPERM));
     EXPECT_EQ(left, std::set<std::string>{"fixed"});
     EXPECT_EQ(contents(file("fixed")), "old");
 }
