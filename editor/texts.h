@@ -88,6 +88,8 @@ inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, f�
 inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_SAVE_AS = N_("Exportera, spara som:");
 inline constexpr Msgid TXT_OVERWRITE = N_("Filen finns redan, vill du skriva över? (J/N)");
+// The export's fixed target exists but may not be written.
+inline constexpr Msgid TXT_EXPORT_READ_ONLY = N_("%s är skrivskyddad, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");
 inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");

@@ -507,6 +507,14 @@ bool writeToDescriptor(int fd, const std::string& data, std::string* error)
     return writeAll(fd, data) || fail(error, "", errno);
 }
 
+bool fileIsReadOnly(const std::string& path)
+{
+    std::string target, ignored;
+    if (!writeTarget(path, &target, &ignored) || descriptorNamed(target) >= 0) return false;
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && isReadOnly(target, st);
+}
+
 int descriptorNamed(const std::string& path)
 {
     if (path == "/dev/stdout") return STDOUT_FILENO;

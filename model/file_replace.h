@@ -73,6 +73,11 @@ bool writeTarget(const std::string& path, std::string* target, std::string* erro
 // this process; -1 for every other name.  Pure but for getpid.
 int descriptorNamed(const std::string& path);
 
+// Whether replaceFile would refuse `path` as read-only without
+// replaceReadOnly: an existing regular file (links followed) without write
+// permission for this process, or whose mode lets nobody write it.
+bool fileIsReadOnly(const std::string& path);
+
 // Whether something exists under `path` (a file that cannot be read counts).
 bool fileExists(const std::string& path);
 

@@ -11,16 +11,19 @@
 #include <fstream>
 #include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 #include "editor/editor_main.h"
 #include "editor/recovery_store.h"
+#include "editor/layout.h"
 #include "editor/texts.h"
 #include "model/project_file.h"
 #include "model/recovery_record.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/kept_work_fixture.h"
+#include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
 #include "toolkit/termination_signals.h"
 
@@ -174,6 +177,46 @@ TEST_F(KeptWorkTest, ASignalRewritesTheWorkAfterAFailedWrite)
         },
         ::testing::ExitedWithCode(143), "");
     EXPECT_EQ(recoveredBytes(recoveryFiles()), projectWithWalls(2));
+}
+
+// A FIFO named at start is told as not a regular file, at once (an open for
+// reading would wait for a writer for ever), and the editor starts as always.
+TEST_F(KeptWorkTest, AFifoNamedAtStartIsReportedWithoutWaiting)
+{
+    ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+    std::string message, next;
+    pushStages({"", "x", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
+        if (stage == 0) message = screenText(MESSAGE_X, secondY(), 60);
+        if (stage == 1) next = screenText(TITLE_X, titleY(), 30);
+    });
+    EXPECT_EQ(editorMain(session(), document(), "PIPE.QXL"), 0);
+    EXPECT_EQ(message.substr(0, message.find_last_not_of(' ') + 1), "PIPE.QXL är ingen vanlig fil, tryck någon tangent...");
+    EXPECT_EQ(next.substr(0, next.find_last_not_of(' ') + 1), TXT_ASK_SIZE.id);
+}
+
+// Saving into a FIFO nobody reads waits for a reader; a termination signal
+// ends that wait, and the editor ends with the signal's status, the work
+// kept.  An alarm ends a run that would wait for ever.
+TEST_F(KeptWorkTest, ASignalEndsASaveWaitingForAFifosReader)
+{
+    ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+    const std::string saveToPipe = K_LEFT + K_ENTER + K_DOWN + K_ENTER + "pipe" + K_ENTER + "j";
+    EXPECT_EXIT(
+        {
+            if (!installTerminationSignals()) std::exit(3);
+            alarm(30);
+            pushStages({SIZE_100_70, ADD_WALL, saveToPipe, "x"}, [](int stage) {
+                if (stage != 1) return;
+                std::thread([] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    kill(getpid(), SIGTERM);
+                }).detach();
+            });
+            editorMain(session(), document());
+            std::exit(4);
+        },
+        ::testing::ExitedWithCode(143), "");
+    EXPECT_EQ(recoveredBytes(recoveryFiles()), projectWithWalls(1));
 }
 
 }  // namespace

@@ -507,6 +507,11 @@ TEST_P(ScreenFit, EveryExportMessage)
     ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
     walk("export where it cannot", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
+    ASSERT_EQ(rmdir(EXPORT_FILE), 0);
+    std::ofstream(EXPORT_FILE) << "kept";
+    ASSERT_EQ(chmod(EXPORT_FILE, 0444), 0);
+    walk("export over a read-only file", Command::Export, {"", " "},
+         {{saveAs, name, message(format(TXT_EXPORT_READ_ONLY, EXPORT_FILE))}});
 }
 
 // Every kind of line, with values as a course of 300 x 150 has them, and
