@@ -1,6 +1,8 @@
 // The info subcommand: a readable listing of the project and what stands in
 // the way of exporting it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "tool/exit_codes.h"
 #include "export/export_source.h"
@@ -59,9 +61,8 @@ int runInfo(const std::string& path)
     if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
     if (problems.refusals.empty() && misfits.empty())
         std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize(project));
-    std::fflush(stdout);
-    if (std::ferror(stdout)) {
-        reportError("cannot write to standard output");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        reportError(std::string("cannot write to standard output: ") + std::strerror(errno));
         return EXIT_REFUSED;
     }
     return problems.refusals.empty() && misfits.empty() ? EXIT_DONE : EXIT_REFUSED;

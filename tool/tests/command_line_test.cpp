@@ -206,7 +206,7 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
     if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer cannot run under ulimit -v";
     // A project of 400 000 records in JSON (under the size limit) and as a
     // project file: neither fits in 40 MB of address space.
-    std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"records": [)";
+    std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1, "records": [)";
     const std::string record = R"({"id":9,"coords":[0,0,0,0,0,0,0]},)";
     for (int k = 0; k < 400000; k++) json += record;
     json.back() = ']';

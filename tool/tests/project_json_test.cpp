@@ -79,7 +79,7 @@ TEST(ProjectJson, AProjectWithoutCoursesIsTheFileOfOnlyTheVersionByte)
 TEST(ProjectJson, AcceptsAKindNameWithoutAnIdAndAProjectOfOneCourse)
 {
     std::string text = R"({"format": "qxledit project", "version": 0, "courses": [
-        {"records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
+        {"number": 1, "records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
                      {"kind": "hole", "id": 2, "coords": [0, 0, 0, 50, 40, 0, 0]}]}]})";
     Project table;
     std::string error;
@@ -157,7 +157,8 @@ TEST(ProjectJson, OnlyStrictJsonIsRead)
     // The same member in two objects is no duplicate.
     Project table;
     std::string error;
-    EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"records\": [" + record + "]}, {\"records\": [" + record +
+    EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"number\": 1, \"records\": [" + record +
+                                    "]}, {\"number\": 2, \"records\": [" + record +
                                     "]}]}", &table, &error))
         << error;
 }
@@ -174,6 +175,8 @@ TEST(ProjectJson, EachRequiredMemberMissingIsNamed)
         {R"({"format": "qxledit project", "version": 0})", "missing member \"courses\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1}]})",
          "course 1: missing member \"records\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0, "coords": [0,0,0,0,0,0,0]}]}]})",
+         "course 1: missing member \"number\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0}]}]})",
          "course 1, record 1: missing member \"coords\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"kind": "base"}]}]})",
@@ -227,7 +230,8 @@ const std::string BASE = R"({"kind": "base", "id": 0, "coords": [0, 0, 0, 0, 0, 
 TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
 {
     std::string nineteen = "[";
-    for (int n = 1; n <= 19; n++) nineteen += (n > 1 ? ", " : "") + std::string("{\"records\": [") + BASE + "]}";
+    for (int n = 1; n <= 19; n++)
+        nineteen += (n > 1 ? ", " : "") + std::string("{\"number\": ") + std::to_string(n) + ", \"records\": [" + BASE + "]}";
     nineteen += "]";
     const struct {
         std::string text;
@@ -239,7 +243,7 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
         {project("{}"), "\"courses\" must be a list of at most 18 courses"},
         {project(nineteen), "\"courses\" must be a list of at most 18 courses"},
         {project(R"([{"records": []}])"), "course 1: \"records\" must be a list of at least one record"},
-        {project("[{\"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
+        {project("[{\"number\": 1, \"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
          "course 2: \"number\" must be 2"},
         {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0]}]}])"),
          "course 1, record 1: \"coords\" must be a list of 7 whole numbers"},
