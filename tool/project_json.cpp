@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -161,16 +162,13 @@ bool isIntegerToken(const std::string& raw)
 // length (8 bytes), its name read back from the text; only a name written
 // with escapes is kept as decoded text.  An object's members are compared
 // once, sorted, when it closes; nothing is kept per object but where its
-// members begin.  So a document of nested objects, or of one object with
+// members begin (4 bytes).  So a document of nested objects, or of one object with
 // millions of members, costs a few bytes per member and per level.
 class MemberNames {
 public:
     explicit MemberNames(const std::string& text) : text_(text) {}
 
-    void open()
-    {
-        levels_.push_back({static_cast<std::uint32_t>(members_.size()), static_cast<std::uint32_t>(escaped_.size())});
-    }
+    void open() { levels_.push_back(static_cast<std::uint32_t>(members_.size())); }
     // `name` as decoded, whose opening quote is at `quote` in the text.
     void add(const std::string& name, std::size_t quote)
     {
@@ -187,8 +185,12 @@ public:
     bool closeFindingRepeat(std::string* name, std::size_t* at)
     {
         bool found = repeatIn(levels_.size() - 1, name, at);
-        members_.resize(levels_.back().members);
-        escaped_.resize(levels_.back().escaped);
+        // Escaped names are added in order: the object's own are the last.
+        std::size_t escapedKept = escaped_.size();
+        for (std::size_t m = levels_.back(); m < members_.size(); m++)
+            if ((members_[m].length & ESCAPED) != 0) escapedKept = std::min<std::size_t>(escapedKept, members_[m].length & ~ESCAPED);
+        members_.resize(levels_.back());
+        escaped_.resize(escapedKept);
         levels_.pop_back();
         return found;
     }
@@ -210,10 +212,6 @@ private:
         std::uint32_t quote;   // the opening quote in the text
         std::uint32_t length;  // of the name, or ESCAPED | its index in escaped_
     };
-    struct Level {
-        std::uint32_t members;  // the first member of the object in members_
-        std::uint32_t escaped;  // the first of its names in escaped_
-    };
 
     std::string_view nameOf(const Member& m) const
     {
@@ -223,8 +221,8 @@ private:
 
     bool repeatIn(std::size_t level, std::string* name, std::size_t* at)
     {
-        std::size_t first = levels_[level].members;
-        std::size_t last = level + 1 < levels_.size() ? levels_[level + 1].members : members_.size();
+        std::size_t first = levels_[level];
+        std::size_t last = level + 1 < levels_.size() ? levels_[level + 1] : members_.size();
         auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
         auto end = members_.begin() + static_cast<std::ptrdiff_t>(last);
         std::sort(begin, end, [this](const Member& a, const Member& b) {
@@ -241,10 +239,11 @@ private:
         return found;
     }
 
+    // Deques: they grow without the copy a vector makes when it doubles.
     const std::string& text_;
-    std::vector<Member> members_;
+    std::deque<Member> members_;
     std::vector<std::string> escaped_;
-    std::vector<Level> levels_;
+    std::deque<std::uint32_t> levels_;  // where each open object's members begin
 };
 
 // What the parser accepts and the JSON form does not: a member twice in one

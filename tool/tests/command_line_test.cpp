@@ -79,6 +79,9 @@ TEST_F(CommandLine, WrongCommandLinesExitWithTwo)
         for (const auto& a : args) line += a + " ";
         EXPECT_EQ(r.exitCode, 2) << line;
         EXPECT_NE(r.err, "") << line;
+        // CLI11's own errors read as every other error of the program.
+        EXPECT_EQ(r.err.rfind("qxltool: error: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_EQ(r.out, "") << line;
     }
     // Nothing was written by any of them.

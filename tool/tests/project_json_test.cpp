@@ -145,6 +145,14 @@ TEST(ProjectJson, OnlyStrictJsonIsRead)
         {head + "-0.0}", "line 2, column 13: -0.0 is not a whole number"},
         {head + "1e999}", "line 2, column 13: 1e999 is not a whole number"},
         {head + "123456789012345678901234567890}", "line 2, column 13: 123456789012345678901234..."},
+        {head + "123456789012345678901}", "line 2, column 13: 123456789012345678901 is too large"},
+        {head + "-99999999999999999999}", "line 2, column 13: -99999999999999999999 is too large"},
+        // A repeat deep inside nested objects, one written with an escape,
+        // and the first repeat in the text wins over a later inner one.
+        {head + "0, \"x\": {\"y\": {\"z\": 1, \"z\": 2}}}", "line 2, column 36: duplicate member \"z\""},
+        {head + "0, \"x\": {\"ab\": 1, \"a\\u0062\": 2}}", "line 2, column 31: duplicate member \"ab\""},
+        {head + "0, \"v\": 1, \"v\": {\"w\": 1, \"w\": 2}}", "line 2, column 24: duplicate member \"v\""},
+        {head + "0, \"v\": 1, \"v\": 2, !}", "line 2, column 24: duplicate member \"v\""},
     };
     for (const auto& c : cases) {
         Project table;
