@@ -14,6 +14,7 @@
 #include "model/file_replace.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+#include "toolkit/termination_signals.h"
 
 namespace qxl {
 
@@ -102,7 +103,10 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
         reportMissing(hooks, why);
         return false;
     }
-    if (!replaceFile(EXPORT_FILE, text)) {
+    // A FIFO under the name waits for its reader until a termination signal.
+    ReplaceOptions options;
+    options.cancelled = terminationRequested;
+    if (!replaceFile(EXPORT_FILE, text, options, nullptr)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
         return false;
     }

@@ -11,15 +11,6 @@
 
 namespace qxl {
 
-namespace {
-
-bool terminationRequested()
-{
-    return terminationSignal() != 0;
-}
-
-}  // namespace
-
 bool saveProject(const Project& project, const char* path, std::string* error)
 {
     ReplaceOptions options;
