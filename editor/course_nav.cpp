@@ -1,5 +1,5 @@
-// Zoom and position of the course view, new courses, stepping between courses
-// and quitting.
+// Zoom and position of the course view, new courses and stepping between
+// courses.
 #include "editor/course_nav.h"
 
 #include "editor/element_list.h"
@@ -7,8 +7,6 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/window_close.h"
-#include "editor/yes_no_keys.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
@@ -166,18 +164,6 @@ void nextCourse(Session& s, Project& project)
     if (s.course >= MAX_COURSES) return;
     s.course++;
     showCourse(s, project);
-}
-
-void quitCommand(Session& s, Edit& edit)
-{
-    s.isExit = askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(),
-                        edit.hasUnsavedChanges() ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
-    if (s.isExit) {
-        // The document releases every course and writes nothing more.
-        edit.endSession();
-        s.pBas = s.pCur = s.pTemp = nullptr;
-        s.selection.clear();
-    }
 }
 
 void startFirstCourse(Session& s, Project& project)

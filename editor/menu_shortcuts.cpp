@@ -18,6 +18,8 @@ constexpr Shortcut SHORTCUTS[] = {
     {'y', 0, false, true, Command::Redo},
     {'z', 0, true, true, Command::Redo},
     {KEY_EXTENDED, SCAN_F1, false, false, Command::Help},
+    {KEY_EXTENDED, SCAN_F2, false, false, Command::Overview},
+    {KEY_EXTENDED, SCAN_F3, false, false, Command::Problems},
 };
 
 }  // namespace

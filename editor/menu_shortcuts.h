@@ -1,5 +1,5 @@
 // Keys of the menu bar that run a command without opening a menu: undo,
-// redo and the help screen.
+// redo, the help screen, the overview and the problem list.
 #pragma once
 
 #include "editor/command_handler.h"
@@ -7,7 +7,8 @@
 
 namespace qxl {
 
-// The command `ev` stands for at the menu bar (undo, redo, help), or
+// The command `ev` stands for at the menu bar (undo, redo, help,
+// the problem list), or
 // Command::None when it is no shortcut.
 Command menuShortcut(const InputEvent& ev);
 

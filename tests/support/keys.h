@@ -15,6 +15,9 @@ inline const std::string K_ESC("\x1b");
 inline const std::string K_BACKSPACE("\b");
 inline const std::string K_SPACE(" ");
 inline const std::string K_F1("\0;", 2);
+inline const std::string K_F2("\0<", 2);
+inline const std::string K_F3("\0=", 2);
+inline const std::string K_DELETE("\0S", 2);
 // Modifier prefixes (headless.h): the next key comes with Shift or Ctrl.
 inline const std::string K_SHIFT("\x0e");
 inline const std::string K_CTRL("\x11");
