@@ -19,7 +19,8 @@
 #include "model/records.h"
 #include "tool/project_json.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 
 namespace qxl {
 
