@@ -209,7 +209,7 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
 {
     if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer cannot run under ulimit -v";
     // A project of 400 000 records in JSON (under the size limit) and as a
-    // project file: neither fits in 40 MB of address space.
+    // project file: neither fits in the address space each run is given.
     std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1, "records": [)";
     const std::string record = R"({"id":9,"coords":[0,0,0,0,0,0,0]},)";
     for (int k = 0; k < 400000; k++) json += record;
@@ -220,9 +220,16 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
     RunResult made = runTool({"from-json", "BIG.json", "BIG.QXL"}, dir.path());
     ASSERT_EQ(made.exitCode, 0) << made.err;
 
-    for (const std::string command : {"from-json BIG.json OUT.QXL", "info BIG.QXL", "json BIG.QXL"}) {
-        RunResult r =
-            runProgram("/bin/sh", {"-c", "ulimit -v 40000; exec \"$0\" " + command, QXLTOOL_PATH}, dir.path());
+    // info prints as it goes and holds little beside the project, so it
+    // gets less address space to run out of.
+    const struct {
+        const char* command;
+        const char* kilobytes;
+    } runs[] = {{"from-json BIG.json OUT.QXL", "40000"}, {"info BIG.QXL", "25000"}, {"json BIG.QXL", "40000"}};
+    for (const auto& [command, kilobytes] : runs) {
+        RunResult r = runProgram(
+            "/bin/sh", {"-c", std::string("ulimit -v ") + kilobytes + "; exec \"$0\" " + command, QXLTOOL_PATH},
+            dir.path());
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_EQ(r.err, "qxltool: error: out of memory\n") << command;
     }
