@@ -2,6 +2,8 @@
 // courses.
 #include "editor/course_nav.h"
 
+#include <functional>
+
 #include "editor/element_list.h"
 #include "editor/entry_field.h"
 #include "editor/layout.h"
@@ -127,22 +129,33 @@ void setWinPos(Session& s)
 
 namespace {
 
-// One side of the size: its number field at (PROMPT_X, y), lo..hi.
-int askSize(Session& s, int y, Msgid format, int lo, int hi)
+// One side of the size: its number field at (PROMPT_X, y), lo..hi.  With
+// `leave`, an Esc for which leave() is true ends the field (false is
+// returned); any other Esc is passed over, as without it.
+bool askSize(Session& s, int y, Msgid format, int lo, int hi, const std::function<bool()>& leave, int* value)
 {
     EntryField field = entryField(format, lo, hi);
-    return getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
+    for (;;) {
+        bool isESC = false;
+        *value = getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE),
+                        leave ? &isESC : nullptr);
+        if (!isESC) return true;
+        if (leave()) return false;
+    }
 }
 
-}  // namespace
-
-void askCourseSize(Session& s)
+// askCourseSize's question; false, with nothing of the session touched but
+// the screen, when `leave` ended it.
+bool askCourseSizeUnless(Session& s, const std::function<bool()>& leave)
 {
     drawEditorScreen(courseView(s), nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
-    s.courseWidth = askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
-    s.courseHeight = askSize(s, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
+    int width = 0, height = 0;
+    if (!askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
+    if (!askSize(s, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height)) return false;
+    s.courseWidth = width;
+    s.courseHeight = height;
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
     baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
     setPXL(s);
@@ -150,6 +163,14 @@ void askCourseSize(Session& s)
     freeList(s.pBas->pNext);
     s.pBas->pNext = nullptr;
     s.pCur = s.pBas;
+    return true;
+}
+
+}  // namespace
+
+void askCourseSize(Session& s)
+{
+    askCourseSizeUnless(s, nullptr);
 }
 
 void previousCourse(Session& s, Project& project)
@@ -170,6 +191,15 @@ void startFirstCourse(Session& s, Project& project)
 {
     s.course = 1;
     createCourse(s, project);
+}
+
+bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave)
+{
+    s.course = 1;
+    element* e = newElement();
+    project.setCourse(s.course, e);
+    s.pBas = s.pCur = e;
+    return askCourseSizeUnless(s, leave);
 }
 
 }  // namespace qxl

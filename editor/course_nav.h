@@ -2,6 +2,8 @@
 // courses and moving between courses.
 #pragma once
 
+#include <functional>
+
 #include "editor/course_view.h"
 #include "editor/document.h"
 #include "editor/session.h"
@@ -33,6 +35,12 @@ void previousCourse(Session& s, Project& project);
 void nextCourse(Session& s, Project& project);
 // Start-up: creates course 1 and asks its size.
 void startFirstCourse(Session& s, Project& project);
+// startFirstCourse whose question something else can end: an Esc in either
+// field for which leave() is true (the web page's upload gives one) leaves
+// the question at once and false is returned; whatever leave() did to the
+// project stands, and the session's size fields are untouched.  Other Escs
+// are passed over, as in startFirstCourse.  True when a size was given.
+bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave);
 // Makes course s.course of `project` current: s.pBas, s.pCur and, when the
 // course has a base record, the course size from it.  Returns whether it
 // has one.  s.pBas is null for a course that does not exist.
