@@ -9,15 +9,18 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/load_failure.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
+#include "editor/selection_line.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/yes_no_keys.h"
 #include "export/appvar_export.h"
 #include "export/export_source.h"
+#include "export/project_problems.h"
 #include "model/file_names.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -73,6 +76,8 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, edit.project(), std::move(read));
+        // The positions selected belonged to the project that went.
+        s.selection.clear();
         edit.loadedAs(name, std::move(saved));
         reply->name = name;
         break;
@@ -144,12 +149,15 @@ void downloadAppVar(const Session& s, const Project& project, const PageAnnounce
     reply->bytes = std::move(file);
 }
 
-// What the main loop shows between commands, and the menu bar closed.
-void repaint(const Session& s)
+// What the main loop shows between commands, and the menu bar closed with
+// its hint line, whose count the request may have changed.
+void repaint(const Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
+    drawSelectionLine(s);
     drawMenuBar();
+    drawHintLine(static_cast<int>(findProblems(doc.project()).size()));
 }
 
 }  // namespace
@@ -228,7 +236,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
         doc.change(s, [](Edit&) {});
         break;
     }
-    repaint(s);
+    repaint(s, doc);
     setcolor(colour);
     serving = false;
     return reply;

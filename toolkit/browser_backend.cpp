@@ -123,7 +123,10 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const control = controlKeys[e.key];
         // Ctrl or Meta combinations, function keys included, stay the
         // browser's too: the program hears them, the page keeps working.
-        const browserKeeps = e.ctrlKey || e.metaKey || e.key.startsWith("F") && e.key.length > 1;
+        // F1 to F3 are the editor's own (help, overview, problems), and the
+        // browser's find bar on F3 would take the keys that follow.
+        const editorsOwn = e.key === "F1" || e.key === "F2" || e.key === "F3";
+        const browserKeeps = e.ctrlKey || e.metaKey || e.key.startsWith("F") && e.key.length > 1 && !editorsOwn;
         if (control) {
             input.push(keyEvent(control[0], control[1], e));
             if (!browserKeeps) e.preventDefault();
@@ -133,7 +136,12 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const c = e.key.charCodeAt(0);
         if (c < 0x20 || c >= 0x7f) return;  // å and the like are dropped whole
         if (e.ctrlKey && !e.altKey) {
-            input.push(keyEvent(e.key.toLowerCase().charCodeAt(0), 0, e));
+            const letter = e.key.toLowerCase();
+            input.push(keyEvent(letter.charCodeAt(0), 0, e));
+            // The editor's own Ctrl letters (select all, copy, cut, paste,
+            // duplicate) are not the browser's too: Ctrl+D would open its
+            // bookmark dialog over the page.
+            if ("acxvd".includes(letter)) e.preventDefault();
             return;
         }
         if (e.metaKey) return;

@@ -13,6 +13,7 @@
 #include "toolkit/display_failure.h"
 #include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
+#include "toolkit/sdl_stale_wakeup.h"
 #include "toolkit/sdl_wake.h"
 #include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
@@ -164,6 +165,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     offerVisibleDriversOnly();
+    startWakeupGuard();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
     startSignalWake();
 
@@ -173,6 +175,7 @@ bool backendOpen(const char** error)
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) return failOpen(error);
     if (!presenter.open(window)) return failOpen(error);
+    guardWakeupsOf(window);
     pendingEvents.clear();
     SDL_StartTextInput();
     return true;
@@ -232,11 +235,13 @@ void backendClose()
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = nullptr;
     presenter.close();
+    windowClosing();
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
     pendingEvents.clear();
     stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
+    endWakeupGuard();
 }
 
 }  // namespace qxl
