@@ -51,8 +51,11 @@ namespace {
 // recovery files.
 void openRecovery(Document& doc)
 {
-    std::string error;
-    if (!doc.openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), &error))
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string directory = recoveryDirectory(stateHome, home);
+    std::string error = recoveryDirectoryProblem(stateHome, home);
+    if (directory.empty() || !doc.openRecovery(directory, &error))
         std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
 }
 

@@ -11,6 +11,7 @@
 #include "editor/export_dialog.h"
 #include "editor/hint_line.h"
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
 #include "editor/selection_line.h"
@@ -71,7 +72,7 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     // has not settled it yet.
     if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (readProjectFile(path.c_str(), &read)) {
+    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, edit.project(), std::move(read));
@@ -84,6 +85,7 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/project_file_list.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
@@ -80,6 +81,7 @@ void loadCommand(Session& s, Edit& edit)
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name.text).c_str()); break;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -31,15 +32,6 @@ std::string directoryPart(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void reportUnopened(Session& s, const std::string& path)
-{
-    char message[300];
-    const char* format = fileExists(path) ? tr(TXT_START_CANNOT_READ) : tr(TXT_START_NO_FILE);
-    // The last part only: a long path would run off the prompt area.
-    std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
-    getWaitKey(s.hooks, MESSAGE_X, secondY(), message);
-}
-
 }  // namespace
 
 bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
@@ -51,11 +43,10 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
         // its own.
         int startColor = getcolor();
         setcolor(LIGHTGREEN);
-        switch (result) {
-        case LoadResult::CannotOpen: reportUnopened(s, path); break;
-        case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-        default: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-        }
+        // A name that cannot be opened although something is there is
+        // unreadable, whatever the reason.
+        if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
         setcolor(startColor);
         return false;
     }

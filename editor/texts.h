@@ -88,6 +88,8 @@ inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, f�
 inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_SAVE_AS = N_("Exportera, spara som:");
 inline constexpr Msgid TXT_OVERWRITE = N_("Filen finns redan, vill du skriva över? (J/N)");
+// The export's fixed target exists but may not be written.
+inline constexpr Msgid TXT_EXPORT_READ_ONLY = N_("%s är skrivskyddad, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");
 inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");
@@ -111,6 +113,10 @@ inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
 // A project named on the command line that cannot be opened.
 inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
 inline constexpr Msgid TXT_START_CANNOT_READ = N_("Filen %s kan ej läsas, tryck någon tangent...");
+// What is under a project's name when it is not a file that can be read.
+inline constexpr Msgid TXT_FILE_IS_DIRECTORY = N_("%s är en katalog, tryck någon tangent...");
+inline constexpr Msgid TXT_FILE_NOT_REGULAR = N_("%s är ingen vanlig fil, tryck någon tangent...");
+inline constexpr Msgid TXT_FILE_TOO_LARGE = N_("%s är för stor (över 64 MiB), tryck någon tangent...");
 
 // The file list of "Ladda projekt".
 inline constexpr Msgid TXT_FILE_LIST_HELP = N_("Piltangenterna: välj fil");
