@@ -20,7 +20,7 @@ namespace {
 
 using Key = Keystroke;
 
-bool isArrow(const Key& k, int scan)
+bool isExtendedKey(const Key& k, int scan)
 {
     return k.code == KEY_EXTENDED && k.scan == scan;
 }
@@ -42,11 +42,15 @@ bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std:
 }
 
 // Applies '+' or '-' to *len within lo..hi, one unit or FAST_STEP with
-// Shift.  Returns whether the key was one of them.
+// Shift, and PageUp or PageDown as FAST_STEP: where + needs Shift on the
+// main keys (a US layout), Shift with + types + again, so the page keys are
+// the fast step every layout has.  Returns whether the key was one of them.
 bool changeByPlusMinus(const Key& k, std::int16_t* len, long lo, long hi)
 {
     if (k.code == '+') *len = stepUpTo(*len, stepUnits(k.shift), hi);
     else if (k.code == '-') *len = stepDownTo(*len, stepUnits(k.shift), lo);
+    else if (isExtendedKey(k, SCAN_PAGE_UP)) *len = stepUpTo(*len, FAST_STEP, hi);
+    else if (isExtendedKey(k, SCAN_PAGE_DOWN)) *len = stepDownTo(*len, FAST_STEP, lo);
     else return false;
     return true;
 }
@@ -161,7 +165,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         for (const auto& a : ARROW_DIRS)
-            if (isArrow(k, a.scan)) {
+            if (isExtendedKey(k, a.scan)) {
                 *dir = a.dir;
                 return false;
             }

@@ -50,12 +50,13 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
                std::int16_t* ExSpace, bool* isESC = nullptr);
 
 // '+' adds 1 (FAST_STEP with Shift) up to max(bounds.width, bounds.height)
-// + 1, '-' subtracts as much down to 0; both return false.  Enter returns
+// + 1, '-' subtracts as much down to 0; PageUp adds FAST_STEP and PageDown
+// subtracts it within the same limits; all return false.  Enter returns
 // true.  A wheel step away from the user is a '+', towards a '-', ten of
 // them with Shift (false).
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC = nullptr);
 // '+' adds 1 (FAST_STEP with Shift) up to max, '-' subtracts as much down to
-// 0 (false); Enter returns true; Esc sets *isESC and returns true.
+// 0, PageUp and PageDown add and subtract FAST_STEP likewise (false); Enter returns true; Esc sets *isESC and returns true.
 bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC);
 
 // The two letters that answer a question, upper case; the prompt takes
