@@ -14,10 +14,13 @@ constexpr Msgid KEY_ESC = N_("ESC");
 constexpr Msgid KEY_CTRL_Z = N_("Ctrl+Z");
 constexpr Msgid KEY_CTRL_Y = N_("Ctrl+Y, Ctrl+Shift+Z");
 constexpr Msgid KEY_F1 = N_("F1");
+constexpr Msgid KEY_F11 = N_("F11");
 constexpr Msgid KEY_ARROWS = N_("Piltangenterna");
 constexpr Msgid KEY_SHIFT_ARROWS = N_("Shift+Piltangenterna");
 constexpr Msgid KEY_PLUS_MINUS = N_("+/-");
-constexpr Msgid KEY_SHIFT_PLUS_MINUS = N_("Shift och +/-");
+// The page keys first: Shift with the main + key types + again on a US
+// layout, so they are the fast step every keyboard has.
+constexpr Msgid KEY_PAGE_PLUS_MINUS = N_("PageUp/PageDown, Shift och +/-");
 constexpr Msgid KEY_SPACE = N_("Mellanslag");
 constexpr Msgid KEY_ENTER = N_("ENTER");
 constexpr Msgid KEY_UP_DOWN_ENTER = N_("Upp/Ned, ENTER");
@@ -36,11 +39,12 @@ const HelpLine HELP_LINES[] = {
     {&KEY_CTRL_Z, N_("ångra den senaste ändringen")},
     {&KEY_CTRL_Y, N_("gör om det som ångrades")},
     {&KEY_F1, N_("den här hjälpen")},
+    {&KEY_F11, N_("helskärm av och på (överallt)")},
     {nullptr, N_("Stegen när ett element placeras")},
     {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
     {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},
     {&KEY_PLUS_MINUS, N_("ändra längden eller värdet med ett")},
-    {&KEY_SHIFT_PLUS_MINUS, N_("ändra längden med tio")},
+    {&KEY_PAGE_PLUS_MINUS, N_("ändra längden eller värdet med tio")},
     {&KEY_SPACE, N_("växla om ändpunkt (vägg)")},
     {&KEY_ENTER, N_("nästa steg")},
     {&KEY_ESC, N_("avbryt: banan blir som den var (baninställningar: använd standard)")},

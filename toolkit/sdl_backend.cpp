@@ -78,13 +78,22 @@ bool isFullScreen()
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
-// Notes the window's place while it is not full screen.
+// Notes the window's place while it is not full screen: the top-left corner
+// of the desktop's frame around it (where SDL_CreateWindow and
+// SDL_SetWindowPosition put a window under a window manager) and the size of
+// what it shows, so that a window put back where it was noted stays there
+// instead of moving by its title bar every time.
 void noteWindowedRect()
 {
     if (window == nullptr || isFullScreen()) return;
     ScreenRect r{0, 0, 0, 0};
     SDL_GetWindowPosition(window, &r.x, &r.y);
     SDL_GetWindowSize(window, &r.w, &r.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
     if (r.w > 0 && r.h > 0) windowedRect = r;
 }
 

@@ -16,9 +16,10 @@ struct ScreenRect {
     int x, y, w, h;
 };
 
-// The window's client area at its last close, and whether it was full
-// screen then.  In full screen the rectangle is the windowed one it goes
-// back to.
+// The window at its last close: the top-left corner of its frame (where the
+// desktop was asked to put it), the size of its picture area, and whether it
+// was full screen then.  In full screen the rectangle is the windowed one
+// it goes back to.
 struct WindowMemory {
     ScreenRect rect{0, 0, 0, 0};
     bool fullScreen = false;
