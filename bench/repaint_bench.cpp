@@ -1,4 +1,4 @@
-// How long a full repaint takes: drawBasic(s, pBas) plus drawLevel(s, pBas, cur),
+// How long a full repaint takes: drawEditorScreen(view, pBas) plus drawCourseView(view, cur),
 // as after every arrow key while an element is placed.  The floor is what any
 // frame costs: clearing the raster and converting it for the window.
 #include <benchmark/benchmark.h>
@@ -38,8 +38,8 @@ void repaint(benchmark::State& state, const CourseShape& shape)
     const Session& s = b.session;
     state.counters["wall_units"] = static_cast<double>(wallUnits(s));
     for (auto _ : state) {
-        drawBasic(s, s.pBas);
-        drawLevel(s, s.pBas, cur);
+        drawEditorScreen(courseView(s), s.pBas);
+        drawCourseView(courseView(s), cur);
         benchmark::DoNotOptimize(screenPixels);
         benchmark::ClobberMemory();
     }
@@ -52,7 +52,7 @@ void listOnly(benchmark::State& state, const CourseShape& shape)
     buildCourse(b, shape);
     const Session& s = b.session;
     for (auto _ : state) {
-        drawBasic(s, s.pBas);
+        drawEditorScreen(courseView(s), s.pBas);
         benchmark::ClobberMemory();
     }
 }
@@ -63,7 +63,7 @@ void viewOnly(benchmark::State& state, const CourseShape& shape)
     element* cur = buildCourse(b, shape);
     const Session& s = b.session;
     for (auto _ : state) {
-        drawLevel(s, s.pBas, cur);
+        drawCourseView(courseView(s), cur);
         benchmark::ClobberMemory();
     }
 }

@@ -1,11 +1,13 @@
 // What undo costs on the largest project (18 courses of 255 records): every
-// command from the menu bar takes a snapshot before and after it and
-// compares them, and an undo or redo puts a snapshot back in place.
+// change goes through the document, which takes one snapshot after it and
+// compares it with the one the last change left, and an undo or redo puts a
+// snapshot back in place.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/maximal_project.h"
+#include "editor/document.h"
 #include "editor/project_snapshot.h"
 #include "editor/session.h"
 #include "model/project.h"
@@ -14,18 +16,15 @@ namespace qxl {
 
 namespace {
 
-// The record around every command: one snapshot before, one after, compared.
+// What the document does after every command: one snapshot, compared with
+// the last one, the saved state judged, the title set.
 void BM_RecordCommand(benchmark::State& state)
 {
-    Project project;
-    buildMaximalProject(project);
-    for (auto _ : state) {
-        ProjectSnapshot before = takeProjectSnapshot(project);
-        ProjectSnapshot after = takeProjectSnapshot(project);
-        bool changed = before != after;
-        benchmark::DoNotOptimize(changed);
-    }
-    state.counters["bytes_per_step"] = static_cast<double>(takeProjectSnapshot(project).size());
+    Document doc;
+    Session session;
+    doc.begin([](Edit& e) { buildMaximalProject(e.project()); });
+    for (auto _ : state) doc.change(session, [](Edit&) {});
+    state.counters["bytes_per_step"] = static_cast<double>(takeProjectSnapshot(doc.project()).size());
 }
 BENCHMARK(BM_RecordCommand)->Unit(benchmark::kMicrosecond);
 

@@ -1,4 +1,4 @@
-// The command handler: every command code reaches its command from here.
+// Every command reaches its code from this table.
 #include "editor/command_handler.h"
 
 #include "editor/course_copy.h"
@@ -9,35 +9,81 @@
 #include "editor/help_screen.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
-#include "editor/undo_commands.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
 
-void handleMenu(Session& s, Project& project, int val, element* pEdit)
+namespace {
+
+// How a command reaches the project: through a change, through the
+// history, or not at all.
+struct CommandEntry {
+    Command command;
+    void (*changes)(Session&, Edit&);      // runs inside doc.change
+    void (*reads)(Session&, Document&);    // anything else
+};
+
+void undo(Session& s, Document& doc) { doc.undo(s); }
+void redo(Session& s, Document& doc) { doc.redo(s); }
+void exportProject(Session& s, Document& doc) { exportCommand(s.hooks, doc.project()); }
+void help(Session& s, Document&) { showHelpScreen(s.hooks); }
+void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
+void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }
+void placeNewWall(Session& s, Edit&) { placeWall(s, nullptr); }
+void placeNewSlope(Session& s, Edit&) { placeSlope(s, nullptr); }
+void change(Session& s, Edit&) { changeElement(s); }
+void remove(Session& s, Edit&) { removeElement(s); }
+void settings(Session& s, Edit&) { courseSettings(s); }
+void previous(Session& s, Edit& e) { previousCourse(s, e.project()); }
+void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
+void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
+void gotoCourse(Session& s, Edit& e) { gotoCourseCommand(s, e.project()); }
+
+constexpr CommandEntry COMMANDS[] = {
+    {Command::None, nullptr, nullptr},
+    {Command::PlaceStartPlate, placeNewStartPlate, nullptr},
+    {Command::PlaceHole, placeNewHole, nullptr},
+    {Command::PlaceWall, placeNewWall, nullptr},
+    {Command::PlaceSlope, placeNewSlope, nullptr},
+    {Command::ChangeElement, change, nullptr},
+    {Command::RemoveElement, remove, nullptr},
+    {Command::CourseSettings, settings, nullptr},
+    // Stepping to a course that does not exist yet creates it.
+    {Command::PreviousCourse, previous, nullptr},
+    {Command::NextCourse, next, nullptr},
+    {Command::CopyCourse, copyCourse, nullptr},
+    {Command::GotoCourse, gotoCourse, nullptr},
+    {Command::Undo, nullptr, undo},
+    {Command::Redo, nullptr, redo},
+    {Command::Load, loadCommand, nullptr},
+    // A save changes no element, but it changes the saved state.
+    {Command::Save, saveCommand, nullptr},
+    {Command::Export, nullptr, exportProject},
+    {Command::Quit, quitCommand, nullptr},
+    {Command::Help, nullptr, help},
+};
+static_assert(sizeof COMMANDS / sizeof COMMANDS[0] == COMMAND_COUNT, "one entry per command");
+
+constexpr bool listedInOrder()
 {
+    for (int i = 0; i < COMMAND_COUNT; i++)
+        if (static_cast<int>(COMMANDS[i].command) != i) return false;
+    return true;
+}
+static_assert(listedInOrder(), "the table lists the commands in the enum's order");
+
+}  // namespace
+
+void runCommand(Session& s, Document& doc, Command command)
+{
+    const int i = static_cast<int>(command);
+    if (i <= 0 || i >= COMMAND_COUNT) return;
+    const CommandEntry& entry = COMMANDS[i];
     setcolor(LIGHTGREEN);
-    switch (val) {
-    case CMD_STARTPLATE: placeStartPlate(s, pEdit); break;
-    case CMD_HOLE: placeHole(s, pEdit); break;
-    case CMD_WALL: placeWall(s, pEdit); break;
-    case CMD_SLOPE: placeSlope(s, pEdit); break;
-    case CMD_CHANGE: changeElement(s, project); break;
-    case CMD_REMOVE: removeElement(s); break;
-    case CMD_SETTINGS: courseSettings(s); break;
-    case CMD_PREV_COURSE: previousCourse(s, project); break;
-    case CMD_NEXT_COURSE: nextCourse(s, project); break;
-    case CMD_COPY_COURSE: copyCourseCommand(s, project); break;
-    case CMD_GOTO_COURSE: gotoCourseCommand(s, project); break;
-    case CMD_UNDO: undoCommand(s, project); break;
-    case CMD_REDO: redoCommand(s, project); break;
-    case CMD_LOAD: loadCommand(s, project); break;
-    case CMD_SAVE: saveCommand(s, project); break;
-    case CMD_EXPORT: exportCommand(s.hooks, project); break;
-    case CMD_QUIT: quitCommand(s, project); break;
-    case CMD_HELP: showHelpScreen(s.hooks); break;
-    default: break;
-    }
+    if (entry.changes != nullptr)
+        doc.change(s, [&](Edit& e) { entry.changes(s, e); });
+    else if (entry.reads != nullptr)
+        entry.reads(s, doc);
 }
 
 }  // namespace qxl

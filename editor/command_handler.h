@@ -1,38 +1,40 @@
-// The command handler: one switch over the menu's command codes.
+// The editor's commands: what the menu items and the menu bar's shortcuts
+// run, and the one place each is reached from.
 #pragma once
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
-// Command codes: 10 * (menu - 1) + item.
-enum : int {
-    CMD_STARTPLATE = 0,
-    CMD_HOLE = 1,
-    CMD_WALL = 2,
-    CMD_SLOPE = 3,
-    CMD_CHANGE = 10,
-    CMD_REMOVE = 11,
-    CMD_SETTINGS = 12,
-    CMD_WIND = 13,  // listed in the menu but never shown
-    CMD_PREV_COURSE = 14,
-    CMD_NEXT_COURSE = 15,
-    CMD_COPY_COURSE = 16,
-    CMD_GOTO_COURSE = 17,
-    CMD_UNDO = 18,
-    CMD_REDO = 19,
-    CMD_LOAD = 20,
-    CMD_SAVE = 21,
-    CMD_EXPORT = 22,
-    CMD_QUIT = 23,
-    // Keys of the menu bar that are no menu item.
-    CMD_HELP = 30,
+enum class Command {
+    None,  // nothing chosen
+    PlaceStartPlate,
+    PlaceHole,
+    PlaceWall,
+    PlaceSlope,
+    ChangeElement,
+    RemoveElement,
+    CourseSettings,
+    PreviousCourse,
+    NextCourse,
+    CopyCourse,
+    GotoCourse,
+    Undo,
+    Redo,
+    Load,
+    Save,
+    Export,
+    Quit,
+    Help,
+    Count  // the number of commands, for the tables that list them all
 };
+constexpr int COMMAND_COUNT = static_cast<int>(Command::Count);
 
-// Runs command `val` on the session and the project to its end in colour
-// 10.  `pEdit` is null from the menu, or the record "Ändra element" chose.
-// Unknown codes do nothing.
-void handleMenu(Session& s, Project& project, int val, element* pEdit);
+// Runs `command` to its end in colour 10 on the session's current course.
+// A command that may change the project runs inside doc.change, so that it
+// is recorded once; undo and redo step through the document's history; the
+// others only read.  Command::None does nothing.
+void runCommand(Session& s, Document& doc, Command command);
 
 }  // namespace qxl

@@ -23,7 +23,7 @@ bool mayOverwrite(const Session& s, const Project& project, int target)
     char question[64];
     std::snprintf(question, sizeof question, tr(TXT_COPY_OVERWRITE), target);
     bool isESC = false;
-    return getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question, &isESC) && !isESC;
+    return askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question, &isESC) && !isESC;
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 namespace qxl {
 
-// Code 16.  Copies the current course to course s.course + 1 (nothing
+// Copies the current course to course s.course + 1 (nothing
 // happens on course 18).  When that course exists the user is asked "Bana
 // %i finns redan, vill du skriva över? (J/N)"; N or Esc leave everything as
 // it was.  Otherwise the copy replaces it (or creates it) and becomes

@@ -13,7 +13,7 @@ int existingCourses(const Project& project);
 // made in the editor or read from a file run from 1 without gaps.
 int lastCourse(const Project& project);
 
-// Code 17.  Asks a course number from 1 to lastCourse() and makes that
+// Asks a course number from 1 to lastCourse() and makes that
 // course current, as stepping to it does.  Esc in the field leaves the
 // current course.
 void gotoCourseCommand(Session& s, Project& project);

@@ -7,7 +7,6 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "editor/yes_no_keys.h"
 #include "model/course_list.h"
@@ -23,14 +22,37 @@ constexpr int MAX_ZOOM = 4;
 
 // Zoom k fits when the course plus a margin of 4k units each side fits the
 // screen width and the upper half of the screen.
-bool widthFits(const Session& s, int k)
+bool widthFits(int courseWidth, int k)
 {
-    return MaxX / k - 4 * k >= s.courseWidth;
+    return MaxX / k - 4 * k >= courseWidth;
 }
 
-bool heightFits(const Session& s, int k)
+bool heightFits(int courseHeight, int k)
 {
-    return MaxY / (2 * k) - 4 * k >= s.courseHeight;
+    return MaxY / (2 * k) - 4 * k >= courseHeight;
+}
+
+// Width decides how far the zoom may go, then height can only lower it,
+// one threshold at a time, as the view has always chosen it.
+int zoomFor(int courseWidth, int courseHeight)
+{
+    int zoom = 1;
+    for (int k = 2; k <= MAX_ZOOM; k++)
+        if (widthFits(courseWidth, k)) zoom = k;
+    for (int k = 2; k <= MAX_ZOOM; k++)
+        if (zoom > k - 1 && !heightFits(courseHeight, k)) zoom = k - 1;
+    return zoom;
+}
+
+// The course is centred across the screen and in the upper half.
+int originXFor(int zoom, int courseWidth)
+{
+    return (MaxX - zoom * courseWidth) / 2;
+}
+
+int originYFor(int zoom, int courseHeight)
+{
+    return (MaxY / 2 + zoom * courseHeight) / 2;
 }
 
 // The first course, or one reached by "Nästa bana" for the first time.
@@ -39,7 +61,7 @@ void createCourse(Session& s, Project& project)
     element* e = newElement();
     project.setCourse(s.course, e);
     s.pBas = s.pCur = e;
-    initLevel(s);
+    askCourseSize(s);
 }
 
 }  // namespace
@@ -68,7 +90,23 @@ void showCourse(Session& s, Project& project)
     if (project.course(s.course) == nullptr)
         createCourse(s, project);
     else if (!viewCourse(s, project))
-        initLevel(s);
+        askCourseSize(s);
+}
+
+bool courseViewOf(const Project& project, int n, CourseView* out)
+{
+    CourseView v;
+    v.course = n;
+    v.first = project.course(n);
+    const element* base = findID(v.first, ID_BASE);
+    if (base == nullptr) return false;
+    v.courseWidth = baseWidth(*base);
+    v.courseHeight = baseHeight(*base);
+    v.zoom = zoomFor(v.courseWidth, v.courseHeight);
+    v.originX = originXFor(v.zoom, v.courseWidth);
+    v.originY = originYFor(v.zoom, v.courseHeight);
+    *out = v;
+    return true;
 }
 
 PromptBounds courseBounds(const Session& s)
@@ -78,21 +116,15 @@ PromptBounds courseBounds(const Session& s)
 
 void setPXL(Session& s)
 {
-    // Width decides how far the zoom may go, then height can only lower it,
-    // one threshold at a time, as the view has always chosen it.
-    s.zoom = 1;
-    for (int k = 2; k <= MAX_ZOOM; k++)
-        if (widthFits(s, k)) s.zoom = k;
-    for (int k = 2; k <= MAX_ZOOM; k++)
-        if (s.zoom > k - 1 && !heightFits(s, k)) s.zoom = k - 1;
+    s.zoom = zoomFor(s.courseWidth, s.courseHeight);
     s.nextWallX = s.courseWidth / 2;
     s.nextWallY = s.courseHeight / 2;
 }
 
 void setWinPos(Session& s)
 {
-    s.originX = (MaxX - s.zoom * s.courseWidth) / 2;
-    s.originY = (MaxY / 2 + s.zoom * s.courseHeight) / 2;
+    s.originX = originXFor(s.zoom, s.courseWidth);
+    s.originY = originYFor(s.zoom, s.courseHeight);
 }
 
 namespace {
@@ -106,9 +138,9 @@ int askSize(Session& s, int y, Msgid format, int lo, int hi)
 
 }  // namespace
 
-void initLevel(Session& s)
+void askCourseSize(Session& s)
 {
-    drawBasic(s, nullptr);
+    drawEditorScreen(courseView(s), nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
     s.courseWidth = askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
@@ -136,12 +168,15 @@ void nextCourse(Session& s, Project& project)
     showCourse(s, project);
 }
 
-void quitCommand(Session& s, Project& project)
+void quitCommand(Session& s, Edit& edit)
 {
-    s.isExit = getJN(s.hooks, yesNoKeys(), PROMPT_X, promptY(), hasUnsavedChanges(project) ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
+    s.isExit = askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(),
+                        edit.hasUnsavedChanges() ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
     if (s.isExit) {
-        project.clear();
+        // The document releases every course and writes nothing more.
+        edit.endSession();
         s.pBas = s.pCur = s.pTemp = nullptr;
+        s.selection.clear();
     }
 }
 

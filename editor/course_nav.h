@@ -2,6 +2,8 @@
 // courses, moving between courses and quitting.
 #pragma once
 
+#include "editor/course_view.h"
+#include "editor/document.h"
 #include "editor/session.h"
 #include "model/project.h"
 #include "toolkit/prompts.h"
@@ -14,19 +16,25 @@ void setPXL(Session& s);
 // Sets s.originX and s.originY for the current size and zoom (the course is
 // centred).
 void setWinPos(Session& s);
+// The view the editor shows course `n` of `project` in when it steps there:
+// the size from its base record, the zoom setPXL chooses and the origin
+// setWinPos places.  Returns false, leaving *out alone, when the course has
+// no base record (or does not exist).  Reads only.
+bool courseViewOf(const Project& project, int n, CourseView* out);
 // The current course's size as the area a point prompt keeps to: a point
 // may stand anywhere from 0 to the width, 0 to the height.
 PromptBounds courseBounds(const Session& s);
 // Asks the size of the current course (no cancel) and makes s.pBas its only
 // record, releasing any others.
-void initLevel(Session& s);
-// Commands 14 and 15: step to the previous or next course, creating it (and
+void askCourseSize(Session& s);
+// "Föregående bana", "Nästa bana": step to the previous or next course, creating it (and
 // asking its size) when it does not exist yet.
 void previousCourse(Session& s, Project& project);
 void nextCourse(Session& s, Project& project);
-// Command 23: asks "Vill du avsluta? (J/N)"; on yes releases every course and
-// sets s.isExit.
-void quitCommand(Session& s, Project& project);
+// "Avsluta": asks "Vill du avsluta? (J/N)" (with unsaved changes, the
+// question that says so); on yes sets s.isExit and ends the document's
+// session, which releases every course.
+void quitCommand(Session& s, Edit& edit);
 // Start-up: creates course 1 and asks its size.
 void startFirstCourse(Session& s, Project& project);
 // Makes course s.course of `project` current: s.pBas, s.pCur and, when the
@@ -38,7 +46,7 @@ bool enterCourse(Session& s, const Project& project);
 bool viewCourse(Session& s, const Project& project);
 // Makes course s.course current as stepping to it does: a course that does
 // not exist yet is created and one without a base record gets a new size,
-// both asked with initLevel.
+// both asked with askCourseSize.
 void showCourse(Session& s, Project& project);
 
 }  // namespace qxl

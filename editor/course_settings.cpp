@@ -76,7 +76,7 @@ void formatPoint(char (&buf)[32], const char* format, int x, int y)
 // Enter ends the step.  There is no cancel.
 void positionStep(const Session& s, element* e)
 {
-    drawLevel(s, s.pBas, nullptr);
+    drawCourseView(courseView(s), nullptr);
     outtextxy(PROMPT_X, promptY(), tr(TXT_STARTSCREEN_POS));
     char shown[32];
     formatPoint(shown, tr(TXT_VALUE_POINT), screenX(*e), screenY(*e));
@@ -92,7 +92,7 @@ void positionStep(const Session& s, element* e)
             nottextxy(VALUE_X, valueY(), shown);
             formatPoint(shown, tr(TXT_VALUE_POINT), screenX(*e), screenY(*e));
             outtextxy(VALUE_X, valueY(), shown);
-            drawLevel(s, s.pBas, nullptr);
+            drawCourseView(courseView(s), nullptr);
         }
         if (ended) break;
     }
@@ -113,12 +113,12 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
     char shown[32];
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
-    if (step.isAngle) drawLevel(s, s.pBas, nullptr);
+    if (step.isAngle) drawCourseView(courseView(s), nullptr);
     while (!getLength(s.hooks, &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
-        if (step.isAngle) drawLevel(s, s.pBas, nullptr);
+        if (step.isAngle) drawCourseView(courseView(s), nullptr);
     }
     nottextxy(PROMPT_X, promptY(), tr(step.title));
     nottextxy(SECOND_X, secondY(), tr(TXT_SETTINGS_HELP));
@@ -151,8 +151,8 @@ void applyCourseSize(Session& s, element* base)
     s.courseHeight = baseHeight(*base);
     setPXL(s);
     setWinPos(s);
-    drawBasic(s, s.pBas);
-    drawLevel(s, s.pBas, base);
+    drawEditorScreen(courseView(s), s.pBas);
+    drawCourseView(courseView(s), base);
 }
 
 void courseSizeDialog(Session& s)

@@ -5,7 +5,7 @@
 
 namespace qxl {
 
-// Code 12: edit (creating on first use) the course's start-screen record.
+// "Baninställningar": edit (creating on first use) the course's start-screen record.
 void courseSettings(Session& s);
 // The course-size dialog run by "Ändra element" on the base record: the
 // session's size, zoom and view follow every key.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "editor/layout.h"
+#include "editor/session.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
@@ -66,7 +67,7 @@ int clampToInt(long long v)
 // The course area: the course and its outline, two spare columns on the
 // right and zoom + 1 spare rows on top.  Sizes from a foreign file may be
 // anything, so the corners are formed in 64 bits.
-void setCourseViewport(const Session& s)
+void setCourseViewport(const CourseView& s)
 {
     long long p = s.zoom;
     setviewport(clampToInt(s.originX - p), clampToInt(s.originY - p * s.courseHeight - p - 1),
@@ -131,7 +132,7 @@ void drawStartPlate(const CourseDrawing& d, const element* e)
 void drawHole(const CourseDrawing& d, const element* e)
 {
     long x = holeX(*e), y = holeY(*e);
-    int h = BackeOfs(x, y, d.slope);
+    int h = slopeHeightAt(x, y, d.slope);
     if (h > 0) y += h;
     Horiz(d.view, y + 2, x - 1, x);
     Horiz(d.view, y - 3, x - 1, x);
@@ -149,8 +150,8 @@ void drawHole(const CourseDrawing& d, const element* e)
 void drawWall(const CourseDrawing& d, const element* e)
 {
     long x1 = wallX1(*e), y1 = wallY1(*e), x2 = wallX2(*e), y2 = wallY2(*e);
-    int h1 = BackeOfs(x1, y1, d.slope);
-    int h2 = BackeOfs(x2, y2, d.slope);
+    int h1 = slopeHeightAt(x1, y1, d.slope);
+    int h2 = slopeHeightAt(x2, y2, d.slope);
     long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
     if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
@@ -198,19 +199,24 @@ void drawElement(const CourseDrawing& d, const element* e)
 
 }  // namespace
 
-void drawLevel(const Session& s, const element* ptr, const element* cur)
+CourseView courseView(const Session& s)
+{
+    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas};
+}
+
+void drawCourseView(const CourseView& s, const element* cur)
 {
     int oldColor = getcolor();
     setCourseViewport(s);
     clearviewport();
-    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.pBas, findSlope(s.pBas)};
+    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.first, findSlope(s.first)};
 
     setcolor(MAGENTA);
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);
     drawStartScreen(d);
 
     setcolor(LIGHTGREEN);
-    for (const element* e = ptr; e != nullptr; e = e->pNext)
+    for (const element* e = s.first; e != nullptr; e = e->pNext)
         if (e != cur) drawElement(d, e);
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);

@@ -1,17 +1,34 @@
 // The course view in the upper half of the screen.
 #pragma once
 
-#include "editor/session.h"
 #include "model/element.h"
 
 namespace qxl {
 
-// Clears the course area of session `s` (its size, zoom and origin) and
-// draws the course from `ptr` (always s.pBas): the
-// outline, the start screen with the ball's direction, then every record in
-// light green except `cur`, which is drawn last in light blue (light red for a
-// wall with exactly one end on the slope).  `cur` may be null.  The colour is
-// as on entry and the viewport is the full screen on return.
-void drawLevel(const Session& s, const element* ptr, const element* cur);
+struct Session;
+
+// What the course view needs to draw one course: which course it is, its
+// size in units, the zoom and the screen position of course point (0, 0),
+// and the course's first record.  A plain value, so that anything that
+// draws a course (the editor, qxltool, the benchmarks) need not build an
+// editing session for it.
+struct CourseView {
+    int course = 1;                    // its number, 1..18, for the list's header
+    int courseWidth = 0, courseHeight = 0;
+    int zoom = 2;                      // pixels per course unit, 1..4
+    int originX = 0, originY = 0;
+    const element* first = nullptr;    // the base record; walls are judged against its list's slope
+};
+
+// The view of the session's current course as the session shows it.
+CourseView courseView(const Session& s);
+
+// Clears the course area of `v` (its size, zoom and origin) and draws the
+// course from v.first: the outline, the start screen with the ball's
+// direction, then every record in light green except `cur`, which is drawn
+// last in light blue (light red for a wall with exactly one end on the
+// slope).  `cur` may be null.  The colour is as on entry and the viewport is
+// the full screen on return.
+void drawCourseView(const CourseView& v, const element* cur);
 
 }  // namespace qxl

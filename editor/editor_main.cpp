@@ -1,7 +1,9 @@
 // Start-up, the command loop and shutdown.
 #include "editor/editor_main.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
@@ -10,14 +12,12 @@
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
+#include "editor/recovery_store.h"
 #include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/undo_commands.h"
-#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
-#include "model/project.h"
 #include "toolkit/graphics.h"
 #include "toolkit/keyboard.h"
 
@@ -44,41 +44,57 @@ void Initialize()
 
 namespace {
 
+// Where unsaved work is kept; without it the editor works on, only without
+// recovery files.
+void openRecovery(Document& doc)
+{
+    std::string error;
+    if (!doc.openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), &error))
+        std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
+}
+
 // The project the editor starts with: work an ended editor left, the file
 // from the command line, or a new course 1 as always.
-void startProject(Session& session, Project& project, const std::string& projectPath)
+void startProject(Session& session, Document& doc, const std::string& projectPath)
 {
-    startUnsavedWork();
-    if (offerRecovery(session, project)) return;
-    if (!projectPath.empty() && openProjectAtStart(session, project, projectPath)) return;
-    startFirstCourse(session, project);
-    // A new course 1 with nothing on it is nothing to lose.
-    markSaved(project, "");
+    openRecovery(doc);
+    OrphanRecovery restoredFrom;
+    bool restored = false;
+    doc.begin([&](Edit& e) {
+        restored = offerRecovery(session, e, doc.recovery(), &restoredFrom);
+        if (restored) return;
+        if (!projectPath.empty() && openProjectAtStart(session, e, projectPath)) return;
+        startFirstCourse(session, e.project());
+    });
+    // Only now is the work in this editor's own recovery file.
+    if (restored) doc.recovery().moveAside(&restoredFrom);
 }
 
 }  // namespace
 
-int editorMain(Session& session, Project& project, const std::string& projectPath)
+int editorMain(Session& session, Document& doc, const std::string& projectPath)
 {
     Initialize();
-    project.clear();
+    // Whatever the document held goes, as does any recovery store it had.
+    doc.end();
     session = Session{};
-    session.hooks = closeHooks(project);
-    setTerminationHandler([&project](int) { keepWorkOnSignal(project); });
-    startProject(session, project, projectPath);
-    afterCommand(project);
+    session.hooks = closeHooks(doc);
+    setTerminationHandler([&doc](int) {
+        doc.keepWorkOnSignal();
+        closegraph();
+    });
+    startProject(session, doc, projectPath);
     while (!session.isExit) {
-        drawBasic(session, session.pBas);
-        drawLevel(session, session.pBas, nullptr);
+        drawEditorScreen(courseView(session), session.pBas);
+        drawCourseView(courseView(session), nullptr);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        int command = menu(session, project);
+        Command command = menu(session, doc);
         setAtMenuBar(false);
-        runRecorded(session, project, command);
-        afterCommand(project);
+        runCommand(session, doc, command);
     }
-    endUnsavedWork();
+    doc.end();
     setTerminationHandler(nullptr);
     closegraph();
     return 0;

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
@@ -13,11 +13,11 @@ namespace qxl {
 void Initialize();
 // Detect callback of the screen driver; always 4.
 int DetectVGA256();
-// The whole program over `s` and `project`, which it starts afresh: returns
-// the exit status (0 after "Avsluta", which leaves the project empty).  At
+// The whole program over `s` and `doc`, which it starts afresh: returns the exit
+// status (0 after "Avsluta", which leaves the project empty).  At
 // start it offers the work ended editors left unsaved, then opens
 // `projectPath` when one is given (empty: none), and asks the size of a new
 // course 1 when neither gave a project.
-int editorMain(Session& s, Project& project, const std::string& projectPath = "");
+int editorMain(Session& s, Document& doc, const std::string& projectPath = "");
 
 }  // namespace qxl

@@ -174,13 +174,13 @@ int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window,
 
 }  // namespace
 
-int drawBasic(const Session& s, const element* ptr, int highlight)
+int drawEditorScreen(const CourseView& s, const element* ptr, int highlight)
 {
     int first = 0;
-    return drawBasic(s, ptr, highlight, &first);
+    return drawEditorScreen(s, ptr, highlight, &first);
 }
 
-int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown)
+int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int* firstShown)
 {
     if (highlight == 0) {
         char header[LINE_SIZE];
@@ -207,7 +207,7 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     int color = LIGHTGREEN;
     int row = 0;
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
-    row = drawEntries(ptr, findSlope(s.pBas), window, highlight, row, &color);
+    row = drawEntries(ptr, findSlope(s.first), window, highlight, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -215,15 +215,15 @@ int drawBasic(const Session& s, const element* ptr, int highlight, int* firstSho
     return count;
 }
 
-void drawBasic(const Session& s, const element* ptr)
+void drawEditorScreen(const CourseView& s, const element* ptr)
 {
-    drawBasic(s, ptr, 0);
+    drawEditorScreen(s, ptr, 0);
 }
 
 int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y)
 {
     if (x < listLineX() || x >= MaxX) return 0;
-    // The window as drawBasic worked it out for this highlight and start.
+    // The window as drawEditorScreen worked it out for this highlight and start.
     const std::vector<int> lines = entryLines(ptr);
     const ListWindow window = scrollListWindow(lines, highlight - 1, listRows(), firstShown);
     // Half the space between two lines above each text, so lines meet.

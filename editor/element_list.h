@@ -1,7 +1,7 @@
 // The screen frame and the element list in the lower-right quarter.
 #pragma once
 
-#include "editor/session.h"
+#include "editor/course_view.h"
 #include "model/element.h"
 
 namespace qxl {
@@ -9,22 +9,22 @@ namespace qxl {
 // highlight 0: clears the screen, draws the frame and the header, then one
 // line per record of the list from `ptr` (may be null).  highlight n > 0: only
 // redraws the lines, with record n highlighted.  Returns the number of records.
-// The header names s.course and s.zoom; walls are judged against the slope
-// of s.pBas, whichever list is shown.  A list longer than the panel shows
+// The header names v.course and v.zoom; walls are judged against the slope
+// of v.first, whichever list is shown.  A list longer than the panel shows
 // the window of it that holds the highlighted record (from the top on a full
 // repaint), with a line above and below that counts the records out of
 // sight; all records count.  The drawing colour is left at the last record
 // line's (10 after a full repaint without lines).
-int drawBasic(const Session& s, const element* ptr, int highlight);
+int drawEditorScreen(const CourseView& v, const element* ptr, int highlight);
 // The same for a selection that moves the highlight: *firstShown is the
 // first record (from 0) the window showed before, and receives the one it
 // shows now, so that the window moves only as far as the highlight needs.
-int drawBasic(const Session& s, const element* ptr, int highlight, int* firstShown);
-// drawBasic(ptr, 0) with the count dropped.
-void drawBasic(const Session& s, const element* ptr);
+int drawEditorScreen(const CourseView& v, const element* ptr, int highlight, int* firstShown);
+// drawEditorScreen(courseView(ptr), 0) with the count dropped.
+void drawEditorScreen(const CourseView& v, const element* ptr);
 
 // The record (1-based position in the list from `ptr`) whose line of the
-// list holds raster point (x, y), or 0: the lines as drawBasic laid them out
+// list holds raster point (x, y), or 0: the lines as drawEditorScreen laid them out
 // with `highlight` and the *firstShown it returned, a start-screen record's
 // friction line included (it belongs to that record) and the marker lines
 // not.  A line covers the list's width and its share of the line spacing.

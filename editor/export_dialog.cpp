@@ -57,10 +57,10 @@ void refuse(const EventHooks& hooks, const ExportCheck& check)
 bool confirmTarget(const EventHooks& hooks)
 {
     outtextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
-    outtextxy(PROMPT_X, promptY(), TXT_EXPORT_NAME);
+    outtextxy(PROMPT_X, promptY(), EXPORT_FILE);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = getJN(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    if (fileExists(EXPORT_FILE)) yes = askYesNo(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
     nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;

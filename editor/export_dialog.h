@@ -1,4 +1,4 @@
-// The export dialog (command code 22): the prompts and messages around
+// The export dialog ("Exportera banor"): the prompts and messages around
 // checking the project and writing ZQXLEVEL.Z80.
 #pragma once
 

@@ -23,7 +23,7 @@ struct ListInput {
 
 // The selection runs over entries first..count of the session's current
 // course with `entry` highlighted and the list window drawn from
-// `firstShown` (drawBasic).  A keystroke is itself; a left click on another
+// `firstShown` (drawEditorScreen).  A keystroke is itself; a left click on another
 // entry in that range jumps there, on the highlighted one it is Enter; a
 // right click is Esc; a wheel step is Up (away from the user) or Down, the
 // turns that go round the whole range left out.  Everything else is None.

@@ -31,7 +31,7 @@ int main(int argc, char** argv)
     EditorCommandLine cl = parseEditorCommandLine(argc, argv, std::cout, std::cerr);
     if (cl.exitNow) return cl.exitStatus;
     initTranslation(catalogDir(runningExecutable()).c_str(), cl.language.empty() ? nullptr : cl.language.c_str());
-    Project project;
+    Document doc;
     Session session;
-    return editorMain(session, project, cl.projectPath);
+    return editorMain(session, doc, cl.projectPath);
 }

@@ -31,7 +31,7 @@ struct MenuState {
 };
 
 
-void drawBar(const Session& s, const Project& project, MenuState& m)
+void drawBar(const Session& s, const Document& doc, MenuState& m)
 {
     drawMenuBar();
     const MenuDef& def = menus[m.val - 1];
@@ -43,7 +43,7 @@ void drawBar(const Session& s, const Project& project, MenuState& m)
         bool enabled[MENU_MAX_ITEMS];
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = tr(def.items[i].text);
-            enabled[i] = itemShown(s, project, def.items[i].rule);
+            enabled[i] = itemShown(s, doc, def.items[i].rule);
         }
         m.count = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
@@ -95,7 +95,7 @@ bool onKey(MenuState& m, const Keystroke& k)
 // highlights it; a left click on a title opens that menu (or closes it when
 // it is the one open), on a line chooses it, and anywhere else outside the
 // open menu closes it.  Returns true when it chose an item.
-bool onPointer(const Session& s, const Project& project, MenuState& m, const InputEvent& ev)
+bool onPointer(const Session& s, const Document& doc, MenuState& m, const InputEvent& ev)
 {
     bool open = m.sub > 0;
     int line = open ? menuLineAt(m.coords, m.count, ev.x, ev.y) : 0;
@@ -122,7 +122,7 @@ bool onPointer(const Session& s, const Project& project, MenuState& m, const Inp
     if (line > 0) {
         // Drawn once with the line highlighted, which also names its item.
         m.sub = line;
-        drawBar(s, project, m);
+        drawBar(s, doc, m);
         return true;
     }
     if (open && !inMenuFrame(m.coords, ev.x, ev.y)) closeMenu(m);
@@ -148,25 +148,25 @@ int menuTitleX(int menuIndex)
     return x;
 }
 
-int menu(const Session& s, const Project& project)
+Command menu(const Session& s, const Document& doc)
 {
     int entryColor = getcolor();
     MenuState m;
-    int shortcut = -1;
+    Command shortcut = Command::None;
     for (;;) {
-        if (m.update) drawBar(s, project, m);
+        if (m.update) drawBar(s, doc, m);
         InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
-        if (shortcut >= 0) break;
+        if (shortcut != Command::None) break;
         Keystroke k{};
-        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, project, m, ev);
+        bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, doc, m, ev);
         if (chosen) break;
     }
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
-    if (shortcut < 0 || m.sub > 0) erase(m.coords);
+    if (shortcut == Command::None || m.sub > 0) erase(m.coords);
     setcolor(entryColor);
-    return shortcut >= 0 ? shortcut : 10 * (m.val - 1) + m.altID;
+    return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

@@ -1,18 +1,18 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
+#include "editor/command_handler.h"
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
-// Runs the menu bar for the session's current course of `project` (its
+// Runs the menu bar for the session's current course of the document (its
 // items follow it) until the user chooses an item, with the keys or the
-// pointer; returns its command
-// code, 10 * (menu - 1) + item index, or the command of a shortcut key
+// pointer; returns the item's command, or the command of a shortcut key
 // (menu_shortcuts.h) pressed with or without a menu open.  The colour on
 // entry is restored.
-int menu(const Session& s, const Project& project);
+Command menu(const Session& s, const Document& doc);
 
 // Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
 // the titles in the current language one after another from MENU_BAR_X,

@@ -1,8 +1,6 @@
 // The menu bar's shortcut table.
 #include "editor/menu_shortcuts.h"
 
-#include "editor/command_handler.h"
-
 namespace qxl {
 
 namespace {
@@ -11,25 +9,25 @@ struct Shortcut {
     unsigned char code;  // the key's character (lower case), or KEY_EXTENDED
     unsigned char scan;
     bool shift, ctrl;
-    int command;
+    Command command;
 };
 
 // Ctrl+Shift+Z is the other common redo key, so both are offered.
 constexpr Shortcut SHORTCUTS[] = {
-    {'z', 0, false, true, CMD_UNDO},
-    {'y', 0, false, true, CMD_REDO},
-    {'z', 0, true, true, CMD_REDO},
-    {KEY_EXTENDED, SCAN_F1, false, false, CMD_HELP},
+    {'z', 0, false, true, Command::Undo},
+    {'y', 0, false, true, Command::Redo},
+    {'z', 0, true, true, Command::Redo},
+    {KEY_EXTENDED, SCAN_F1, false, false, Command::Help},
 };
 
 }  // namespace
 
-int menuShortcut(const InputEvent& ev)
+Command menuShortcut(const InputEvent& ev)
 {
-    if (ev.kind != InputKind::Key) return -1;
+    if (ev.kind != InputKind::Key) return Command::None;
     for (const Shortcut& s : SHORTCUTS)
         if (ev.code == s.code && ev.scan == s.scan && ev.shift == s.shift && ev.ctrl == s.ctrl) return s.command;
-    return -1;
+    return Command::None;
 }
 
 }  // namespace qxl

@@ -2,12 +2,13 @@
 // redo and the help screen.
 #pragma once
 
+#include "editor/command_handler.h"
 #include "toolkit/input_event.h"
 
 namespace qxl {
 
-// The command code `ev` stands for at the menu bar (CMD_UNDO, CMD_REDO,
-// CMD_HELP), or -1 when it is no shortcut.
-int menuShortcut(const InputEvent& ev);
+// The command `ev` stands for at the menu bar (undo, redo, help), or
+// Command::None when it is no shortcut.
+Command menuShortcut(const InputEvent& ev);
 
 }  // namespace qxl

@@ -1,7 +1,6 @@
 // The menu tables and the show rules.
 #include "editor/menu_table.h"
 
-#include "editor/command_handler.h"
 #include "editor/course_goto.h"
 #include "editor/texts.h"
 #include "model/course_list.h"
@@ -12,40 +11,30 @@ namespace qxl {
 namespace {
 
 const MenuItem NEW_ELEMENT_ITEMS[] = {
-    {N_("Startplatta"), ShowRule::NoStartPlate},
-    {N_("Hål"), ShowRule::NoHole},
-    {N_("Vägg"), ShowRule::Always},
-    {N_("Backe"), ShowRule::NoSlope},
+    {N_("Startplatta"), ShowRule::NoStartPlate, Command::PlaceStartPlate},
+    {N_("Hål"), ShowRule::NoHole, Command::PlaceHole},
+    {N_("Vägg"), ShowRule::Always, Command::PlaceWall},
+    {N_("Backe"), ShowRule::NoSlope, Command::PlaceSlope},
 };
-static_assert(CMD_STARTPLATE == 0 && CMD_HOLE == 1 && CMD_WALL == 2 && CMD_SLOPE == 3,
-              "menu 1 lists its items in command-code order");
 
 const MenuItem SETTINGS_ITEMS[] = {
-    {N_("Ändra element"), ShowRule::Always},
-    {N_("Ta bort element"), ShowRule::HasElements},
-    {N_("Baninställningar"), ShowRule::Always},
-    // TRANSLATORS: never shown; it only holds its place in the menu.
-    {N_("Vindinställningar"), ShowRule::Never},
-    {N_("Föregående bana"), ShowRule::NotFirstCourse},
-    {N_("Nästa bana"), ShowRule::NotLastCourse},
-    {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse},
-    {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses},
-    {TXT_MENU_UNDO, ShowRule::CanUndo},
-    {TXT_MENU_REDO, ShowRule::CanRedo},
+    {N_("Ändra element"), ShowRule::Always, Command::ChangeElement},
+    {N_("Ta bort element"), ShowRule::HasElements, Command::RemoveElement},
+    {N_("Baninställningar"), ShowRule::Always, Command::CourseSettings},
+    {N_("Föregående bana"), ShowRule::NotFirstCourse, Command::PreviousCourse},
+    {N_("Nästa bana"), ShowRule::NotLastCourse, Command::NextCourse},
+    {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse, Command::CopyCourse},
+    {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses, Command::GotoCourse},
+    {TXT_MENU_UNDO, ShowRule::CanUndo, Command::Undo},
+    {TXT_MENU_REDO, ShowRule::CanRedo, Command::Redo},
 };
-static_assert(CMD_CHANGE == 10 && CMD_REMOVE == 11 && CMD_SETTINGS == 12 && CMD_WIND == 13 &&
-                  CMD_PREV_COURSE == 14 && CMD_NEXT_COURSE == 15 && CMD_COPY_COURSE == 16 &&
-                  CMD_GOTO_COURSE == 17 && CMD_UNDO == 18 && CMD_REDO == 19,
-              "menu 2 lists its items in command-code order");
 
 const MenuItem FILE_ITEMS[] = {
-    {N_("Ladda projekt"), ShowRule::Always},
-    {N_("Spara projekt"), ShowRule::Always},
-    {N_("Exportera banor"), ShowRule::Always},
-    {N_("Avsluta"), ShowRule::Always},
+    {N_("Ladda projekt"), ShowRule::Always, Command::Load},
+    {N_("Spara projekt"), ShowRule::Always, Command::Save},
+    {N_("Exportera banor"), ShowRule::Always, Command::Export},
+    {N_("Avsluta"), ShowRule::Always, Command::Quit},
 };
-static_assert(CMD_LOAD == 20 && CMD_SAVE == 21 && CMD_EXPORT == 22 && CMD_QUIT == 23,
-              "menu 3 lists its items in command-code order");
 
 template <int N>
 constexpr int countOf(const MenuItem (&)[N])
@@ -62,7 +51,7 @@ const MenuDef menus[MENU_COUNT] = {
     {N_("Spara/Ladda"), FILE_ITEMS, countOf(FILE_ITEMS)},
 };
 
-bool itemShown(const Session& s, const Project& project, ShowRule rule)
+bool itemShown(const Session& s, const Document& doc, ShowRule rule)
 {
     switch (rule) {
     case ShowRule::Always: return true;
@@ -70,12 +59,11 @@ bool itemShown(const Session& s, const Project& project, ShowRule rule)
     case ShowRule::NoHole: return findID(s.pBas, ID_HOLE) == nullptr;
     case ShowRule::NoSlope: return findID(s.pBas, ID_SLOPE) == nullptr;
     case ShowRule::HasElements: return s.pBas != nullptr && s.pBas->pNext != nullptr;
-    case ShowRule::Never: return false;
     case ShowRule::NotFirstCourse: return s.course != 1;
     case ShowRule::NotLastCourse: return s.course != MAX_COURSES;
-    case ShowRule::SeveralCourses: return existingCourses(project) > 1;
-    case ShowRule::CanUndo: return s.history.canUndo();
-    case ShowRule::CanRedo: return s.history.canRedo();
+    case ShowRule::SeveralCourses: return existingCourses(doc.project()) > 1;
+    case ShowRule::CanUndo: return doc.canUndo();
+    case ShowRule::CanRedo: return doc.canRedo();
     }
     return false;
 }

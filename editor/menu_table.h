@@ -1,9 +1,10 @@
 // The three menus of the menu bar: titles, items and when each item is shown.
 #pragma once
 
+#include "editor/command_handler.h"
+#include "editor/document.h"
 #include "editor/msgid.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
@@ -17,7 +18,6 @@ enum class ShowRule {
     NoHole,
     NoSlope,
     HasElements,   // the course has a record after its base
-    Never,         // "Vindinställningar": keeps the course items at 14 and 15
     NotFirstCourse,
     NotLastCourse,
     SeveralCourses,  // the project has more than one course
@@ -25,9 +25,11 @@ enum class ShowRule {
     CanRedo,         // there is an undone change to redo
 };
 
+// One line of a menu: what it says, when it is offered and what it runs.
 struct MenuItem {
     Msgid text;
     ShowRule rule;
+    Command command;
 };
 
 struct MenuDef {
@@ -36,11 +38,11 @@ struct MenuDef {
     int itemCount;
 };
 
-// menus[m] is menu m+1; the command code of item i is 10 * m + i.
+// menus[m] is menu m+1, its items in the order they are shown.
 extern const MenuDef menus[MENU_COUNT];
 
-// Whether `rule` shows its item on the session's current course of
-// `project`.
-bool itemShown(const Session& s, const Project& project, ShowRule rule);
+// Whether `rule` shows its item on the session's current course of the
+// document's project.
+bool itemShown(const Session& s, const Document& doc, ShowRule rule);
 
 }  // namespace qxl

@@ -1,7 +1,6 @@
 // The web page's requests, served by the editor's own commands.
 #include "editor/page_requests.h"
 
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -15,10 +14,10 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "editor/yes_no_keys.h"
 #include "export/appvar_export.h"
 #include "export/export_source.h"
+#include "model/file_names.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -27,26 +26,8 @@ namespace qxl {
 
 namespace {
 
-constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL", as the save command asks
-
 bool atMenuBar = false;
 bool serving = false;
-
-// NAME.QXL as the editor's name field makes it: a letter, then up to seven
-// letters or digits, all upper case.
-bool isProjectName(const std::string& name)
-{
-    const std::string ext = ".QXL";
-    if (name.size() < 1 + ext.size() || name.size() > NAME_LENGTH + ext.size()) return false;
-    if (name.compare(name.size() - ext.size(), ext.size(), ext) != 0) return false;
-    for (std::size_t i = 0; i + ext.size() < name.size(); i++) {
-        char c = name[i];
-        bool letter = c >= 'A' && c <= 'Z';
-        bool digit = c >= '0' && c <= '9';
-        if (!(letter || (digit && i > 0))) return false;
-    }
-    return true;
-}
 
 std::string baseName(const std::string& path)
 {
@@ -66,22 +47,20 @@ bool readWholeFile(const char* path, std::string* bytes)
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
 // project has unsaved changes.
-void openProject(Session& s, Project& project, const std::string& path, PageReply* reply)
+void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply)
 {
     const std::string name = baseName(path);
     if (!isProjectName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
-    if (hasUnsavedChanges(project) && !getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
+    if (edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
     switch (readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
-        loadProject(s, project, std::move(read));
-        std::strncpy(s.filename, name.c_str(), sizeof s.filename - 1);
-        s.filename[sizeof s.filename - 1] = '\0';
-        markSaved(project, s.filename, saved);
+        loadProject(s, edit.project(), std::move(read));
+        edit.loadedAs(name, std::move(saved));
         break;
     }
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
@@ -91,16 +70,21 @@ void openProject(Session& s, Project& project, const std::string& path, PageRepl
 }
 
 // The project under the name it was last saved or loaded as; a project that
-// never had one is asked for one with the save command's name field.
-void downloadProject(Session& s, const Project& project, PageReply* reply)
+// never had one is asked for one with the save command's name field.  The
+// download is the browser's save: the project is saved under that name.
+void downloadProject(Session& s, Edit& edit, PageReply* reply)
 {
-    if (s.filename[0] == '\0') {
+    std::string name = edit.name();
+    if (name.empty()) {
+        ProjectFileName typed;
         outtextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
-        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), typed.text, PROJECT_NAME_LENGTH);
         nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
+        name = typed.text;
     }
-    reply->name = s.filename;
-    reply->bytes = serializeProject(project);
+    reply->name = name;
+    reply->bytes = serializeProject(edit.project());
+    edit.savedAs(name);
 }
 
 // The export command itself, with its checks, question and messages; the
@@ -139,8 +123,8 @@ void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
 // What the main loop shows between commands, and the menu bar closed.
 void repaint(const Session& s)
 {
-    drawBasic(s, s.pBas);
-    drawLevel(s, s.pBas, nullptr);
+    drawEditorScreen(courseView(s), s.pBas);
+    drawCourseView(courseView(s), nullptr);
     drawMenuBar();
 }
 
@@ -156,19 +140,23 @@ bool pageRequestsWelcome()
     return atMenuBar && !serving;
 }
 
-PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath)
+PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath)
 {
     PageReply reply;
     serving = true;
     int colour = getcolor();
     setcolor(LIGHTGREEN);
     switch (request) {
-    case PageRequest::OpenProject: openProject(s, project, uploadPath, &reply); break;
-    case PageRequest::DownloadProject: downloadProject(s, project, &reply); break;
-    case PageRequest::DownloadExport: downloadExport(s, project, &reply); break;
-    case PageRequest::DownloadAppVar: downloadAppVar(s, project, &reply); break;
+    case PageRequest::OpenProject:
+        // An upload is a load: one undo step.
+        doc.change(s, [&](Edit& e) { openProject(s, e, uploadPath, &reply); });
+        break;
+    case PageRequest::DownloadProject:
+        doc.change(s, [&](Edit& e) { downloadProject(s, e, &reply); });
+        break;
+    case PageRequest::DownloadExport: downloadExport(s, doc.project(), &reply); break;
+    case PageRequest::DownloadAppVar: downloadAppVar(s, doc.project(), &reply); break;
     }
-    afterCommand(project);
     repaint(s);
     setcolor(colour);
     serving = false;

@@ -9,8 +9,8 @@
 
 #include <string>
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
@@ -46,13 +46,16 @@ void setAtMenuBar(bool atBar);
 // another request.
 bool pageRequestsWelcome();
 
-// Serves one request on `project`, with `s`'s waits and name, and repaints
+// Serves one request on the document, with `s`'s waits, and repaints
 // the whole screen afterwards, as the main loop does after a command.  `uploadPath` is only read for OpenProject: the
 // path of the uploaded file, whose name must be NAME.QXL (1 to 8 letters and
 // digits, starting with a letter); the project is replaced only when that
 // file is a complete project, otherwise the editor's own message for it is
 // shown and the project stays as it was.  Never fails: what did not work is
 // in the reply's status or on the screen.
-PageReply servePageRequest(Session& s, Project& project, PageRequest request, const std::string& uploadPath);
+// An upload that replaces the project is one undo step, as "Ladda projekt"
+// is; downloading the project saves it under its name (asked when it has
+// none).
+PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath);
 
 }  // namespace qxl

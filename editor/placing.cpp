@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_settings.h"
 #include "editor/course_view.h"
@@ -145,7 +144,7 @@ bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
             nottextxy(VALUE_X, valueY(), shown);
             formatStepValue(shown, e, step);
             outtextxy(VALUE_X, valueY(), shown);
-            drawLevel(s, s.pBas, e);
+            drawCourseView(courseView(s), e);
         }
         if (ended) break;
     }
@@ -242,7 +241,7 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
     element* e = s.pTemp;
     const element kept = *e;
     outtextxy(TITLE_X, titleY(), tr(cmd.title));
-    drawLevel(s, s.pBas, e);
+    drawCourseView(courseView(s), e);
     for (int i = 0; i < cmd.stepCount; i++) {
         if (runStep(s, e, cmd.steps[i], isNew)) continue;
         if (isNew) {
@@ -266,8 +265,8 @@ int selectRecord(const Session& s, int first, int* records)
 {
     int entry = first;
     int shownFrom = 0;  // the list window's first record, kept while it scrolls
-    int count = drawBasic(s, s.pBas, entry, &shownFrom);
-    drawLevel(s, s.pBas, findNo(s.pBas, entry));
+    int count = drawEditorScreen(courseView(s), s.pBas, entry, &shownFrom);
+    drawCourseView(courseView(s), findNo(s.pBas, entry));
     int c = 0;
     do {
         ListInput in = listInputOf(s, waitEvent(s.hooks), entry, first, count, shownFrom);
@@ -280,19 +279,11 @@ int selectRecord(const Session& s, int first, int* records)
             if (entry > count) entry = first;
             if (entry < first) entry = count;
         }
-        drawBasic(s, s.pBas, entry, &shownFrom);
-        drawLevel(s, s.pBas, findNo(s.pBas, entry));
+        drawEditorScreen(courseView(s), s.pBas, entry, &shownFrom);
+        drawCourseView(courseView(s), findNo(s.pBas, entry));
     } while (c != KEY_ENTER && c != KEY_ESC);
     *records = count;
     return c == KEY_ENTER ? entry : 0;
-}
-
-// Whether records of kind `id` have a command that can change them: the
-// placing commands (ids 1-4) and the course settings (13).  For these kinds
-// id - 1 is that command's code.
-bool hasChangeCommand(int id)
-{
-    return (id >= ID_STARTPLATE && id <= ID_SLOPE) || id == ID_STARTSCREEN;
 }
 
 // Unlinks and releases record n (2 <= n) of the current course.  Removing the
@@ -332,20 +323,46 @@ void placeSlope(Session& s, element* pEdit)
     runPlacing(s, SLOPE, pEdit);
 }
 
-void changeElement(Session& s, Project& project)
+namespace {
+
+// What changes an element of each kind: the command that places it, run on
+// the element, and for the base record the course-size dialog.
+struct KindEditor {
+    std::int16_t id;
+    void (*edit)(Session& s, element* e);
+};
+
+void editCourseSize(Session& s, element*) { courseSizeDialog(s); }
+void editCourseSettings(Session& s, element*) { courseSettings(s); }
+
+constexpr KindEditor KIND_EDITORS[] = {
+    {ID_BASE, editCourseSize},
+    {ID_STARTPLATE, placeStartPlate},
+    {ID_HOLE, placeHole},
+    {ID_WALL, placeWall},
+    {ID_SLOPE, placeSlope},
+    {ID_STARTSCREEN, editCourseSettings},
+};
+static_assert(sizeof KIND_EDITORS / sizeof KIND_EDITORS[0] == ELEMENT_KIND_COUNT, "an editor for every kind");
+
+}  // namespace
+
+void editElement(Session& s, element* e)
+{
+    // An element of an unknown kind (only from a foreign file) has nothing
+    // that changes it.
+    for (const KindEditor& k : KIND_EDITORS)
+        if (k.id == e->id) k.edit(s, e);
+}
+
+void changeElement(Session& s)
 {
     int count = 0;
     int entry = selectRecord(s, 1, &count);
     if (entry == 0) return;
     s.pTemp = findNo(s.pBas, entry);
     if (s.pTemp == nullptr) return;
-    if (s.pTemp->id == ID_BASE)
-        courseSizeDialog(s);
-    else if (hasChangeCommand(s.pTemp->id))
-        handleMenu(s, project, s.pTemp->id - 1, s.pTemp);
-    // A record of an unknown kind (only from a foreign file) has no command
-    // to change it: its id - 1 may be the code of an unrelated command such
-    // as loading or quitting, which must not run.
+    editElement(s, s.pTemp);
 }
 
 void removeElement(Session& s)

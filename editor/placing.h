@@ -1,4 +1,4 @@
-// Placing, changing and removing elements (command codes 0-3, 10, 11).
+// Placing, changing and removing elements.
 #pragma once
 
 #include "editor/session.h"
@@ -6,15 +6,20 @@
 
 namespace qxl {
 
-// Codes 0-3: place a new element after s.pCur (pEdit null) or change pEdit
+// Place a new element after s.pCur (pEdit null) or change pEdit
 // in place.
 void placeStartPlate(Session& s, element* pEdit);
 void placeHole(Session& s, element* pEdit);
 void placeWall(Session& s, element* pEdit);
 void placeSlope(Session& s, element* pEdit);
-// Code 10: choose a record in the list and change it.
-void changeElement(Session& s, Project& project);
-// Code 11: choose a record after the base and remove it.
+// Changes `e`, an element of the current course, with the editor of its
+// kind: the command that places that kind, or for the base record the
+// course-size dialog.  An element of an unknown kind is left alone.
+void editElement(Session& s, element* e);
+// "Ändra element": choose an element in the list and change it with the
+// editor of its kind.
+void changeElement(Session& s);
+// "Ta bort element": choose an element after the base and remove it.
 void removeElement(Session& s);
 
 }  // namespace qxl

@@ -9,11 +9,11 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "editor/window_close.h"
 #include "editor/yes_no_keys.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
+#include "model/file_names.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
@@ -21,19 +21,17 @@ namespace qxl {
 
 namespace {
 
-constexpr int NAME_LENGTH = 8;  // letters and digits before ".QXL"
-
 // Asks names until one opens or the user gives up with Esc at the
 // missing-file message; the project files of the current directory can be
 // picked with Up and Down instead of typed.  Returns the outcome of reading
 // the last name; on Loaded, *read holds the file's project.
-LoadResult askAndRead(Session& s, Project* read)
+LoadResult askAndRead(Session& s, ProjectFileName& name, Project* read)
 {
     NameChoices choices = projectFileChoices(projectNamesIn("."));
     LoadResult result = LoadResult::CannotOpen;
     for (;;) {
-        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH, "QXL", choices);
-        result = readProjectFile(s.filename, read);
+        getFilename(s.hooks, PROMPT_X, promptY(), name.text, PROJECT_NAME_LENGTH, "QXL", choices);
+        result = readProjectFile(name.text, read);
         if (result != LoadResult::CannotOpen) break;
         if (getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE))) break;
     }
@@ -43,28 +41,30 @@ LoadResult askAndRead(Session& s, Project* read)
 
 // Asks names until one may be written: a new name, or an existing one the
 // user agrees to overwrite.  Returns false when the user pressed Esc.
-bool askSaveName(Session& s)
+bool askSaveName(Session& s, ProjectFileName& name)
 {
     bool isESC = false;
     for (;;) {
-        getFilename(s.hooks, PROMPT_X, promptY(), s.filename, NAME_LENGTH);
+        getFilename(s.hooks, PROMPT_X, promptY(), name.text, PROJECT_NAME_LENGTH);
         // Anything under the name, even a file that cannot be read, is only
         // replaced on the user's J.
-        if (!fileExists(s.filename)) return true;
-        if (getJN(s.hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
+        if (!fileExists(name.text)) return true;
+        if (askYesNo(s.hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE_ESC), &isESC)) return true;
         if (isESC) return false;
     }
 }
 
 }  // namespace
 
-void loadCommand(Session& s, Project& project)
+void loadCommand(Session& s, Edit& edit)
 {
-    if (!getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), hasUnsavedChanges(project) ? tr(TXT_LOAD_UNSAVED) : tr(TXT_LOAD_CONFIRM)))
+    if (!askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(),
+                  edit.hasUnsavedChanges() ? tr(TXT_LOAD_UNSAVED) : tr(TXT_LOAD_CONFIRM)))
         return;
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     Project read;
-    LoadResult result = askAndRead(s, &read);
+    ProjectFileName name;
+    LoadResult result = askAndRead(s, name, &read);
     nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
@@ -73,8 +73,8 @@ void loadCommand(Session& s, Project& project)
         // The file's own state is the saved one, even when course 1 must be
         // started again because the file has none to show.
         std::string saved = serializeProject(read);
-        loadProject(s, project, std::move(read));
-        markSaved(project, s.filename, saved);
+        loadProject(s, edit.project(), std::move(read));
+        edit.loadedAs(name.text, std::move(saved));
         break;
     }
     case LoadResult::CannotOpen: break;
@@ -83,14 +83,15 @@ void loadCommand(Session& s, Project& project)
     }
 }
 
-void saveCommand(Session& s, const Project& project)
+void saveCommand(Session& s, Edit& edit)
 {
     outtextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
-    bool write = askSaveName(s);
+    ProjectFileName name;
+    bool write = askSaveName(s, name);
     nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     if (!write) return;
-    bool saved = saveProject(project, s.filename);
-    if (saved) markSaved(project, s.filename);
+    bool saved = saveProject(edit.project(), name.text);
+    if (saved) edit.savedAs(name.text);
     // The success message only once the new file has replaced the old.
     getWaitKey(s.hooks, MESSAGE_X, secondY(), saved ? tr(TXT_SAVED) : tr(TXT_CANNOT_CREATE));
 }

@@ -1,17 +1,17 @@
-// The project load and save commands (codes 20, 21).
+// The project load and save commands.
 #pragma once
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
 // "Ladda projekt": after a J, asks names until one opens; a complete file
-// replaces `project` and makes its course 1 current, every refusal leaves
-// both as they were.  The name asked is kept in s.filename.
-void loadCommand(Session& s, Project& project);
+// replaces the project, makes its course 1 current and becomes the saved
+// state under its name; every refusal leaves both as they were.
+void loadCommand(Session& s, Edit& edit);
 // "Spara projekt": asks a name (and before replacing a file, J/N/Esc) and
-// writes `project` under it; it stays in s.filename.
-void saveCommand(Session& s, const Project& project);
+// writes the project under it, which is the document's name from then on.
+void saveCommand(Session& s, Edit& edit);
 
 }  // namespace qxl

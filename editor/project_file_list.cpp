@@ -8,14 +8,13 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "model/file_names.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
 
 namespace {
 
-constexpr std::size_t NAME_LENGTH = 8;
-constexpr const char* EXTENSION = ".QXL";
 constexpr int LIST_X = VALUE_X;
 constexpr int LINE_SPACING = 10;
 constexpr int HELP_GAP = 12;  // from the help line to the first name
@@ -24,16 +23,6 @@ int helpY() { return valueY(); }
 int firstLineY() { return valueY() + HELP_GAP; }
 // Lines that fit between the first one and the bottom frame line.
 int visibleLines() { return std::max(1, (MaxY - FONT_H - 2 - firstLineY()) / LINE_SPACING + 1); }
-
-bool isProjectName(const std::string& file)
-{
-    std::size_t stem = file.size() >= 4 ? file.size() - 4 : 0;
-    if (stem < 1 || stem > NAME_LENGTH || file.compare(stem, std::string::npos, EXTENSION) != 0) return false;
-    if (file[0] < 'A' || file[0] > 'Z') return false;
-    for (std::size_t i = 1; i < stem; i++)
-        if (!((file[i] >= 'A' && file[i] <= 'Z') || (file[i] >= '0' && file[i] <= '9'))) return false;
-    return true;
-}
 
 // What the list shows now, so that it can be erased exactly.
 struct ShownList {
@@ -59,7 +48,7 @@ void drawList(const std::vector<std::string>& names, int picked)
     int count = static_cast<int>(names.size());
     int first = picked >= lines ? picked - lines + 1 : 0;
     for (int i = first; i < count && i < first + lines; i++) {
-        std::string text = names[static_cast<std::size_t>(i)] + EXTENSION;
+        std::string text = names[static_cast<std::size_t>(i)] + PROJECT_EXTENSION;
         setcolor(i == picked ? LIGHTBLUE : LIGHTGREEN);
         outtextxy(LIST_X, firstLineY() + LINE_SPACING * (i - first), text.c_str());
         now.lines.push_back(text);

@@ -19,6 +19,7 @@ void loadProject(Session& s, Project& project, Project&& read)
 {
     project = std::move(read);
     s.pBas = s.pCur = s.pTemp = nullptr;
+    s.selection.clear();
     s.course = 1;
     // Course 1 must be editable at once; what the file held for it without a
     // base record cannot be shown, so it gives way to a new course.

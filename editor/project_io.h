@@ -22,7 +22,7 @@ bool saveProject(const Project& project, const char* path, std::string* error = 
 // current: s.course 1, s.pBas, s.pCur, and from its base record the course
 // size, the zoom and the view origin.  When course 1 is empty or has no base
 // record it is started again as a new course with one fresh base record,
-// and initLevel asks its size.  Cannot fail.
+// and askCourseSize asks its size.  Cannot fail.
 void loadProject(Session& s, Project& project, Project&& read);
 
 }  // namespace qxl

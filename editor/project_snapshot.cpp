@@ -23,6 +23,7 @@ bool restoreProjectSnapshot(Session& s, Project& project, const ProjectSnapshot&
     project = std::move(restored);
     s.course = course;
     s.pTemp = nullptr;
+    s.selection.clear();
     // A snapshot's current course was shown before, so it has its base
     // record; without one only the list pointers are set.
     viewCourse(s, project);

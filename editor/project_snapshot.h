@@ -1,11 +1,11 @@
 // Whole-project snapshots for undo and redo: the project's file bytes, which
 // are compact (20 bytes a record), compare with ==, and give back every
-// record value exactly, links aside.
+// element value exactly, links aside.  The document (document.h) keeps them
+// in its history.
 #pragma once
 
 #include <string>
 
-#include "editor/undo_history.h"
 #include "model/project.h"
 
 namespace qxl {
@@ -13,7 +13,6 @@ namespace qxl {
 struct Session;
 
 using ProjectSnapshot = std::string;
-using ProjectHistory = UndoHistory<ProjectSnapshot>;
 
 // The project as it stands: every course's records in their order.
 // Reads only.

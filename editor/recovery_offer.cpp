@@ -11,7 +11,6 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/yes_no_keys.h"
-#include "editor/unsaved_work.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -33,13 +32,13 @@ bool askRestore(Session& s, const OrphanRecovery& orphan)
 {
     char question[160];
     std::snprintf(question, sizeof question, tr(TXT_RECOVER), localTime(orphan.record.writtenAt).c_str());
-    return getJN(s.hooks, yesNoKeys(), TITLE_X, titleY(), question);
+    return askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), question);
 }
 
 // Says that the file could not be used and where it went.
-void reportDamaged(Session& s, OrphanRecovery* orphan)
+void reportDamaged(Session& s, RecoveryStore& store, OrphanRecovery* orphan)
 {
-    std::string kept = recoveryStore().moveAside(orphan);
+    std::string kept = store.moveAside(orphan);
     if (kept.empty()) kept = orphan->path;  // not moved: still where it was
     std::fprintf(stderr, "qxledit: damaged recovery file kept as %s\n", kept.c_str());
     char line[4200];
@@ -51,7 +50,7 @@ void reportDamaged(Session& s, OrphanRecovery* orphan)
 
 // Makes the orphan's work the project.  False when its project bytes do not
 // read as a project (the checksum held, so only a foreign writer does that).
-bool restore(Session& s, Project& project, const OrphanRecovery& orphan)
+bool restore(Session& s, Edit& edit, const OrphanRecovery& orphan)
 {
     Project read;
     if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
@@ -59,18 +58,16 @@ bool restore(Session& s, Project& project, const OrphanRecovery& orphan)
     if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
         std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
                      orphan.record.workingDirectory.c_str());
-    loadProject(s, project, std::move(read));
-    markRestored(project, orphan.record.projectName);
-    // Kept in this editor's own file before the old one is moved aside.
-    afterCommand(project);
+    loadProject(s, edit.project(), std::move(read));
+    edit.restoredAs(orphan.record.projectName);
     return true;
 }
 
 }  // namespace
 
-bool offerRecovery(Session& s, Project& project)
+bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery* restoredFrom)
 {
-    std::vector<OrphanRecovery> orphans = recoveryStore().claimOrphans();
+    std::vector<OrphanRecovery> orphans = store.claimOrphans();
     if (orphans.empty()) return false;
     // In the colour of every other question; the start goes on in its own.
     int startColor = getcolor();
@@ -78,17 +75,19 @@ bool offerRecovery(Session& s, Project& project)
     bool restored = false;
     for (OrphanRecovery& orphan : orphans) {
         if (restored) {
-            recoveryStore().release(&orphan);
+            store.release(&orphan);
         } else if (orphan.damaged) {
-            reportDamaged(s, &orphan);
+            reportDamaged(s, store, &orphan);
         } else if (!askRestore(s, orphan)) {
-            recoveryStore().moveAside(&orphan);
-        } else if (restore(s, project, orphan)) {
-            recoveryStore().moveAside(&orphan);
+            store.moveAside(&orphan);
+        } else if (restore(s, edit, orphan)) {
+            // Moved aside only once the document has kept the work in this
+            // editor's own file, when the start ends.
             restored = true;
+            *restoredFrom = std::move(orphan);
         } else {
             orphan.damaged = true;
-            reportDamaged(s, &orphan);
+            reportDamaged(s, store, &orphan);
         }
     }
     setcolor(startColor);

@@ -1,18 +1,15 @@
-// The editing session: which course is current and how it is shown, the
-// record the running command works on, and the rest of what the editor
-// keeps between two keys.  The records themselves belong to the project
-// (model/project.h); the session only points into it.
+// The editing session: the cursor into the project (which course is
+// current, its first, last and worked-on element) and how it is shown.  The
+// elements themselves belong to the document's project (document.h); the
+// session only points into it, and changes it only inside Document::change.
 #pragma once
 
-#include "editor/project_snapshot.h"
+#include <vector>
+
 #include "model/element.h"
 #include "toolkit/event_wait.h"
 
 namespace qxl {
-
-// The longest project name the load and save prompts take, with its ".QXL"
-// and the terminating zero, fits this buffer.
-constexpr int FILENAME_SIZE = 25;
 
 struct Session {
     int course = 1;            // the current course, 1..18
@@ -25,14 +22,13 @@ struct Session {
     int nextWallX = 0, nextWallY = 0;  // where the next new wall starts
     int zoom = 2;                      // pixels per course unit, 1..4
     int originX = 0, originY = 0;      // screen position of course point (0, 0)
-    char filename[FILENAME_SIZE] = {};  // the last project name entered, NAME.QXL
     bool isExit = false;               // set when the user confirms quitting
+    // The selected elements of the current course: their 1-based positions
+    // in its list, never 1 (the base record).  Kept with each undo step.
+    std::vector<int> selection;
     // What every wait of the session does with a close request: the editor
     // asks before it ends (window_close.h); empty, the request is passed over.
     EventHooks hooks;
-    // Every change to the project a command from the menu bar made, for
-    // undo and redo (undo_commands.h).
-    ProjectHistory history;
 };
 
 // Appends a fresh record of kind `id` after s.pCur (never null) and makes it

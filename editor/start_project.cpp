@@ -9,7 +9,6 @@
 #include "editor/project_io.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -43,7 +42,7 @@ void reportUnopened(Session& s, const std::string& path)
 
 }  // namespace
 
-bool openProjectAtStart(Session& s, Project& project, const std::string& path)
+bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
 {
     Project read;
     LoadResult result = readProjectFile(path.c_str(), &read);
@@ -66,8 +65,8 @@ bool openProjectAtStart(Session& s, Project& project, const std::string& path)
     // The file's own state is the saved one, even when course 1 must be
     // started again because the file has none to show.
     std::string saved = serializeProject(read);
-    loadProject(s, project, std::move(read));
-    markSaved(project, lastPart(path), saved);
+    loadProject(s, edit.project(), std::move(read));
+    edit.loadedAs(lastPart(path), std::move(saved));
     return true;
 }
 

@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include "editor/document.h"
 #include "editor/session.h"
-#include "model/project.h"
 
 namespace qxl {
 
-// Reads the project at `path`.  On success it becomes `project`, saved,
+// Reads the project at `path`.  On success it becomes the project, saved,
 // named after the path's last part, and the editor works in the file's
 // directory from then on, so that saving and exporting write beside it.
 // Returns true then.  A file that is missing, unreadable or not a project is
 // reported on the screen with the load command's message (waiting for a
 // key) and false is returned with nothing changed.
-bool openProjectAtStart(Session& s, Project& project, const std::string& path);
+bool openProjectAtStart(Session& s, Edit& edit, const std::string& path);
 
 }  // namespace qxl

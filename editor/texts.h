@@ -87,8 +87,6 @@ inline constexpr Msgid TXT_EXPORT_BAD_WALL = N_("Projektet kan ej exporteras, fe
 inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, för många element på bana %i");
 inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_SAVE_AS = N_("Exportera, spara som:");
-// The export file's name, shown as it is: not a text to translate.
-inline constexpr const char* TXT_EXPORT_NAME = "ZQXLEVEL.Z80";
 inline constexpr Msgid TXT_OVERWRITE = N_("Filen finns redan, vill du skriva över? (J/N)");
 inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");

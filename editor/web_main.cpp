@@ -16,8 +16,8 @@ using namespace qxl;
 namespace {
 
 // The editor's state, here rather than in main's frame so that the page's
-// requests reach the same project and session the main loop works on.
-Project project;
+// requests reach the same document and session the main loop works on.
+Document doc;
 Session session;
 
 // "Avsluta" ended the editor: the page says so and offers a fresh start.
@@ -39,7 +39,7 @@ void serve(int kind, const char* argument)
         pageReply("", "", 0, "unknown request");
         return;
     }
-    PageReply reply = servePageRequest(session, project, static_cast<PageRequest>(kind), argument);
+    PageReply reply = servePageRequest(session, doc, static_cast<PageRequest>(kind), argument);
     pageReply(reply.name.c_str(), reply.bytes.data(), static_cast<int>(reply.bytes.size()), reply.status.c_str());
 }
 
@@ -52,7 +52,7 @@ int main()
     // again.  022 is what a desktop session has.
     umask(022);
     setBrowserRequestHandler({pageRequestsWelcome, serve});
-    int status = editorMain(session, project);
+    int status = editorMain(session, doc);
     pageEditorEnded();
     return status;
 }

@@ -8,7 +8,6 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "editor/yes_no_keys.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -31,7 +30,7 @@ void clearPromptLine()
 
 }  // namespace
 
-void askCloseWindow(Project& project)
+void askCloseWindow(Document& doc)
 {
     std::memcpy(savedPixels, screenPixels, sizeof savedPixels);
     Viewport savedViewport = viewport;
@@ -42,9 +41,8 @@ void askCloseWindow(Project& project)
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (getJN(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), hasUnsavedChanges(project) ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT))) {
-        endUnsavedWork();
-        project.clear();
+    if (askYesNo(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), doc.hasUnsavedChanges() ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT))) {
+        doc.end();
         closegraph();
         std::exit(0);
     }
@@ -53,9 +51,9 @@ void askCloseWindow(Project& project)
     setcolor(savedColor);
 }
 
-EventHooks closeHooks(Project& project)
+EventHooks closeHooks(Document& doc)
 {
-    return EventHooks{[&project] { askCloseWindow(project); }};
+    return EventHooks{[&doc] { askCloseWindow(doc); }};
 }
 
 }  // namespace qxl

@@ -139,7 +139,7 @@ void writeSlope(std::string* text, const element* slope)
 void writeWall(std::string* text, const element* wall, CourseSlope slope)
 {
     WallLine w = encodeWall(wallX1(*wall), wallY1(*wall), wallX2(*wall), wallY2(*wall));
-    int z1 = BackeOfs(w.sx, w.sy, slope);
+    int z1 = slopeHeightAt(w.sx, w.sy, slope);
 
     putText(text, z1 == -1 ? "\n; Vanlig vägg:\n.DB\t2\n" : "\n; Vägg i backe:\n.DB\t6\n");
     putLine(text, ".DB\t", w.angle);
@@ -151,7 +151,7 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
         putText(text, ".DW\t0\n");
     } else {
         putLine(text, ".DB\t", z1);
-        putLine(text, ".DB\t", BackeOfs(w.fx, w.fy, slope));
+        putLine(text, ".DB\t", slopeHeightAt(w.fx, w.fy, slope));
     }
 
     if (wallEndPoint1(*wall) != 0) exportEndPt(text, w.angle, wallX1(*wall), wallY1(*wall), slope);

@@ -15,7 +15,7 @@ void exportEndPt(std::string* text, int angle, long x, long y, const element* pL
 void exportEndPt(std::string* text, int angle, long x, long y, CourseSlope slope)
 {
     EndPointLine e = encodeEndPoint(angle, x, y);
-    int z = BackeOfs(x, y, slope);
+    int z = slopeHeightAt(x, y, slope);
 
     putText(text, z == -1 ? "\n; Vanlig vägg - ändpunkt:\n.DB\t2\n" : "\n; Vägg i backe - ändpunkt:\n.DB\t6\n");
     putText(text, ".DB\t");

@@ -12,7 +12,7 @@ namespace qxl {
 
 // Appends to *text the end-point record of the point (x, y) (unshifted course
 // coordinates) of a wall exported at `angle` (0..179): type 2 on flat ground,
-// type 6 with the ground height when BackeOfs finds the point on the slope of
+// type 6 with the ground height when slopeHeightAt finds the point on the slope of
 // the course from `pLev`.  Reads the course only.
 void exportEndPt(std::string* text, int angle, long x, long y, const element* pLev);
 

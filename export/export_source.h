@@ -5,13 +5,10 @@
 #include <string>
 
 #include "export/course_records.h"
+#include "model/file_names.h"
 #include "model/project.h"
 
 namespace qxl {
-
-// The export file, in the current directory.  Its name is fixed: the
-// calculator program and the game expect it.
-constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 
 // Why a project could not be written: the course (1..18) that lacks its
 // start plate or its hole.

@@ -14,6 +14,8 @@ enum : std::int16_t {
     ID_SLOPE = 4,
     ID_STARTSCREEN = 13,
 };
+// How many kinds there are above.
+constexpr int ELEMENT_KIND_COUNT = 6;
 
 // The smallest course is the size of the calculator's start screen; the base
 // record stores the excess over it.

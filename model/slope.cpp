@@ -13,12 +13,12 @@ CourseSlope findSlope(const element* base)
     return {slope};
 }
 
-int BackeOfs(long x, long y, const element* base)
+int slopeHeightAt(long x, long y, const element* base)
 {
-    return BackeOfs(x, y, findSlope(base));
+    return slopeHeightAt(x, y, findSlope(base));
 }
 
-int BackeOfs(long x, long y, CourseSlope course)
+int slopeHeightAt(long x, long y, CourseSlope course)
 {
     const element* slope = course.record;
     if (slope == nullptr) return -1;

@@ -21,10 +21,10 @@ CourseSlope findSlope(const element* base);
 // Returns -1 when (x, y) is not on the first ID_SLOPE record of the list from
 // `base` (or there is none), otherwise the ground height there, 0..height.
 // The rectangle x0..x0+length, y0..y0+width includes its border.  Reads only.
-int BackeOfs(long x, long y, const element* base);
+int slopeHeightAt(long x, long y, const element* base);
 
-// BackeOfs with the slope found beforehand: for `slope` = findSlope(base) it
-// gives exactly BackeOfs(x, y, base), in constant time.  Reads only.
-int BackeOfs(long x, long y, CourseSlope slope);
+// slopeHeightAt with the slope found beforehand: for `slope` = findSlope(base) it
+// gives exactly slopeHeightAt(x, y, base), in constant time.  Reads only.
+int slopeHeightAt(long x, long y, CourseSlope slope);
 
 }  // namespace qxl

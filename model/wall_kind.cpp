@@ -7,8 +7,8 @@ namespace qxl {
 
 WallKind classifyWall(const element* wall, CourseSlope slope)
 {
-    bool on1 = BackeOfs(wallX1(*wall), wallY1(*wall), slope) != -1;
-    bool on2 = BackeOfs(wallX2(*wall), wallY2(*wall), slope) != -1;
+    bool on1 = slopeHeightAt(wallX1(*wall), wallY1(*wall), slope) != -1;
+    bool on2 = slopeHeightAt(wallX2(*wall), wallY2(*wall), slope) != -1;
     if (on1 != on2) return WallKind::Invalid;
     return on1 ? WallKind::InSlope : WallKind::Flat;
 }

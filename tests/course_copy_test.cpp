@@ -36,7 +36,7 @@ protected:
 TEST_F(CourseCopyTest, OntoANewCourseCopiesEveryRecordAndShowsTheCopy)
 {
     const auto original = courseValues(project().course(1));
-    std::vector<Pause> pauses = run(CMD_COPY_COURSE, nullptr, {""});
+    std::vector<Pause> pauses = run(Command::CopyCourse, nullptr, {""});
     EXPECT_TRUE(pauses.empty()) << "nothing is asked for a new course";
     EXPECT_EQ(session().course, 2);
     ASSERT_NE(project().course(2), nullptr);
@@ -72,7 +72,7 @@ TEST_P(CopyOverwrite, AnExistingCourseIsReplacedOnlyOnJ)
     addRecord(ID_WALL, {1, 2, 3, 4, 0, 1});
     const auto first = courseValues(project().course(1));
 
-    std::vector<Pause> pauses = run(CMD_COPY_COURSE, nullptr, {"", " x" + c.answer});
+    std::vector<Pause> pauses = run(Command::CopyCourse, nullptr, {"", " x" + c.answer});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].area.prompt, "Bana 2 finns redan, vill du skriva över? (J/N)");
     EXPECT_EQ(readPromptArea().prompt, "") << "the question is erased";
@@ -94,22 +94,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, CopyOverwrite, ::testing::ValuesIn(OVERWRITE_C
 
 TEST_F(CourseCopyTest, SeventeenCopiesMakeAnExportableProjectAndCourse18HasNoCopy)
 {
-    for (int i = 0; i < 17; i++) run(CMD_COPY_COURSE, nullptr, {""});
+    for (int i = 0; i < 17; i++) run(Command::CopyCourse, nullptr, {""});
     EXPECT_EQ(session().course, 18);
     for (int n = 2; n <= 18; n++) EXPECT_EQ(courseValues(project().course(n)), courseValues(project().course(1))) << n;
     EXPECT_EQ(checkExport(project()).refusal, ExportRefusal::None);
     const auto all = snapshot(project());
-    run(CMD_COPY_COURSE, nullptr, {""});
+    run(Command::CopyCourse, nullptr, {""});
     EXPECT_EQ(snapshot(project()), all);
     EXPECT_EQ(session().course, 18);
 }
 
 TEST_F(CourseCopyTest, GoToCourseTakesANumberInRangeAndShowsTheRangeOtherwise)
 {
-    for (int i = 0; i < 3; i++) run(CMD_COPY_COURSE, nullptr, {""});
+    for (int i = 0; i < 3; i++) run(Command::CopyCourse, nullptr, {""});
     session().course = 2;
     viewCourse(session(), project());
-    std::vector<Pause> pauses = run(CMD_GOTO_COURSE, nullptr, {"", "7", K_ENTER, K_BACKSPACE, "4" + K_ENTER});
+    std::vector<Pause> pauses = run(Command::GotoCourse, nullptr, {"", "7", K_ENTER, K_BACKSPACE, "4" + K_ENTER});
     ASSERT_EQ(pauses.size(), 4u);
     EXPECT_EQ(pauses[0].area.title, "Gå till bana:");
     EXPECT_EQ(pauses[0].area.prompt, "Bana: _      (1..4)");
@@ -123,8 +123,8 @@ TEST_F(CourseCopyTest, GoToCourseTakesANumberInRangeAndShowsTheRangeOtherwise)
 
 TEST_F(CourseCopyTest, GoToCourseLeftWithEscStaysOnTheCourse)
 {
-    run(CMD_COPY_COURSE, nullptr, {""});
-    std::vector<Pause> pauses = run(CMD_GOTO_COURSE, nullptr, {"1", K_ESC});
+    run(Command::CopyCourse, nullptr, {""});
+    std::vector<Pause> pauses = run(Command::GotoCourse, nullptr, {"1", K_ESC});
     EXPECT_EQ(session().course, 2);
     EXPECT_EQ(session().pBas, project().course(2));
 }

@@ -6,7 +6,6 @@
 #include "editor/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
-#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -83,14 +82,14 @@ TEST_F(CourseNavTest, NextCreatesTheCourseAndPreviousReturnsToTheOldOne)
     makeCourse(300, 100, 3);
     element* hole = addRecord(ID_HOLE, {0, 0, 0, 5, 5});
     pushKeys("100" + K_ENTER + "70" + K_ENTER);
-    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    runCommand(session(), document(), Command::NextCourse);
     EXPECT_EQ(session().course, 4);
     ASSERT_NE(project().course(4), nullptr);
     EXPECT_EQ(session().pBas, project().course(4));
     EXPECT_EQ(session().courseWidth, 100);
     EXPECT_EQ(session().zoom, 4);
 
-    handleMenu(session(), project(), CMD_PREV_COURSE, nullptr);
+    runCommand(session(), document(), Command::PreviousCourse);
     EXPECT_EQ(session().course, 3);
     EXPECT_EQ(session().pBas, project().course(3));
     EXPECT_EQ(session().pCur, hole) << "new records go after the last one of this course";
@@ -99,7 +98,7 @@ TEST_F(CourseNavTest, NextCreatesTheCourseAndPreviousReturnsToTheOldOne)
     EXPECT_EQ(session().zoom, 3);
     EXPECT_EQ(session().nextWallX, 150);
 
-    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);  // course 4 exists now: no question
+    runCommand(session(), document(), Command::NextCourse);  // course 4 exists now: no question
     EXPECT_EQ(session().course, 4);
     EXPECT_EQ(session().courseWidth, 100);
 }
@@ -113,7 +112,7 @@ TEST_F(CourseNavTest, ACourseWithoutBaseRecordGetsANewSize)
     odd->pNext->id = ID_WALL;
     project().setCourse(2, odd);
     pushKeys("120" + K_ENTER + "80" + K_ENTER);
-    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    runCommand(session(), document(), Command::NextCourse);
     EXPECT_EQ(session().pBas, odd);
     EXPECT_EQ(session().pBas->id, ID_BASE);
     EXPECT_EQ(session().pBas->pNext, nullptr);
@@ -123,10 +122,10 @@ TEST_F(CourseNavTest, ACourseWithoutBaseRecordGetsANewSize)
 TEST_F(CourseNavTest, StepsNeverLeaveTheTable)
 {
     makeCourse(100, 70, 1);
-    handleMenu(session(), project(), CMD_PREV_COURSE, nullptr);
+    runCommand(session(), document(), Command::PreviousCourse);
     EXPECT_EQ(session().course, 1);
     makeCourse(100, 70, 18);
-    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    runCommand(session(), document(), Command::NextCourse);
     EXPECT_EQ(session().course, 18);
 }
 
@@ -134,10 +133,10 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
 {
     makeCourse(100, 70, 1);
     addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
-    markSaved(project(), "");  // nothing unsaved: today's question
+    settleDocument();  // nothing unsaved: today's question
     bool asked = false;
     pushStages({K_UP + "x" + K_ESC, "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
-    handleMenu(session(), project(), CMD_QUIT, nullptr);
+    runCommand(session(), document(), Command::Quit);
     setKeysExhaustedHandler(nullptr);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(session().isExit);
@@ -145,7 +144,7 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
     EXPECT_EQ(countElements(session().pBas), 2);
 
     pushKeys("J");
-    handleMenu(session(), project(), CMD_QUIT, nullptr);
+    runCommand(session(), document(), Command::Quit);
     EXPECT_TRUE(session().isExit);
     for (int n = 1; n <= MAX_COURSES; n++) EXPECT_EQ(project().course(n), nullptr) << "course " << n;
 }

@@ -49,11 +49,11 @@ class SettingsPaths : public EditingTest, public ::testing::WithParamInterface<S
 TEST_P(SettingsPaths, StoreWhatTheStepsEndedWith)
 {
     const SettingsCase& c = GetParam();
-    run(CMD_SETTINGS, nullptr, {c.keys});
+    run(Command::CourseSettings, nullptr, {c.keys});
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTSCREEN}));
     EXPECT_EQ(session().pCur, session().pTemp);
     EXPECT_EQ(slotsOf(session().pCur), c.slots);
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listedLine(1), c.listed[0]);
     EXPECT_EQ(listedLine(2), c.listed[1]);
 }
@@ -112,7 +112,7 @@ void expectShown(const std::vector<Pause>& pauses, const std::vector<Shown>& exp
 TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKey)
 {
     std::vector<Pause> pauses =
-        run(CMD_SETTINGS, nullptr, {"", K_RIGHT, K_ENTER, "+", K_ENTER, "-", K_ESC, "+", K_ENTER});
+        run(Command::CourseSettings, nullptr, {"", K_RIGHT, K_ENTER, "+", K_ENTER, "-", K_ESC, "+", K_ENTER});
     // The position step shows where the corner is, after every arrow too.
     expectShown(pauses, {
                             {POSITION_TITLE, "", "x: 0  y: 0"},
@@ -131,7 +131,7 @@ TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
 {
     element* screen = addRecord(ID_STARTSCREEN, {5, 6, 1000, 0, 359});
     std::vector<Pause> pauses =
-        run(CMD_SETTINGS, nullptr, {K_ENTER, "+", K_ENTER, "-", K_ENTER, "+", K_ENTER});
+        run(Command::CourseSettings, nullptr, {K_ENTER, "+", K_ENTER, "-", K_ENTER, "+", K_ENTER});
     expectShown(pauses, {
                             {FRICTION_TITLE, HELP, "100.0 %"},
                             {FRICTION_TITLE, HELP, "100.0 %"},
@@ -150,7 +150,7 @@ TEST_F(CourseSettingsTest, TheStartScreenFollowsTheArrows)
 {
     makeCourse(100, 70);
     std::vector<Pause> pauses =
-        run(CMD_SETTINGS, nullptr, {"", times(3, K_RIGHT) + K_UP, K_ENTER + K_ESC + K_ESC + K_ESC});
+        run(Command::CourseSettings, nullptr, {"", times(3, K_RIGHT) + K_UP, K_ENTER + K_ESC + K_ESC + K_ESC});
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0].startScreen, unitBox(0, 0, 93, 61));
     EXPECT_EQ(pauses[1].startScreen, unitBox(3, 1, 96, 62));
@@ -170,7 +170,7 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
         right.push_back(isGrey(70, 39));
         up.push_back(isGrey(49, 60));
     };
-    run(CMD_SETTINGS, nullptr, {K_ENTER + K_ENTER, K_ENTER, times(90, "+"), K_ENTER}, look);
+    run(Command::CourseSettings, nullptr, {K_ENTER + K_ENTER, K_ENTER, times(90, "+"), K_ENTER}, look);
     // At the bounce step the angle is standard: no line.  The angle step
     // starts at 0 (right), and 90 "+" turn the line upwards.
     EXPECT_EQ(right, (std::vector<bool>{false, true, false}));
@@ -181,7 +181,7 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
 TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
 {
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
-    run(CMD_SETTINGS, nullptr, {K_ENTER + times(15, "-") + K_ENTER + K_ESC + K_ESC});
+    run(Command::CourseSettings, nullptr, {K_ENTER + times(15, "-") + K_ENTER + K_ESC + K_ESC});
     element* screen = session().pCur;
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN}));
 
@@ -189,7 +189,7 @@ TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
     // starts from the value set by the first.
     addRecord(ID_HOLE, {0, 0, 0, 1, 1});
     std::vector<Pause> pauses =
-        run(CMD_SETTINGS, nullptr, {K_RIGHT + K_ENTER, K_ENTER + K_ESC + K_ESC});
+        run(Command::CourseSettings, nullptr, {K_RIGHT + K_ENTER, K_ENTER + K_ESC + K_ESC});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].area.value, "95.5 %");
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN, ID_HOLE}));
@@ -201,8 +201,8 @@ TEST_F(CourseSettingsTest, ARemovedStartScreenComesBackWithDefaultsAtTheEnd)
 {
     addRecord(ID_STARTSCREEN, {20, 20, 500, 500, 45});
     addRecord(ID_HOLE, {0, 0, 0, 1, 1});
-    run(CMD_REMOVE, nullptr, {K_ENTER});
-    run(CMD_SETTINGS, nullptr, {K_ENTER + K_ESC + K_ESC + K_ESC});
+    run(Command::RemoveElement, nullptr, {K_ENTER});
+    run(Command::CourseSettings, nullptr, {K_ENTER + K_ESC + K_ESC + K_ESC});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_STARTSCREEN}));
     EXPECT_EQ(slotsOf(session().pCur), (Slots{0, 0, -1, -1, -1, 0, 0}));
 }
@@ -227,7 +227,7 @@ TEST_P(SizeDialog, ArrowsResizeWithinTheScreenAndTheViewFollows)
     makeCourse(c.width, c.height);
     element* wall = addRecord(ID_WALL, {0, 0, 94, 62, 0, 0});
     session().nextWallX = session().nextWallY = 0;
-    std::vector<Pause> pauses = run(CMD_CHANGE, nullptr, {K_ENTER, c.arrows, K_ENTER});
+    std::vector<Pause> pauses = run(Command::ChangeElement, nullptr, {K_ENTER, c.arrows, K_ENTER});
 
     EXPECT_EQ(session().courseWidth, c.newWidth);
     EXPECT_EQ(session().courseHeight, c.newHeight);

@@ -102,7 +102,7 @@ UnitSet ring(long x, long y)
 TEST_F(CourseViewTest, ABareCourseIsItsOutlineInAClearedArea)
 {
     setcolor(YELLOW);
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight));
     EXPECT_EQ(mixedUnits(), 0);
     // Everything else of the course area is cleared; two spare columns on the
@@ -131,18 +131,18 @@ TEST_F(CourseViewTest, ABareCourseIsItsOutlineInAClearedArea)
 TEST_F(CourseViewTest, TheStartScreenIsAGreyRectangleThatMayReachBeyondTheOutline)
 {
     element* screen = addDrawnRecord(ID_STARTSCREEN, {10, 5, -1, -1, -1});
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(10, 5, 103, 66));
 
     // An angle without a start plate draws no direction.
     screen->coords[4] = 0;
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(10, 5, 103, 66));
 
     // Drawn over the outline and clipped at the course area.
     screen->coords[0] = 150;
     screen->coords[1] = 60;
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitColor(150, 60), LIGHTGRAY);
     EXPECT_EQ(unitColor(session().courseWidth, 60), LIGHTGRAY) << "over the outline";
     EXPECT_EQ(unitColor(session().courseWidth + 1, 60), LIGHTGRAY) << "in the spare columns";
@@ -169,7 +169,7 @@ TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
         startDrawnCourse(200, 100, 2);
         addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, c.angle});
         addDrawnRecord(ID_STARTPLATE, {9, static_cast<int>(c.x), static_cast<int>(c.y)});  // direction 9: the ball alone
-        drawLevel(session(), session().pBas, nullptr);
+        drawCourseView(courseView(session()), nullptr);
         EXPECT_EQ(unitsOf(LIGHTGRAY), unite({rect(100, 0, 193, 61), c.line})) << "angle " << c.angle;
     }
 
@@ -177,7 +177,7 @@ TEST_F(CourseViewTest, TheBallDirectionStartsOneUnitOutAndEndsTwentySevenOut)
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_STARTSCREEN, {100, 0, -1, -1, -1});
     addDrawnRecord(ID_STARTPLATE, {0, 50, 40, 0, 0, 10, 10});
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(LIGHTGRAY), rect(100, 0, 193, 61));
 }
 
@@ -199,11 +199,11 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
     for (const Case& c : cases) {
         startDrawnCourse(200, 100, 2);
         element* plate = addDrawnRecord(ID_STARTPLATE, {c.direction, x, y, 0, 0, 10, 7});
-        drawLevel(session(), session().pBas, nullptr);
+        drawCourseView(courseView(session()), nullptr);
         UnitSet expected = unite({ball(x, y), c.plate});
         EXPECT_EQ(unitsOf(LIGHTGREEN), expected) << "direction " << c.direction;
         EXPECT_EQ(mixedUnits(), 0);
-        drawLevel(session(), session().pBas, plate);
+        drawCourseView(courseView(session()), plate);
         EXPECT_EQ(unitsOf(LIGHTBLUE), expected) << "direction " << c.direction << " under edit";
         EXPECT_TRUE(unitsOf(LIGHTGREEN).empty());
     }
@@ -211,7 +211,7 @@ TEST_F(CourseViewTest, TheStartPlateIsTheBallTheMatAndTwoSideWallsTurnedWithItsD
     // Side walls of negative length (only from a file) run the other way.
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_STARTPLATE, {0, x, y, 0, 0, -3, -2});
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), unite({ball(x, y), rect(38, 34, 65, 45), column(47, 45, 42), column(47, 34, 36)}));
 }
 
@@ -233,7 +233,7 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
         element* slope = c.slope ? addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15}) : nullptr;
         addDrawnRecord(ID_HOLE, {0, 0, 0, static_cast<int>(c.x), static_cast<int>(c.y)});
         // The slope, under edit, is blue, so the green units are the hole's.
-        drawLevel(session(), session().pBas, slope);
+        drawCourseView(courseView(session()), slope);
         EXPECT_EQ(unitsOf(LIGHTGREEN), ring(c.x, c.drawnY)) << c.x << "," << c.y;
     }
 }
@@ -241,7 +241,7 @@ TEST_F(CourseViewTest, AHoleOnTheSlopeIsRaisedByTheGroundHeight)
 TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
 {
     addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     UnitSet green = unitsOf(LIGHTGREEN);
     for (const auto& u : unite({row(20, 40, 70), column(70, 20, 45)})) EXPECT_TRUE(green.count(u)) << u.first << "," << u.second;
     // Near edge from (40, 20) and far edge from (40, 30), each rising 15 over
@@ -258,7 +258,7 @@ TEST_F(CourseViewTest, TheSlopeIsDrawnObliquelyWithoutALowEnd)
     // A slope without extent is a single unit.
     startDrawnCourse(200, 100, 2);
     addDrawnRecord(ID_SLOPE, {10, 10, 0, 0, 0});
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{10, 10}}));
 }
 
@@ -290,7 +290,7 @@ TEST_F(CourseViewTest, WallsAreLiftedOnTheSlopeRedWithOneEndOnItAndHaveWhiteEndP
             // Whichever is not edited is the other colour, so each colour
             // below belongs to the wall alone.
             setcolor(YELLOW);
-            drawLevel(session(), session().pBas, edited ? wall : slope);
+            drawCourseView(courseView(session()), edited ? wall : slope);
             int color = edited ? c.editColor : c.color;
             EXPECT_EQ(unitsOf(color), c.line) << c.what << (edited ? ", under edit" : "");
             EXPECT_EQ(unitsOf(WHITE), c.white) << c.what << (edited ? ", under edit" : "");
@@ -305,7 +305,7 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     element* edited = addDrawnRecord(ID_WALL, {20, 5, 20, 15});
     addDrawnRecord(ID_WALL, {15, 12, 25, 12});
     addDrawnRecord(ID_WALL, {50, 50, 60, 50});
-    drawLevel(session(), session().pBas, edited);
+    drawCourseView(courseView(session()), edited);
     EXPECT_EQ(unitsOf(LIGHTBLUE), column(20, 5, 15)) << "over the walls before and after it";
     UnitSet green = unite({row(10, 10, 30), row(12, 15, 25), row(50, 50, 60)});
     green.erase({20, 10});
@@ -313,7 +313,7 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     EXPECT_EQ(unitsOf(LIGHTGREEN), green);
 
     // Without a record under edit, the list order decides.
-    drawLevel(session(), session().pBas, nullptr);
+    drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitColor(20, 12), LIGHTGREEN);
     EXPECT_TRUE(unitsOf(LIGHTBLUE).empty());
 }
@@ -323,8 +323,8 @@ TEST_F(CourseViewTest, UnknownKindsDrawNothing)
     element* odd = addDrawnRecord(7, {10, 10, 30, 30, 1, 1, 1});
     addDrawnRecord(ID_BASE, {10, 10, 30, 30});
     addDrawnRecord(ID_STARTSCREEN + 1, {10, 10, 30, 30});
-    drawLevel(session(), session().pBas, odd);
-    drawLevel(session(), session().pBas, odd);
+    drawCourseView(courseView(session()), odd);
+    drawCourseView(courseView(session()), odd);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, MaxY / 2, LIGHTBLUE), 0);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, MaxY / 2, LIGHTGREEN), 0);
     EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight));
@@ -343,7 +343,7 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
     const int right = session().originX + session().zoom * session().courseWidth + session().zoom + 1, bottom = session().originY + 2 * session().zoom - 1;
     int area = (right - left + 1) * (bottom - top + 1);
     setcolor(YELLOW);
-    drawLevel(session(), session().pBas, session().pCur);
+    drawCourseView(courseView(session()), session().pCur);
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), SCREEN_W * SCREEN_H - area);
     EXPECT_EQ(getcolor(), YELLOW);
 
@@ -354,7 +354,7 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
         session().courseHeight = size + 62;
         session().originX = (MaxX - session().zoom * session().courseWidth) / 2;
         session().originY = (MaxY / 2 + session().zoom * session().courseHeight) / 2;
-        drawLevel(session(), session().pBas, session().pCur);
+        drawCourseView(courseView(session()), session().pCur);
         EXPECT_EQ(getcolor(), YELLOW);
         EXPECT_FALSE(viewport.clip);
     }
@@ -365,7 +365,7 @@ TEST_F(CourseViewTest, OtherZoomsScaleTheSameUnits)
     for (int zoom : {1, 3, 4}) {
         startDrawnCourse(94, 62, zoom);
         addDrawnRecord(ID_WALL, {5, 5, 8, 6, 1, 0});
-        drawLevel(session(), session().pBas, nullptr);
+        drawCourseView(courseView(session()), nullptr);
         EXPECT_EQ(unitsOf(MAGENTA), rect(-1, -1, session().courseWidth, session().courseHeight)) << "zoom " << zoom;
         EXPECT_EQ(unitsOf(LIGHTGREEN), (UnitSet{{6, 5}, {7, 6}, {8, 6}})) << "zoom " << zoom;
         EXPECT_EQ(unitsOf(WHITE), (UnitSet{{5, 5}})) << "zoom " << zoom;

@@ -14,7 +14,6 @@
 #include "editor/window_close.h"
 #include "model/course_list.h"
 #include "model/project.h"
-#include "editor/unsaved_work.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -43,7 +42,7 @@ TEST_F(EditorMainTest, AsksTheFirstSizeRunsCommandsAndQuitsOnYes)
     std::string asked;
     pushStages({"", "100" + K_ENTER + "70" + K_ENTER + QUIT_FROM_MENU + "n" + QUIT_FROM_MENU + "j"},
                [&](int) { asked = screenText(20, 413, PROMPT_CELLS); });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     EXPECT_EQ(asked, "Ange banans storlek:");
     EXPECT_EQ(pendingKeys(), 0u);
     for (int n = 1; n <= MAX_COURSES; n++) EXPECT_EQ(project().course(n), nullptr) << "course " << n;
@@ -63,7 +62,7 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
         EXPECT_EQ(project().course(2)->coords[0], 300 - 94);
         pushKeys(K_LEFT + K_ENTER + K_UP + K_ENTER + "J");
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
 }
 
 // Closing the window while a prompt waits: N puts back the screen as it was
@@ -72,7 +71,7 @@ TEST_F(EditorMainTest, StepsThroughCoursesAskingEachNewSize)
 TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
 {
     makeCourse(100, 70);
-    markSaved(project(), "");  // nothing unsaved: today's question
+    settleDocument();  // nothing unsaved: today's question
     setcolor(YELLOW);
     outtextxy(30, MaxY / 2 + 45, "Placering:  Piltangenterna, ENTER");
     static std::uint8_t before[SCREEN_H][SCREEN_W];
@@ -88,7 +87,7 @@ TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
         pushKeys("xn" + K_UP);
     });
     std::int16_t dir = 0;
-    EXPECT_FALSE(getDir(closeHooks(project()), &dir));
+    EXPECT_FALSE(getDir(closeHooks(document()), &dir));
     EXPECT_EQ(dir, 1) << "the up arrow after N reached the prompt";
     EXPECT_EQ(question, "Vill du avsluta? (J/N)");
     EXPECT_EQ(std::memcmp(before, screenPixels, sizeof before), 0);
@@ -106,7 +105,7 @@ TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)
             pushClose();
             pushKeys("J");
             std::int16_t dir = 0;
-            getDir(closeHooks(project()), &dir);
+            getDir(closeHooks(document()), &dir);
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
@@ -122,7 +121,7 @@ TEST_F(EditorMainTest, GraphicsThatCannotStartEndWithOneAndTheReason)
         {
             if (std::freopen(path, "w", stdout) == nullptr) std::exit(5);
             setHeadlessOpenFailure("no display here");
-            editorMain(session(), project());
+            editorMain(session(), document());
             std::exit(4);
         },
         ::testing::ExitedWithCode(1), "");

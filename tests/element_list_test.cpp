@@ -52,7 +52,7 @@ TEST_F(ElementListTest, WithoutAListItClearsTheScreenAndDrawsTheFrameAndTheShort
     setcolor(YELLOW);
     line(100, 100, 300, 200);
     session().course = 7;
-    EXPECT_EQ(drawBasic(session(), nullptr, 0), 0);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), nullptr, 0), 0);
     EXPECT_EQ(getpixelAbs(200, 150), 0) << "the screen is cleared";
     EXPECT_EQ(header(), "Banelement bana 7");
     EXPECT_EQ(textColor(listHeaderX(), listHeaderY()), LIGHTGREEN);
@@ -75,7 +75,7 @@ TEST_F(ElementListTest, WithoutAListItClearsTheScreenAndDrawsTheFrameAndTheShort
     EXPECT_EQ(countColor(1, 1, 1021, 382, LIGHTGREEN), 0) << "nothing in the course area";
     EXPECT_EQ(getcolor(), LIGHTGREEN);
 
-    drawBasic(session(), nullptr);
+    drawEditorScreen(courseView(session()), nullptr);
     EXPECT_EQ(header(), "Banelement bana 7");
 }
 
@@ -83,7 +83,7 @@ TEST_F(ElementListTest, TheHeaderShowsTheCourseAndTheZoom)
 {
     session().course = 3;
     session().zoom = 2;
-    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 1);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), 1);
     EXPECT_EQ(header(), "Banelement bana 3  (Förstoring: 2x)");
     EXPECT_EQ(listLine(0), "Banstorlek (x: 94, y: 62)");
     EXPECT_EQ(listColor(0), LIGHTGREEN);
@@ -112,7 +112,7 @@ TEST_F(ElementListTest, EachKindHasItsLine)
         startDrawnCourse(94, 62, 4);
         element* e = addDrawnRecord(c.id, {});
         for (size_t i = 0; i < c.coords.size(); i++) e->coords[i] = static_cast<std::int16_t>(c.coords[i]);
-        EXPECT_EQ(drawBasic(session(), session().pBas, 0), 2) << c.text;
+        EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), 2) << c.text;
         EXPECT_EQ(listLine(1), c.text);
         EXPECT_EQ(listColor(1), LIGHTGREEN) << c.text;
     }
@@ -122,7 +122,7 @@ TEST_F(ElementListTest, TheBaseLineShowsTheWholeSizeWithoutWrapping)
 {
     session().pBas->coords[0] = 32767;
     session().pBas->coords[1] = -32768;
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listLine(0), "Banstorlek (x: 32861, y: -32706)");
 }
 
@@ -145,14 +145,14 @@ TEST_F(ElementListTest, WallsAreClassifiedByTheSlopeOfTheCurrentCourse)
         {"Felaktig vägg ((Ändp.) x1: 70, y1: 30; x2: 71, y2 30)", RED, LIGHTRED},
     };
     const int n = sizeof lines / sizeof lines[0];
-    ASSERT_EQ(drawBasic(session(), session().pBas, 0), n);
+    ASSERT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), n);
     for (int j = 0; j < n; j++) {
         EXPECT_EQ(listLine(j), lines[j].text);
         EXPECT_EQ(listColor(j), lines[j].color) << lines[j].text;
     }
     EXPECT_EQ(getcolor(), RED) << "the colour stays at the last line's";
     for (int h = 1; h <= n; h++) {
-        ASSERT_EQ(drawBasic(session(), session().pBas, h), n);
+        ASSERT_EQ(drawEditorScreen(courseView(session()), session().pBas, h), n);
         for (int j = 0; j < n; j++)
             EXPECT_EQ(listColor(j), j + 1 == h ? lines[j].highlighted : lines[j].color) << "highlight " << h << ": " << lines[j].text;
     }
@@ -163,7 +163,7 @@ TEST_F(ElementListTest, ALevelSlopeStillMakesAWallWithOneEndOnItInvalid)
 {
     addDrawnRecord(ID_SLOPE, {0, 0, 10, 10, 0});
     addDrawnRecord(ID_WALL, {2, 2, 20, 20});
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listLine(2), "Felaktig vägg (x1: 2, y1: 2; x2: 20, y2 20)");
     EXPECT_EQ(listColor(2), RED);
 }
@@ -175,7 +175,7 @@ TEST_F(ElementListTest, AnotherListsWallsAreJudgedAgainstTheCurrentCourse)
     other->id = ID_WALL;
     other->coords[2] = 50;
     other->coords[3] = 25;
-    EXPECT_EQ(drawBasic(session(), other, 0), 1);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), other, 0), 1);
     EXPECT_EQ(listLine(0), "Felaktig vägg (x1: 0, y1: 0; x2: 50, y2 25)");
     freeList(other);
 }
@@ -198,7 +198,7 @@ TEST_F(ElementListTest, AStartScreenWithEnergiesSetHasAFrictionLineBelowIt)
         addDrawnRecord(ID_HOLE, {0, 0, 0, 12, 34});
         std::string what = c.friction != nullptr ? c.friction : "no friction line";
         // The friction line is a line, not a record: three records either way.
-        ASSERT_EQ(drawBasic(session(), session().pBas, 0), 3) << what;
+        ASSERT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), 3) << what;
         EXPECT_EQ(listLine(1), "Startskärm (x: 0, y: 0)") << what;
         int hole = c.friction != nullptr ? 3 : 2;
         if (c.friction != nullptr) {
@@ -210,13 +210,13 @@ TEST_F(ElementListTest, AStartScreenWithEnergiesSetHasAFrictionLineBelowIt)
 
         // The friction line takes the start screen's highlight; the hole keeps
         // its record position 3 though it sits lower.
-        drawBasic(session(), session().pBas, 2);
+        drawEditorScreen(courseView(session()), session().pBas, 2);
         EXPECT_EQ(listColor(1), LIGHTBLUE) << what;
         if (c.friction != nullptr) {
             EXPECT_EQ(listColor(2), LIGHTBLUE) << what;
         }
         EXPECT_EQ(listColor(hole), LIGHTGREEN) << what;
-        drawBasic(session(), session().pBas, 3);
+        drawEditorScreen(courseView(session()), session().pBas, 3);
         EXPECT_EQ(listColor(1), LIGHTGREEN) << what;
         if (c.friction != nullptr) {
             EXPECT_EQ(listColor(2), LIGHTGREEN) << what;
@@ -230,14 +230,14 @@ TEST_F(ElementListTest, AHighlightRecoloursTheLinesWithoutARepaint)
     addDrawnRecord(ID_HOLE, {0, 0, 0, 12, 34});
     addDrawnRecord(ID_WALL, {1, 2, 3, 4});
     session().course = 2;
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     std::vector<bool> lit;
     for (int y = 0; y < SCREEN_H; y++)
         for (int x = 0; x < SCREEN_W; x++) lit.push_back(getpixelAbs(x, y) != 0);
     setcolor(YELLOW);
     line(100, 100, 110, 100);  // stands for the course view, which must survive
 
-    EXPECT_EQ(drawBasic(session(), session().pBas, 2), 3);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 2), 3);
     EXPECT_EQ(countColor(100, 100, 110, 100, YELLOW), 11);
     EXPECT_EQ(listColor(0), LIGHTGREEN);
     EXPECT_EQ(listColor(1), LIGHTBLUE);
@@ -251,7 +251,7 @@ TEST_F(ElementListTest, AHighlightRecoloursTheLinesWithoutARepaint)
     EXPECT_EQ(changed, 0);
 
     // A position past the end highlights nothing, and still counts.
-    EXPECT_EQ(drawBasic(session(), session().pBas, 4), 3);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 4), 3);
     for (int j = 0; j < 3; j++) EXPECT_EQ(listColor(j), LIGHTGREEN) << j;
     EXPECT_EQ(countColor(100, 100, 110, 100, YELLOW), 11);
 }
@@ -270,7 +270,7 @@ int nothingBelowThePanel()
 TEST_F(ElementListTest, AListLongerThanThePanelScrollsToTheHighlight)
 {
     for (int i = 0; i < 254; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
-    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 255);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), 255);
     EXPECT_EQ(listLine(0), "Banstorlek (x: 94, y: 62)");
     EXPECT_EQ(listLine(34), "Vägg (x1: 33, y1: 0; x2: 33, y2 10)");
     EXPECT_EQ(listLine(35), "(220 element nedanför)");
@@ -291,7 +291,7 @@ TEST_F(ElementListTest, AListLongerThanThePanelScrollsToTheHighlight)
     for (const Step& st : steps) {
         SCOPED_TRACE(st.highlight);
         int first = st.firstShown;
-        EXPECT_EQ(drawBasic(session(), session().pBas, st.highlight, &first), 255);
+        EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, st.highlight, &first), 255);
         EXPECT_EQ(listLine(0), st.top);
         EXPECT_EQ(listLine(35), st.bottom);
         EXPECT_EQ(listLine(st.highlightedRow), st.highlighted);
@@ -304,10 +304,10 @@ TEST_F(ElementListTest, AListLongerThanThePanelScrollsToTheHighlight)
 TEST_F(ElementListTest, AListThatFitsIsDrawnAsBeforeWithoutMarkers)
 {
     for (int i = 0; i < 35; i++) addDrawnRecord(ID_WALL, {i, 0, i, 10});
-    EXPECT_EQ(drawBasic(session(), session().pBas, 0), 36);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 0), 36);
     EXPECT_EQ(listLine(35), "Vägg (x1: 34, y1: 0; x2: 34, y2 10)");
     int first = 0;
-    EXPECT_EQ(drawBasic(session(), session().pBas, 36, &first), 36);
+    EXPECT_EQ(drawEditorScreen(courseView(session()), session().pBas, 36, &first), 36);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(listLine(0), "Banstorlek (x: 94, y: 62)");
     EXPECT_EQ(listColor(35), LIGHTBLUE);

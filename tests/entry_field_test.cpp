@@ -68,7 +68,7 @@ TEST_F(EntryFieldTest, ANewCoursesSizeIsTypedIntoTheTranslatedField)
     std::string typing;
     pushStages({"", "15", "0" + K_ENTER, "90" + K_ENTER},
                [&](int stage) { if (stage == 1) typing = screenText(PROMPT_X, promptY(), CELLS); });
-    handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr);
+    runCommand(session(), document(), Command::NextCourse);
     EXPECT_EQ(typing, "Course width: 15_    (94..1018)");
     EXPECT_EQ(screenText(PROMPT_X, promptY(), CELLS), "Course width: 150    (94..1018)");
     EXPECT_EQ(screenText(PROMPT_X, secondY(), CELLS), "Height: 90     (62..379)");

@@ -92,7 +92,7 @@ protected:
         std::vector<std::string> stages = {""};
         stages.insert(stages.end(), keys.begin(), keys.end());
         pushStages(stages, [this](int) { screens.push_back(promptLines()); });
-        handleMenu(session(), project(), CMD_EXPORT, nullptr);
+        runCommand(session(), document(), Command::Export);
         after = promptLines();
     }
 

@@ -29,7 +29,7 @@ const std::string S_MINUS = K_SHIFT + "-";
 
 struct FastCase {
     const char* name;
-    int code;
+    Command code;
     std::string keys;
     Slots slots;  // the new record's slots afterwards
 };
@@ -48,18 +48,18 @@ TEST_P(FastSteps, TenUnitsAKeyUpToTheLimits)
 }
 
 const FastCase FAST_CASES[] = {
-    {"HoleToTheRightBorder", CMD_HOLE, times(5, S_RIGHT) + K_ENTER, {0, 0, 0, 94, 31, 0, 0}},
-    {"HoleToTheLowerBorder", CMD_HOLE, times(4, S_DOWN) + K_ENTER, {0, 0, 0, 47, 0, 0, 0}},
-    {"HoleToTheCorner", CMD_HOLE, times(5, S_LEFT) + times(4, S_UP) + K_ENTER, {0, 0, 0, 0, 62, 0, 0}},
-    {"HoleFastAndSlowMixed", CMD_HOLE, S_RIGHT + K_RIGHT + S_UP + K_DOWN + K_ENTER, {0, 0, 0, 58, 40, 0, 0}},
+    {"HoleToTheRightBorder", Command::PlaceHole, times(5, S_RIGHT) + K_ENTER, {0, 0, 0, 94, 31, 0, 0}},
+    {"HoleToTheLowerBorder", Command::PlaceHole, times(4, S_DOWN) + K_ENTER, {0, 0, 0, 47, 0, 0, 0}},
+    {"HoleToTheCorner", Command::PlaceHole, times(5, S_LEFT) + times(4, S_UP) + K_ENTER, {0, 0, 0, 0, 62, 0, 0}},
+    {"HoleFastAndSlowMixed", Command::PlaceHole, S_RIGHT + K_RIGHT + S_UP + K_DOWN + K_ENTER, {0, 0, 0, 58, 40, 0, 0}},
     // A length stops one past the larger dimension, and at 0.
-    {"SlopeLengthStopsAt95", CMD_SLOPE,
+    {"SlopeLengthStopsAt95", Command::PlaceSlope,
      K_ENTER + times(10, S_PLUS) + K_ENTER + S_PLUS + S_PLUS + S_MINUS + K_ENTER + S_MINUS + K_ENTER,
      {47, 31, 95, 10, 0, 0, 0}},
-    {"StartPlateSides", CMD_STARTPLATE, K_ENTER + K_ENTER + S_PLUS + "+" + K_ENTER + S_MINUS + S_MINUS + K_ENTER,
+    {"StartPlateSides", Command::PlaceStartPlate, K_ENTER + K_ENTER + S_PLUS + "+" + K_ENTER + S_MINUS + S_MINUS + K_ENTER,
      {0, 47, 31, 0, 0, 21, 0}},
     // A new wall's end 2 follows end 1 moved ten at a time.
-    {"WallEnds", CMD_WALL, S_RIGHT + S_RIGHT + K_ENTER + S_UP + K_ENTER, {67, 31, 67, 41, 0, 0, 0}},
+    {"WallEnds", Command::PlaceWall, S_RIGHT + S_RIGHT + K_ENTER + S_UP + K_ENTER, {67, 31, 67, 41, 0, 0, 0}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, FastSteps, ::testing::ValuesIn(FAST_CASES),
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FastSteps, ::testing::ValuesIn(FAST_CASES),
 
 TEST_F(EditingTest, TheValueLineShowsThePointAndTheLengthAfterEveryKey)
 {
-    std::vector<Pause> pauses = run(CMD_SLOPE, nullptr, {"", S_RIGHT, K_UP, K_ENTER, S_PLUS, K_ENTER, "+", K_ENTER, K_ENTER});
+    std::vector<Pause> pauses = run(Command::PlaceSlope, nullptr, {"", S_RIGHT, K_UP, K_ENTER, S_PLUS, K_ENTER, "+", K_ENTER, K_ENTER});
     const std::vector<std::string> shown = {"x: 47  y: 31", "x: 57  y: 31", "x: 57  y: 32", "längd: 0",
                                             "längd: 10",    "bredd: 0",     "bredd: 1",     "höjd: 0"};
     ASSERT_EQ(pauses.size(), shown.size());
@@ -77,13 +77,13 @@ TEST_F(EditingTest, TheValueLineShowsThePointAndTheLengthAfterEveryKey)
 
 TEST_F(EditingTest, TheDirectionStepShowsDegreesAndTheWallItsEnds)
 {
-    std::vector<Pause> plate = run(CMD_STARTPLATE, nullptr, {"", K_DOWN, K_ENTER, K_ENTER, K_ENTER + K_ENTER});
+    std::vector<Pause> plate = run(Command::PlaceStartPlate, nullptr, {"", K_DOWN, K_ENTER, K_ENTER, K_ENTER + K_ENTER});
     ASSERT_EQ(plate.size(), 4u);
     EXPECT_EQ(plate[0].area.value, "0°");
     EXPECT_EQ(plate[1].area.value, "270°");
     EXPECT_EQ(plate[2].area.value, "x: 47  y: 31");
     EXPECT_EQ(plate[3].area.value, "sida 1: 10");
-    std::vector<Pause> wall = run(CMD_WALL, nullptr, {"", S_LEFT, K_ENTER, K_DOWN + K_ENTER});
+    std::vector<Pause> wall = run(Command::PlaceWall, nullptr, {"", S_LEFT, K_ENTER, K_DOWN + K_ENTER});
     ASSERT_EQ(wall.size(), 3u);
     EXPECT_EQ(wall[1].area.value, "x: 37  y: 31");
     EXPECT_EQ(wall[2].area.value, "x: 37  y: 31") << "end 2 starts where end 1 was left";
@@ -93,15 +93,15 @@ TEST_F(EditingTest, TheDirectionStepShowsDegreesAndTheWallItsEnds)
 // their own limits.
 TEST_F(EditingTest, SettingsAndTheSizeDialogTakeShiftWithinTheirLimits)
 {
-    run(CMD_SETTINGS, nullptr, {times(20, S_RIGHT) + K_ENTER + times(4, S_PLUS) + K_ENTER + S_MINUS + K_ENTER +
+    run(Command::CourseSettings, nullptr, {times(20, S_RIGHT) + K_ENTER + times(4, S_PLUS) + K_ENTER + S_MINUS + K_ENTER +
                                 times(40, S_PLUS) + K_ENTER});
     EXPECT_EQ(slotsOf(session().pCur), (Slots{94, 0, 1000, 840, 359, 0, 0}));
 
     makeCourse(1010, 370);
-    run(CMD_CHANGE, nullptr, {K_ENTER + S_RIGHT + S_UP + S_UP + K_ENTER});
+    run(Command::ChangeElement, nullptr, {K_ENTER + S_RIGHT + S_UP + S_UP + K_ENTER});
     EXPECT_EQ(session().courseWidth, MaxX - 4) << "the width stops at its cap";
     EXPECT_EQ(session().courseHeight, MaxY / 2 - 4);
-    run(CMD_CHANGE, nullptr, {K_ENTER + times(200, S_LEFT) + times(60, S_DOWN) + K_ENTER});
+    run(Command::ChangeElement, nullptr, {K_ENTER + times(200, S_LEFT) + times(60, S_DOWN) + K_ENTER});
     EXPECT_EQ(session().courseWidth, 94);
     EXPECT_EQ(session().courseHeight, 62);
 }

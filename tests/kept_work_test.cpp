@@ -60,7 +60,7 @@ TEST_F(KeptWorkTest, TitleAndRecoveryFileFollowTheSavedState)
         if (stage < 5) seen.push_back({headlessTitle(), recoveryFiles().size()});
         else quitQuestion = promptLine();
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     ASSERT_EQ(seen.size(), 5u);
     EXPECT_EQ(seen[0].title, "namnlös – qxledit");  // a new course 1 is nothing to lose
     EXPECT_EQ(seen[0].recoveryFiles, 0u);
@@ -89,7 +89,7 @@ TEST_F(KeptWorkTest, UndoBackToTheSavedStateCountsAsSaved)
         if (stage == 1) pushEvent(ctrlZ);
         if (stage == 2) pushEvent(ctrlY);
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], std::make_pair(std::string("DEMO.QXL – qxledit"), std::size_t{0}));
     EXPECT_EQ(seen[1], std::make_pair(std::string("*DEMO.QXL – qxledit"), std::size_t{1}));
@@ -125,7 +125,7 @@ TEST_F(KeptWorkTest, QuitAndLoadAskTheirOwnQuestionWithUnsavedChanges)
                 pushKeys("demo" + K_ENTER + K_ESC);  // no such file: Esc gives up
             }
         });
-        EXPECT_EQ(editorMain(session(), project()), 0);
+        EXPECT_EQ(editorMain(session(), document()), 0);
         const std::string saved = g.atPrompt ? TXT_QUIT.id : TXT_LOAD_CONFIRM.id;
         if (g.atPrompt) {
             ASSERT_EQ(asked.size(), 3u);
@@ -153,7 +153,7 @@ TEST_F(KeptWorkTest, ClosingTheWindowWithUnsavedChangesAsksAndJEndsCleanly)
                 if (stage == 1 && promptLine() != TXT_QUIT_UNSAVED.id) std::exit(5);
                 if (stage == 2 && recoveryFiles().size() != 1) std::exit(6);
             });
-            editorMain(session(), project());
+            editorMain(session(), document());
             std::exit(7);
         },
         ::testing::ExitedWithCode(0), "");
@@ -171,7 +171,7 @@ TEST_F(KeptWorkTest, AfterAKillTheNextEditorOffersTheLastFinishedCommand)
                        [](int stage) {
                            if (stage == 2) raise(SIGKILL);
                        });
-            editorMain(session(), project());
+            editorMain(session(), document());
             std::exit(1);
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -188,7 +188,7 @@ TEST_F(KeptWorkTest, AfterAKillTheNextEditorOffersTheLastFinishedCommand)
             aside = asideFiles().size();
         }
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     EXPECT_TRUE(std::regex_match(question, std::regex("Det finns osparat arbete från "
                                                       "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d\\. "
                                                       "Vill du återställa det\\? \\(J/N\\)")))
@@ -214,7 +214,7 @@ TEST_F(KeptWorkTest, ATerminationSignalKeepsTheWorkAndEndsWithItsStatus)
                                kill(getpid(), signo);
                                awaitSignal();
                            });
-                editorMain(session(), project());
+                editorMain(session(), document());
                 std::exit(4);
             },
             ::testing::ExitedWithCode(128 + signo), "");
@@ -237,7 +237,7 @@ TEST_F(KeptWorkTest, ASignalWithNothingUnsavedLeavesNoRecoveryFile)
                 kill(getpid(), SIGTERM);
                 awaitSignal();
             });
-            editorMain(session(), project());
+            editorMain(session(), document());
             std::exit(4);
         },
         ::testing::ExitedWithCode(143), "");
@@ -260,7 +260,7 @@ TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
         if (stage == 0) questionColor = textColor(TITLE_X, titleY());
         if (stage == 1) next = titleLine();
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     EXPECT_EQ(questionColor, LIGHTGREEN) << "as every other question";
     EXPECT_EQ(next, TXT_ASK_SIZE.id);
     EXPECT_TRUE(recoveryFiles().empty());
@@ -281,7 +281,7 @@ TEST_F(KeptWorkTest, ADamagedRecoveryFileIsRefusedAndKept)
         }
         if (stage == 1) next = titleLine();
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     EXPECT_EQ(message, TXT_RECOVER_DAMAGED.id);
     ASSERT_EQ(asideFiles().size(), 1u);
     EXPECT_NE(asideFiles()[0].find("-damaged.qxr"), std::string::npos);
@@ -302,7 +302,7 @@ TEST_F(KeptWorkTest, ARunningEditorsWorkIsNotOffered)
     pushStages({"", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
         if (stage == 0) first = titleLine();
     });
-    EXPECT_EQ(editorMain(session(), project()), 0);
+    EXPECT_EQ(editorMain(session(), document()), 0);
     EXPECT_EQ(first, TXT_ASK_SIZE.id);
     EXPECT_EQ(recoveryFiles().size(), 1u);
 }
@@ -319,7 +319,7 @@ TEST_F(KeptWorkTest, AProjectNamedAtStartOpensWithoutTheSizeQuestion)
             menu = screenText(MENU_BAR_X, menuBarY(), cellsFrom(MENU_BAR_X));
         }
     });
-    EXPECT_EQ(editorMain(session(), project(), projectPath), 0);
+    EXPECT_EQ(editorMain(session(), document(), projectPath), 0);
     EXPECT_EQ(title, "DEMO.QXL – qxledit");
     EXPECT_EQ(menu, "Nytt element      Inställningar/Ändra      Spara/Ladda");
     EXPECT_EQ(fs::current_path(), fs::path(workDir()) / "sub") << "saves go beside the file";
@@ -345,7 +345,7 @@ TEST_F(KeptWorkTest, AProjectAtStartThatCannotBeReadIsReportedThenStartsAsAlways
             if (stage == 0) message = messageLine();
             if (stage == 1) next = titleLine();
         });
-        EXPECT_EQ(editorMain(session(), project(), c.path), 0);
+        EXPECT_EQ(editorMain(session(), document(), c.path), 0);
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(next, TXT_ASK_SIZE.id);
         setKeysExhaustedHandler(nullptr);

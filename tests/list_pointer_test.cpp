@@ -108,7 +108,7 @@ TEST_F(ListPointerTest, TheWheelMovesTheHighlightAndWraps)
 
 TEST_F(ListPointerTest, ARightClickCancelsAsEscDoes)
 {
-    const std::function<void()> commands[] = {[] { changeElement(session(), project()); },
+    const std::function<void()> commands[] = {[] { runCommand(session(), document(), Command::ChangeElement); },
                                               [] { removeElement(session()); }};
     for (const auto& command : commands) {
         std::vector<RecordValues> before = courseValues(session().pBas);
@@ -127,7 +127,7 @@ TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
     makeCourse(94, 62);
     addRecord(ID_STARTSCREEN, {0, 0, 970, -1, -1});
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     ASSERT_EQ(listedLine(2), "Friktion: 97.0%");
     EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(1).x, listLineSpot(1).y), 2);
     EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(2).x, listLineSpot(2).y), 2);
@@ -138,7 +138,7 @@ TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
     std::string title;
     pushEventStages({clickAt(listLineSpot(3)) + pressAt(listLineSpot(3)), {keyEvent(KEY_ENTER)}},
                     [&](int) { title = readPromptArea().title; });
-    changeElement(session(), project());
+    runCommand(session(), document(), Command::ChangeElement);
     EXPECT_EQ(title, "Hål");
 }
 

@@ -57,7 +57,7 @@ TEST_F(ListScrollTest, ChangeElementKeepsTheHighlightOnTheScreenAllTheWay)
     std::vector<std::string> keys{"", K_UP, K_DOWN};
     for (int i = 0; i < 40; i++) keys.push_back(K_DOWN);
     keys.push_back(K_ESC);
-    run(CMD_CHANGE, nullptr, keys, [&](int) { seen.push_back(seeList()); });
+    run(Command::ChangeElement, nullptr, keys, [&](int) { seen.push_back(seeList()); });
     ASSERT_EQ(seen.size(), 43u);
 
     EXPECT_EQ(seen[0].row, 0);
@@ -86,7 +86,7 @@ TEST_F(ListScrollTest, ChangeElementKeepsTheHighlightOnTheScreenAllTheWay)
 TEST_F(ListScrollTest, RemoveElementReachesTheLastEntryOnTheScreen)
 {
     Seen atLast;
-    run(CMD_REMOVE, nullptr, {"", K_UP, K_ENTER}, [&](int stage) {
+    run(Command::RemoveElement, nullptr, {"", K_UP, K_ENTER}, [&](int stage) {
         if (stage == 1) atLast = seeList();
     });
     EXPECT_EQ(atLast.highlighted, "Vägg (x1: 254, y1: 0; x2: 254, y2 10)");

@@ -135,7 +135,7 @@ TEST_F(MenuPointerTest, ClicksOnTitlesOpenAndCloseTheirMenus)
                             if (titleColor(m) == LIGHTBLUE) blue = m;
                         highlightedTitle.push_back(blue);
                     });
-    EXPECT_EQ(menu(session(), project()), CMD_WALL);
+    EXPECT_EQ(menu(session(), document()), Command::PlaceWall);
     EXPECT_EQ(firstLines, (std::vector<std::string>{
                               "|Ändra element||",  // menu 2 open
                               "|||",               // the second click closed it
@@ -156,7 +156,7 @@ TEST_F(MenuPointerTest, HoveringHighlightsALineThatEnterThenChooses)
                         for (int n = 1; n <= 4; n++) c.push_back(lineColor(3, n));
                         colors.push_back(c);
                     });
-    EXPECT_EQ(menu(session(), project()), CMD_QUIT);
+    EXPECT_EQ(menu(session(), document()), Command::Quit);
     const int G = LIGHTGREEN, B = LIGHTBLUE;
     EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G, G}, {G, B, G, G}, {G, G, G, B}, {G, G, G, B}}));
 }
@@ -169,15 +169,15 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         int level;
         bool plateAndHole;
         int menu, line;
-        int code;
+        Command code;
     } cases[] = {
-        {"first item", 1, false, 1, 1, CMD_STARTPLATE},
-        {"plate and hole hide the first two", 1, true, 1, 1, CMD_WALL},
-        {"slope after the hidden ones", 1, true, 1, 2, CMD_SLOPE},
-        {"course settings on course 1", 1, false, 2, 2, CMD_SETTINGS},
-        {"next course on course 1", 1, false, 2, 3, CMD_NEXT_COURSE},
-        {"previous course on course 18", 18, false, 2, 3, CMD_PREV_COURSE},
-        {"quit", 1, false, 3, 4, CMD_QUIT},
+        {"first item", 1, false, 1, 1, Command::PlaceStartPlate},
+        {"plate and hole hide the first two", 1, true, 1, 1, Command::PlaceWall},
+        {"slope after the hidden ones", 1, true, 1, 2, Command::PlaceSlope},
+        {"course settings on course 1", 1, false, 2, 2, Command::CourseSettings},
+        {"next course on course 1", 1, false, 2, 3, Command::NextCourse},
+        {"previous course on course 18", 18, false, 2, 3, Command::PreviousCourse},
+        {"quit", 1, false, 3, 4, Command::Quit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +189,7 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         }
         cleardevice();
         pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
-        EXPECT_EQ(menu(session(), project()), c.code);
+        EXPECT_EQ(menu(session(), document()), c.code);
         EXPECT_EQ(screenText(menuTitleX(c.menu - 1), menuItemsY()), "") << "the open menu is erased on return";
     }
 }
@@ -204,7 +204,7 @@ TEST_F(MenuPointerTest, AClickOutsideTheOpenMenuClosesIt)
                      clickAt(unitSpot(10, 10)),  // with no menu open
                      keys(K_ENTER), keys(K_DOWN + K_ENTER)},
                     [&](int) { firstLine.push_back(lineText(2, 1)); });
-    EXPECT_EQ(menu(session(), project()), CMD_SETTINGS);
+    EXPECT_EQ(menu(session(), document()), Command::CourseSettings);
     EXPECT_EQ(firstLine, (std::vector<std::string>{"Ändra element", "Ändra element", "", "", "Ändra element"}));
 }
 
@@ -218,7 +218,7 @@ TEST_F(MenuPointerTest, OnlyTheLeftButtonClicks)
                 other.push_back(pointerEvent(k, at.x, at.y, b));
     other.push_back(wheelAt(menuLineSpot(1, 2), -1));
     pushAll(other + keys(K_ENTER) + other + keys(K_ENTER));
-    EXPECT_EQ(menu(session(), project()), CMD_STARTPLATE);
+    EXPECT_EQ(menu(session(), document()), Command::PlaceStartPlate);
 }
 
 }  // namespace

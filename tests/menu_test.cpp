@@ -48,7 +48,7 @@ protected:
                 if (!t.empty()) items.push_back(t);
             }
         });
-        menu(session(), project());
+        menu(session(), document());
         setKeysExhaustedHandler(nullptr);
         return items;
     }
@@ -67,7 +67,7 @@ TEST_F(MenuTest, StartsOnTheFirstTitleWithNoMenuOpen)
             firstItemColor = textColor(38, menuItemsY(), 11);
         }
     });
-    EXPECT_EQ(menu(session(), project()), 0);
+    EXPECT_EQ(menu(session(), document()), Command::PlaceStartPlate);
     EXPECT_EQ(titleColor, LIGHTBLUE);
     EXPECT_FALSE(itemShown);
     EXPECT_EQ(firstItemColor, LIGHTBLUE);
@@ -110,42 +110,42 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
     }
 }
 
-TEST_F(MenuTest, ChoosingReturnsTheCodeOfTheShownItem)
+TEST_F(MenuTest, ChoosingReturnsTheCommandOfTheShownItem)
 {
     struct Case {
         const char* name;
         std::string keys;
-        int code;
+        Command code;
     } cases[] = {
-        {"first item", K_ENTER + K_ENTER, 0},
-        {"down opens like Enter", K_DOWN + K_DOWN + K_ENTER, 1},
-        {"up wraps to the last item", K_ENTER + K_UP + K_ENTER, 3},
-        {"down wraps to the first item", K_ENTER + times(4, K_DOWN) + K_ENTER, 0},
-        {"right from menu 3 wraps to menu 1", times(3, K_RIGHT) + K_ENTER + K_ENTER, 0},
-        {"left from menu 1 opens menu 3 at its first item", K_ENTER + K_DOWN + K_LEFT + K_ENTER, 20},
-        {"quit is the last of menu 3", K_LEFT + K_ENTER + K_UP + K_ENTER, 23},
-        {"Esc closes, Esc again does nothing", K_ENTER + K_DOWN + K_ESC + K_ESC + K_RIGHT + K_ENTER + K_ENTER, 10},
-        {"other keys change nothing", "x " + K_ENTER + "q" + K_ENTER, 0},
+        {"first item", K_ENTER + K_ENTER, Command::PlaceStartPlate},
+        {"down opens like Enter", K_DOWN + K_DOWN + K_ENTER, Command::PlaceHole},
+        {"up wraps to the last item", K_ENTER + K_UP + K_ENTER, Command::PlaceSlope},
+        {"down wraps to the first item", K_ENTER + times(4, K_DOWN) + K_ENTER, Command::PlaceStartPlate},
+        {"right from menu 3 wraps to menu 1", times(3, K_RIGHT) + K_ENTER + K_ENTER, Command::PlaceStartPlate},
+        {"left from menu 1 opens menu 3 at its first item", K_ENTER + K_DOWN + K_LEFT + K_ENTER, Command::Load},
+        {"quit is the last of menu 3", K_LEFT + K_ENTER + K_UP + K_ENTER, Command::Quit},
+        {"Esc closes, Esc again does nothing", K_ENTER + K_DOWN + K_ESC + K_ESC + K_RIGHT + K_ENTER + K_ENTER, Command::ChangeElement},
+        {"other keys change nothing", "x " + K_ENTER + "q" + K_ENTER, Command::PlaceStartPlate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(session(), project()), c.code);
+        EXPECT_EQ(menu(session(), document()), c.code);
     }
     project().clear();
     makeCourse(200, 100);
     addRecord(ID_STARTPLATE, {0, 50, 50, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 60, 60});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session(), project()), 2) << "with plate and hole, the first shown item is Vägg";
+    EXPECT_EQ(menu(session(), document()), Command::PlaceWall) << "with plate and hole, the first shown item is Vägg";
 }
 
 TEST_F(MenuTest, ColourOnEntryIsRestored)
 {
     setcolor(YELLOW);
     pushKeys(K_ENTER + K_ENTER);
-    menu(session(), project());
+    menu(session(), document());
     EXPECT_EQ(getcolor(), YELLOW);
 }
 
@@ -154,7 +154,7 @@ TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
     // F1 and Ctrl+Z are shortcuts of the bar (below); clicks and the wheel
     // have their own tests (menu_pointer_test.cpp).
     pushKeysAmidNoise(K_LEFT + K_ENTER + K_UP + K_ENTER, false, false, false);
-    EXPECT_EQ(menu(session(), project()), 23);
+    EXPECT_EQ(menu(session(), document()), Command::Quit);
 }
 
 // The shortcut keys choose their command at once, with or without a menu
@@ -164,20 +164,20 @@ TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
     const struct {
         const char* name;
         std::string keys;
-        int code;
+        Command code;
     } cases[] = {
-        {"Ctrl+Z", K_CTRL + "z", CMD_UNDO},
-        {"Ctrl+Y", K_CTRL + "y", CMD_REDO},
-        {"Ctrl+Shift+Z", K_SHIFT + K_CTRL + "z", CMD_REDO},
-        {"F1", K_F1, CMD_HELP},
-        {"Ctrl+Z with menu 2 open", K_RIGHT + K_ENTER + K_DOWN + K_CTRL + "z", CMD_UNDO},
-        {"other keys first", K_CTRL + "x" + K_SHIFT + "z" + "z" + K_SHIFT + K_F1 + K_CTRL + "y", CMD_REDO},
+        {"Ctrl+Z", K_CTRL + "z", Command::Undo},
+        {"Ctrl+Y", K_CTRL + "y", Command::Redo},
+        {"Ctrl+Shift+Z", K_SHIFT + K_CTRL + "z", Command::Redo},
+        {"F1", K_F1, Command::Help},
+        {"Ctrl+Z with menu 2 open", K_RIGHT + K_ENTER + K_DOWN + K_CTRL + "z", Command::Undo},
+        {"other keys first", K_CTRL + "x" + K_SHIFT + "z" + "z" + K_SHIFT + K_F1 + K_CTRL + "y", Command::Redo},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         cleardevice();
         pushKeys(c.keys);
-        EXPECT_EQ(menu(session(), project()), c.code);
+        EXPECT_EQ(menu(session(), document()), c.code);
         EXPECT_EQ(pendingKeys(), 0u);
         EXPECT_EQ(screenText(182, menuItemsY(), 20), "") << "no menu stays open";
         EXPECT_EQ(screenText(38, menuBarY()), "Nytt element      Inställningar/Ändra      Spara/Ladda");

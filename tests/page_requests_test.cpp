@@ -12,7 +12,6 @@
 #include "editor/page_requests.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
@@ -65,7 +64,7 @@ protected:
     {
         makeCourse(150, 80, 1);
         addRecord(ID_HOLE, {0, 0, 0, 40, 30});
-        markSaved(project(), "", serializeProject(project()));
+        settleDocument();
     }
     fs::path dir, previous;
 };
@@ -79,7 +78,7 @@ TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)
     bool welcomeInside = true;
     // The project download asks for a name: a wait inside the request.
     pushStages({"", "a" + K_ENTER}, [&](int) { welcomeInside = pageRequestsWelcome(); });
-    servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_FALSE(welcomeInside);
     EXPECT_TRUE(pageRequestsWelcome());
 }
@@ -92,13 +91,13 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     std::string bytes = serializeProject(two);
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
-    PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
     EXPECT_EQ(reply.name, "");
     EXPECT_EQ(reply.status, "");
     EXPECT_EQ(serializeProject(project()), bytes);
     EXPECT_EQ(session().course, 1);
-    EXPECT_STREQ(session().filename, "TWO.QXL") << "a later save or download offers the uploaded name";
-    EXPECT_FALSE(hasUnsavedChanges(project())) << "the uploaded file is the saved state";
+    EXPECT_EQ(document().name(), "TWO.QXL") << "a later save or download offers the uploaded name";
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "the uploaded file is the saved state";
     const char* bar = "Nytt element      Inställningar/Ändra      Spara/Ladda";
     EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(bar).size())), bar)
         << "repainted as after a command";
@@ -125,11 +124,11 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
         writeFile(dir / "upload" / c.name, c.bytes);
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
         EXPECT_EQ(shown, c.message);
         EXPECT_EQ(serializeProject(project()), before);
         EXPECT_EQ(reply.name, "");
-        EXPECT_STREQ(session().filename, "");
+        EXPECT_EQ(document().name(), "");
         project().clear();
     }
 }
@@ -138,15 +137,15 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
 TEST_F(PageRequestsTest, AnUploadOverUnsavedWorkAsksFirst)
 {
     makeProject();
-    addRecord(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
+    addRecordAsChange(ID_WALL, {1, 1, 20, 20, 0, 0});  // unsaved now
     std::string before = serializeProject(project());
     writeFile(dir / "upload" / "OTHER.QXL", std::string("\0", 1) + before.substr(1));
     std::string asked;
     pushStages({"", "n"}, [&](int) { asked = screenText(TITLE_X, titleY(), PROMPT_CELLS); });
-    servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
+    servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
     EXPECT_EQ(asked, tr(TXT_LOAD_UNSAVED));
     EXPECT_EQ(serializeProject(project()), before);
-    EXPECT_TRUE(hasUnsavedChanges(project()));
+    EXPECT_TRUE(document().hasUnsavedChanges());
 }
 
 TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
@@ -155,7 +154,7 @@ TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
     std::string before = serializeProject(project());
     for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
         writeFile(dir / "upload" / name, before);
-        PageReply reply = servePageRequest(session(), project(), PageRequest::OpenProject, (dir / "upload" / name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / name).string());
         EXPECT_NE(reply.status, "") << name;
         EXPECT_EQ(serializeProject(project()), before) << name;
     }
@@ -165,12 +164,12 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
 {
     makeProject();
     pushKeys("demo" + K_ENTER);
-    PageReply asked = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    PageReply asked = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
     EXPECT_EQ(asked.bytes, serializeProject(project()));
     EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
 
-    PageReply again = servePageRequest(session(), project(), PageRequest::DownloadProject, "");
+    PageReply again = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
 }
 
@@ -178,7 +177,7 @@ TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
 {
     buildSmallProject(project());
     pushKeys(" ");  // the "exported" message
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadExport, "");
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadExport, "");
     EXPECT_EQ(reply.name, EXPORT_FILE);
     EXPECT_TRUE(reply.bytes == expectedSmallExport());
 }
@@ -189,7 +188,7 @@ TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
     for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), project(), r, "");
+        PageReply reply = servePageRequest(session(), document(), r, "");
         EXPECT_EQ(shown, tr(TXT_EXPORT_MISSING_COURSES));
         EXPECT_EQ(reply.name, "");
         EXPECT_FALSE(fs::exists(EXPORT_FILE));
@@ -204,7 +203,7 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
     findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
     findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
     pushKeys(" ");
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "");
     ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
     EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
     EXPECT_NE(reply.bytes.find("QXLEVEL"), std::string::npos);
@@ -214,7 +213,7 @@ TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
 {
     buildSmallProject(project());  // course 4: a side wall of 300 and 25.6 % rolling energy
     pushKeys(" ");
-    PageReply reply = servePageRequest(session(), project(), PageRequest::DownloadAppVar, "");
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "");
     EXPECT_EQ(reply.name, "");
     EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
     EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;

@@ -98,7 +98,7 @@ TEST_P(PlacingPointerZoom, ThePointSnapsToTheUnitUnderThePointerWithinTheCourse)
     stages.push_back(key(KEY_ENTER));              // end 2 where end 1 is
     std::vector<PointerShape> shapes;
     std::vector<Pause> pauses =
-        runEvents(CMD_WALL, nullptr, stages, [&](int) { shapes.push_back(headlessPointerShape()); });
+        runEvents(Command::PlaceWall, nullptr, stages, [&](int) { shapes.push_back(headlessPointerShape()); });
 
     ASSERT_EQ(pauses.size(), moves.size() + 2);
     for (std::size_t i = 0; i < moves.size(); i++) {
@@ -127,9 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Zooms, PlacingPointerZoom,
 // One pass of the editor's loop, as editorMain runs it.
 void loopOnce()
 {
-    drawBasic(session(), session().pBas);
-    drawLevel(session(), session().pBas, nullptr);
-    handleMenu(session(), project(), menu(session(), project()), nullptr);
+    drawEditorScreen(courseView(session()), session().pBas);
+    drawCourseView(courseView(session()), nullptr);
+    runCommand(session(), document(), menu(session(), document()));
 }
 
 // A whole course by pointer alone: menus opened and chosen with clicks, the
@@ -174,7 +174,7 @@ TEST_F(PlacingPointerTest, APressAloneMovesThePointAndConfirms)
 {
     const Spot end1 = unitSpot(20, 30);
     std::vector<Pause> pauses =
-        runEvents(CMD_WALL, nullptr,
+        runEvents(Command::PlaceWall, nullptr,
                   {{pointerEvent(InputKind::PointerPress, end1.x, end1.y, PointerButton::Left)}, key(KEY_ENTER)});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].highlighted, unitBox(20, 30, 20, 30)) << "drawn where the press put it";
@@ -190,10 +190,10 @@ TEST_F(PlacingPointerTest, ClicksDoWhatEscAndEnterDoInEveryStep)
     const InputEvent left = pointerEvent(InputKind::PointerPress, off.x, off.y, PointerButton::Left);
     const struct {
         const char* name;
-        int val;
+        Command val;
         int steps;
-    } commands[] = {{"start plate", CMD_STARTPLATE, 4}, {"hole", CMD_HOLE, 1}, {"wall", CMD_WALL, 2},
-                    {"slope", CMD_SLOPE, 4}};
+    } commands[] = {{"start plate", Command::PlaceStartPlate, 4}, {"hole", Command::PlaceHole, 1}, {"wall", Command::PlaceWall, 2},
+                    {"slope", Command::PlaceSlope, 4}};
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         auto outcome = [&](const InputEvent& esc, const InputEvent& enter) {
@@ -204,7 +204,7 @@ TEST_F(PlacingPointerTest, ClicksDoWhatEscAndEnterDoInEveryStep)
                 pushEvent(esc);
                 pushEvent(enter);
             }
-            handleMenu(session(), project(), c.val, nullptr);
+            runCommand(session(), document(), c.val);
             std::size_t left = pendingKeys();
             headlessReset();
             return std::make_pair(courseValues(session().pBas), left);
@@ -242,18 +242,18 @@ TEST_F(PlacingPointerTest, ThePointerChangesNothingWhereNoPointIsPlaced)
         std::function<void()> command;
         std::vector<Events> stages;
     } cases[] = {
-        {"start plate: direction and sides", [] { handleMenu(session(), project(), CMD_STARTPLATE, nullptr); },
+        {"start plate: direction and sides", [] { runCommand(session(), document(), Command::PlaceStartPlate); },
          {sweep + up + sweep, away + keys("\r"), keys("\r"), sweep + keys("+") + sweep, keys("\r") + sweep,
           away + keys("\r")}},
-        {"slope: the lengths", [] { handleMenu(session(), project(), CMD_SLOPE, nullptr); },
+        {"slope: the lengths", [] { runCommand(session(), document(), Command::PlaceSlope); },
          {keys("\r"), sweep + keys("++") + sweep, keys("\r") + sweep, keys("\r") + sweep + keys("+"), keys("\r")}},
         {"removing: the list", [] { removeElement(session()); }, {sweep + down, sweep, keys("\r")}},
-        {"the course size", [] { changeElement(session(), project()); }, {sweep + keys("\r"), sweep + right + sweep, keys("\r")}},
+        {"the course size", [] { runCommand(session(), document(), Command::ChangeElement); }, {sweep + keys("\r"), sweep + right + sweep, keys("\r")}},
         {"course settings: the values", [] { courseSettings(session()); },
          {keys("\r"), sweep + keys("-") + sweep, keys("\r") + sweep, keys("\x1b") + sweep + keys("+"),
           away + keys("\r")}},
-        {"the quit question", [] { handleMenu(session(), project(), CMD_QUIT, nullptr); }, {clicks + keys("x") + clicks, keys("n")}},
-        {"a new course's size", [] { handleMenu(session(), project(), CMD_NEXT_COURSE, nullptr); },
+        {"the quit question", [] { runCommand(session(), document(), Command::Quit); }, {clicks + keys("x") + clicks, keys("n")}},
+        {"a new course's size", [] { runCommand(session(), document(), Command::NextCourse); },
          {clicks + keys("100") + clicks, keys("\r") + clicks + keys("70"), clicks + keys("\r")}},
     };
     for (const auto& c : cases) {

@@ -35,7 +35,7 @@ class PlacingTest : public EditingTest {};
 
 struct DefaultsCase {
     const char* name;
-    int val;
+    Command val;
     int width, height;
     int id;
     Slots slots;  // the slots the kind uses; the others stay 0
@@ -78,27 +78,27 @@ TEST_P(PlacingDefaults, EnterAtEveryStepKeepsTheDefaults)
     EXPECT_EQ(after.second, "");
 
     // The main loop's repaint lists the new element after the base.
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listedLine(1), c.listed);
 }
 
 const DefaultsCase DEFAULTS_CASES[] = {
-    {"StartPlateSmall", CMD_STARTPLATE, 94, 62, ID_STARTPLATE, {0, 47, 31, 0, 0, 10, 10}, "Startplattan",
+    {"StartPlateSmall", Command::PlaceStartPlate, 94, 62, ID_STARTPLATE, {0, 47, 31, 0, 0, 10, 10}, "Startplattan",
      {"Riktning:  Piltangenterna, ENTER", "Placering:  Piltangenterna, ENTER",
       "Övre/högra sidan: +/-, ENTER", "Undre/vänstra sidan: +/-, ENTER"},
      "", "Startplatta (0°, x: 47, y: 31, sida 1: 10, sida 2: 10)"},
-    {"StartPlateWide", CMD_STARTPLATE, 200, 100, ID_STARTPLATE, {0, 100, 50, 0, 0, 10, 10},
+    {"StartPlateWide", Command::PlaceStartPlate, 200, 100, ID_STARTPLATE, {0, 100, 50, 0, 0, 10, 10},
      "Startplattan",
      {"Riktning:  Piltangenterna, ENTER", "Placering:  Piltangenterna, ENTER",
       "Övre/högra sidan: +/-, ENTER", "Undre/vänstra sidan: +/-, ENTER"},
      "", "Startplatta (0°, x: 100, y: 50, sida 1: 10, sida 2: 10)"},
-    {"Hole", CMD_HOLE, 200, 100, ID_HOLE, {0, 0, 0, 100, 50, 0, 0}, "Hål",
+    {"Hole", Command::PlaceHole, 200, 100, ID_HOLE, {0, 0, 0, 100, 50, 0, 0}, "Hål",
      {"Placering:  Piltangenterna, ENTER"}, "", "Hål (x: 100, y: 50)"},
     // A fresh course puts the next wall's start in its middle.
-    {"Wall", CMD_WALL, 94, 62, ID_WALL, {47, 31, 47, 31, 0, 0, 0}, "Vägg",
+    {"Wall", Command::PlaceWall, 94, 62, ID_WALL, {47, 31, 47, 31, 0, 0, 0}, "Vägg",
      {"Koordinater (1):  Piltangenterna, ENTER", "Koordinater (2):  Piltangenterna, ENTER"},
      "(Mellanslag: växla om ändpunkt)", "Vägg (x1: 47, y1: 31; x2: 47, y2 31)"},
-    {"Slope", CMD_SLOPE, 200, 100, ID_SLOPE, {100, 50, 0, 0, 0, 0, 0}, "Backe",
+    {"Slope", Command::PlaceSlope, 200, 100, ID_SLOPE, {100, 50, 0, 0, 0, 0, 0}, "Backe",
      {"Fixpunkt:  Piltangenterna, ENTER", "Längd:  +/-, ENTER", "Bredd:  +/-, ENTER",
       "Höjd: +/-, ENTER"},
      "", "Backe (x: 100, y: 50, längd: 0, bredd: 0, höjd: 0)"},
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(NewElements, PlacingDefaults, ::testing::ValuesIn(DEFAU
 
 struct KeysCase {
     const char* name;
-    int val;
+    Command val;
     std::string keys;
     Slots slots;
 };
@@ -131,16 +131,16 @@ TEST_P(PlacingKeys, EachStepChangesItsOwnSlots)
 }
 
 const KeysCase KEYS_CASES[] = {
-    {"StartPlate", CMD_STARTPLATE,
+    {"StartPlate", Command::PlaceStartPlate,
      K_LEFT + K_UP + K_ENTER +                                // direction: last arrow wins
          times(3, K_RIGHT) + times(2, K_DOWN) + K_ENTER +     // ball at (50, 29)
          "++" + K_ENTER +                                     // side 1: 12
          times(11, "-") + K_ENTER,                            // side 2 stops at 0
      {1, 50, 29, 0, 0, 12, 0}},
-    {"HoleStopsAtTheBorders", CMD_HOLE, times(60, K_LEFT) + times(40, K_UP) + K_ENTER,
+    {"HoleStopsAtTheBorders", Command::PlaceHole, times(60, K_LEFT) + times(40, K_UP) + K_ENTER,
      {0, 0, 0, 0, 62, 0, 0}},
     // On a 94 x 62 course a length stops one past the larger dimension.
-    {"SlopeLengthStopsAt95", CMD_SLOPE,
+    {"SlopeLengthStopsAt95", Command::PlaceSlope,
      K_ENTER + times(100, "+") + K_ENTER + "+++-" + K_ENTER + "-" + K_ENTER,
      {47, 31, 95, 2, 0, 0, 0}},
 };
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, PlacingKeys, ::testing::ValuesIn(KEYS_CASES),
 
 struct FollowCase {
     const char* name;
-    int val;
+    Command val;
     std::string toStep, keys, rest;  // keys before the step, in it, and after
     int dLeft, dTop, dRight, dBottom;  // how the light blue box moves, in pixels
 };
@@ -179,13 +179,13 @@ TEST_P(PlacingFollows, TheHighlightFollowsEveryKey)
 }
 
 const FollowCase FOLLOW_CASES[] = {
-    {"HoleMoves", CMD_HOLE, "", times(3, K_RIGHT), K_ENTER, 12, 0, 12, 0},
-    {"StartPlateMoves", CMD_STARTPLATE, K_ENTER, times(2, K_UP), times(3, K_ENTER), 0, -8, 0, -8},
-    {"StartPlateUpperSideGrows", CMD_STARTPLATE, K_ENTER + K_ENTER, "++", K_ENTER + K_ENTER, 0, -8, 0, 0},
-    {"SlopeGrowsInLength", CMD_SLOPE, K_ENTER, "+++", times(3, K_ENTER), 0, 0, 12, 0},
-    {"SlopeRisesWithHeight", CMD_SLOPE, times(3, K_ENTER), "++", K_ENTER, 0, -8, 0, 0},
-    {"NewWallPointFollowsEndOne", CMD_WALL, "", times(2, K_DOWN), K_ENTER + K_ENTER, 0, 8, 0, 8},
-    {"WallStretchesWithEndTwo", CMD_WALL, K_ENTER, times(5, K_LEFT), K_ENTER, -20, 0, 0, 0},
+    {"HoleMoves", Command::PlaceHole, "", times(3, K_RIGHT), K_ENTER, 12, 0, 12, 0},
+    {"StartPlateMoves", Command::PlaceStartPlate, K_ENTER, times(2, K_UP), times(3, K_ENTER), 0, -8, 0, -8},
+    {"StartPlateUpperSideGrows", Command::PlaceStartPlate, K_ENTER + K_ENTER, "++", K_ENTER + K_ENTER, 0, -8, 0, 0},
+    {"SlopeGrowsInLength", Command::PlaceSlope, K_ENTER, "+++", times(3, K_ENTER), 0, 0, 12, 0},
+    {"SlopeRisesWithHeight", Command::PlaceSlope, times(3, K_ENTER), "++", K_ENTER, 0, -8, 0, 0},
+    {"NewWallPointFollowsEndOne", Command::PlaceWall, "", times(2, K_DOWN), K_ENTER + K_ENTER, 0, 8, 0, 8},
+    {"WallStretchesWithEndTwo", Command::PlaceWall, K_ENTER, times(5, K_LEFT), K_ENTER, -20, 0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, PlacingFollows, ::testing::ValuesIn(FOLLOW_CASES),
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PlacingFollows, ::testing::ValuesIn(FOLLOW_CASES)
 TEST_F(PlacingTest, NewWallIsAPointWhileEndOneMovesAndEndTwoStartsThere)
 {
     std::vector<Pause> pauses =
-        run(CMD_WALL, nullptr, {times(3, K_RIGHT), K_ENTER, K_UP + K_ENTER});
+        run(Command::PlaceWall, nullptr, {times(3, K_RIGHT), K_ENTER, K_UP + K_ENTER});
     ASSERT_EQ(pauses.size(), 2u);
     // After three moves of end 1 the wall is still a single point.
     EXPECT_EQ(pauses[0].temp, (Slots{50, 31, 50, 31, 0, 0, 0}));
@@ -212,13 +212,13 @@ TEST_F(PlacingTest, NewWallIsAPointWhileEndOneMovesAndEndTwoStartsThere)
 TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
 {
     // (10, 10) to (30, 10), from the middle (47, 31).
-    run(CMD_WALL, nullptr,
+    run(Command::PlaceWall, nullptr,
         {times(37, K_LEFT) + times(21, K_DOWN) + K_ENTER + times(20, K_RIGHT) + K_ENTER});
     element* first = session().pCur;
     ASSERT_EQ(slotsOf(first), (Slots{10, 10, 30, 10, 0, 0, 0}));
 
     // The next wall starts at (30, 10); its end 2 goes to (30, 15).
-    std::vector<Pause> pauses = run(CMD_WALL, nullptr, {"", K_ENTER + times(5, K_UP) + K_ENTER});
+    std::vector<Pause> pauses = run(Command::PlaceWall, nullptr, {"", K_ENTER + times(5, K_UP) + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{30, 10, 30, 10, 0, 0, 0}));
     EXPECT_EQ(slotsOf(session().pCur), (Slots{30, 10, 30, 15, 0, 0, 0}));
@@ -226,7 +226,7 @@ TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
 
     // Changing the first wall: end 1 to (5, 5) while end 2 stays.
     element* second = session().pCur;
-    pauses = run(CMD_WALL, first, {times(5, K_LEFT) + times(5, K_DOWN), K_ENTER + K_ENTER});
+    pauses = run(Command::PlaceWall, first, {times(5, K_LEFT) + times(5, K_DOWN), K_ENTER + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{5, 5, 30, 10, 0, 0, 0}));
     EXPECT_EQ(slotsOf(first), (Slots{5, 5, 30, 10, 0, 0, 0}));
@@ -246,7 +246,7 @@ class WallFlags : public EditingTest, public ::testing::WithParamInterface<FlagC
 TEST_P(WallFlags, SpaceTogglesTheFlagOfTheEndBeingPlaced)
 {
     const FlagCase& c = GetParam();
-    run(CMD_WALL, nullptr, {c.end1Keys + K_ENTER + c.end2Keys + K_ENTER});
+    run(Command::PlaceWall, nullptr, {c.end1Keys + K_ENTER + c.end2Keys + K_ENTER});
     EXPECT_EQ(session().pCur->coords[4], c.flag1);
     EXPECT_EQ(session().pCur->coords[5], c.flag2);
 }
@@ -295,7 +295,7 @@ TEST_P(ChangeSelection, EnterRerunsTheCommandOfTheChosenEntry)
 
     // The chosen command pauses at its first prompt; then Enter at every
     // step.
-    std::vector<Pause> pauses = run(CMD_CHANGE, nullptr, {c.selectKeys, times(c.steps, K_ENTER)});
+    std::vector<Pause> pauses = run(Command::ChangeElement, nullptr, {c.selectKeys, times(c.steps, K_ENTER)});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(session().pTemp, chosen);
     const std::string shown = c.entry == 1 ? pauses[0].area.prompt : pauses[0].area.title;
@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, ChangeSelection, ::testing::ValuesIn(SELECT_CA
 // The highlight of the selection, in the list and in the course.
 struct HighlightCase {
     const char* name;
-    int val;
+    Command val;
     std::vector<std::string> segments;
     std::vector<int> entries;  // the entry highlighted at each pause
 };
@@ -334,7 +334,7 @@ class SelectionHighlight : public ChangeTest, public ::testing::WithParamInterfa
 TEST_P(SelectionHighlight, ShowsTheChosenEntryInBothPlaces)
 {
     const HighlightCase& c = GetParam();
-    drawBasic(session(), session().pBas);  // the main loop's repaint before the command
+    drawEditorScreen(courseView(session()), session().pBas);  // the main loop's repaint before the command
     std::vector<Pause> pauses = run(c.val, nullptr, c.segments);
     // What each entry looks like in light blue: the base draws nothing, the
     // start plate its mat and side walls, the hole its ring, the wall its line.
@@ -351,8 +351,8 @@ TEST_P(SelectionHighlight, ShowsTheChosenEntryInBothPlaces)
 }
 
 const HighlightCase HIGHLIGHT_CASES[] = {
-    {"ChangeStartsAtTheBase", CMD_CHANGE, {"", K_UP, K_UP, K_DOWN + K_DOWN, K_ESC}, {1, 4, 3, 1}},
-    {"RemoveStartsAfterTheBase", CMD_REMOVE, {"", K_UP, K_DOWN, K_DOWN, K_ESC}, {2, 4, 2, 3}},
+    {"ChangeStartsAtTheBase", Command::ChangeElement, {"", K_UP, K_UP, K_DOWN + K_DOWN, K_ESC}, {1, 4, 3, 1}},
+    {"RemoveStartsAfterTheBase", Command::RemoveElement, {"", K_UP, K_DOWN, K_DOWN, K_ESC}, {2, 4, 2, 3}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Selections, SelectionHighlight, ::testing::ValuesIn(HIGHLIGHT_CASES),
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, SelectionHighlight, ::testing::ValuesIn(HIG
 
 TEST_F(ChangeTest, ChangingEditsTheRecordInPlace)
 {
-    run(CMD_CHANGE, nullptr, {K_DOWN + K_DOWN + K_ENTER + times(3, K_RIGHT) + K_ENTER});
+    run(Command::ChangeElement, nullptr, {K_DOWN + K_DOWN + K_ENTER + times(3, K_RIGHT) + K_ENTER});
     EXPECT_EQ(hole->coords[3], 73);
     EXPECT_EQ(hole->coords[4], 40);
     EXPECT_EQ(findNo(session().pBas, 3), hole);
@@ -369,7 +369,7 @@ TEST_F(ChangeTest, ChangingEditsTheRecordInPlace)
 
 TEST_F(ChangeTest, EscChangesNothing)
 {
-    run(CMD_CHANGE, nullptr, {K_DOWN + K_DOWN + K_UP + K_ESC});
+    run(Command::ChangeElement, nullptr, {K_DOWN + K_DOWN + K_UP + K_ESC});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
     EXPECT_EQ(slotsOf(hole), (Slots{0, 0, 0, 70, 40, 0, 0}));
     EXPECT_EQ(readPromptArea().title, "") << "no command may have run";
@@ -381,7 +381,7 @@ TEST_F(ChangeTest, StartScreenRecordRerunsTheCourseSettingsOnIt)
     // Up to the last entry, then position Enter, and Enter for the three
     // settings: the set ones keep their values, the standard bounce becomes
     // its shown value.
-    run(CMD_CHANGE, nullptr, {K_UP + K_ENTER + times(4, K_ENTER)});
+    run(Command::ChangeElement, nullptr, {K_UP + K_ENTER + times(4, K_ENTER)});
     EXPECT_EQ(slotsOf(screen), (Slots{3, 4, 955, 850, 90, 0, 0}));
     EXPECT_EQ(kinds().size(), 5u);
 }
@@ -395,7 +395,7 @@ class ChangeUnknownKind : public ChangeTest, public ::testing::WithParamInterfac
 TEST_P(ChangeUnknownKind, EnterDoesNothing)
 {
     element* odd = addRecord(GetParam(), {1, 2, 3, 4, 5, 6, 7});
-    run(CMD_CHANGE, nullptr, {K_UP + K_ENTER});
+    run(Command::ChangeElement, nullptr, {K_UP + K_ENTER});
     EXPECT_EQ(session().pTemp, odd);
     EXPECT_EQ(slotsOf(odd), (Slots{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(kinds().size(), 5u);
@@ -424,7 +424,7 @@ TEST_P(RemoveSelection, RemovesTheChosenEntry)
 {
     const RemoveCase& c = GetParam();
     for (int x = 2; x <= 4; x++) addRecord(ID_HOLE, {0, 0, 0, x, 0});
-    run(CMD_REMOVE, nullptr, {c.keys});
+    run(Command::RemoveElement, nullptr, {c.keys});
     std::vector<int> left;
     for (element* e = session().pBas->pNext; e != nullptr; e = e->pNext) left.push_back(e->coords[3]);
     EXPECT_EQ(left, c.remainingHoleX);
@@ -448,11 +448,11 @@ TEST_F(PlacingTest, RemovingTheLastRecordAppendsTheNextOneAfterItsPredecessor)
     addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     element* hole = addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
-    run(CMD_REMOVE, nullptr, {K_UP + K_ENTER});
+    run(Command::RemoveElement, nullptr, {K_UP + K_ENTER});
     EXPECT_EQ(session().pCur, hole);
     EXPECT_EQ(hole->pNext, nullptr);
 
-    run(CMD_WALL, nullptr, {K_ENTER + K_ENTER});
+    run(Command::PlaceWall, nullptr, {K_ENTER + K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
     EXPECT_EQ(hole->pNext, session().pCur);
 }
@@ -462,12 +462,12 @@ TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
     element* plate = addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     element* wall = addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
-    run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
+    run(Command::RemoveElement, nullptr, {K_DOWN + K_ENTER});
     EXPECT_EQ(session().pCur, wall);
     EXPECT_EQ(plate->pNext, wall);
 
     // The hole can be placed again, and it goes to the end of the list.
-    run(CMD_HOLE, nullptr, {K_ENTER});
+    run(Command::PlaceHole, nullptr, {K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_HOLE}));
     EXPECT_EQ(wall->pNext, session().pCur);
 }
@@ -478,10 +478,10 @@ TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     // "Nytt element" opened and its first shown item chosen.
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session(), project()), CMD_WALL) << "start plate and hole are placed: the menu starts at Vägg";
-    run(CMD_REMOVE, nullptr, {K_DOWN + K_ENTER});
+    EXPECT_EQ(menu(session(), document()), Command::PlaceWall) << "start plate and hole are placed: the menu starts at Vägg";
+    run(Command::RemoveElement, nullptr, {K_DOWN + K_ENTER});
     pushKeys(K_ENTER + K_ENTER);
-    EXPECT_EQ(menu(session(), project()), CMD_HOLE);
+    EXPECT_EQ(menu(session(), document()), Command::PlaceHole);
     EXPECT_EQ(pendingKeys(), 0u);
 }
 
@@ -491,7 +491,7 @@ TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
     // the empty position after it removes nothing.
     for (const std::string& keys : {K_ENTER, K_UP + K_ENTER, K_DOWN + K_ENTER}) {
         SCOPED_TRACE(testing::PrintToString(keys));
-        run(CMD_REMOVE, nullptr, {keys});
+        run(Command::RemoveElement, nullptr, {keys});
         EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));
         EXPECT_EQ(session().pCur, session().pBas);
         EXPECT_EQ(session().pBas->pNext, nullptr);

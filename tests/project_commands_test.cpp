@@ -23,7 +23,6 @@
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
-#include "editor/unsaved_work.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
@@ -157,11 +156,11 @@ protected:
 TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
 {
     makeFiveCourses();
-    markSaved(project(), "");  // nothing unsaved: today's question
+    settleDocument();  // nothing unsaved: today's question
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     EXPECT_EQ(seen[0], (PromptArea{TXT_LOAD_CONFIRM.id, "", ""}));
     EXPECT_EQ(seen[1], seen[0]) << "only J, j, N and n answer";
     EXPECT_EQ(promptArea(), (PromptArea{"", "", ""}));
@@ -174,7 +173,7 @@ TEST_F(ProjectCommandsTest, LoadOfAMissingFileEndsWithEscAndKeepsTheProject)
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"j", "nope" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_OPEN.id, "_.QXL", ""}));
     EXPECT_EQ(seen[1], (PromptArea{TXT_OPEN.id, "NOPE.QXL", TXT_NO_FILE.id}));
@@ -188,11 +187,11 @@ TEST_F(ProjectCommandsTest, LoadAsksAgainAfterAMissingFileAndLoadsOverFiveCourse
     writeFile("TWO.QXL", sixtyOneBytes());
     std::vector<PromptArea> seen;
     pushStages({"j", "nope" + K_ENTER, K_DOWN, "two" + K_ENTER}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[2], (PromptArea{TXT_OPEN.id, "_.QXL", ""})) << "any key but Esc asks a new name";
     EXPECT_EQ(promptArea(), (PromptArea{"", "TWO.QXL", ""}));
-    EXPECT_STREQ(session().filename, "TWO.QXL");
+    EXPECT_EQ(document().name(), "TWO.QXL");
 
     EXPECT_EQ(snapshot(project()), (ProjectValues{{BASE_100x70, HOLE_50_35}, {BASE_94x62}}));
     for (int k = 2; k < MAX_COURSES; k++) EXPECT_EQ(project().course(k + 1), nullptr) << "course " << k + 1;
@@ -226,7 +225,7 @@ TEST_F(ProjectCommandsTest, RefusedFilesShowWhyAndKeepTheProject)
         EditorState before = editorState();
         std::vector<PromptArea> seen;
         pushStages({"J", "bad" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-        handleMenu(session(), project(), CMD_LOAD, nullptr);
+        runCommand(session(), document(), Command::Load);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[1], (PromptArea{"", "BAD.QXL", c.message}));
         EXPECT_EQ(promptArea(), (PromptArea{"", "BAD.QXL", ""}));
@@ -242,7 +241,7 @@ TEST_F(ProjectCommandsTest, ADirectoryUnderTheNameHasNoVersionToRead)
     fs::create_directory("DIR.QXL");
     std::vector<PromptArea> seen;
     pushStages({"j", "dir" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].message, TXT_BAD_VERSION.id);
     EXPECT_TRUE(editorState() == before);
@@ -258,7 +257,7 @@ TEST_F(ProjectCommandsTest, LoadedCourseOneWithoutBaseRecordIsAskedItsSize)
     std::vector<PromptArea> seen;
     pushStages({"j", "odd" + K_ENTER, "120" + K_ENTER + "80" + K_ENTER},
                [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].title, TXT_ASK_SIZE.id);
     // Course 1 starts afresh: one base record with nothing left from the file.
@@ -275,7 +274,7 @@ TEST_F(ProjectCommandsTest, AFileWithoutCoursesStartsCourseOneAfresh)
     makeFiveCourses();
     writeFile("NONE.QXL", std::string(1, '\0'));
     pushKeys("j" + std::string("none") + K_ENTER + "94" + K_ENTER + "62" + K_ENTER);
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     EXPECT_EQ(snapshot(project()), (ProjectValues{{BASE_94x62}}));
     EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 94, 62, 4));
     EXPECT_EQ(session().pCur, session().pBas);
@@ -289,7 +288,7 @@ TEST_F(ProjectCommandsTest, SaveUnderANewNameWritesTheProject)
     EditorState before = editorState();
     std::vector<PromptArea> seen;
     pushStages({"", "demo" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_SAVE, nullptr);
+    runCommand(session(), document(), Command::Save);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_SAVE_AS.id, "_.QXL", ""}));
     EXPECT_EQ(seen[1], (PromptArea{"", "DEMO.QXL", TXT_SAVED.id}));
@@ -331,7 +330,7 @@ TEST_F(ProjectCommandsTest, SaveOverAnExistingNameAsksFirst)
         pushStages(stages, [&](int stage) {
             if (stage > 0) seen.push_back(promptArea());
         });
-        handleMenu(session(), project(), CMD_SAVE, nullptr);
+        runCommand(session(), document(), Command::Save);
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(promptArea().title, "");
         EXPECT_EQ(promptArea().message, "");
@@ -358,7 +357,7 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReadIsStillAskedAbout)
     ASSERT_FALSE(std::ifstream("SOCK.QXL").is_open());
     std::vector<PromptArea> seen;
     pushStages({"sock" + K_ENTER, K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_SAVE, nullptr);
+    runCommand(session(), document(), Command::Save);
     close(sock);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC.id);
@@ -374,7 +373,7 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReplacedIsReported)
     writeFile("DIR.QXL/inside", "x");
     std::vector<PromptArea> seen;
     pushStages({"dir" + K_ENTER, "j", K_ESC}, [&](int) { seen.push_back(promptArea()); });
-    handleMenu(session(), project(), CMD_SAVE, nullptr);
+    runCommand(session(), document(), Command::Save);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC.id);
     EXPECT_EQ(seen[1].message, TXT_CANNOT_CREATE.id);
@@ -401,7 +400,7 @@ TEST_F(ProjectCommandsTest, AFailedWriteKeepsTheOldFileAndSaysSo)
         pushStages({"demo" + K_ENTER, "j", "x"}, [&](int stage) {
             if (stage == 1) message = screenText(MESSAGE_X, secondY());
         });
-        handleMenu(session(), project(), CMD_SAVE, nullptr);
+        runCommand(session(), document(), Command::Save);
         _exit(message == TXT_CANNOT_CREATE.id && pendingKeys() == 0 ? 0 : 1);
     }
     int status = 0;
@@ -417,12 +416,12 @@ TEST_F(ProjectCommandsTest, SavedProjectLoadsBackWithCourseOneCurrent)
     makeFiveCourses();
     const ProjectValues saved = snapshot(project());
     pushKeys("demo" + K_ENTER + "x");
-    handleMenu(session(), project(), CMD_SAVE, nullptr);
+    runCommand(session(), document(), Command::Save);
 
     project().clear();
     makeCourse(500, 200, 1);
     pushKeys("j" + std::string("demo") + K_ENTER);
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     EXPECT_EQ(snapshot(project()), saved);
     EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 100, 70, 4));
     EXPECT_EQ(session().pCur->id, ID_WALL);
@@ -430,7 +429,7 @@ TEST_F(ProjectCommandsTest, SavedProjectLoadsBackWithCourseOneCurrent)
     // Saving the loaded project again gives the same bytes.
     pushKeys("demo" + K_ENTER + "j" + "x");
     const std::string first = readFile("DEMO.QXL");
-    handleMenu(session(), project(), CMD_SAVE, nullptr);
+    runCommand(session(), document(), Command::Save);
     EXPECT_EQ(readFile("DEMO.QXL"), first);
 }
 

@@ -9,7 +9,6 @@
 #include "editor/layout.h"
 #include "editor/project_file_list.h"
 #include "editor/texts.h"
-#include "editor/unsaved_work.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"
@@ -63,7 +62,7 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
         SCOPED_TRACE(p.field);
         resetEditor();
         makeCourse(100, 70);
-        markSaved(project(), "");
+        settleDocument();
         std::string field, help;
         std::vector<std::string> lines;
         std::vector<int> colors;
@@ -77,7 +76,7 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
                            colors.push_back(textColor(VALUE_X, valueY() + 12 + 10 * i, LIST_CELLS));
                        }
                    });
-        handleMenu(session(), project(), CMD_LOAD, nullptr);
+        runCommand(session(), document(), Command::Load);
         EXPECT_EQ(field, p.field);
         EXPECT_EQ(help, TXT_FILE_LIST_HELP.id);
         EXPECT_EQ(lines, (std::vector<std::string>{"ONE.QXL", "TWO.QXL", ""}));
@@ -91,12 +90,12 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
 TEST_F(ProjectFileListTest, WithoutProjectFilesTheDialogIsAsBefore)
 {
     makeCourse(100, 70);
-    markSaved(project(), "");
+    settleDocument();
     std::string help;
     pushStages({"j", "none" + K_ENTER, K_ESC}, [&](int stage) {
         if (stage == 0) help = screenText(VALUE_X, valueY(), 30);
     });
-    handleMenu(session(), project(), CMD_LOAD, nullptr);
+    runCommand(session(), document(), Command::Load);
     EXPECT_EQ(help, "");
 }
 

@@ -126,19 +126,19 @@ TEST_F(PromptsTest, QuestionsWaitForTheirAnswerAndEraseTheirText)
 {
     bool shown = false;
     pushStages({K_UP + K_SPACE + "x", "n"}, [&](int) { shown = screenText(30, 400) == "Vill du avsluta? (J/N)"; });
-    EXPECT_FALSE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_FALSE(askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
     EXPECT_TRUE(shown);
     EXPECT_EQ(screenText(30, 400), "");
 
     pushKeys("J");
-    EXPECT_TRUE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
+    EXPECT_TRUE(askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Vill du avsluta? (J/N)"));
 
     bool esc = false;
     pushKeys("j");
-    EXPECT_TRUE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
+    EXPECT_TRUE(askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
     EXPECT_FALSE(esc);
     pushKeys(K_ESC);
-    EXPECT_FALSE(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
+    EXPECT_FALSE(askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc));
     EXPECT_TRUE(esc);
     EXPECT_EQ(screenText(30, 400), "");
 }
@@ -153,12 +153,12 @@ TEST_F(PromptsTest, QuestionsTakeTheCallersKeysInEitherCase)
     } cases[] = {{"y", true}, {"Y", true}, {"n", false}, {"jJ" + K_ENTER + "N", false}, {"j" + K_UP + "y", true}};
     for (const auto& c : cases) {
         pushKeys(c.keys);
-        EXPECT_EQ(getJN(NO_HOOKS, yesNo, 30, 400, "Quit? (Y/N)"), c.yes) << c.keys;
+        EXPECT_EQ(askYesNo(NO_HOOKS, yesNo, 30, 400, "Quit? (Y/N)"), c.yes) << c.keys;
         EXPECT_EQ(pendingKeys(), 0u) << c.keys;
     }
     bool esc = false;
     pushKeys("j" + K_ESC);
-    EXPECT_FALSE(getJN(NO_HOOKS, yesNo, 30, 400, "Overwrite? (Y/N)", &esc));
+    EXPECT_FALSE(askYesNo(NO_HOOKS, yesNo, 30, 400, "Overwrite? (Y/N)", &esc));
     EXPECT_TRUE(esc);
     EXPECT_EQ(screenText(30, 400), "");
 }
@@ -285,11 +285,11 @@ TEST_F(PromptsTest, EventsThatAreNoKeystrokeChangeNothing)
              return text(done, len, esc);
          },
          "1 3 1"},
-        {"question", "n", [&] { return text(getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga"), 0, 0); }, "0 0 0"},
+        {"question", "n", [&] { return text(askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Fråga"), 0, 0); }, "0 0 0"},
         {"question with Esc", "J",
          [&] {
              bool esc = false;
-             bool yes = getJN(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc);
+             bool yes = askYesNo(NO_HOOKS, JA_NEJ, 30, 400, "Fråga", &esc);
              return text(yes, esc, 0);
          },
          "1 0 0"},

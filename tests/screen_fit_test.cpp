@@ -27,10 +27,10 @@
 #include "editor/menu.h"
 #include "editor/menu_table.h"
 #include "editor/recovery_offer.h"
+#include "editor/recovery_store.h"
 #include "editor/texts.h"
 #include "editor/start_project.h"
 #include "editor/translation.h"
-#include "editor/unsaved_work.h"
 #include "editor/yes_no_keys.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
@@ -170,12 +170,12 @@ protected:
     // Runs command `code` on `stages` of keys; before stage i + 1 is handed
     // over, the screen must show expected[i] and, unless the command draws
     // a new list (`listRedrawn`), the element list as it was.
-    void walk(const std::string& what, int code, std::vector<std::string> stages,
+    void walk(const std::string& what, Command code, std::vector<std::string> stages,
               const std::vector<std::vector<Shown>>& expected, bool listRedrawn = false)
     {
         // As the main loop repaints before every command.
-        drawBasic(session(), session().pBas);
-        drawLevel(session(), session().pBas, nullptr);
+        drawEditorScreen(courseView(session()), session().pBas);
+        drawCourseView(courseView(session()), nullptr);
         const std::vector<bool> listInk = listPanelInk();
         int stops = 0;
         pushStages(std::move(stages), [&](int i) {
@@ -184,7 +184,7 @@ protected:
                 expectScreen(what + ", stop " + std::to_string(i + 1), expected[static_cast<size_t>(i)],
                              listRedrawn ? nullptr : &listInk);
         });
-        handleMenu(session(), project(), code, nullptr);
+        runCommand(session(), document(), code);
         EXPECT_EQ(stops, static_cast<int>(expected.size())) << what;
     }
 
@@ -235,9 +235,9 @@ TEST_P(ScreenFit, EveryMenuOpen)
         std::vector<Shown> open = bar;
         int row = 0;
         for (int i = 0; i < menus[m].itemCount; i++)
-            if (itemShown(session(), project(), menus[m].items[i].rule))
+            if (itemShown(session(), document(), menus[m].items[i].rule))
                 open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
-        drawBasic(session(), session().pBas);
+        drawEditorScreen(courseView(session()), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
         int stop = 0;
         pushStages(stages, [&](int) {
@@ -245,7 +245,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
                          &listInk);
             stop++;
         });
-        EXPECT_EQ(menu(session(), project()), 10 * m);
+        EXPECT_EQ(menu(session(), document()), menus[m].items[0].command);
         EXPECT_EQ(stop, 2);
     }
 }
@@ -257,16 +257,16 @@ TEST_P(ScreenFit, EveryPlacingStep)
     // New elements start in the course's middle, a wall where the last ended.
     const Shown middle = valueLine(format(TXT_VALUE_POINT, 100, 50));
     const Shown wallStart = valueLine(format(TXT_VALUE_POINT, session().nextWallX, session().nextWallY));
-    walk("start plate", CMD_STARTPLATE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+    walk("start plate", Command::PlaceStartPlate, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
          {{title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_DIRECTION)), valueLine(format(TXT_VALUE_DIRECTION, 0))},
           {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_PLACEMENT)), middle},
           {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_1)), valueLine(format(TXT_VALUE_SIDE_1, 10))},
           {title(text(TXT_TITLE_STARTPLATE)), prompt(text(TXT_SIDE_2)), valueLine(format(TXT_VALUE_SIDE_2, 10))}});
-    walk("hole", CMD_HOLE, {"", K_ENTER}, {{title(text(TXT_TITLE_HOLE)), prompt(text(TXT_PLACEMENT)), middle}});
-    walk("wall", CMD_WALL, {"", K_ENTER, K_ENTER},
+    walk("hole", Command::PlaceHole, {"", K_ENTER}, {{title(text(TXT_TITLE_HOLE)), prompt(text(TXT_PLACEMENT)), middle}});
+    walk("wall", Command::PlaceWall, {"", K_ENTER, K_ENTER},
          {{title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_1)), second(toggle), wallStart},
           {title(text(TXT_TITLE_WALL)), prompt(text(TXT_WALL_END_2)), second(toggle), wallStart}});
-    walk("slope", CMD_SLOPE, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+    walk("slope", Command::PlaceSlope, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
          {{title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_FIXPOINT)), middle},
           {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_LENGTH)), valueLine(format(TXT_VALUE_LENGTH, 0))},
           {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_WIDTH)), valueLine(format(TXT_VALUE_WIDTH, 0))},
@@ -276,20 +276,20 @@ TEST_P(ScreenFit, EveryPlacingStep)
 TEST_P(ScreenFit, CourseSettingsAndTheSizeDialog)
 {
     makeCourse(200, 100);
-    walk("course settings", CMD_SETTINGS, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
+    walk("course settings", Command::CourseSettings, {"", K_ENTER, K_ENTER, K_ENTER, K_ENTER},
          {{prompt(text(TXT_STARTSCREEN_POS))},
           {prompt(text(TXT_FRICTION_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_PERCENT_VALUE, 97, 0))},
           {prompt(text(TXT_BOUNCE_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_PERCENT_VALUE, 85, 0))},
           {prompt(text(TXT_ANGLE_TITLE)), second(text(TXT_SETTINGS_HELP)), valueLine(format(TXT_ANGLE_VALUE, 0))}});
     // "Ändra element" on entry 1, the base record.
-    walk("course size", CMD_CHANGE, {"", K_ENTER, K_ENTER}, {{}, {prompt(text(TXT_WINDOW_SIZE))}});
+    walk("course size", Command::ChangeElement, {"", K_ENTER, K_ENTER}, {{}, {prompt(text(TXT_WINDOW_SIZE))}});
 }
 
 TEST_P(ScreenFit, ANewCoursesSize)
 {
     makeCourse(200, 100);
     const Shown asked = title(text(TXT_ASK_SIZE));
-    walk("next course", CMD_NEXT_COURSE, {"", "300" + K_ENTER, "100" + K_ENTER},
+    walk("next course", Command::NextCourse, {"", "300" + K_ENTER, "100" + K_ENTER},
          {{asked, prompt(format(TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4))},
           {asked, {PROMPT_X, secondY(), format(TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4)}}},
          true);
@@ -298,18 +298,17 @@ TEST_P(ScreenFit, ANewCoursesSize)
 TEST_P(ScreenFit, TheQuitQuestion)
 {
     makeCourse(200, 100);
-    walk("quit", CMD_QUIT, {"", "n"}, {{prompt(text(TXT_QUIT))}});
+    walk("quit", Command::Quit, {"", "n"}, {{prompt(text(TXT_QUIT))}});
 }
 
 TEST_P(ScreenFit, TheQuestionsThatGuardUnsavedWork)
 {
     makeCourse(200, 100);
-    markSaved(project(), "DEMO.QXL");
-    addRecord(ID_HOLE, {0, 0, 0, 50, 50});
-    afterCommand(project());
-    ASSERT_TRUE(hasUnsavedChanges(project()));
-    walk("quit, unsaved", CMD_QUIT, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
-    walk("load, unsaved", CMD_LOAD, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
+    settleDocument("DEMO.QXL");
+    addRecordAsChange(ID_HOLE, {0, 0, 0, 50, 50});
+    ASSERT_TRUE(document().hasUnsavedChanges());
+    walk("quit, unsaved", Command::Quit, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
+    walk("load, unsaved", Command::Load, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
 }
 
 TEST_P(ScreenFit, GoingToAndCopyingACourse)
@@ -317,9 +316,9 @@ TEST_P(ScreenFit, GoingToAndCopyingACourse)
     makeCourse(200, 100, 2);
     makeCourse(200, 100, 1);
     const Shown number = prompt(format(TXT_GOTO_NUMBER, 1, 2));
-    walk("go to course", CMD_GOTO_COURSE, {"", "9" + K_ENTER, K_ESC},
+    walk("go to course", Command::GotoCourse, {"", "9" + K_ENTER, K_ESC},
          {{title(text(TXT_GOTO_TITLE)), number}, {title(text(TXT_GOTO_TITLE)), range(number, 1, 2)}});
-    walk("copy over course 2", CMD_COPY_COURSE, {"", "n"}, {{prompt(format(TXT_COPY_OVERWRITE, 2))}});
+    walk("copy over course 2", Command::CopyCourse, {"", "n"}, {{prompt(format(TXT_COPY_OVERWRITE, 2))}});
 }
 
 // The help screen covers the whole raster, so its panel is the screen; a
@@ -352,7 +351,7 @@ TEST_P(ScreenFit, TheHelpScreen)
     pushStages({"", " "}, [&](int i) {
         if (i == 0) expectTexts("help screen", shown), stops++;
     });
-    handleMenu(session(), project(), CMD_HELP, nullptr);
+    runCommand(session(), document(), Command::Help);
     EXPECT_EQ(stops, 1);
 }
 
@@ -361,9 +360,8 @@ TEST_P(ScreenFit, TheHelpScreen)
 // width, not the prompt area's half.
 TEST_P(ScreenFit, TheRecoveryQuestions)
 {
-    startUnsavedWork();
-    ASSERT_TRUE(recoveryStore().isOpen());
-    const std::string where = recoveryStore().directory();
+    ASSERT_TRUE(document().openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), nullptr));
+    const std::string where = document().recovery().directory();
     Project work;
     work.setCourse(1, copyList(makeCourse(200, 100)));
     RecoveryRecord record;
@@ -380,15 +378,21 @@ TEST_P(ScreenFit, TheRecoveryQuestions)
     pushStages({"", "n"}, [&](int i) {
         if (i == 0) expectTexts("recovery question", {{TITLE_X, titleY(), question, MaxX}}), stops++;
     });
-    EXPECT_FALSE(offerRecovery(session(), project()));
+    EXPECT_FALSE(changeDocument([](Edit& e) {
+        OrphanRecovery restored;
+        return offerRecovery(session(), e, document().recovery(), &restored);
+    }));
 
     std::ofstream(where + "/BROKEN.qxr", std::ios::binary) << "not a recovery file";
     pushStages({"", " "}, [&](int i) {
         if (i == 0) expectTexts("damaged recovery", {{MESSAGE_X, secondY(), text(TXT_RECOVER_DAMAGED), MaxX}}), stops++;
     });
-    EXPECT_FALSE(offerRecovery(session(), project()));
+    EXPECT_FALSE(changeDocument([](Edit& e) {
+        OrphanRecovery restored;
+        return offerRecovery(session(), e, document().recovery(), &restored);
+    }));
     EXPECT_EQ(stops, 2);
-    endUnsavedWork();
+    document().end();
 }
 
 // A project named at start that is not there: the message is on the start
@@ -400,7 +404,7 @@ TEST_P(ScreenFit, TheStartFileMessage)
     pushStages({"", " "}, [&](int i) {
         if (i == 0) expectTexts("start file missing", {message(missing)}), stops++;
     });
-    EXPECT_FALSE(openProjectAtStart(session(), project(), "NOPE.QXL"));
+    EXPECT_FALSE(changeDocument([](Edit& e) { return openProjectAtStart(session(), e, "NOPE.QXL"); }));
     EXPECT_EQ(stops, 1);
 }
 
@@ -411,7 +415,7 @@ TEST_P(ScreenFit, TheListScrollMarkers)
     makeCourse(200, 100);
     for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
     int first = 150;
-    drawBasic(session(), session().pBas, 150, &first);
+    drawEditorScreen(courseView(session()), session().pBas, 150, &first);
     ASSERT_GT(first, 0);
     std::vector<Shown> shown = {{listLineX(), listLineY(0), format(TXT_LIST_MORE_ABOVE, first)}};
     expectTexts("list scrolled, top", shown);
@@ -426,11 +430,11 @@ TEST_P(ScreenFit, EveryLoadMessage)
     std::ofstream("BAD.QXL", std::ios::binary) << '\1';
     std::ofstream("CUT.QXL", std::ios::binary) << std::string(30, '\0');
     const Shown open = title(text(TXT_OPEN));
-    walk("load, no file", CMD_LOAD, {"", yes(), "nope" + K_ENTER, K_ESC},
+    walk("load, no file", Command::Load, {"", yes(), "nope" + K_ENTER, K_ESC},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {open, message(text(TXT_NO_FILE))}});
-    walk("load, bad version", CMD_LOAD, {"", yes(), "bad" + K_ENTER, " "},
+    walk("load, bad version", Command::Load, {"", yes(), "bad" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_BAD_VERSION))}});
-    walk("load, damaged", CMD_LOAD, {"", yes(), "cut" + K_ENTER, " "},
+    walk("load, damaged", Command::Load, {"", yes(), "cut" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
 }
 
@@ -440,9 +444,9 @@ TEST_P(ScreenFit, EverySaveMessage)
     std::ofstream("OLD.QXL", std::ios::binary) << '\0';
     ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
     const Shown saveAs = title(text(TXT_SAVE_AS));
-    walk("save over a file", CMD_SAVE, {"", "old" + K_ENTER, yes(), " "},
+    walk("save over a file", Command::Save, {"", "old" + K_ENTER, yes(), " "},
          {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_SAVED))}});
-    walk("save where it cannot", CMD_SAVE, {"", "dir" + K_ENTER, yes(), " "},
+    walk("save where it cannot", Command::Save, {"", "dir" + K_ENTER, yes(), " "},
          {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_CANNOT_CREATE))}});
 }
 
@@ -450,7 +454,7 @@ TEST_P(ScreenFit, EveryExportMessage)
 {
     makeCourse(200, 100);
     const Shown pressKey = {MESSAGE_X, valueY(), text(TXT_PRESS_KEY)};
-    walk("export, courses missing", CMD_EXPORT, {"", " "}, {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey}});
+    walk("export, courses missing", Command::Export, {"", " "}, {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey}});
 
     buildSmallProject(project());
     session().course = MAX_COURSES;
@@ -459,28 +463,28 @@ TEST_P(ScreenFit, EveryExportMessage)
     const element* wall = addRecord(ID_WALL, {5, 5, 50, 50, 0, 0});  // one end on the slope
     int entry = 1;  // the wall's entry in the element list
     for (const element* e = session().pBas; e != wall; e = e->pNext) entry++;
-    walk("export, invalid wall", CMD_EXPORT, {"", " "},
+    walk("export, invalid wall", Command::Export, {"", " "},
          {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), {MESSAGE_X, valueY(), format(TXT_EXPORT_BAD_WALL_ENTRY, entry)}}});
     clearAfterBase();
     for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
-    walk("export, too many", CMD_EXPORT, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});
+    walk("export, too many", Command::Export, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});
     clearAfterBase();
 
     // Course 18 of the small project has neither start plate nor hole now.
     const Shown saveAs = title(text(TXT_EXPORT_SAVE_AS));
-    const Shown name = prompt(TXT_EXPORT_NAME);
-    walk("export, start plate missing", CMD_EXPORT, {"", " "},
+    const Shown name = prompt(EXPORT_FILE);
+    walk("export, start plate missing", Command::Export, {"", " "},
          {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_COURSES))}});
     addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    walk("export, hole missing", CMD_EXPORT, {"", " "},
+    walk("export, hole missing", Command::Export, {"", " "},
          {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_COURSES))}});
     addRecord(ID_HOLE, {0, 0, 0, 50, 50});
-    walk("export", CMD_EXPORT, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
-    walk("export over the file", CMD_EXPORT, {"", yes(), " "},
+    walk("export", Command::Export, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
+    walk("export over the file", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_EXPORTED))}});
     ASSERT_TRUE(fs::remove(EXPORT_FILE));
     ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
-    walk("export where it cannot", CMD_EXPORT, {"", yes(), " "},
+    walk("export where it cannot", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
 }
 
@@ -497,7 +501,7 @@ TEST_P(ScreenFit, EveryElementListLine)
     addRecord(ID_WALL, {150, 110, 290, 145, 0, 1});  // one end on it
     addRecord(ID_STARTSCREEN, {150, 75, 1000, 855, 359});
     addRecord(99, {1000, 1000, 1000, 1000, 1000, 1000, 1000});
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     const std::string endPoint = text(TXT_LIST_ENDPOINT);
     const char* ep = endPoint.c_str();
     const std::string rolling = format(TXT_LIST_FRICTION, 100, 0), bounce = format(TXT_LIST_BOUNCE, 85, 5);
@@ -518,12 +522,12 @@ TEST_P(ScreenFit, EveryElementListLine)
     expectScreen("element list", shown);
 
     session().course = MAX_COURSES;
-    drawBasic(session(), nullptr);
+    drawEditorScreen(courseView(session()), nullptr);
     expectScreen("element list of a new course", {{listHeaderX(), listHeaderY(), format(TXT_HEADER_NO_ZOOM, MAX_COURSES)}});
     session().course = 1;
     clearAfterBase();
     addRecord(ID_STARTSCREEN, {0, 0, -1, 1000, -1});
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
     expectScreen("start screen with one setting standard",
                  {{listLineX(), listLineY(1), format(TXT_LIST_STARTSCREEN, 0, 0)},
                   {listLineX(), listLineY(2), format(TXT_LIST_BOUNCE, 100, 0)}});
@@ -564,7 +568,7 @@ TEST_P(ScreenFit, ListLinesFitWhereverTheOriginalsFit)
             addRecord(ID_WALL, {w.x1, w.y1, w.x2, w.y2, marks & 1, marks >> 1});
             lines.push_back({w.format, {marks & 1, marks >> 1, w.x1, w.y1, w.x2, w.y2}});
         }
-    drawBasic(session(), session().pBas);
+    drawEditorScreen(courseView(session()), session().pBas);
 
     // A line in the language shown (`original` false) or in the original.
     auto formatted = [](const Line& l, bool original) {

@@ -30,10 +30,10 @@ TEST_F(SlopeTest, CoursesWithoutASlopeAreFlatEverywhere)
     addDrawnRecord(ID_WALL, {40, 20, 70, 30});
     addDrawnRecord(ID_HOLE, {0, 0, 0, 40, 20});
     for (long x : {-1L, 0L, 40L, 55L, 200L})
-        for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(BackeOfs(x, y, session().pBas), -1) << x << "," << y;
-    EXPECT_EQ(BackeOfs(0, 0, nullptr), -1);
+        for (long y : {-1L, 0L, 20L, 100L}) EXPECT_EQ(slopeHeightAt(x, y, session().pBas), -1) << x << "," << y;
+    EXPECT_EQ(slopeHeightAt(0, 0, nullptr), -1);
     EXPECT_EQ(findSlope(session().pBas).record, nullptr);
-    EXPECT_EQ(BackeOfs(0, 0, findSlope(session().pBas)), -1);
+    EXPECT_EQ(slopeHeightAt(0, 0, findSlope(session().pBas)), -1);
 }
 
 TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
@@ -78,10 +78,10 @@ TEST_F(SlopeTest, HeightsInsideOnTheBorderAndOutside)
     for (const SlopeCase& c : cases) {
         startDrawnCourse(200, 100, 2);
         addDrawnRecord(ID_SLOPE, {c.x0, c.y0, c.length, c.width, c.height});
-        EXPECT_EQ(BackeOfs(c.x, c.y, session().pBas), c.expected)
+        EXPECT_EQ(slopeHeightAt(c.x, c.y, session().pBas), c.expected)
             << "slope (" << c.x0 << "," << c.y0 << ") " << c.length << "x" << c.width << " h" << c.height
             << " at (" << c.x << "," << c.y << ")";
-        EXPECT_EQ(BackeOfs(c.x, c.y, findSlope(session().pBas)), c.expected) << "found once, at (" << c.x << "," << c.y << ")";
+        EXPECT_EQ(slopeHeightAt(c.x, c.y, findSlope(session().pBas)), c.expected) << "found once, at (" << c.x << "," << c.y << ")";
     }
 }
 
@@ -89,11 +89,11 @@ TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
 {
     element* first = addDrawnRecord(ID_SLOPE, {0, 0, 10, 10, 10});
     addDrawnRecord(ID_SLOPE, {50, 50, 10, 10, 5});
-    EXPECT_EQ(BackeOfs(5, 5, session().pBas), 5);
-    EXPECT_EQ(BackeOfs(55, 55, session().pBas), -1);
+    EXPECT_EQ(slopeHeightAt(5, 5, session().pBas), 5);
+    EXPECT_EQ(slopeHeightAt(55, 55, session().pBas), -1);
     // The lookup starts where it is told: from the second slope's record on,
     // that slope is the first.
-    EXPECT_EQ(BackeOfs(55, 55, first->pNext), 2);
+    EXPECT_EQ(slopeHeightAt(55, 55, first->pNext), 2);
     EXPECT_EQ(findSlope(session().pBas).record, first);
     EXPECT_EQ(findSlope(first->pNext).record, first->pNext);
     EXPECT_EQ(first->coords[4], 10);
@@ -103,9 +103,9 @@ TEST_F(SlopeTest, TheFirstSlopeOfTheListCountsAndTheLookupChangesNothing)
 TEST_F(SlopeTest, FarPointsAreOffTheSlope)
 {
     addDrawnRecord(ID_SLOPE, {0, 0, 32767, 32767, 32767});
-    EXPECT_EQ(BackeOfs(LONG_MAX, 0, session().pBas), -1);
-    EXPECT_EQ(BackeOfs(LONG_MIN, 0, session().pBas), -1);
-    EXPECT_EQ(BackeOfs(0, LONG_MAX, session().pBas), -1);
+    EXPECT_EQ(slopeHeightAt(LONG_MAX, 0, session().pBas), -1);
+    EXPECT_EQ(slopeHeightAt(LONG_MIN, 0, session().pBas), -1);
+    EXPECT_EQ(slopeHeightAt(0, LONG_MAX, session().pBas), -1);
 }
 
 }  // namespace

@@ -11,8 +11,6 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/layout.h"
-#include "editor/project_snapshot.h"
-#include "editor/undo_commands.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
@@ -53,7 +51,6 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        session().history.clear();
         char tmpl[] = "/tmp/qxl-undo-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
@@ -62,18 +59,17 @@ protected:
     }
     void TearDown() override
     {
-        session().history.clear();
-        project().clear();
+        document().end();
         headlessReset();
         fs::current_path(previous);
         fs::remove_all(dir);
     }
 
     // Runs `code` from the menu bar on `keys`, all of which it must read.
-    static void runWith(int code, const std::string& keys)
+    static void runWith(Command code, const std::string& keys)
     {
         pushKeys(keys);
-        runRecorded(session(), project(), code);
+        runCommand(session(), document(), code);
         EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
     }
 
@@ -84,7 +80,7 @@ protected:
 struct CommandCase {
     const char* name;
     int current;  // the course shown when the command starts
-    int code;
+    Command code;
     std::string keys;
     int courseAfter;  // the course the command leaves current
 };
@@ -98,48 +94,48 @@ TEST_P(UndoEachCommand, UndoesToTheByteAndRedoesToTheByteOnItsCourse)
     const CommandCase& c = GetParam();
     writeOtherProject("OTHER.QXL");
     makeTwoCourses(c.current);
-    const ProjectSnapshot before = takeProjectSnapshot(project());
+    const std::string before = serializeProject(project());
     const int widthBefore = session().courseWidth;
-    EXPECT_FALSE(session().history.canUndo());
+    EXPECT_FALSE(document().canUndo());
 
     runWith(c.code, c.keys);
-    const ProjectSnapshot after = takeProjectSnapshot(project());
+    const std::string after = serializeProject(project());
     ASSERT_NE(after, before) << "the command must change the project";
     ASSERT_EQ(session().course, c.courseAfter);
     const int widthAfter = session().courseWidth;
-    EXPECT_TRUE(session().history.canUndo());
-    EXPECT_FALSE(session().history.canRedo());
+    EXPECT_TRUE(document().canUndo());
+    EXPECT_FALSE(document().canRedo());
 
     // Undone from another course: the course the change started on is shown.
     session().course = c.courseAfter == 1 ? 2 : 1;
     viewCourse(session(), project());
-    runRecorded(session(), project(), CMD_UNDO);
-    EXPECT_EQ(takeProjectSnapshot(project()), before);
+    runCommand(session(), document(), Command::Undo);
+    EXPECT_EQ(serializeProject(project()), before);
     EXPECT_EQ(session().course, c.current);
     EXPECT_EQ(session().pBas, project().course(c.current));
     EXPECT_EQ(session().courseWidth, widthBefore);
-    EXPECT_FALSE(session().history.canUndo());
-    EXPECT_TRUE(session().history.canRedo());
+    EXPECT_FALSE(document().canUndo());
+    EXPECT_TRUE(document().canRedo());
 
-    runRecorded(session(), project(), CMD_REDO);
-    EXPECT_EQ(takeProjectSnapshot(project()), after);
+    runCommand(session(), document(), Command::Redo);
+    EXPECT_EQ(serializeProject(project()), after);
     EXPECT_EQ(session().course, c.courseAfter);
     EXPECT_EQ(session().courseWidth, widthAfter);
-    EXPECT_TRUE(session().history.canUndo());
-    EXPECT_FALSE(session().history.canRedo());
+    EXPECT_TRUE(document().canUndo());
+    EXPECT_FALSE(document().canRedo());
 }
 
 const CommandCase COMMAND_CASES[] = {
-    {"PlaceAWall", 1, CMD_WALL, times(3, K_RIGHT) + K_ENTER + K_UP + K_ENTER, 1},
-    {"PlaceAStartPlate", 1, CMD_STARTPLATE, K_UP + K_ENTER + K_ENTER + "+" + K_ENTER + K_ENTER, 1},
-    {"ChangeTheWall", 1, CMD_CHANGE, K_DOWN + K_DOWN + K_ENTER + K_LEFT + K_ENTER + K_ENTER, 1},
-    {"RemoveTheHole", 1, CMD_REMOVE, K_ENTER, 1},
-    {"CourseSettings", 2, CMD_SETTINGS, K_RIGHT + times(4, K_ENTER), 2},
-    {"CourseSize", 1, CMD_CHANGE, K_ENTER + K_RIGHT + K_UP + K_ENTER, 1},
-    {"CopyOntoAnExistingCourse", 1, CMD_COPY_COURSE, "j", 2},
-    {"CopyOntoANewCourse", 2, CMD_COPY_COURSE, "", 3},
-    {"NextCourseCreated", 2, CMD_NEXT_COURSE, "120" + K_ENTER + "80" + K_ENTER, 3},
-    {"LoadAProject", 2, CMD_LOAD, "jother" + K_ENTER, 1},
+    {"PlaceAWall", 1, Command::PlaceWall, times(3, K_RIGHT) + K_ENTER + K_UP + K_ENTER, 1},
+    {"PlaceAStartPlate", 1, Command::PlaceStartPlate, K_UP + K_ENTER + K_ENTER + "+" + K_ENTER + K_ENTER, 1},
+    {"ChangeTheWall", 1, Command::ChangeElement, K_DOWN + K_DOWN + K_ENTER + K_LEFT + K_ENTER + K_ENTER, 1},
+    {"RemoveTheHole", 1, Command::RemoveElement, K_ENTER, 1},
+    {"CourseSettings", 2, Command::CourseSettings, K_RIGHT + times(4, K_ENTER), 2},
+    {"CourseSize", 1, Command::ChangeElement, K_ENTER + K_RIGHT + K_UP + K_ENTER, 1},
+    {"CopyOntoAnExistingCourse", 1, Command::CopyCourse, "j", 2},
+    {"CopyOntoANewCourse", 2, Command::CopyCourse, "", 3},
+    {"NextCourseCreated", 2, Command::NextCourse, "120" + K_ENTER + "80" + K_ENTER, 3},
+    {"LoadAProject", 2, Command::Load, "jother" + K_ENTER, 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, UndoEachCommand, ::testing::ValuesIn(COMMAND_CASES),
@@ -148,18 +144,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, UndoEachCommand, ::testing::ValuesIn(COMMAND_
 TEST_F(UndoCommandsTest, CommandsThatChangeNothingLeaveNoStep)
 {
     makeTwoCourses(1);
-    const ProjectSnapshot before = takeProjectSnapshot(project());
-    runWith(CMD_CHANGE, K_DOWN + K_ESC);        // selection left with Esc
-    runWith(CMD_REMOVE, K_ESC);
-    runWith(CMD_NEXT_COURSE, "");                // to course 2, which exists
-    runWith(CMD_PREV_COURSE, "");
-    runWith(CMD_COPY_COURSE, "n");              // the overwrite question answered N
-    runWith(CMD_SAVE, "keep" + K_ENTER + K_ENTER);
-    runWith(CMD_UNDO, "");                      // nothing to undo: nothing happens
-    runWith(CMD_REDO, "");
-    EXPECT_EQ(takeProjectSnapshot(project()), before);
-    EXPECT_FALSE(session().history.canUndo());
-    EXPECT_FALSE(session().history.canRedo());
+    const std::string before = serializeProject(project());
+    runWith(Command::ChangeElement, K_DOWN + K_ESC);        // selection left with Esc
+    runWith(Command::RemoveElement, K_ESC);
+    runWith(Command::NextCourse, "");                // to course 2, which exists
+    runWith(Command::PreviousCourse, "");
+    runWith(Command::CopyCourse, "n");              // the overwrite question answered N
+    runWith(Command::Save, "keep" + K_ENTER + K_ENTER);
+    runWith(Command::Undo, "");                      // nothing to undo: nothing happens
+    runWith(Command::Redo, "");
+    EXPECT_EQ(serializeProject(project()), before);
+    EXPECT_FALSE(document().canUndo());
+    EXPECT_FALSE(document().canRedo());
 }
 
 // A mixed sequence over two courses undone step by step, each step showing
@@ -167,52 +163,52 @@ TEST_F(UndoCommandsTest, CommandsThatChangeNothingLeaveNoStep)
 TEST_F(UndoCommandsTest, AMixedSequenceUndoesStepByStepAndANewChangeDropsRedo)
 {
     makeTwoCourses(1);
-    std::vector<ProjectSnapshot> states{takeProjectSnapshot(project())};
+    std::vector<std::string> states{serializeProject(project())};
     std::vector<int> courses{1};
-    auto step = [&](int code, const std::string& keys) {
+    auto step = [&](Command code, const std::string& keys) {
         runWith(code, keys);
-        states.push_back(takeProjectSnapshot(project()));
+        states.push_back(serializeProject(project()));
         courses.push_back(session().course);
     };
-    step(CMD_WALL, K_RIGHT + K_ENTER + K_ENTER);
-    step(CMD_REMOVE, K_DOWN + K_ENTER);                      // the first wall
-    step(CMD_COPY_COURSE, "j");                              // course 1 onto 2, now on 2
-    step(CMD_SETTINGS, times(4, K_ENTER));                   // on course 2
-    step(CMD_CHANGE, K_ENTER + times(2, K_RIGHT) + K_ENTER);  // course 2's size
-    runWith(CMD_PREV_COURSE, "");                             // looking at course 1 again
+    step(Command::PlaceWall, K_RIGHT + K_ENTER + K_ENTER);
+    step(Command::RemoveElement, K_DOWN + K_ENTER);                      // the first wall
+    step(Command::CopyCourse, "j");                              // course 1 onto 2, now on 2
+    step(Command::CourseSettings, times(4, K_ENTER));                   // on course 2
+    step(Command::ChangeElement, K_ENTER + times(2, K_RIGHT) + K_ENTER);  // course 2's size
+    runWith(Command::PreviousCourse, "");                             // looking at course 1 again
 
     for (std::size_t i = states.size() - 1; i > 0; i--) {
         SCOPED_TRACE(i);
-        runRecorded(session(), project(), CMD_UNDO);
-        EXPECT_EQ(takeProjectSnapshot(project()), states[i - 1]);
+        runCommand(session(), document(), Command::Undo);
+        EXPECT_EQ(serializeProject(project()), states[i - 1]);
         EXPECT_EQ(session().course, courses[i - 1]) << "the course the undone command started on";
     }
-    EXPECT_FALSE(session().history.canUndo());
+    EXPECT_FALSE(document().canUndo());
     for (std::size_t i = 1; i < states.size(); i++) {
         SCOPED_TRACE(i);
-        runRecorded(session(), project(), CMD_REDO);
-        EXPECT_EQ(takeProjectSnapshot(project()), states[i]);
+        runCommand(session(), document(), Command::Redo);
+        EXPECT_EQ(serializeProject(project()), states[i]);
         EXPECT_EQ(session().course, courses[i]);
     }
-    EXPECT_FALSE(session().history.canRedo());
+    EXPECT_FALSE(document().canRedo());
 
-    runRecorded(session(), project(), CMD_UNDO);
-    runRecorded(session(), project(), CMD_UNDO);
-    EXPECT_EQ(takeProjectSnapshot(project()), states[3]);
-    runWith(CMD_WALL, K_ENTER + K_ENTER);
-    EXPECT_FALSE(session().history.canRedo()) << "a new change after undo drops what was undone";
-    runRecorded(session(), project(), CMD_UNDO);
-    EXPECT_EQ(takeProjectSnapshot(project()), states[3]);
+    runCommand(session(), document(), Command::Undo);
+    runCommand(session(), document(), Command::Undo);
+    EXPECT_EQ(serializeProject(project()), states[3]);
+    runWith(Command::PlaceWall, K_ENTER + K_ENTER);
+    EXPECT_FALSE(document().canRedo()) << "a new change after undo drops what was undone";
+    runCommand(session(), document(), Command::Undo);
+    EXPECT_EQ(serializeProject(project()), states[3]);
 }
 
 TEST_F(UndoCommandsTest, KeepsTheLastHundredChanges)
 {
     makeCourse(100, 70, 1);
-    for (int i = 0; i < 120; i++) runWith(CMD_WALL, K_ENTER + K_ENTER);
+    for (int i = 0; i < 120; i++) runWith(Command::PlaceWall, K_ENTER + K_ENTER);
     ASSERT_EQ(countElements(session().pBas), 121);
     int undone = 0;
-    while (session().history.canUndo()) {
-        runRecorded(session(), project(), CMD_UNDO);
+    while (document().canUndo()) {
+        runCommand(session(), document(), Command::Undo);
         undone++;
     }
     EXPECT_EQ(undone, 100);

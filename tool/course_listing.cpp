@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "editor/course_nav.h"
-#include "editor/session.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "model/wall_kind.h"
@@ -105,9 +104,8 @@ std::string describeCourse(const Project& project, int n)
     element* course = project.course(n);
     std::string text = "Course " + std::to_string(n) + ": ";
     int records = countElements(course);
-    Session view;
-    view.course = n;
-    if (viewCourse(view, project))
+    CourseView view;
+    if (courseViewOf(project, n, &view))
         text += std::to_string(view.courseWidth) + " x " + std::to_string(view.courseHeight) + " units, zoom " +
                 std::to_string(view.zoom) + "x, ";
     else

@@ -11,7 +11,6 @@
 #include "editor/course_view.h"
 #include "editor/editor_main.h"
 #include "editor/element_list.h"
-#include "editor/session.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -85,17 +84,16 @@ bool renderCourse(const Project& project, int n, IndexImage* out, std::string* e
         *error = "course " + std::to_string(n) + " does not exist";
         return false;
     }
-    // The session the editor has when it has stepped to course n.
-    Session view;
-    view.course = n;
-    if (!viewCourse(view, project)) {
+    // The view the editor has when it has stepped to course n.
+    CourseView view;
+    if (!courseViewOf(project, n, &view)) {
         *error = "course " + std::to_string(n) + " has no base record (course size), so it cannot be drawn";
         return false;
     }
     // One pass of the editor's main loop: the list and frame, then the view.
-    drawBasic(view, view.pBas);
+    drawEditorScreen(view, view.first);
     std::memset(screenPixels, UNTOUCHED, sizeof screenPixels);
-    drawLevel(view, view.pBas, nullptr);
+    drawCourseView(view, nullptr);
     Box area = touchedArea();
     if (area.empty()) {
         *error = "course " + std::to_string(n) + " lies wholly off the screen";

@@ -1,7 +1,8 @@
-// The graphics services the editor draws with: one 1024x768 raster of 8-bit
-// palette indices, viewports, lines, rectangles and 8x8 text, in the manner of
-// the DOS graphics library the editor was first written for.  The raster is
-// shown by a backend (backend.h); these operations never touch a window.
+// The program's DOS-style drawing interface: one 1024x768 raster of 8-bit
+// palette indices, a current colour and viewport, lines, rectangles and 8x8
+// text, called as initgraph, setcolor, line, outtextxy and their kin.  The
+// raster is shown by a backend (backend.h); these operations never touch a
+// window.
 #pragma once
 
 #include <cstdint>

@@ -231,7 +231,7 @@ bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
     }
 }
 
-bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str)
+bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
     for (;;) {
@@ -244,7 +244,7 @@ bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* st
     }
 }
 
-bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC)
+bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC)
 {
     outtextxy(x, y, str);
     for (;;) {

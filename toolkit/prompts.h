@@ -1,6 +1,6 @@
 // The keyboard prompts every command asks its questions with.  Step prompts
 // (getDir, getCoords, getLength) change a value by one step per key and return
-// at once so that the caller can redraw; question prompts (getJN, getWaitKey)
+// at once so that the caller can redraw; question prompts (askYesNo, getWaitKey)
 // show a line and erase it again; entry fields (getInt, getFilename) return a
 // confirmed entry and leave it on the screen.  No prompt keeps state, and an
 // isESC flag is only ever set, never cleared.  Every prompt waits through
@@ -70,8 +70,8 @@ struct YesNoKeys {
 // Draws str and waits for keys.yes (true) or keys.no (false) in either case,
 // then erases str.  The form with isESC also takes Esc: erases, sets
 // *isESC, returns false.
-bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str);
-bool getJN(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC);
+bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str);
+bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC);
 
 // Draws str, waits for any key, erases str; true when the key was Esc.
 bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str);

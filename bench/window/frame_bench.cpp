@@ -68,7 +68,7 @@ void frameWhole(benchmark::State& state, const char* path, int scale)
 {
     Bench b;
     element* wall = buildCourse(b, HEAVY_ZOOM_1);
-    drawLevel(b.session, b.session.pBas, wall);
+    drawCourseView(courseView(b.session), wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     for (auto _ : state) {
@@ -86,14 +86,14 @@ void frameKey(benchmark::State& state, const char* path, int scale)
     Bench b;
     element* wall = buildCourse(b, HEAVY_ZOOM_1);
     const Session& s = b.session;
-    drawLevel(s, s.pBas, wall);
+    drawCourseView(courseView(s), wall);
     BenchWindow w(state, path, scale);
     if (!w.ok()) return;
     int step = 1;
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(s, s.pBas, wall);
+        drawCourseView(courseView(s), wall);
         w.presenter.show();
         BenchWindow::pump();
     }
@@ -108,7 +108,7 @@ void keyDrawOnly(benchmark::State& state)
     for (auto _ : state) {
         wall->coords[0] = static_cast<std::int16_t>(wall->coords[0] + step);
         step = -step;
-        drawLevel(s, s.pBas, wall);
+        drawCourseView(courseView(s), wall);
         benchmark::ClobberMemory();
     }
 }

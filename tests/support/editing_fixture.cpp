@@ -3,6 +3,7 @@
 
 #include "editor/command_handler.h"
 #include "editor/layout.h"
+#include "editor/placing.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/screen_reader.h"
@@ -99,9 +100,12 @@ Pause takePause()
 
 // Runs the command once the stages are set up, and checks that it used them
 // all.
-void runStaged(int val, element* pEdit, std::size_t count, const std::vector<Pause>& pauses)
+void runStaged(Command command, element* pEdit, std::size_t count, const std::vector<Pause>& pauses)
 {
-    handleMenu(session(), project(), val, pEdit);
+    if (pEdit == nullptr)
+        runCommand(session(), document(), command);
+    else
+        document().change(session(), [&](Edit&) { editElement(session(), pEdit); });
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pauses.size() + 1, count) << "the command ended before every segment was used";
     EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
@@ -109,7 +113,7 @@ void runStaged(int val, element* pEdit, std::size_t count, const std::vector<Pau
 
 }  // namespace
 
-std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::string> segments,
+std::vector<Pause> EditingTest::run(Command command, element* pEdit, std::vector<std::string> segments,
                                     std::function<void(int)> look)
 {
     std::vector<Pause> pauses;
@@ -118,11 +122,11 @@ std::vector<Pause> EditingTest::run(int val, element* pEdit, std::vector<std::st
         pauses.push_back(takePause());
         if (look) look(stage);
     });
-    runStaged(val, pEdit, count, pauses);
+    runStaged(command, pEdit, count, pauses);
     return pauses;
 }
 
-std::vector<Pause> EditingTest::runEvents(int val, element* pEdit, std::vector<std::vector<InputEvent>> segments,
+std::vector<Pause> EditingTest::runEvents(Command command, element* pEdit, std::vector<std::vector<InputEvent>> segments,
                                           std::function<void(int)> look)
 {
     std::vector<Pause> pauses;
@@ -131,7 +135,7 @@ std::vector<Pause> EditingTest::runEvents(int val, element* pEdit, std::vector<s
         pauses.push_back(takePause());
         if (look) look(stage);
     });
-    runStaged(val, pEdit, count, pauses);
+    runStaged(command, pEdit, count, pauses);
     return pauses;
 }
 

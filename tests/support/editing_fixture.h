@@ -1,6 +1,6 @@
 // Test fixture for the editing commands: a course set up directly in the
 // test's project and session (editor_fixture.h), and a way to run a command
-// through handleMenu with a key script in segments, reading the prompt area
+// through runCommand with a key script in segments, reading the prompt area
 // and pTemp back whenever the command waits for the next segment.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/command_handler.h"
 #include "model/element.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/input_event.h"
@@ -67,15 +68,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs handleMenu(session(), project(), val, pEdit) on the first segment
+    // Runs `command` from the menu bar (pEdit null), or the editor of
+    // pEdit's kind on pEdit, as one change of document(), on the first segment
     // of keys; each further segment is handed over only once the command has used up the ones
     // before and waits for a key.  Returns one pause per further segment.
     // `look`, when given, runs at every pause too, to check the raster itself.
     // Fails the test unless every segment was handed over and every key read.
-    std::vector<Pause> run(int val, element* pEdit, std::vector<std::string> segments,
+    std::vector<Pause> run(Command command, element* pEdit, std::vector<std::string> segments,
                            std::function<void(int)> look = nullptr);
     // The same with segments of any events (pointer, wheel, ...).
-    std::vector<Pause> runEvents(int val, element* pEdit, std::vector<std::vector<InputEvent>> segments,
+    std::vector<Pause> runEvents(Command command, element* pEdit, std::vector<std::vector<InputEvent>> segments,
                                  std::function<void(int)> look = nullptr);
 
     // The kinds of the current course's records, in list order.

@@ -8,6 +8,7 @@
 
 #include "editor/course_nav.h"
 #include "model/course_list.h"
+#include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 
@@ -15,7 +16,8 @@ namespace qxl {
 
 namespace {
 
-std::unique_ptr<Project> testProject;
+std::unique_ptr<Document> testDocument;
+Project* testProject = nullptr;
 std::unique_ptr<Session> testSession;
 
 // Each stage pushes its part of the script.
@@ -44,10 +46,32 @@ void startStages(std::vector<std::function<void()>> pushers, std::function<void(
 
 }  // namespace
 
+// A new document, and a way into its project for the test's own set-up:
+// the project an edit works on stays the document's.
+void newDocument()
+{
+    testDocument = std::make_unique<Document>();
+    testDocument->begin([](Edit& e) { testProject = &e.project(); });
+}
+
+Document& document()
+{
+    if (!testDocument) newDocument();
+    return *testDocument;
+}
+
 Project& project()
 {
-    if (!testProject) testProject = std::make_unique<Project>();
+    document();
     return *testProject;
+}
+
+void settleDocument(const std::string& name)
+{
+    const std::string bytes = serializeProject(project());
+    document().begin([&](Edit& e) {
+        if (!name.empty()) e.loadedAs(name, bytes);
+    });
 }
 
 Session& session()
@@ -59,10 +83,10 @@ Session& session()
 void resetEditor()
 {
     headlessReset();
-    testProject = std::make_unique<Project>();
+    newDocument();
     testSession = std::make_unique<Session>();
     // The editor's own answer to a close request, as editorMain sets it.
-    testSession->hooks = closeHooks(*testProject);
+    testSession->hooks = closeHooks(*testDocument);
     int driver = 0, mode = 0;
     initgraph(&driver, &mode, "");
     cleardevice();
@@ -71,6 +95,13 @@ void resetEditor()
     stagePushers.clear();
     stageLook = nullptr;
     nextStage = 0;
+}
+
+bool changeDocument(const std::function<bool(Edit&)>& f)
+{
+    bool result = false;
+    document().change(session(), [&](Edit& e) { result = f(e); });
+    return result;
 }
 
 element* makeCourse(int width, int height, int number)
@@ -82,6 +113,7 @@ element* makeCourse(int width, int height, int number)
     project().setCourse(number, base);
     session().course = number;
     viewCourse(session(), project());
+    settleDocument();
     return base;
 }
 
@@ -89,6 +121,18 @@ element* addRecord(int id, std::vector<int> slots)
 {
     element* e = appendRecord(session(), static_cast<std::int16_t>(id));
     for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++) e->coords[i] = static_cast<std::int16_t>(slots[i]);
+    settleDocument();
+    return e;
+}
+
+element* addRecordAsChange(int id, std::vector<int> slots)
+{
+    element* e = nullptr;
+    document().change(session(), [&](Edit&) {
+        e = appendRecord(session(), static_cast<std::int16_t>(id));
+        for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++)
+            e->coords[i] = static_cast<std::int16_t>(slots[i]);
+    });
     return e;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document.h"
 #include "editor/session.h"
 #include "model/element.h"
 #include "model/project.h"
@@ -13,10 +14,21 @@
 
 namespace qxl {
 
-// The project and the session under test.  resetEditor replaces both with
+// The document and the session under test.  resetEditor replaces both with
 // new objects, so that no test sees what another left behind.
-Project& project();
+Document& document();
 Session& session();
+// The document's project, for setting up and reading a test's courses.  A
+// test that changes it directly calls settleDocument() before it runs
+// anything that records or judges changes.
+Project& project();
+// Makes the document's state the project as it stands now: the start of
+// its history, saved (under `name`, when given).  makeCourse and addRecord
+// do it themselves.
+void settleDocument(const std::string& name = "");
+// Runs `f` as one change of document() with session() and returns what it
+// returned: for calling what takes an Edit.
+bool changeDocument(const std::function<bool(Edit&)>& f);
 
 // Opens the headless screen and clears it, and starts a new, empty project
 // and session.  Leaves no current course.
@@ -30,6 +42,9 @@ element* makeCourse(int width, int height, int number = 1);
 // Appends a record of kind `id` with the given slots to the session's
 // current course.
 element* addRecord(int id, std::vector<int> slots);
+
+// addRecord as one change of document(): recorded for undo, and unsaved.
+element* addRecordAsChange(int id, std::vector<int> slots);
 
 // Feeds `stages` one after another: the first at once, each next one when the
 // code under test has used up the previous one.  Before each next stage

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "editor/unsaved_work.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
@@ -34,7 +33,6 @@ std::vector<std::string> qxrFilesIn(const std::string& dir)
 void KeptWorkTest::SetUp()
 {
     resetEditor();
-    endUnsavedWork();
     char tmpl[] = "/tmp/qxl-kept-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     root = tmpl;
@@ -49,8 +47,7 @@ void KeptWorkTest::SetUp()
 void KeptWorkTest::TearDown()
 {
     setKeysExhaustedHandler(nullptr);
-    project().clear();
-    endUnsavedWork();
+    document().end();
     fs::current_path(previousDir);
     setenv("XDG_STATE_HOME", previousState.c_str(), 1);
     fs::remove_all(root);

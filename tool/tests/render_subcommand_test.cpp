@@ -71,8 +71,8 @@ void editorScreen(int n, bool withView, Raster& out)
     Session s;
     s.course = n;
     ASSERT_TRUE(viewCourse(s, project()));
-    drawBasic(s, s.pBas);
-    if (withView) drawLevel(s, s.pBas, nullptr);
+    drawEditorScreen(courseView(s), s.pBas);
+    if (withView) drawCourseView(courseView(s), nullptr);
     std::memcpy(out, screenPixels, sizeof screenPixels);
 }
 

@@ -1,0 +1,23 @@
+// The project name rule.
+#include "model/file_names.h"
+
+#include <cstring>
+
+namespace qxl {
+
+bool isProjectName(const std::string& file)
+{
+    const std::size_t extLength = std::strlen(PROJECT_EXTENSION);
+    if (file.size() < 1 + extLength || file.size() > PROJECT_NAME_LENGTH + extLength) return false;
+    const std::size_t stem = file.size() - extLength;
+    if (file.compare(stem, std::string::npos, PROJECT_EXTENSION) != 0) return false;
+    for (std::size_t i = 0; i < stem; i++) {
+        const char c = file[i];
+        const bool letter = c >= 'A' && c <= 'Z';
+        const bool digit = c >= '0' && c <= '9';
+        if (!(letter || (digit && i > 0))) return false;
+    }
+    return true;
+}
+
+}  // namespace qxl
