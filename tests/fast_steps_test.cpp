@@ -111,7 +111,7 @@ TEST_F(EditingTest, SettingsAndTheSizeDialogTakeShiftWithinTheirLimits)
 // stops, and no move at all in a step that moves a point.
 struct PageCase {
     const char* name;
-    int code;
+    Command code;
     std::string keys;
     Slots slots;
 };
@@ -129,18 +129,18 @@ TEST_P(PageSteps, TenUpOrDownWithinTheLimits)
 
 const PageCase PAGE_CASES[] = {
     // Length 95 is one past the larger dimension; PageDown stops at 0.
-    {"SlopeLengthUpToItsLimit", CMD_SLOPE,
+    {"SlopeLengthUpToItsLimit", Command::PlaceSlope,
      K_ENTER + times(11, K_PAGE_UP) + K_ENTER + K_PAGE_UP + K_PAGE_DOWN + K_PAGE_DOWN + K_ENTER + K_PAGE_UP + "-" +
          K_ENTER,
      {47, 31, 95, 0, 9, 0, 0}},
-    {"StartPlateSidesMixedWithPlusMinus", CMD_STARTPLATE,
+    {"StartPlateSidesMixedWithPlusMinus", Command::PlaceStartPlate,
      K_ENTER + K_ENTER + K_PAGE_UP + "+" + K_ENTER + K_PAGE_UP + K_PAGE_UP + K_PAGE_DOWN + K_ENTER,
      {0, 47, 31, 0, 0, 21, 20}},
     // The point steps take no page keys: the hole stays where it starts.
-    {"HoleIgnoresThem", CMD_HOLE, K_PAGE_UP + K_PAGE_DOWN + K_ENTER, {0, 0, 0, 47, 31, 0, 0}},
+    {"HoleIgnoresThem", Command::PlaceHole, K_PAGE_UP + K_PAGE_DOWN + K_ENTER, {0, 0, 0, 47, 31, 0, 0}},
     // Rolling energy 97.0 % stops at 100.0 %, bounce 85.0 % goes down by
     // 1.0 % a key to 0, the angle up to 359.
-    {"SettingsValues", CMD_SETTINGS,
+    {"SettingsValues", Command::CourseSettings,
      K_ENTER + times(4, K_PAGE_UP) + K_ENTER + times(86, K_PAGE_DOWN) + K_ENTER + times(40, K_PAGE_UP) + K_ENTER,
      {0, 0, 1000, 0, 359, 0, 0}},
 };
