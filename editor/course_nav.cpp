@@ -5,6 +5,7 @@
 #include "editor/element_list.h"
 #include "editor/entry_field.h"
 #include "editor/layout.h"
+#include "editor/project_commands.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/window_close.h"
@@ -130,21 +131,33 @@ void setWinPos(Session& s)
 namespace {
 
 // One side of the size: its number field at (PROMPT_X, y), lo..hi.
-int askSize(Session& s, int y, Msgid format, int lo, int hi)
+int askSize(const EventHooks& hooks, int y, Msgid format, int lo, int hi)
 {
     EntryField field = entryField(format, lo, hi);
-    return getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
+    return getInt(hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
 }
 
 }  // namespace
 
 void askCourseSize(Session& s)
 {
+    askCourseSize(s, s.hooks);
+}
+
+bool askCourseSize(Session& s, const EventHooks& hooks)
+{
+    bool left = false;
+    EventHooks fields = hooks;
+    fields.leave = [&](const InputEvent& ev) { return left = hooks.leave && hooks.leave(ev); };
     drawEditorScreen(courseView(s), nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
-    s.courseWidth = askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
-    s.courseHeight = askSize(s, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
+    const int width = askSize(fields, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
+    if (left) return false;
+    const int height = askSize(fields, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
+    if (left) return false;
+    s.courseWidth = width;
+    s.courseHeight = height;
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
     baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
     setPXL(s);
@@ -152,6 +165,7 @@ void askCourseSize(Session& s)
     freeList(s.pBas->pNext);
     s.pBas->pNext = nullptr;
     s.pCur = s.pBas;
+    return true;
 }
 
 void previousCourse(Session& s, Project& project)
@@ -168,10 +182,22 @@ void nextCourse(Session& s, Project& project)
     showCourse(s, project);
 }
 
+bool askQuitOverUnsaved(const EventHooks& hooks, const Project& project, const std::string& name)
+{
+    // The third answer is told on the line below the question, which keeps
+    // its own text and keys.
+    const char* hint = tr(TXT_QUIT_SAVE_HINT);
+    outtextxy(MESSAGE_X, secondY(), hint);
+    Answer a = askYesNoOr(hooks, yesNoKeys(), saveKey(), PROMPT_X, promptY(), tr(TXT_QUIT_UNSAVED));
+    nottextxy(MESSAGE_X, secondY(), hint);
+    if (a == Answer::Third) return saveBeforeQuit(hooks, project, name);
+    return a == Answer::Yes;
+}
+
 void quitCommand(Session& s, Edit& edit)
 {
-    s.isExit = askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(),
-                        edit.hasUnsavedChanges() ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT));
+    s.isExit = edit.hasUnsavedChanges() ? askQuitOverUnsaved(s.hooks, edit.project(), edit.name())
+                                        : askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT));
     if (s.isExit) {
         // The document releases every course and writes nothing more.
         edit.endSession();

@@ -27,6 +27,10 @@ PromptBounds courseBounds(const Session& s);
 // Asks the size of the current course (no cancel) and makes s.pBas its only
 // record, releasing any others.
 void askCourseSize(Session& s);
+// The same with `hooks` for its two number fields: a key hooks.leave takes
+// ends the question at once, the course and the session as they were, and
+// it returns false; true when the size was given.
+bool askCourseSize(Session& s, const EventHooks& hooks);
 // "Föregående bana", "Nästa bana": step to the previous or next course, creating it (and
 // asking its size) when it does not exist yet.
 void previousCourse(Session& s, Project& project);
@@ -35,6 +39,11 @@ void nextCourse(Session& s, Project& project);
 // question that says so); on yes sets s.isExit and ends the document's
 // session, which releases every course.
 void quitCommand(Session& s, Edit& edit);
+// The question over unsaved work, "Avsluta"'s and the close button's: J
+// quits, N stays, and S (saveKey, told on the line below) saves as Ctrl+S
+// does (under `name`, or asking one when it is empty) and quits once the
+// file is written.  Returns whether to quit.
+bool askQuitOverUnsaved(const EventHooks& hooks, const Project& project, const std::string& name);
 // Start-up: creates course 1 and asks its size.
 void startFirstCourse(Session& s, Project& project);
 // Makes course s.course of `project` current: s.pBas, s.pCur and, when the

@@ -8,7 +8,9 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
+#include "editor/layout.h"
 #include "editor/element_list.h"
+#include "editor/first_course.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
@@ -44,6 +46,15 @@ void Initialize()
 
 namespace {
 
+// What the last command left for the value line, shown until the next one.
+void showValueNote(Session& s)
+{
+    if (s.valueNote.empty()) return;
+    setcolor(LIGHTGREEN);
+    outtextxy(VALUE_X, valueY(), s.valueNote.c_str());
+    s.valueNote.clear();
+}
+
 // Where unsaved work is kept; without it the editor works on, only without
 // recovery files.
 void openRecovery(Document& doc)
@@ -64,7 +75,7 @@ void startProject(Session& session, Document& doc, const std::string& projectPat
         restored = offerRecovery(session, e, doc.recovery(), &restoredFrom);
         if (restored) return;
         if (!projectPath.empty() && openProjectAtStart(session, e, projectPath)) return;
-        startFirstCourse(session, e.project());
+        startFirstCourse(session, e);
     });
     // Only now is the work in this editor's own recovery file.
     if (restored) doc.recovery().moveAside(&restoredFrom);
@@ -87,6 +98,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
+        showValueNote(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);

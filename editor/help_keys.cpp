@@ -15,6 +15,11 @@ constexpr Msgid KEY_CTRL_Z = N_("Ctrl+Z");
 constexpr Msgid KEY_CTRL_Y = N_("Ctrl+Y, Ctrl+Shift+Z");
 constexpr Msgid KEY_F1 = N_("F1");
 constexpr Msgid KEY_F11 = N_("F11");
+constexpr Msgid KEY_CTRL_O = N_("Ctrl+O");
+constexpr Msgid KEY_CTRL_S = N_("Ctrl+S");
+constexpr Msgid KEY_CTRL_SHIFT_S = N_("Ctrl+Shift+S");
+constexpr Msgid KEY_CTRL_E = N_("Ctrl+E");
+constexpr Msgid KEY_CTRL_Q = N_("Ctrl+Q");
 constexpr Msgid KEY_ARROWS = N_("Piltangenterna");
 constexpr Msgid KEY_SHIFT_ARROWS = N_("Shift+Piltangenterna");
 constexpr Msgid KEY_PLUS_MINUS = N_("+/-");
@@ -38,6 +43,11 @@ const HelpLine HELP_LINES[] = {
     {&KEY_ESC, N_("stäng menyn")},
     {&KEY_CTRL_Z, N_("ångra den senaste ändringen")},
     {&KEY_CTRL_Y, N_("gör om det som ångrades")},
+    {&KEY_CTRL_O, N_("ladda projekt (också i den första storleksfrågan)")},
+    {&KEY_CTRL_S, N_("spara under samma namn utan att fråga")},
+    {&KEY_CTRL_SHIFT_S, N_("spara under nytt namn")},
+    {&KEY_CTRL_E, N_("exportera banor")},
+    {&KEY_CTRL_Q, N_("avsluta")},
     {&KEY_F1, N_("den här hjälpen")},
     {&KEY_F11, N_("helskärm av och på (överallt)")},
     {nullptr, N_("Stegen när ett element placeras")},
