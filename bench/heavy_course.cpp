@@ -31,7 +31,7 @@ int clampTo(int v, int lo, int hi)
 
 element* add(Session& s, std::int16_t id, std::initializer_list<int> coords)
 {
-    element* e = appendRecord(s, id);
+    element* e = addElement(s, id);
     int i = 0;
     for (int v : coords) e->coords[i++] = static_cast<std::int16_t>(v);
     return e;

@@ -9,6 +9,7 @@
 #include "editor/help_screen.h"
 #include "editor/placing.h"
 #include "editor/project_commands.h"
+#include "editor/quit_command.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {

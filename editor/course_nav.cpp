@@ -1,15 +1,12 @@
-// Zoom and position of the course view, new courses, stepping between courses
-// and quitting.
+// Zoom and position of the course view, new courses and stepping between
+// courses.
 #include "editor/course_nav.h"
 
 #include "editor/element_list.h"
 #include "editor/entry_field.h"
 #include "editor/layout.h"
-#include "editor/project_commands.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
-#include "editor/window_close.h"
-#include "editor/yes_no_keys.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
@@ -180,30 +177,6 @@ void nextCourse(Session& s, Project& project)
     if (s.course >= MAX_COURSES) return;
     s.course++;
     showCourse(s, project);
-}
-
-bool askQuitOverUnsaved(const EventHooks& hooks, const Project& project, const std::string& name)
-{
-    // The third answer is told on the line below the question, which keeps
-    // its own text and keys.
-    const char* hint = tr(TXT_QUIT_SAVE_HINT);
-    outtextxy(MESSAGE_X, secondY(), hint);
-    Answer a = askYesNoOr(hooks, yesNoKeys(), saveKey(), PROMPT_X, promptY(), tr(TXT_QUIT_UNSAVED));
-    nottextxy(MESSAGE_X, secondY(), hint);
-    if (a == Answer::Third) return saveBeforeQuit(hooks, project, name);
-    return a == Answer::Yes;
-}
-
-void quitCommand(Session& s, Edit& edit)
-{
-    s.isExit = edit.hasUnsavedChanges() ? askQuitOverUnsaved(s.hooks, edit.project(), edit.name())
-                                        : askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT));
-    if (s.isExit) {
-        // The document releases every course and writes nothing more.
-        edit.endSession();
-        s.pBas = s.pCur = s.pTemp = nullptr;
-        s.selection.clear();
-    }
 }
 
 void startFirstCourse(Session& s, Project& project)

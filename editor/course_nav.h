@@ -1,5 +1,5 @@
 // Course-wide steps of the session: zoom and position of the view, new
-// courses, moving between courses and quitting.
+// courses and moving between courses.
 #pragma once
 
 #include "editor/course_view.h"
@@ -35,15 +35,6 @@ bool askCourseSize(Session& s, const EventHooks& hooks);
 // asking its size) when it does not exist yet.
 void previousCourse(Session& s, Project& project);
 void nextCourse(Session& s, Project& project);
-// "Avsluta": asks "Vill du avsluta? (J/N)" (with unsaved changes, the
-// question that says so); on yes sets s.isExit and ends the document's
-// session, which releases every course.
-void quitCommand(Session& s, Edit& edit);
-// The question over unsaved work, "Avsluta"'s and the close button's: J
-// quits, N stays, and S (saveKey, told on the line below) saves as Ctrl+S
-// does (under `name`, or asking one when it is empty) and quits once the
-// file is written.  Returns whether to quit.
-bool askQuitOverUnsaved(const EventHooks& hooks, const Project& project, const std::string& name);
 // Start-up: creates course 1 and asks its size.
 void startFirstCourse(Session& s, Project& project);
 // Makes course s.course of `project` current: s.pBas, s.pCur and, when the

@@ -59,7 +59,7 @@ element* startScreenRecord(Session& s)
 {
     s.pTemp = findID(s.pBas, ID_STARTSCREEN);
     if (s.pTemp != nullptr) return s.pTemp;
-    element* e = appendRecord(s, ID_STARTSCREEN);
+    element* e = addElement(s, ID_STARTSCREEN);
     screenX(*e) = 0;
     screenY(*e) = 0;
     screenRolling(*e) = screenBounce(*e) = screenAngle(*e) = STANDARD;

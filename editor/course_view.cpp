@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "editor/layout.h"
+#include "editor/scaled_drawing.h"
 #include "editor/session.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
@@ -14,7 +15,6 @@
 #include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
-#include "toolkit/scaled.h"
 
 namespace qxl {
 

@@ -21,7 +21,7 @@
 #include "editor/translation.h"
 #include "editor/window_close.h"
 #include "toolkit/graphics.h"
-#include "toolkit/keyboard.h"
+#include "toolkit/console.h"
 
 namespace qxl {
 

@@ -9,6 +9,7 @@
 
 #include "editor/layout.h"
 #include "editor/list_window.h"
+#include "editor/screen_frame.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/records.h"
@@ -26,26 +27,6 @@ constexpr std::size_t LINE_SIZE = 160;
 // One friction text ("Friktion studs: -3276.-8%" at the extreme).
 constexpr std::size_t FRICTION_SIZE = 48;
 static_assert(LINE_SIZE >= 2 * FRICTION_SIZE + 3, "the joined friction line must fit a line buffer");
-
-// The line under the menu bar lies this far below the middle of the screen.
-constexpr int MENU_RULE_OFFSET = 15;
-
-// Outer border, the split between course area and lower half, the divider
-// between the menu and list quarters, and the line under the menu bar.
-void drawFrame()
-{
-    const int midX = MaxX / 2, midY = MaxY / 2;
-    const int segments[][4] = {
-        {0, 0, MaxX, 0},
-        {0, 0, 0, MaxY},
-        {0, MaxY, MaxX, MaxY},
-        {MaxX, 0, MaxX, MaxY},
-        {0, midY, MaxX, midY},
-        {midX, midY, midX, MaxY},
-        {0, midY + MENU_RULE_OFFSET, midX, midY + MENU_RULE_OFFSET},
-    };
-    for (const auto& s : segments) line(s[0], s[1], s[2], s[3]);
-}
 
 const char* endpointPrefix(std::int16_t flag)
 {
@@ -155,7 +136,7 @@ void drawMarker(int row, const char* format, int count)
 // Draws records window.first .. window.end - 1 from row `row` on, walls
 // judged against `slope`.  Returns the row after them; *color receives the
 // last line's colour.
-int drawEntries(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight, int row, int* color)
+int drawElementLines(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight, int row, int* color)
 {
     int i = 0;
     for (const element* e = ptr; e != nullptr && i < window.end; e = e->pNext, i++) {
@@ -190,7 +171,7 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
             std::snprintf(header, sizeof header, tr(TXT_HEADER_NO_ZOOM), s.course);
         cleardevice();
         setcolor(LIGHTGREEN);
-        drawFrame();
+        drawScreenFrame();
         setcolor(LIGHTGREEN);
         outtextxy(listHeaderX(), listHeaderY(), header);
     }
@@ -207,7 +188,7 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
     int color = LIGHTGREEN;
     int row = 0;
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
-    row = drawEntries(ptr, findSlope(s.first), window, highlight, row, &color);
+    row = drawElementLines(ptr, findSlope(s.first), window, highlight, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -220,7 +201,7 @@ void drawEditorScreen(const CourseView& s, const element* ptr)
     drawEditorScreen(s, ptr, 0);
 }
 
-int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y)
+int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y)
 {
     if (x < listLineX() || x >= MaxX) return 0;
     // The window as drawEditorScreen worked it out for this highlight and start.

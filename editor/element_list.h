@@ -28,6 +28,6 @@ void drawEditorScreen(const CourseView& v, const element* ptr);
 // with `highlight` and the *firstShown it returned, a start-screen record's
 // friction line included (it belongs to that record) and the marker lines
 // not.  A line covers the list's width and its share of the line spacing.
-int listEntryAt(const element* ptr, int highlight, int firstShown, int x, int y);
+int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y);
 
 }  // namespace qxl

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/course_nav.h"
+#include "editor/quit_command.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"

@@ -25,7 +25,7 @@ ListInput listInputOf(const Session& s, const InputEvent& ev, int entry, int fir
     if (keystrokeOf(ev, &k)) return keyInput(k.code, k.scan, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) return keyInput(KEY_ESC, 0, 1);
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
-        int n = listEntryAt(s.pBas, entry, firstShown, ev.x, ev.y);
+        int n = listElementAt(s.pBas, entry, firstShown, ev.x, ev.y);
         if (n < first || n > count) return {};
         if (n == entry) return keyInput(KEY_ENTER, 0, 1);
         ListInput in;

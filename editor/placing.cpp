@@ -235,7 +235,7 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
     bool isNew = pEdit == nullptr;
     element* before = s.pCur;
     if (isNew)
-        cmd.setDefaults(s, appendRecord(s, cmd.id));
+        cmd.setDefaults(s, addElement(s, cmd.id));
     else
         s.pTemp = pEdit;
     element* e = s.pTemp;
@@ -261,7 +261,7 @@ element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
 // the last record, wrapping at both ends, with the chosen record highlighted
 // in the list and in the course after every key.  Returns the chosen position
 // after Enter, or 0 after Esc; *records receives the number of records.
-int selectRecord(const Session& s, int first, int* records)
+int chooseElement(const Session& s, int first, int* records)
 {
     int entry = first;
     int shownFrom = 0;  // the list window's first record, kept while it scrolls
@@ -288,7 +288,7 @@ int selectRecord(const Session& s, int first, int* records)
 
 // Unlinks and releases record n (2 <= n) of the current course.  Removing the
 // last record moves pCur back to the one before it.
-void removeRecord(Session& s, int n)
+void removeElementAt(Session& s, int n)
 {
     element* prev = findNo(s.pBas, n - 1);
     if (prev == nullptr || prev->pNext == nullptr) return;
@@ -358,7 +358,7 @@ void editElement(Session& s, element* e)
 void changeElement(Session& s)
 {
     int count = 0;
-    int entry = selectRecord(s, 1, &count);
+    int entry = chooseElement(s, 1, &count);
     if (entry == 0) return;
     s.pTemp = findNo(s.pBas, entry);
     if (s.pTemp == nullptr) return;
@@ -368,11 +368,11 @@ void changeElement(Session& s)
 void removeElement(Session& s)
 {
     int count = 0;
-    int entry = selectRecord(s, 2, &count);
+    int entry = chooseElement(s, 2, &count);
     // The base record is never removed, also not when the list holds nothing
     // else and the highlight wraps onto it.
     if (entry < 2 || entry > count) return;
-    removeRecord(s, entry);
+    removeElementAt(s, entry);
 }
 
 }  // namespace qxl

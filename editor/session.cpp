@@ -5,7 +5,7 @@
 
 namespace qxl {
 
-element* appendRecord(Session& s, std::int16_t id)
+element* addElement(Session& s, std::int16_t id)
 {
     element* e = appendElement(s.pCur, id);
     s.pCur = e;

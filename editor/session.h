@@ -38,6 +38,6 @@ struct Session {
 // Appends a fresh record of kind `id` after s.pCur (never null) and makes it
 // both pCur and pTemp.  Slots are zero; the caller sets the kind's defaults.
 // The course's list owns it.
-element* appendRecord(Session& s, std::int16_t id);
+element* addElement(Session& s, std::int16_t id);
 
 }  // namespace qxl

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/course_nav.h"
+#include "editor/quit_command.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"

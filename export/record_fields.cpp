@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "model/project.h"
+
 namespace qxl {
 
 namespace {
@@ -56,7 +58,7 @@ static_assert(std::size(LAYOUTS) == 7, "one layout per record type 0..6");
 
 constexpr int HEADER_SIGNATURE = 3;  // "QXL"
 constexpr int HEADER_VERSION = 2;    // the word 1
-constexpr int COURSE_COUNT = 18;
+constexpr int COURSE_COUNT = MAX_COURSES;  // offsets in the header
 
 }  // namespace
 

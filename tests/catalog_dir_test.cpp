@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/catalog_dir.h"
+#include "tests/support/scratch_dir.h"
 
 namespace qxl {
 
@@ -18,12 +19,11 @@ class CatalogDirTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qxl-catalog-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
+        ASSERT_TRUE(scratch.made());
+        root = scratch.path();
         fs::create_directories(root / "bin");
     }
-    void TearDown() override { fs::remove_all(root); }
+    ScratchDir scratch{"qxl-catalog"};
     fs::path root;
 };
 

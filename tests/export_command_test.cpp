@@ -25,6 +25,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/small_project.h"
 #include "toolkit/graphics.h"
@@ -64,11 +65,7 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-        std::string tmpl = ::testing::TempDir() + "qxl-export-XXXXXX";
-        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-        dir = tmpl;
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ASSERT_TRUE(scratch.enter());
         buildSmallProject(project());
         session().course = 1;
         enterCourse(session(), project());
@@ -78,11 +75,7 @@ protected:
         EXPECT_EQ(pendingKeys(), 0u);
         project().clear();
         headlessReset();
-        for (const std::string& name : directoryEntries()) {
-            if (unlink(name.c_str()) != 0) rmdir(name.c_str());
-        }
-        EXPECT_EQ(chdir(oldDir), 0);
-        rmdir(dir.c_str());
+        EXPECT_TRUE(scratch.remove());
     }
 
     // Runs the command from the menu; `keys` answer its prompts one by one,
@@ -103,8 +96,7 @@ protected:
                 screenText(30, MaxY / 2 + 65)};
     }
 
-    char oldDir[PATH_MAX] = {};
-    std::string dir;
+    ScratchDir scratch{"qxl-export"};
     std::vector<std::vector<std::string>> screens;  // before each answer
     std::vector<std::string> after;                 // when the command has ended
 };

@@ -133,6 +133,69 @@ TEST(ExtendedAgainstX87, IntegersAndDoublesEnterExactly)
     for (double v : doubles) EXPECT_TRUE(sameBits(v, Extended(v))) << v;
 }
 
+// The course view's line offsets divide two 64-bit integers in Extended and
+// narrow the quotient to float: rounded twice, to 64 bits and then to 24, as
+// the x87 unit rounds.  The pairs must give the unit's float to the bit.
+float quotientAsFloat(std::int64_t num, std::int64_t den)
+{
+    return static_cast<float>(Extended(num) / Extended(den));
+}
+
+::testing::AssertionResult quotientSameAsUnit(std::int64_t num, std::int64_t den)
+{
+    float want = static_cast<float>(static_cast<long double>(num) / static_cast<long double>(den));
+    float got = quotientAsFloat(num, den);
+    if (std::memcmp(&want, &got, sizeof want) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << num << " / " << den << ": x87 " << std::hexfloat << want << ", Extended "
+                                         << got;
+}
+
+TEST(ExtendedIntegerQuotient, MatchesTheUnitOnEdgesAndTies)
+{
+    REQUIRE_X87();
+    const std::int64_t values[] = {1, -1, 2, 3, 7, 94, 1019, 1 << 22, (1LL << 24) + 1, (1LL << 53) + 1,
+                                   (1LL << 62) - 1, LLONG_MAX, LLONG_MIN, 0x5555555555555555LL, -0x7ffffffffffLL};
+    for (std::int64_t n : values) {
+        for (std::int64_t d : values) ASSERT_TRUE(quotientSameAsUnit(n, d));
+        ASSERT_TRUE(quotientSameAsUnit(0, n));
+    }
+    // Quotients that land on or next to a float half after the 64-bit step:
+    // (2k + 1) * 2^39 + small over powers of two and neighbours.
+    for (std::int64_t k = 1; k < 2000; k += 7) {
+        for (std::int64_t small : {-1LL, 0LL, 1LL}) {
+            std::int64_t n = (((2 * k + 1) << 39) + small);
+            for (std::int64_t d : {1LL << 20, (1LL << 20) + 1, 3LL, 1LL << 40})
+                ASSERT_TRUE(quotientSameAsUnit(n, d));
+        }
+    }
+}
+
+TEST(ExtendedIntegerQuotient, MatchesTheUnitOnRandomPairs)
+{
+    REQUIRE_X87();
+    std::mt19937_64 random(83);
+    for (int i = 0; i < 300000; ++i) {
+        std::int64_t n = static_cast<std::int64_t>(random()) >> (random() % 63);
+        std::int64_t d = static_cast<std::int64_t>(random()) >> (random() % 63);
+        if (d == 0) continue;
+        ASSERT_TRUE(quotientSameAsUnit(n, d));
+    }
+}
+
+// Without the unit to compare with: the signs and zeros of the quotient, and
+// a zero divisor, which gives an infinity (or NaN for 0 / 0) and no failure.
+TEST(ExtendedIntegerQuotient, KeepsSignsAndZerosAndNeverFailsOnAZeroDivisor)
+{
+    EXPECT_EQ(quotientAsFloat(-6, 4), -1.5f);
+    EXPECT_EQ(quotientAsFloat(6, -4), -1.5f);
+    EXPECT_EQ(quotientAsFloat(-6, -4), 1.5f);
+    EXPECT_TRUE(std::signbit(quotientAsFloat(0, -5)));
+    EXPECT_FALSE(std::signbit(quotientAsFloat(0, 5)));
+    EXPECT_EQ(quotientAsFloat(5, 0), INFINITY);
+    EXPECT_EQ(quotientAsFloat(-5, 0), -INFINITY);
+    EXPECT_TRUE(std::isnan(quotientAsFloat(0, 0)));
+}
+
 TEST(ExtendedOutsideTheRange, SaturatesWhereACastWouldBeUndefined)
 {
     EXPECT_EQ(static_cast<long long>(Extended(1e300)), LLONG_MAX);

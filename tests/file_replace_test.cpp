@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/file_replace.h"
+#include "tests/support/scratch_dir.h"
 
 namespace qxl {
 
@@ -27,15 +28,10 @@ class FileReplace : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char pattern[] = "/tmp/qxl-replace-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        ASSERT_TRUE(scratch.made());
+        dir = scratch.path();
     }
-    void TearDown() override
-    {
-        std::string command = "rm -rf '" + dir + "'";
-        EXPECT_EQ(std::system(command.c_str()), 0);
-    }
+    void TearDown() override { EXPECT_TRUE(scratch.remove()); }
 
     std::string file(const std::string& name) const { return dir + "/" + name; }
 
@@ -49,6 +45,7 @@ protected:
         return names;
     }
 
+    ScratchDir scratch{"qxl-replace"};
     std::string dir;
 };
 

@@ -7,16 +7,7 @@
 # there is one.
 set -euo pipefail
 root="${1:?usage: include_rule.sh SOURCE_ROOT}"
-
-allowed() {  # allowed FROM_FOLDER TO_FOLDER
-    case "$1:$2" in
-    model:model | toolkit:toolkit) return 0 ;;
-    export:export | export:model) return 0 ;;
-    editor:editor | editor:model | editor:toolkit | editor:export) return 0 ;;
-    tool:tool | tool:model | tool:toolkit | tool:export | tool:editor) return 0 ;;
-    esac
-    return 1
-}
+source "$(dirname "$0")/layer_rule.bash"
 
 bad=0
 checked=0

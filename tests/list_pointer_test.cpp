@@ -129,10 +129,10 @@ TEST_F(ListPointerTest, TheFrictionLineBelongsToItsStartScreen)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     drawEditorScreen(courseView(session()), session().pBas);
     ASSERT_EQ(listedLine(2), "Friktion: 97.0%");
-    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(1).x, listLineSpot(1).y), 2);
-    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(2).x, listLineSpot(2).y), 2);
-    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(3).x, listLineSpot(3).y), 3);
-    EXPECT_EQ(listEntryAt(session().pBas, 0, 0, listLineSpot(4).x, listLineSpot(4).y), 0);
+    EXPECT_EQ(listElementAt(session().pBas, 0, 0, listLineSpot(1).x, listLineSpot(1).y), 2);
+    EXPECT_EQ(listElementAt(session().pBas, 0, 0, listLineSpot(2).x, listLineSpot(2).y), 2);
+    EXPECT_EQ(listElementAt(session().pBas, 0, 0, listLineSpot(3).x, listLineSpot(3).y), 3);
+    EXPECT_EQ(listElementAt(session().pBas, 0, 0, listLineSpot(4).x, listLineSpot(4).y), 0);
 
     // Two clicks on the hole's line open the hole's placing step.
     std::string title;
@@ -188,7 +188,7 @@ TEST_F(ListPointerTest, EntriesShareTheSpacingBetweenTheirLines)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        EXPECT_EQ(listEntryAt(session().pBas, 0, 0, c.x, c.y), c.entry);
+        EXPECT_EQ(listElementAt(session().pBas, 0, 0, c.x, c.y), c.entry);
     }
 }
 

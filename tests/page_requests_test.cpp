@@ -18,6 +18,7 @@
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/small_project.h"
 #include "toolkit/cp437.h"
@@ -42,11 +43,8 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        char tmpl[] = "/tmp/qxl-page-requests-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = fs::current_path();
-        fs::current_path(dir);
+        ASSERT_TRUE(scratch.enter());
+        dir = scratch.path();
         // Uploads arrive outside the working directory, so that one never
         // replaces a project kept there.
         fs::create_directory(dir / "upload");
@@ -56,8 +54,6 @@ protected:
         EXPECT_EQ(pendingKeys(), 0u);
         setAtMenuBar(false);
         project().clear();
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
     // A one-course project with a hole, current, as if just saved.
     void makeProject()
@@ -66,7 +62,8 @@ protected:
         addRecord(ID_HOLE, {0, 0, 0, 40, 30});
         settleDocument();
     }
-    fs::path dir, previous;
+    ScratchDir scratch{"qxl-page-requests"};
+    fs::path dir;
 };
 
 TEST_F(PageRequestsTest, AreWelcomeOnlyAtTheMenuBarAndNotInsideAnother)

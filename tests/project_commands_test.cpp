@@ -26,6 +26,7 @@
 #include "tests/support/course_snapshot.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/headless.h"
 
@@ -133,22 +134,17 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        char tmpl[] = "/tmp/qxl-project-cmd-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = fs::current_path();
-        fs::current_path(dir);
+        ASSERT_TRUE(scratch.enter());
+        dir = scratch.path();
     }
     void TearDown() override
     {
         EXPECT_EQ(pendingKeys(), 0u);
         setKeysExhaustedHandler(nullptr);
         project().clear();
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
+    ScratchDir scratch{"qxl-project-cmd"};
     std::string dir;
-    fs::path previous;
 };
 
 // ---- Ladda projekt ----

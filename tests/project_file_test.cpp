@@ -11,6 +11,7 @@
 
 #include "model/project_file.h"
 #include "tests/support/course_snapshot.h"
+#include "tests/support/scratch_dir.h"
 
 namespace qxl {
 
@@ -198,16 +199,10 @@ class ProjectFileOnDiskTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/qxl-projfile-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
+        ASSERT_TRUE(scratch.made());
+        dir = scratch.path();
     }
-    void TearDown() override
-    {
-        std::remove((dir + "/A.QXL").c_str());
-        rmdir((dir + "/D.QXL").c_str());
-        rmdir(dir.c_str());
-    }
+    ScratchDir scratch{"qxl-projfile"};
     std::string dir;
 };
 

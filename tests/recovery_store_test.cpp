@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "editor/recovery_store.h"
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -25,12 +26,10 @@ class RecoveryStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char tmpl[] = "/tmp/qxl-store-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = tmpl;
+        ASSERT_TRUE(scratch.made());
+        root = scratch.path();
         dir = root + "/state/qxledit";
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static RecoveryRecord record(const std::string& name)
     {
@@ -67,6 +66,7 @@ protected:
         return s.str();
     }
 
+    qxl::ScratchDir scratch{"qxl-store"};
     std::string root, dir;
 };
 

@@ -39,6 +39,7 @@
 #include "model/recovery_record.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "tests/support/small_project.h"
 #include "toolkit/graphics.h"
@@ -151,11 +152,7 @@ protected:
         if (GetParam() != "sv") {
             ASSERT_STRNE(tr(TXT_QUIT), TXT_QUIT.id) << "no catalog for " << GetParam();
         }
-        char tmpl[] = "/tmp/qxl-screen-fit-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = fs::current_path();
-        fs::current_path(dir);
+        ASSERT_TRUE(scratch.enter());
     }
     void TearDown() override
     {
@@ -163,8 +160,6 @@ protected:
         setKeysExhaustedHandler(nullptr);
         project().clear();
         initTranslation(LOCALE_DIR, "sv");
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
 
     // Runs command `code` on `stages` of keys; before stage i + 1 is handed
@@ -188,8 +183,7 @@ protected:
         EXPECT_EQ(stops, static_cast<int>(expected.size())) << what;
     }
 
-    std::string dir;
-    fs::path previous;
+    ScratchDir scratch{"qxl-screen-fit"};
 };
 
 // The yes key of the current language, as a user types it.

@@ -17,6 +17,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
@@ -51,18 +52,13 @@ protected:
     void SetUp() override
     {
         resetEditor();
-        char tmpl[] = "/tmp/qxl-undo-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        previous = fs::current_path();
-        fs::current_path(dir);
+        ASSERT_TRUE(scratch.enter());
+        dir = scratch.path();
     }
     void TearDown() override
     {
         document().end();
         headlessReset();
-        fs::current_path(previous);
-        fs::remove_all(dir);
     }
 
     // Runs `code` from the menu bar on `keys`, all of which it must read.
@@ -73,8 +69,8 @@ protected:
         EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
     }
 
+    ScratchDir scratch{"qxl-undo"};
     std::string dir;
-    fs::path previous;
 };
 
 struct CommandCase {

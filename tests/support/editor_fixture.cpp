@@ -119,7 +119,7 @@ element* makeCourse(int width, int height, int number)
 
 element* addRecord(int id, std::vector<int> slots)
 {
-    element* e = appendRecord(session(), static_cast<std::int16_t>(id));
+    element* e = addElement(session(), static_cast<std::int16_t>(id));
     for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++) e->coords[i] = static_cast<std::int16_t>(slots[i]);
     settleDocument();
     return e;
@@ -129,7 +129,7 @@ element* addRecordAsChange(int id, std::vector<int> slots)
 {
     element* e = nullptr;
     document().change(session(), [&](Edit&) {
-        e = appendRecord(session(), static_cast<std::int16_t>(id));
+        e = addElement(session(), static_cast<std::int16_t>(id));
         for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++)
             e->coords[i] = static_cast<std::int16_t>(slots[i]);
     });

@@ -33,9 +33,8 @@ std::vector<std::string> qxrFilesIn(const std::string& dir)
 void KeptWorkTest::SetUp()
 {
     resetEditor();
-    char tmpl[] = "/tmp/qxl-kept-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    root = tmpl;
+    ASSERT_TRUE(scratch.made());
+    root = scratch.path();
     fs::create_directories(workDir());
     const char* state = std::getenv("XDG_STATE_HOME");
     previousState = state != nullptr ? state : "";
@@ -50,7 +49,7 @@ void KeptWorkTest::TearDown()
     document().end();
     fs::current_path(previousDir);
     setenv("XDG_STATE_HOME", previousState.c_str(), 1);
-    fs::remove_all(root);
+    scratch.remove();
 }
 
 std::vector<std::string> KeptWorkTest::recoveryFiles() const

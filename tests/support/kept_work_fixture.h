@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 
 namespace qxl {
 
@@ -41,6 +42,7 @@ protected:
     std::string root;
 
 private:
+    ScratchDir scratch{"qxl-kept"};
     std::string previousDir;
     std::string previousState;
 };

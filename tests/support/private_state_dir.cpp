@@ -6,9 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
+
+#include "tests/support/scratch_dir.h"
 
 namespace {
 
@@ -16,26 +15,17 @@ class PrivateStateDir {
 public:
     PrivateStateDir()
     {
-        char tmpl[] = "/tmp/qxl-test-state-XXXXXX";
-        if (::mkdtemp(tmpl) == nullptr) {
+        if (!dir_.made()) {
             std::perror("mkdtemp for XDG_STATE_HOME");
             std::abort();
         }
-        path_ = tmpl;
-        ::setenv("XDG_STATE_HOME", tmpl, 1);
-    }
-    ~PrivateStateDir()
-    {
-        // A death test's child ends through exit too; only the parent that
-        // made the directory removes it.
-        if (::getpid() != owner_) return;
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
+        ::setenv("XDG_STATE_HOME", dir_.path().c_str(), 1);
     }
 
 private:
-    std::string path_;
-    pid_t owner_ = ::getpid();
+    // A death test's child ends through exit too; only the process that made
+    // the directory removes it (ScratchDir sees to that).
+    qxl::ScratchDir dir_{"qxl-test-state"};
 };
 
 PrivateStateDir privateStateDir;

@@ -26,25 +26,13 @@ std::string quoted(const std::string& text)
 
 }  // namespace
 
-ScratchCatalogs::ScratchCatalogs()
-{
-    char tmpl[] = "/tmp/qxl-catalogs-XXXXXX";
-    if (mkdtemp(tmpl) != nullptr) dir_ = tmpl;
-}
-
-ScratchCatalogs::~ScratchCatalogs()
-{
-    std::error_code error;
-    if (!dir_.empty()) fs::remove_all(dir_, error);
-}
-
 bool ScratchCatalogs::add(const std::string& language, const std::vector<std::pair<std::string, std::string>>& messages)
 {
-    if (dir_.empty()) return false;
-    const fs::path target = fs::path(dir_) / language / "LC_MESSAGES";
+    if (!dir_.made()) return false;
+    const fs::path target = fs::path(dir_.path()) / language / "LC_MESSAGES";
     std::error_code error;
     fs::create_directories(target, error);
-    const fs::path po = fs::path(dir_) / (language + ".po");
+    const fs::path po = fs::path(dir_.path()) / (language + ".po");
     {
         std::ofstream out(po);
         out << "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n";

@@ -7,12 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace qxl {
 
 class ScratchCatalogs {
 public:
-    ScratchCatalogs();   // a new, empty locale directory under /tmp
-    ~ScratchCatalogs();  // removes it
+    // A new, empty locale directory, removed with the object.
+    ScratchCatalogs() = default;
     ScratchCatalogs(const ScratchCatalogs&) = delete;
     ScratchCatalogs& operator=(const ScratchCatalogs&) = delete;
 
@@ -20,10 +22,10 @@ public:
     // Returns false when msgfmt refused them or could not run.
     bool add(const std::string& language, const std::vector<std::pair<std::string, std::string>>& messages);
 
-    const std::string& dir() const { return dir_; }
+    const std::string& dir() const { return dir_.path(); }
 
 private:
-    std::string dir_;
+    ScratchDir dir_{"qxl-catalogs"};
 };
 
 }  // namespace qxl

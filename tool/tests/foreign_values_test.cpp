@@ -11,8 +11,9 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
 #include "tool/tests/support/test_project.h"
 
 namespace qxl {

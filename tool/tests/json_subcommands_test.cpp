@@ -5,12 +5,13 @@
 #include <string>
 
 #include "model/course_list.h"
-#include "model/project.h"
 #include "model/file_replace.h"
+#include "model/project.h"
 #include "model/project_file.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/generated_project.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
 #include "tool/tests/support/test_project.h"
 
 namespace qxl {

@@ -8,21 +8,22 @@
 #include <cstring>
 #include <string>
 
+#include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
+#include "editor/session.h"
 #include "model/course_list.h"
-#include "model/project.h"
 #include "model/file_replace.h"
+#include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/course_builder.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "tool/course_render.h"
-#include "editor/course_nav.h"
-#include "editor/session.h"
+#include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/png_reader.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
 #include "tool/tests/support/test_project.h"
 #include "toolkit/graphics.h"
 

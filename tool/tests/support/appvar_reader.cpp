@@ -7,7 +7,7 @@
 #include <tifiles.h>
 #undef restrict
 
-#include "tool/tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 
 namespace qxl {
 

@@ -5,7 +5,8 @@
 
 #include <cstdlib>
 
-#include "tool/tests/support/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 
 namespace qxl {
 

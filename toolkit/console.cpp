@@ -1,5 +1,5 @@
 // The text console, for the message that graphics cannot start.
-#include "toolkit/keyboard.h"
+#include "toolkit/console.h"
 
 #include <cstdarg>
 #include <cstdio>

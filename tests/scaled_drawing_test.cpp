@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "editor/scaled_drawing.h"
 #include "toolkit/graphics.h"
-#include "toolkit/scaled.h"
 
 namespace qxl {
 

@@ -1,12 +1,12 @@
 // Scaled drawing primitives: course units become zoom x zoom pixel blocks,
 // and lines are rasterised in units before they are enlarged.
-#include "toolkit/scaled.h"
+#include "editor/scaled_drawing.h"
 
-#include <climits>
 #include <cstdint>
 
+#include "model/extended_precision.h"
+#include "model/rounding.h"
 #include "toolkit/graphics.h"
-#include "toolkit/x87_quotient.h"
 
 namespace qxl {
 
@@ -92,29 +92,13 @@ UnitRange visibleRows(const ScaledView& v)
     return {v.topRow - ceilDiv(a.bottom, v.zoom), v.topRow - ceilDiv(a.top, v.zoom)};
 }
 
-// The whole number nearest to f, halves upwards, as the course data was made.
-// The export's own copy lives in the course model (roundHalfUp); the toolkit
-// keeps this one because it may not depend on the model.  Values beyond int
-// saturate; NaN is 0.
-int roundHalfUp(float f)
-{
-    // Through the cut-off whole part rather than floor(f + 0.5f), whose sum
-    // would itself round in single precision (0.49999997f + 0.5f is 1.0f).
-    if (!(f > -2147483648.0f)) return f < 0 ? INT_MIN : 0;
-    if (!(f < 2147483648.0f)) return INT_MAX;
-    if (f >= 0) {
-        float n = static_cast<float>(static_cast<long long>(f));
-        return static_cast<int>(n) + (f - n >= 0.5f ? 1 : 0);
-    }
-    float n = static_cast<float>(static_cast<long long>(-f));
-    return f + n < -0.5f ? -(static_cast<int>(n) + 1) : -static_cast<int>(n);
-}
-
 // round(num / den) with the quotient formed in extended precision and then
-// narrowed to single precision, as the course data was made (den != 0).
+// narrowed to single precision, halves upwards, as the course data was made:
+// the same rule the export rounds with (den != 0; both are exact in
+// Extended, being integers below 2^63).
 int roundedQuotient(std::int64_t num, std::int64_t den)
 {
-    return roundHalfUp(x87QuotientAsFloat(num, den));
+    return roundHalfUp(static_cast<float>(Extended(num) / Extended(den)));
 }
 
 // Below this |num|, narrowing num / den to single precision cannot move it
