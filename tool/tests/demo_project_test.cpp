@@ -8,7 +8,8 @@
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tool/tests/support/run_tool.h"
-#include "tool/tests/support/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tool/tests/support/file_contents.h"
 
 namespace qxl {
 
