@@ -2,7 +2,9 @@
 # A new user's first contact on a 2560 x 1600 screen: the window opens at
 # 2048 x 1536 (the largest whole enlargement that fits), F11 makes it full
 # screen with the picture at 2x centred and back, and the next start finds
-# the window where the last one left it, full screen included.
+# the window where the last one left it, full screen included.  Then the
+# file shortcuts: Ctrl+O from the first size question, Ctrl+Shift+S and
+# Ctrl+S, and the recent projects offered to an editor started elsewhere.
 #   desktop.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 need convert xwininfo xprop
@@ -106,6 +108,69 @@ request_close
 wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
 type_text "$YES_KEY"
 app_wait_exit 10
+
+# Ctrl+O in the first size question loads a project in place of the new
+# course; the title is the untitled one until then.
+"$2/tool/qxltool" from-json "$(dirname "$0")/../../docs/demo/TOUR18.json" "$APP_DIR/TOUR18.QXL" >/dev/null ||
+  fail "qxltool could not make the demo project"
+app_start "$1"
+wait_geometry 1024x768+100+200
+wait_text 20 "$TITLE_Y" "$TXT_ASK_SIZE"
+wait_title "namnlös – qxledit"
+keys ctrl+o
+wait_text 20 "$TITLE_Y" "Öppna:"
+wait_text 40 460 "TOUR18.QXL"  # in this directory, not opened before
+keys Down Return
+wait_title "TOUR18.QXL – qxledit"
+wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+# Ctrl+Shift+S asks a new name; Ctrl+S then saves under it without asking.
+keys ctrl+shift+s
+wait_text 20 "$TITLE_Y" "Spara som:"
+type_text copy
+keys Return
+wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
+keys Return
+wait_title "COPY.QXL – qxledit"
+cmp -s "$APP_DIR/TOUR18.QXL" "$APP_DIR/COPY.QXL" || fail "COPY.QXL is not the project loaded"
+choose 1 1  # a wall from the middle of course 1, ending where it starts
+keys Return Return
+wait_title "*COPY.QXL – qxledit"
+keys ctrl+s
+wait_text 40 "$VALUE_Y" "Sparat: COPY.QXL"
+wait_title "COPY.QXL – qxledit"
+cmp -s "$APP_DIR/TOUR18.QXL" "$APP_DIR/COPY.QXL" && fail "Ctrl+S did not write the wall"
+capture "$E2E_TMP/saved.png"
+keys ctrl+q
+wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
+type_text "$YES_KEY"
+app_wait_exit 10
+
+# Started in another directory, the load dialog offers the recent projects
+# first, newest at the top, and one opens in its own directory.
+WORK_DIR="$APP_DIR"
+APP_DIR="$E2E_TMP/elsewhere"
+app_start "$1"
+wait_text 20 "$TITLE_Y" "$TXT_ASK_SIZE"
+keys ctrl+o
+wait_text 40 460 "$WORK_DIR/COPY.QXL"
+wait_text 40 470 "$WORK_DIR/TOUR18.QXL"
+capture "$E2E_TMP/recent.png"
+keys Down Return
+wait_title "COPY.QXL – qxledit"
+keys ctrl+shift+s
+wait_text 20 "$TITLE_Y" "Spara som:"
+type_text third
+keys Return
+wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
+keys Return
+[ -f "$WORK_DIR/THIRD.QXL" ] || fail "the save did not go beside the recent project"
+[ ! -e "$APP_DIR/THIRD.QXL" ] || fail "the save went to the directory the editor started in"
+keys ctrl+q
+wait_text 30 "$PROMPT_Y" "$TXT_QUIT"
+type_text "$YES_KEY"
+app_wait_exit 10
+APP_DIR="$WORK_DIR"
+[ -z "${QXL_E2E_SHOTS:-}" ] || cp "$E2E_TMP/saved.png" "$E2E_TMP/recent.png" "$E2E_TMP/full-screen.png" "$QXL_E2E_SHOTS/"
 
 # A damaged file, or one that no longer fits the screen, is passed over.
 printf 'qxledit-window 1\n100 200 1024\n' >"$XDG_CONFIG_HOME/qxledit/window"
