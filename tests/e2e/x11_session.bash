@@ -83,7 +83,10 @@ x11_start() {
   [ -x "$SCREEN_TEXT" ] || fail "$SCREEN_TEXT is not built"
   local size="${2:-1280x1024}"
   need Xvfb xdotool import ps
-  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
+  # -noreset: by default the server starts over whenever its last client
+  # leaves (the probe below, or an editor that ended), and a client that
+  # connects in that moment is refused.
+  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
