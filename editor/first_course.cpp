@@ -1,19 +1,15 @@
 // The first course-size question and its shortcuts (first_course.h).
 #include "editor/first_course.h"
 
-#include <cstdio>
 #include <string>
 
 #include "editor/course_nav.h"
-#include "editor/quit_command.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
-#include "editor/layout.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/project_commands.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/quit_command.h"
 #include "editor/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
