@@ -7,7 +7,9 @@
 #include "editor/course_settings.h"
 #include "editor/export_dialog.h"
 #include "editor/help_screen.h"
+#include "editor/overview.h"
 #include "editor/placing.h"
+#include "editor/problem_list.h"
 #include "editor/project_commands.h"
 #include "editor/quit_command.h"
 #include "toolkit/graphics.h"
@@ -28,6 +30,8 @@ void undo(Session& s, Document& doc) { doc.undo(s); }
 void redo(Session& s, Document& doc) { doc.redo(s); }
 void exportProject(Session& s, Document& doc) { exportCommand(s.hooks, doc.project()); }
 void help(Session& s, Document&) { showHelpScreen(s.hooks); }
+void problems(Session& s, Document& doc) { problemListCommand(s, doc.project()); }
+void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
 void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }
 void placeNewWall(Session& s, Edit&) { placeWall(s, nullptr); }
@@ -63,6 +67,10 @@ constexpr CommandEntry COMMANDS[] = {
     {Command::Export, nullptr, exportProject},
     {Command::Quit, quitCommand, nullptr},
     {Command::Help, nullptr, help},
+    // Going to a problem changes only the session.
+    {Command::Problems, nullptr, problems},
+    // Each change of the overview is a change of its own.
+    {Command::Overview, nullptr, overview},
 };
 static_assert(sizeof COMMANDS / sizeof COMMANDS[0] == COMMAND_COUNT, "one entry per command");
 

@@ -28,6 +28,8 @@ enum class Command {
     Export,
     Quit,
     Help,
+    Problems,  // F3: the list of every problem of the project
+    Overview,  // F2 and menu 2: all courses at a glance
     Count  // the number of commands, for the tables that list them all
 };
 constexpr int COMMAND_COUNT = static_cast<int>(Command::Count);

@@ -12,6 +12,7 @@
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
+#include "model/plate_shape.h"
 #include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
@@ -26,27 +27,6 @@ constexpr long START_SCREEN_H = 62;
 // The ball's direction line runs from 1 to 27 units out from its centre.
 constexpr Extended DIRECTION_FROM = 1;
 constexpr Extended DIRECTION_TO = 27;
-
-// The mat and the side walls of a start plate, relative to the ball, for one
-// direction of play.  The four rows are one shape turned about the ball's
-// centre (x - 0.5, y - 0.5); side 1 starts at +5 and side 2 at -6 across the
-// direction of play, on the line `sideAt` along it.
-struct PlateShape {
-    int matX1, matY1, matX2, matY2;
-    bool sidesVertical;  // sides run along y (directions right and left)
-    int sideAt;          // x offset of vertical sides, y offset of horizontal ones
-};
-
-constexpr PlateShape PLATE_SHAPES[] = {
-    {-12, -6, 15, 5, true, -3},   // 0: right
-    {-6, 15, 5, -12, false, -3},  // 1: up
-    {-16, -6, 11, 5, true, 2},    // 2: left
-    {-6, 11, 5, -16, false, 2},   // 3: down
-};
-static_assert(sizeof PLATE_SHAPES / sizeof PLATE_SHAPES[0] == 4, "one shape per direction of play");
-
-constexpr int SIDE_1_START = 5;
-constexpr int SIDE_2_START = -6;
 
 // What every part of the course view draws with: the scaled view, the
 // current course, whose start plate and start screen the parts look up, and

@@ -20,6 +20,7 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/window_close.h"
+#include "model/course_list.h"
 #include "toolkit/graphics.h"
 #include "toolkit/console.h"
 
@@ -81,6 +82,17 @@ void startProject(Session& session, Document& doc, const std::string& projectPat
     if (restored) doc.recovery().moveAside(&restoredFrom);
 }
 
+// The element a chosen problem names, highlighted in the list and the
+// course as "Ändra element" highlights the record it walks to.
+void drawHighlight(const Session& s)
+{
+    int color = getcolor();
+    const CourseView v = courseView(s);
+    drawEditorScreen(v, s.pBas, s.highlight);
+    drawCourseView(v, findNo(s.pBas, s.highlight));
+    setcolor(color);
+}
+
 }  // namespace
 
 int editorMain(Session& session, Document& doc, const std::string& projectPath)
@@ -99,11 +111,13 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
         showValueNote(session);
+        if (session.highlight > 0) drawHighlight(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
         Command command = menu(session, doc);
         setAtMenuBar(false);
+        session.highlight = 0;
         runCommand(session, doc, command);
     }
     doc.end();

@@ -19,12 +19,21 @@ namespace qxl {
 
 namespace {
 
+// The line under a refusal that points to the whole list of problems.
+int seeProblemsY()
+{
+    return valueY() + (valueY() - secondY());
+}
+
 // A refusal: the reason, a key (asked with `keyLine`), and the reason erased
-// again.
+// again.  The list of every problem is one key away (F3), as the line under
+// it says.
 void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLine = tr(TXT_PRESS_KEY))
 {
     outtextxy(MESSAGE_X, secondY(), reason);
+    outtextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     getWaitKey(hooks, MESSAGE_X, valueY(), keyLine);
+    nottextxy(MESSAGE_X, seeProblemsY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
@@ -71,7 +80,9 @@ void reportMissing(const EventHooks& hooks, const ExportFailure& why)
     const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
     std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.course);
+    outtextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
     getWaitKey(hooks, MESSAGE_X, secondY(), message);
+    nottextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
 }
 
 }  // namespace

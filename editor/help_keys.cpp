@@ -20,6 +20,12 @@ constexpr Msgid KEY_CTRL_S = N_("Ctrl+S");
 constexpr Msgid KEY_CTRL_SHIFT_S = N_("Ctrl+Shift+S");
 constexpr Msgid KEY_CTRL_E = N_("Ctrl+E");
 constexpr Msgid KEY_CTRL_Q = N_("Ctrl+Q");
+constexpr Msgid KEY_F2 = N_("F2");
+constexpr Msgid KEY_F3 = N_("F3");
+constexpr Msgid KEY_SHIFT_LEFT_RIGHT = N_("Shift+Vänster/Höger");
+constexpr Msgid KEY_DELETE = N_("Delete");
+constexpr Msgid KEY_CTRL_C_V = N_("Ctrl+C, Ctrl+V");
+constexpr Msgid KEY_CTRL_I = N_("Ctrl+I");
 constexpr Msgid KEY_ARROWS = N_("Piltangenterna");
 constexpr Msgid KEY_SHIFT_ARROWS = N_("Shift+Piltangenterna");
 constexpr Msgid KEY_PLUS_MINUS = N_("+/-");
@@ -50,6 +56,8 @@ const HelpLine HELP_LINES[] = {
     {&KEY_CTRL_Q, N_("avsluta")},
     {&KEY_F1, N_("den här hjälpen")},
     {&KEY_F11, N_("helskärm av och på (överallt)")},
+    {&KEY_F2, N_("översikt över alla banor")},
+    {&KEY_F3, N_("alla problem i projektet; ENTER går till det valda")},
     {nullptr, N_("Stegen när ett element placeras")},
     {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
     {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},
@@ -61,6 +69,12 @@ const HelpLine HELP_LINES[] = {
     {nullptr, N_("Elementlistan")},
     {&KEY_UP_DOWN_ENTER, N_("välj element")},
     {&KEY_ESC, N_("avbryt")},
+    {nullptr, N_("Översikten")},
+    {&KEY_ARROWS, N_("välj bana; ENTER går dit, ESC tillbaka")},
+    {&KEY_SHIFT_LEFT_RIGHT, N_("flytta banan ett steg")},
+    {&KEY_DELETE, N_("ta bort banan")},
+    {&KEY_CTRL_C_V, N_("kopiera banan, klistra in den")},
+    {&KEY_CTRL_I, N_("hämta en bana från en annan fil")},
     {nullptr, N_("Fält och frågor")},
     {&KEY_TYPING, N_("skriv ett tal eller ett namn")},
     {&KEY_YES_NO, N_("ja/nej")},

@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
 #include "editor/translation.h"
+#include "export/project_problems.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
@@ -151,6 +153,8 @@ int menuTitleX(int menuIndex)
 Command menu(const Session& s, const Document& doc)
 {
     int entryColor = getcolor();
+    const int problems = static_cast<int>(findProblems(doc.project()).size());
+    drawHintLine(problems);
     MenuState m;
     Command shortcut = Command::None;
     for (;;) {
@@ -165,6 +169,7 @@ Command menu(const Session& s, const Document& doc)
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
     if (shortcut == Command::None || m.sub > 0) erase(m.coords);
+    eraseHintLine(problems);
     setcolor(entryColor);
     return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
 }

@@ -23,6 +23,8 @@ constexpr Shortcut SHORTCUTS[] = {
     {'s', 0, true, true, Command::Save},
     {'e', 0, false, true, Command::Export},
     {'q', 0, false, true, Command::Quit},
+    {KEY_EXTENDED, SCAN_F2, false, false, Command::Overview},
+    {KEY_EXTENDED, SCAN_F3, false, false, Command::Problems},
 };
 
 }  // namespace

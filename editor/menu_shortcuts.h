@@ -1,6 +1,7 @@
 // Keys of the menu bar that run a command without opening a menu: undo,
-// redo, the help screen and the file commands of every desktop program
-// (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+E, Ctrl+Q).
+// redo, the help screen, the overview, the problem list and the file
+// commands of every desktop program (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+E,
+// Ctrl+Q).
 #pragma once
 
 #include "editor/command_handler.h"

@@ -25,6 +25,7 @@ const MenuItem SETTINGS_ITEMS[] = {
     {N_("Nästa bana"), ShowRule::NotLastCourse, Command::NextCourse},
     {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse, Command::CopyCourse},
     {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses, Command::GotoCourse},
+    {TXT_MENU_OVERVIEW, ShowRule::Always, Command::Overview},
     {TXT_MENU_UNDO, ShowRule::CanUndo, Command::Undo},
     {TXT_MENU_REDO, ShowRule::CanRedo, Command::Redo},
 };

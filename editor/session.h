@@ -24,6 +24,10 @@ struct Session {
     int zoom = 2;                      // pixels per course unit, 1..4
     int originX = 0, originY = 0;      // screen position of course point (0, 0)
     bool isExit = false;               // set when the user confirms quitting
+    // The entry (from 1) of the current course that the next repaint at the
+    // menu bar highlights, as "Ändra element" does, after a problem was
+    // chosen (F3); 0 for none.  Forgotten when the next command is chosen.
+    int highlight = 0;
     // The selected elements of the current course: their 1-based positions
     // in its list, never 1 (the base record).  Kept with each undo step.
     std::vector<int> selection;

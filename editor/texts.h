@@ -160,4 +160,47 @@ inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 
+// The project's problems (F3), one line each, and the hint line of the menu
+// bar.  "(varning)" marks what the export lets through.
+inline constexpr Msgid TXT_PROBLEMS_HEADER = N_("Problem i projektet (%i)");
+inline constexpr Msgid TXT_PROBLEMS_NONE = N_("Inga problem: projektet kan exporteras");
+inline constexpr Msgid TXT_PROBLEMS_MORE_ABOVE = N_("(%i problem ovanför)");
+inline constexpr Msgid TXT_PROBLEMS_MORE_BELOW = N_("(%i problem nedanför)");
+inline constexpr Msgid TXT_PROBLEM_NO_STARTPLATE = N_("Bana %i: startplatta saknas");
+inline constexpr Msgid TXT_PROBLEM_NO_HOLE = N_("Bana %i: hål saknas");
+inline constexpr Msgid TXT_PROBLEM_BAD_WALL = N_("Bana %i, element %i: felaktig vägg, en ände i backen");
+inline constexpr Msgid TXT_PROBLEM_TOO_MANY = N_("Bana %i: för många element (%i poster, högst %i)");
+// TRANSLATORS: %s is the value; a byte holds -128..255.
+inline constexpr Msgid TXT_PROBLEM_MISFIT_BYTE = N_("Bana %i, element %i: värdet %s ryms inte i en byte");
+// TRANSLATORS: %s is the value; a word holds -32768..65535.
+inline constexpr Msgid TXT_PROBLEM_MISFIT_WORD = N_("Bana %i, element %i: värdet %s ryms inte i ett ord");
+inline constexpr Msgid TXT_PROBLEM_UNREADABLE = N_("Bana %i: exporttexten kan ej läsas (programfel)");
+// TRANSLATORS: %s lists the course numbers, for example "6-18".
+inline constexpr Msgid TXT_PROBLEM_MISSING_COURSES = N_("Banor saknas: %s");
+inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför banan (varning)");
+inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
+inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
+inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
+// TRANSLATORS: the keys stay F1, F2 and F3; %i is the number of problems.
+inline constexpr Msgid TXT_HINT_LINE = N_("F1 hjälp  F2 översikt  F3 problem (%i)");
+// Under the export's refusals.
+inline constexpr Msgid TXT_EXPORT_SEE_PROBLEMS = N_("F3 visar alla problem");
+
+// The overview of all courses (F2, and menu 2).
+inline constexpr Msgid TXT_MENU_OVERVIEW = N_("Översikt");
+inline constexpr Msgid TXT_OVERVIEW_TITLE = N_("Översikt: alla banor");
+inline constexpr Msgid TXT_OVERVIEW_OK = N_("OK");
+// TRANSLATORS: the number of problems of one course, under its picture.
+inline constexpr Msgid TXT_OVERVIEW_PROBLEMS = N_("%i problem");
+inline constexpr Msgid TXT_OVERVIEW_MISSING = N_("saknas");
+inline constexpr Msgid TXT_OVERVIEW_COURSE_PROBLEMS = N_("Problem på bana %i (%i)");
+inline constexpr Msgid TXT_OVERVIEW_COURSE_MISSING = N_("Bana %i saknas");
+inline constexpr Msgid TXT_OVERVIEW_NO_PROBLEMS = N_("Inga problem på banan");
+inline constexpr Msgid TXT_OVERVIEW_REMOVE = N_("Ta bort bana %i? (J/N)");
+inline constexpr Msgid TXT_OVERVIEW_LAST_COURSE = N_("Den enda banan kan ej tas bort, tryck någon tangent...");
+inline constexpr Msgid TXT_OVERVIEW_FULL = N_("Alla 18 banor finns, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TITLE = N_("Hämta bana från projekt:");
+inline constexpr Msgid TXT_IMPORT_FROM = N_("Hämta bana från %s:");
+inline constexpr Msgid TXT_IMPORT_NO_COURSE = N_("Banan finns inte i filen, tryck någon tangent...");
+
 }  // namespace qxl

@@ -38,12 +38,6 @@ void putEnergy(std::string* text, int tenths)
     putText(text, "h\n");
 }
 
-bool hasSettings(const element* screen)
-{
-    return screen != nullptr &&
-           (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
-}
-
 // Type 0: course size as the excess over 94 x 62, and the start screen.
 void writeWindow(std::string* text, const element* course)
 {
@@ -159,6 +153,12 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
 }
 
 }  // namespace
+
+bool hasSettings(const element* screen)
+{
+    return screen != nullptr &&
+           (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
+}
 
 MissingElement writeCourseRecords(std::string* text, const element* course)
 {

@@ -21,6 +21,10 @@ enum class MissingElement { None, StartPlate, Hole };
 // as a course without a start plate.
 MissingElement writeCourseRecords(std::string* text, const element* course);
 
+// Whether the start screen `screen` (may be null) gets a settings record:
+// one of its three settings is not STANDARD.
+bool hasSettings(const element* screen);
+
 // Number of records writeCourseRecords writes for a complete course: the
 // window and start-plate records, a settings record when one setting is not
 // standard, four slope records, and per wall one record plus one per marked

@@ -1,40 +1,30 @@
-// The checks that refuse a project before export.
+// The checks that refuse a project before export, picked from its problems.
 #include "export/export_check.h"
-
-#include "export/course_records.h"
-#include "model/course_list.h"
-#include "model/wall_kind.h"
 
 namespace qxl {
 
 namespace {
 
-// A wall with exactly one end on the slope has no height at the other end,
-// and the game cannot place it.  Returns the list position (from 1) of the
-// course's first such wall, so the user can find it, or 0 when there is none.
-int firstInvalidWall(const element* course)
+const Problem* firstOf(const std::vector<Problem>& problems, ProblemKind kind)
 {
-    // Without a slope every lookup gives -1.
-    const CourseSlope slope = findSlope(course);
-    if (slope.record == nullptr) return 0;
-    int position = 1;
-    for (const element* e = course; e != nullptr; e = e->pNext, position++) {
-        if (e->id == ID_WALL && classifyWall(e, slope) == WallKind::Invalid) return position;
-    }
-    return 0;
+    for (const Problem& p : problems)
+        if (p.kind == kind) return &p;
+    return nullptr;
 }
 
 }  // namespace
 
+ExportCheck firstRefusal(const std::vector<Problem>& problems)
+{
+    if (firstOf(problems, ProblemKind::MissingCourses) != nullptr) return {ExportRefusal::MissingCourses, 0, 0};
+    if (const Problem* p = firstOf(problems, ProblemKind::InvalidWall)) return {ExportRefusal::InvalidWall, p->course, p->entry};
+    if (const Problem* p = firstOf(problems, ProblemKind::TooManyRecords)) return {ExportRefusal::TooManyRecords, p->course, 0};
+    return {ExportRefusal::None, 0, 0};
+}
+
 ExportCheck checkExport(const Project& project)
 {
-    // Courses fill the table from course 1 without gaps, so course 18 tells.
-    if (project.course(MAX_COURSES) == nullptr) return {ExportRefusal::MissingCourses, 0, 0};
-    for (int n = 1; n <= MAX_COURSES; n++)
-        if (int wall = firstInvalidWall(project.course(n))) return {ExportRefusal::InvalidWall, n, wall};
-    for (int n = 1; n <= MAX_COURSES; n++)
-        if (courseRecordCount(project.course(n)) > MAX_COURSE_RECORDS) return {ExportRefusal::TooManyRecords, n, 0};
-    return {ExportRefusal::None, 0, 0};
+    return firstRefusal(findProblems(project));
 }
 
 }  // namespace qxl

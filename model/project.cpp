@@ -62,6 +62,14 @@ void Project::setCourse(int n, element* list)
     courses_[n - 1] = list;
 }
 
+element* Project::takeCourse(int n)
+{
+    if (n < 1 || n > MAX_COURSES) return nullptr;
+    element* list = courses_[n - 1];
+    courses_[n - 1] = nullptr;
+    return list;
+}
+
 int Project::courseCount() const
 {
     int n = 0;

@@ -29,6 +29,11 @@ public:
     // range, `list` is released and nothing else changes.
     void setCourse(int n, element* list);
 
+    // Gives up course n (1..18): returns its list, which the caller owns
+    // from now on, and leaves the place empty.  Null when the course does
+    // not exist or n is out of range.
+    element* takeCourse(int n);
+
     // Number of courses from course 1 up to the first that does not exist.
     int courseCount() const;
 

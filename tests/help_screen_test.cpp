@@ -21,7 +21,7 @@ namespace {
 std::string shownText()
 {
     std::string all;
-    for (int y = 0; y < 500; y++) {
+    for (int y = 0; y + FONT_H <= SCREEN_H; y++) {
         std::string t = screenText(20, y, 120);
         if (!t.empty()) all += t + "\n";
     }

@@ -57,6 +57,7 @@ int runInfo(const std::string& path)
     for (const FieldMisfit& m : problems.misfits) misfits.push_back(describeMisfit(m));
     if (!problems.refusals.empty()) printSection("The export would refuse the project:", problems.refusals);
     if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
+    if (!problems.warnings.empty()) printSection("Warnings (the export goes ahead):", problems.warnings);
     if (problems.refusals.empty() && misfits.empty())
         std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize(project));
     std::fflush(stdout);

@@ -1,11 +1,9 @@
-// Collecting every refusal and misfit of a project, course by course, where
-// the export itself stops at the first.
+// The project's problems as qxltool's sentences, grouped as info prints
+// them: the refusals by kind, the misfits, then the warnings.
 #include "tool/project_problems.h"
 
 #include "export/course_records.h"
-#include "model/course_list.h"
 #include "model/project.h"
-#include "model/wall_kind.h"
 
 namespace qxl {
 
@@ -16,29 +14,9 @@ std::string course(int n)
     return "course " + std::to_string(n);
 }
 
-void findInvalidWalls(const element* list, int n, std::vector<std::string>* out)
+std::string record(const Problem& p)
 {
-    const CourseSlope slope = findSlope(list);
-    int k = 1;
-    for (const element* e = list; e != nullptr; e = e->pNext, k++) {
-        if (e->id != ID_WALL) continue;
-        if (classifyWall(e, slope) == WallKind::Invalid)
-            out->push_back(course(n) + ": record " + std::to_string(k) +
-                           " is a wall with exactly one end on the slope");
-    }
-}
-
-bool findMisfits(const element* list, int n, std::vector<FieldMisfit>* out, std::string* error)
-{
-    std::string text;
-    if (writeCourseRecords(&text, list) != MissingElement::None) return true;
-    DataImage image;
-    if (!assembleCourseRecords(text, n, &image, error)) {
-        *error = "cannot read the export text of " + course(n) + ": " + *error;
-        return false;
-    }
-    out->insert(out->end(), image.misfits.begin(), image.misfits.end());
-    return true;
+    return course(p.course) + ": record " + std::to_string(p.entry);
 }
 
 std::string tooMany(int n, int records)
@@ -47,29 +25,61 @@ std::string tooMany(int n, int records)
            std::to_string(MAX_COURSE_RECORDS);
 }
 
+// The sentence of a refusal; empty for kinds that are not refusals.
+std::string refusalSentence(const Problem& p)
+{
+    switch (p.kind) {
+    case ProblemKind::MissingCourses:
+        return describeRefusal({ExportRefusal::MissingCourses, 0, 0}) + " (it has " +
+               std::to_string(MAX_COURSES - static_cast<int>(p.missing.size())) + ")";
+    case ProblemKind::InvalidWall: return record(p) + " is a wall with exactly one end on the slope";
+    case ProblemKind::TooManyRecords: return tooMany(p.course, p.records);
+    case ProblemKind::NoStartPlate: return describeMissing({p.course, MissingElement::StartPlate});
+    case ProblemKind::NoHole: return describeMissing({p.course, MissingElement::Hole});
+    default: return "";
+    }
+}
+
+std::string warningSentence(const Problem& p)
+{
+    switch (p.kind) {
+    case ProblemKind::OutsideCourse: return record(p) + " lies outside the course";
+    case ProblemKind::StartScreenPastCourse: return record(p) + " is a start screen that reaches past the course";
+    case ProblemKind::PlateOnWall: return record(p) + " is a start plate that lies on a wall";
+    case ProblemKind::HoleOnWall: return record(p) + " is a hole that lies on a wall";
+    default: return "";
+    }
+}
+
+// The refusals in the groups info has always listed them in.
+constexpr ProblemKind REFUSAL_GROUPS[][2] = {
+    {ProblemKind::MissingCourses, ProblemKind::MissingCourses},
+    {ProblemKind::InvalidWall, ProblemKind::InvalidWall},
+    {ProblemKind::TooManyRecords, ProblemKind::TooManyRecords},
+    {ProblemKind::NoStartPlate, ProblemKind::NoHole},
+};
+
 }  // namespace
 
 bool findProjectProblems(const Project& project, ProjectProblems* out, std::string* error)
 {
     out->refusals.clear();
     out->misfits.clear();
-    int count = project.courseCount();
-    if (count < MAX_COURSES)
-        out->refusals.push_back(describeRefusal({ExportRefusal::MissingCourses, 0, 0}) + " (it has " +
-                                std::to_string(count) + ")");
-    for (int n = 1; n <= count; n++) findInvalidWalls(project.course(n), n, &out->refusals);
-    for (int n = 1; n <= count; n++) {
-        int records = courseRecordCount(project.course(n));
-        if (records > MAX_COURSE_RECORDS) out->refusals.push_back(tooMany(n, records));
+    out->warnings.clear();
+    const std::vector<Problem> problems = findProblems(project);
+    for (const Problem& p : problems) {
+        if (p.kind == ProblemKind::UnreadableText) {
+            *error = "cannot read the export text of " + course(p.course) + ": " + p.detail;
+            return false;
+        }
     }
-    for (int n = 1; n <= count; n++) {
-        if (findID(project.course(n), ID_STARTPLATE) == nullptr)
-            out->refusals.push_back(describeMissing({n, MissingElement::StartPlate}));
-        if (findID(project.course(n), ID_HOLE) == nullptr)
-            out->refusals.push_back(describeMissing({n, MissingElement::Hole}));
+    for (const auto& group : REFUSAL_GROUPS)
+        for (const Problem& p : problems)
+            if (p.kind == group[0] || p.kind == group[1]) out->refusals.push_back(refusalSentence(p));
+    for (const Problem& p : problems) {
+        if (p.kind == ProblemKind::FieldMisfit) out->misfits.push_back(p.misfit);
+        if (!isError(p.kind)) out->warnings.push_back(warningSentence(p));
     }
-    for (int n = 1; n <= count; n++)
-        if (!findMisfits(project.course(n), n, &out->misfits, error)) return false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 // Everything that keeps a project from being exported or sent as an AppVar,
-// found with the export's own checks and its own record writer.
+// and what the export lets through but would look wrong in the game, as
+// English sentences for qxltool: read from the project's one list of
+// problems (export/project_problems.h), grouped as qxltool info prints them.
 #pragma once
 
 #include <string>
@@ -8,6 +10,7 @@
 #include "export/data_assembler.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
+#include "export/project_problems.h"
 
 namespace qxl {
 
@@ -19,6 +22,8 @@ struct ProjectProblems {
     // Values the export writes that do not fit their byte or word, in the
     // courses it can write.
     std::vector<FieldMisfit> misfits;
+    // What the export lets through: one sentence each, in course order.
+    std::vector<std::string> warnings;
 };
 
 // Looks through every course of `project`.  Reads only.

@@ -18,6 +18,8 @@ enum : int {
     KEY_SPACE = 32,
     KEY_EXTENDED = 0,  // a key without a character: its scan code says which
     SCAN_F1 = 59,      // F1..F10 are 59..68
+    SCAN_F2 = 60,
+    SCAN_F3 = 61,
     SCAN_F10 = 68,
     SCAN_HOME = 71,
     SCAN_UP = 72,

@@ -17,6 +17,9 @@ inline const std::string K_SPACE(" ");
 inline const std::string K_F1("\0;", 2);
 inline const std::string K_PAGE_UP("\0I", 2);
 inline const std::string K_PAGE_DOWN("\0Q", 2);
+inline const std::string K_F2("\0<", 2);
+inline const std::string K_F3("\0=", 2);
+inline const std::string K_DELETE("\0S", 2);
 // Modifier prefixes (headless.h): the next key comes with Shift or Ctrl.
 inline const std::string K_SHIFT("\x0e");
 inline const std::string K_CTRL("\x11");

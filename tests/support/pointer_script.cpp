@@ -65,7 +65,8 @@ Spot listLineSpot(int j)
 
 Spot promptSpot()
 {
-    return {MaxX / 4, valueY() + 3 * FONT_H};
+    // Below the frame of the longest menu, above the hint line.
+    return {MaxX / 4, menuItemsY() + MENU_ITEM_SPACING * (MENU_MAX_ITEMS + 1) + 3 * FONT_H};
 }
 
 }  // namespace qxl

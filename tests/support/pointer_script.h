@@ -36,7 +36,7 @@ Spot titleSpot(int m);
 Spot menuLineSpot(int m, int n);
 // A point on the text of screen line j (from 0) of the element list.
 Spot listLineSpot(int j);
-// A point in the prompt area, on no target.
+// A point in the prompt area, on no target, also not inside any open menu.
 Spot promptSpot();
 
 }  // namespace qxl

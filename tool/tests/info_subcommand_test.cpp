@@ -73,7 +73,8 @@ TEST(InfoSubcommand, ListsEveryProblemAndExitsWithOne)
     buildMinimalProject(project(), 5);
     for (int n : {2, 4}) {
         appendTo(project().course(n), {ID_SLOPE, {40, 20, 30, 10, 15}});
-        appendTo(project().course(n), {ID_WALL, {45, 22, 100, 28}});  // one end on the slope
+        // One end on the slope, the other past the course's width of 94.
+        appendTo(project().course(n), {ID_WALL, {45, 22, 100, 28}});
     }
     project().setCourse(3, buildCourse(0, 0));
     for (int k = 0; k < 254; k++) appendTo(project().course(5), {ID_WALL, {1, 1, 5, 5}});
@@ -90,6 +91,9 @@ TEST(InfoSubcommand, ListsEveryProblemAndExitsWithOne)
   course 3 has no hole
 Values that do not fit their fields (no QXLEVEL.8xv):
   course 1, record 2 "Starplatta och hål", field "start-plate side 2 length": 256 does not fit a byte (-128 to 255)
+Warnings (the export goes ahead):
+  course 2: record 5 lies outside the course
+  course 4: record 5 lies outside the course
 )");
 }
 

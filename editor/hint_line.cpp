@@ -1,0 +1,53 @@
+// The hint line at the foot of the menu quarter.
+#include "editor/hint_line.h"
+
+#include <cstdio>
+
+#include "editor/layout.h"
+#include "editor/texts.h"
+#include "editor/translation.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+// Two text lines above the bottom frame line.
+constexpr int HINT_BOTTOM_GAP = 2 * FONT_H;
+
+void format(char* text, std::size_t size, int problems)
+{
+    std::snprintf(text, size, tr(TXT_HINT_LINE), problems);
+}
+
+}  // namespace
+
+int hintLineX()
+{
+    return TITLE_X;
+}
+
+int hintLineY()
+{
+    return MaxY - HINT_BOTTOM_GAP;
+}
+
+void drawHintLine(int problems)
+{
+    char text[128];
+    format(text, sizeof text, problems);
+    int color = getcolor();
+    setcolor(LIGHTGRAY);
+    outtextxy(hintLineX(), hintLineY(), text);
+    setcolor(color);
+}
+
+void eraseHintLine(int problems)
+{
+    char text[128];
+    format(text, sizeof text, problems);
+    nottextxy(hintLineX(), hintLineY(), text);
+}
+
+}  // namespace qxl

@@ -1,0 +1,58 @@
+// Every problem of a project, found in one place: what the export or the
+// AppVar would refuse (errors) and what the export lets through but the game
+// would show wrongly (warnings).  The editor's problem list, its export
+// refusals and qxltool info all read this one list, so they never disagree.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/data_assembler.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// The kinds, errors first.  The order within a course follows this enum.
+enum class ProblemKind {
+    NoStartPlate,    // the export stops at the course
+    NoHole,          // the export stops at the course
+    InvalidWall,     // a wall with exactly one end on the slope: refused
+    TooManyRecords,  // more records than the course's count byte counts: refused
+    FieldMisfit,     // a value that does not fit its byte or word: no AppVar
+    UnreadableText,  // the export's own text cannot be read back: a fault of this program
+    MissingCourses,  // the export needs all 18 courses: refused
+    // Warnings: the export goes ahead.
+    OutsideCourse,       // an element outside the course, left there when it was made smaller
+    StartScreenPastCourse,  // the start screen reaches past the course
+    PlateOnWall,         // a wall crosses the start plate's mat
+    HoleOnWall,          // a wall crosses the hole
+};
+
+struct Problem {
+    explicit Problem(ProblemKind k, int n = 0, int e = 0) : kind(k), course(n), entry(e) {}
+    ProblemKind kind;
+    int course = 0;  // 1..18; 0 for MissingCourses
+    int entry = 0;   // the element's entry number in its course's list, from 1; 0 when none
+    int records = 0;            // TooManyRecords: the records the course needs
+    std::vector<int> missing;   // MissingCourses: the numbers of the courses that do not exist
+    FieldMisfit misfit{};       // FieldMisfit: the value and its field
+    std::string detail;         // UnreadableText: the assembler's reason
+};
+
+// Whether a problem of this kind stops the export or the AppVar.
+bool isError(ProblemKind kind);
+
+// Every problem of `project`: the existing courses in course order, each
+// with its problems in ProblemKind order (entries in list order within a
+// kind), then the missing courses as one problem.  Field misfits are looked
+// for only in courses the export can write (with start plate and hole).
+// Reads only; never fails.
+std::vector<Problem> findProblems(const Project& project);
+
+// The problems of course n alone, in the same order.
+std::vector<Problem> findCourseProblems(const Project& project, int n);
+
+// Counts the problems that are errors.
+int countErrors(const std::vector<Problem>& problems);
+
+}  // namespace qxl

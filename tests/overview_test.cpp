@@ -1,0 +1,340 @@
+// The overview of all courses on the headless screen: the grid's marks and
+// frame, moving courses at the first and last places, removing with J and
+// N, pasting into a missing place and over a course, importing from another
+// file, going to a course, and undoing each change as one step.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/command_handler.h"
+#include "editor/course_nav.h"
+#include "editor/layout.h"
+#include "editor/menu.h"
+#include "editor/overview.h"
+#include "model/course_list.h"
+#include "model/project_file.h"
+#include "model/records.h"
+#include "tests/support/course_builder.h"
+#include "tests/support/editor_fixture.h"
+#include "tests/support/keys.h"
+#include "tests/support/screen_reader.h"
+#include "toolkit/graphics.h"
+#include "toolkit/headless.h"
+
+namespace qxl {
+
+namespace {
+
+const std::string K_SHIFT_LEFT = K_SHIFT + K_LEFT;
+const std::string K_SHIFT_RIGHT = K_SHIFT + K_RIGHT;
+const std::string K_COPY = K_CTRL + "c";
+const std::string K_PASTE = K_CTRL + "v";
+const std::string K_IMPORT = K_CTRL + "i";
+
+// Course k is told by its width, 94 + k.
+int originOf(const Project& p, int n)
+{
+    return p.course(n) != nullptr ? baseExtraWidth(*p.course(n)) : 0;
+}
+
+std::vector<int> order()
+{
+    std::vector<int> out;
+    for (int n = 1; n <= MAX_COURSES; n++) out.push_back(originOf(project(), n));
+    while (!out.empty() && out.back() == 0) out.pop_back();
+    return out;
+}
+
+using Order = std::vector<int>;
+
+class OverviewTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetEditor(); }
+    void TearDown() override { EXPECT_EQ(pendingKeys(), 0u); }
+
+    // Courses 1..count, each complete, course k 94 + k units wide; course
+    // `current` current.
+    void start(int count, int current = 1)
+    {
+        for (int k = 1; k <= count; k++)
+            project().setCourse(k, buildCourse(k, 0, {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}}, {ID_HOLE, {0, 0, 0, 80, 30}}}));
+        session().course = current;
+        viewCourse(session(), project());
+        settleDocument();
+    }
+
+    // Runs the overview with `keys`, then Esc unless it ends by itself; the
+    // screen is read before the last stage.
+    void run(const std::string& keys, const std::string& last = K_ESC)
+    {
+        pushStages({keys, last}, [this](int) { screen = readCells(); });
+        runCommand(session(), document(), Command::Overview);
+    }
+
+    struct Cell {
+        std::string label;
+        int markColor;
+        bool framed;
+    };
+
+    static std::vector<Cell> readCells()
+    {
+        std::vector<Cell> cells;
+        for (int n = 1; n <= MAX_COURSES; n++) {
+            const OverviewCell c = overviewCell(n);
+            const int y = c.bottom - 5 - FONT_H;
+            cells.push_back({screenText(c.left + 5, y, 20), textColor(c.left + 5 + 4 * FONT_W, y, 10),
+                             getpixelAbs(c.left + 1, c.top + 1) == LIGHTBLUE});
+        }
+        return cells;
+    }
+
+    int framedCell() const
+    {
+        int framed = 0;
+        for (int n = 1; n <= MAX_COURSES; n++)
+            if (screen[static_cast<std::size_t>(n - 1)].framed) framed = framed == 0 ? n : -1;
+        return framed;
+    }
+
+    std::vector<Cell> screen;
+};
+
+TEST_F(OverviewTest, MarksEachCourseFramesTheCurrentAndListsItsProblems)
+{
+    start(3, 2);
+    appendTo(project().course(2), {ID_SLOPE, {40, 5, 30, 10, 15}});
+    appendTo(project().course(2), {ID_WALL, {45, 8, 60, 40}});
+    settleDocument();
+    std::vector<std::string> panel;
+    pushStages({"", K_ESC}, [&](int) {
+        screen = readCells();
+        panel = {screenText(listHeaderX(), listHeaderY(), 60), screenText(listLineX(), listLineY(0), 60)};
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(screen[0].label, "1   OK");
+    EXPECT_EQ(screen[0].markColor, LIGHTGREEN);
+    EXPECT_EQ(screen[1].label, "2   1 problem");
+    EXPECT_EQ(screen[1].markColor, LIGHTRED);
+    EXPECT_EQ(screen[3].label, "4   saknas");
+    EXPECT_EQ(screen[3].markColor, LIGHTGRAY);
+    EXPECT_EQ(screen[17].label, "18  saknas");
+    EXPECT_EQ(framedCell(), 2);
+    EXPECT_EQ(panel, (std::vector<std::string>{"Problem på bana 2 (1)", "Bana 2, element 5: felaktig vägg, en ände i backen"}));
+    // Each existing cell holds its course's picture: the outline's colour.
+    const OverviewCell c = overviewCell(1);
+    EXPECT_GT(countColor(c.left, c.top, c.right, c.bottom, MAGENTA), 0);
+    const OverviewCell missing = overviewCell(4);
+    EXPECT_EQ(countColor(missing.left, missing.top, missing.right, missing.bottom, MAGENTA), 0);
+    EXPECT_EQ(session().course, 2);
+}
+
+TEST_F(OverviewTest, ArrowsAndClicksMoveTheFrameAndStopAtTheEdges)
+{
+    start(3);
+    run(K_LEFT + K_UP + K_DOWN + K_RIGHT);  // down to 7, right to 8
+    EXPECT_EQ(framedCell(), 8);
+    const OverviewCell c = overviewCell(12);
+    pushEventStages({{pointerEvent(InputKind::PointerPress, c.left + 20, c.top + 20, PointerButton::Left)},
+                     {keyEvent(KEY_ESC)}},
+                    [&](int) { screen = readCells(); });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(framedCell(), 12);
+    run(times(3, K_DOWN) + times(7, K_RIGHT));
+    EXPECT_EQ(framedCell(), 18);
+    EXPECT_EQ(session().course, 1);
+}
+
+TEST_F(OverviewTest, MovesACourseAtTheFirstAndLastPlacesAndEachMoveIsOneUndoStep)
+{
+    start(4);
+    run(K_SHIFT_LEFT + K_SHIFT_RIGHT);
+    EXPECT_EQ(order(), (Order{2, 1, 3, 4})) << "no place before the first";
+    EXPECT_EQ(framedCell(), 2);
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(originOf(project(), session().course), 1);
+    // From course 2, where the frame starts now, to the last course: there
+    // is no later place.
+    run(times(2, K_RIGHT) + K_SHIFT_RIGHT + K_SHIFT_LEFT);
+    EXPECT_EQ(order(), (Order{2, 1, 4, 3}));
+    EXPECT_EQ(session().course, 3);
+    EXPECT_EQ(session().pBas, project().course(3));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{2, 1, 3, 4}));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2, 3, 4}));
+    EXPECT_FALSE(document().canUndo());
+}
+
+TEST_F(OverviewTest, MovesTheEighteenthCourse)
+{
+    start(18, 18);
+    run(K_SHIFT_LEFT);
+    EXPECT_EQ(originOf(project(), 17), 18);
+    EXPECT_EQ(originOf(project(), 18), 17);
+    EXPECT_EQ(framedCell(), 17);
+    document().undo(session());
+    EXPECT_EQ(originOf(project(), 18), 18);
+}
+
+TEST_F(OverviewTest, DeleteAsksAndTheLaterCoursesMoveUp)
+{
+    start(4, 4);
+    std::string question;
+    pushStages({K_LEFT + K_LEFT + K_DELETE, "n", K_DELETE, "j", K_ESC}, [&](int stage) {
+        if (stage == 0) question = screenText(MESSAGE_X, secondY(), 58);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(question, "Ta bort bana 2? (J/N)");
+    EXPECT_EQ(order(), (Order{1, 3, 4})) << "N kept course 2, J removed it";
+    EXPECT_EQ(session().course, 3) << "the current course moved up with the others";
+    EXPECT_EQ(originOf(project(), session().course), 4);
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2, 3, 4}));
+    EXPECT_FALSE(document().canUndo()) << "N changed nothing";
+}
+
+TEST_F(OverviewTest, TheOnlyCourseIsNotRemoved)
+{
+    start(1);
+    std::string message;
+    pushStages({K_DELETE, "x", K_ESC}, [&](int stage) {
+        if (stage == 0) message = screenText(MESSAGE_X, secondY(), 58);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(message, "Den enda banan kan ej tas bort, tryck någon tangent...");
+    EXPECT_EQ(order(), (Order{1}));
+    EXPECT_FALSE(document().canUndo());
+}
+
+TEST_F(OverviewTest, PastesIntoTheFirstMissingPlaceAndOverACourseAfterAsking)
+{
+    start(3);
+    // Copy course 1, paste onto the missing cell 9: it lands on place 4.
+    pushStages({K_COPY + K_RIGHT + K_RIGHT + K_DOWN + K_PASTE, K_ESC}, [&](int) { screen = readCells(); });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(order(), (Order{1, 2, 3, 1}));
+    EXPECT_EQ(framedCell(), 4);
+    // Over course 2: N keeps it, J replaces it.
+    std::string question;
+    pushStages({K_COPY + K_RIGHT + K_PASTE, "n", K_PASTE, "J", K_ESC}, [&](int stage) {
+        if (stage == 0) question = screenText(MESSAGE_X, secondY(), 58);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(question, "Bana 2 finns redan, vill du skriva över? (J/N)");
+    EXPECT_EQ(order(), (Order{1, 1, 3, 1}));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2, 3, 1}));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2, 3}));
+}
+
+TEST_F(OverviewTest, PastingOverTheCurrentCourseShowsTheNewOne)
+{
+    start(2, 2);
+    run(K_LEFT + K_COPY + K_RIGHT + K_PASTE + "j");
+    EXPECT_EQ(order(), (Order{1, 1}));
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(session().pBas, project().course(2));
+    EXPECT_EQ(session().courseWidth, 95);
+}
+
+class ImportTest : public OverviewTest {
+protected:
+    void SetUp() override
+    {
+        OverviewTest::SetUp();
+        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
+        std::string tmpl = ::testing::TempDir() + "qxl-import-XXXXXX";
+        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
+        dir = tmpl;
+        ASSERT_EQ(chdir(dir.c_str()), 0);
+        Project other;
+        for (int k = 1; k <= 3; k++) other.setCourse(k, buildCourse(50 + k, 0, {{ID_HOLE, {0, 0, 0, 5, 5}}}));
+        std::ofstream("OTHER.QXL", std::ios::binary) << serializeProject(other);
+    }
+    void TearDown() override
+    {
+        OverviewTest::TearDown();
+        unlink("OTHER.QXL");
+        EXPECT_EQ(chdir(oldDir), 0);
+        rmdir(dir.c_str());
+    }
+    char oldDir[PATH_MAX] = {};
+    std::string dir;
+};
+
+TEST_F(ImportTest, ImportsACourseOfAnotherFileIntoTheFirstMissingPlace)
+{
+    start(2);
+    std::string asked;
+    // Picked from the file list with Down, then course 3 of it.
+    pushStages({times(4, K_RIGHT) + K_IMPORT, K_DOWN + K_ENTER, "3" + K_ENTER, K_ESC}, [&](int stage) {
+        if (stage == 1) asked = screenText(TITLE_X, titleY(), 58);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(asked, "Hämta bana från OTHER.QXL:");
+    EXPECT_EQ(order(), (Order{1, 2, 53}));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2}));
+}
+
+TEST_F(ImportTest, ImportsOverACourseAfterAsking)
+{
+    start(2);
+    pushStages({K_RIGHT + K_IMPORT, "OTHER" + K_ENTER, "1" + K_ENTER, "j", K_ESC}, nullptr);
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(order(), (Order{1, 51}));
+    document().undo(session());
+    EXPECT_EQ(order(), (Order{1, 2}));
+}
+
+TEST_F(OverviewTest, EnterGoesToTheFramedCourseAndOnAMissingOneMakesTheNext)
+{
+    start(3);
+    run("", K_RIGHT + K_RIGHT + K_ENTER);
+    EXPECT_EQ(session().course, 3);
+    EXPECT_EQ(session().pBas, project().course(3));
+    EXPECT_FALSE(document().canUndo());
+    // On cell 10 the first missing course, 4, is made and its size asked.
+    pushStages({times(9, K_RIGHT) + K_ENTER, "200" + K_ENTER, "100" + K_ENTER}, nullptr);
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(session().course, 4);
+    ASSERT_NE(project().course(4), nullptr);
+    EXPECT_EQ(session().courseWidth, 200);
+    EXPECT_EQ(project().course(10), nullptr);
+    document().undo(session());
+    EXPECT_EQ(project().course(4), nullptr);
+}
+
+TEST_F(OverviewTest, EscLeavesTheCourseAsItWas)
+{
+    start(3, 2);
+    run(K_RIGHT + K_DOWN);
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(session().pBas, project().course(2));
+    EXPECT_FALSE(document().canUndo());
+}
+
+TEST_F(OverviewTest, F2OpensItFromTheMenuBar)
+{
+    start(2);
+    pushStages({"", K_F2}, nullptr);
+    EXPECT_EQ(menu(session(), document()), Command::Overview);
+    if (const char* out = std::getenv("QXL_OVERVIEW_DUMP")) {
+        appendTo(project().course(2), {ID_WALL, {0, 0, 96, 62}});
+        appendTo(project().course(2), {ID_SLOPE, {40, 5, 30, 10, 15}});
+        drawOverview(project(), 2);
+        dumpScreen(out);
+    }
+}
+
+}  // namespace
+
+}  // namespace qxl
