@@ -111,7 +111,12 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const c = e.key.charCodeAt(0);
         if (c < 0x20 || c >= 0x7f) return;  // å and the like are dropped whole
         if (e.ctrlKey && !e.altKey) {
-            input.push(keyEvent(e.key.toLowerCase().charCodeAt(0), 0, e));
+            const letter = e.key.toLowerCase();
+            input.push(keyEvent(letter.charCodeAt(0), 0, e));
+            // The editor's own file shortcuts (Ctrl+O, Ctrl+S, Ctrl+Shift+S,
+            // Ctrl+E) are not the browser's open, save-page and search while
+            // the canvas has the keys.  Ctrl+Q the browser keeps.
+            if ("ose".includes(letter)) e.preventDefault();
             return;
         }
         if (e.metaKey) return;

@@ -20,7 +20,7 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
 fi
 # Both files run even when the first fails, so one run shows every failure.
 status=0
-for t in editor pointer undo; do
+for t in editor pointer undo shortcuts; do
   node "$here/$t.test.mjs" "$@" || status=1
 done
 exit "$status"
