@@ -63,7 +63,7 @@ LoadResult askAndRead(Session& s, const LoadOptions& options, std::string* path,
     int chosen = -1;
     bool escaped = false;
     const std::vector<ProjectChoice> list =
-        loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), absolutePath("."),
+        loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), currentDirectory(),
                     [](const std::string& p) { return isRegularFile(p); });
     NameChoices choices = projectFileChoices(list, &chosen);
     if (options.escCancels) choices.escaped = &escaped;

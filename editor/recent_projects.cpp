@@ -104,13 +104,20 @@ bool rememberRecentProject(const std::string& file, const std::string& path)
     return replaceFile(file, formatRecentProjects(paths), ReplaceOptions{}, nullptr);
 }
 
-std::string absolutePath(const std::string& name)
+std::string currentDirectory()
 {
-    if (!name.empty() && name[0] == '/') return name;
     char* cwd = ::getcwd(nullptr, 0);
     if (cwd == nullptr) return "";
     std::string dir = cwd;
     std::free(cwd);
+    return dir;
+}
+
+std::string absolutePath(const std::string& name)
+{
+    if (!name.empty() && name[0] == '/') return name;
+    const std::string dir = currentDirectory();
+    if (dir.empty()) return "";
     return dir == "/" ? "/" + name : dir + "/" + name;
 }
 

@@ -117,6 +117,8 @@ TEST_F(RecentDialogTest, TheDialogOffersRecentProjectsAndOpensThemWhereTheyAre)
     std::ofstream("HERE.QXL", std::ios::binary) << projectWithWalls(1);
     const std::string far = fs::absolute("far/FAR.QXL").string();
     const std::string gone = fs::absolute("GONE.QXL").string();
+    const std::string here = fs::absolute("HERE.QXL").string();
+    rememberRecentProject(recentProjectsFile(), here);
     rememberRecentProject(recentProjectsFile(), gone);
     rememberRecentProject(recentProjectsFile(), far);
 
@@ -130,23 +132,24 @@ TEST_F(RecentDialogTest, TheDialogOffersRecentProjectsAndOpensThemWhereTheyAre)
     // Down, Down picks the gone one: Enter is passed over; Up back to FAR.
     pushStages({"j", K_DOWN + K_DOWN, K_ENTER, K_UP + K_ENTER}, [&](int stage) {
         if (stage == 1) {
-            for (int i = 0; i < 3; i++) lines.push_back(screenText(VALUE_X, valueY() + 12 + 10 * i, lineCells));
+            for (int i = 0; i < 4; i++) lines.push_back(screenText(VALUE_X, valueY() + 12 + 10 * i, lineCells));
             firstColor = textColor(VALUE_X, valueY() + 12, lineCells);
         }
         if (stage == 2) field = screenText(PROMPT_X, promptY(), 12);
     });
     runCommand(session(), document(), Command::Load);
     setKeysExhaustedHandler(nullptr);
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], far);
     EXPECT_EQ(lines[1], gone + " (finns inte)");
-    EXPECT_EQ(lines[2], "HERE.QXL");
+    EXPECT_EQ(lines[2], here);
+    EXPECT_EQ(lines[3], "") << "HERE.QXL of the directory is listed once, as a recent project";
     EXPECT_EQ(firstColor, LIGHTGREEN) << "the second line is picked, not the first";
     EXPECT_EQ(field, "GONE_.QXL") << "Enter on the gone one left the field waiting";
     EXPECT_EQ(serializeProject(project()), projectWithWalls(2));
     EXPECT_EQ(document().name(), "FAR.QXL");
     EXPECT_EQ(fs::current_path(), fs::path(workDir()) / "far") << "saves go beside the file";
-    EXPECT_EQ(loadRecentProjects(recentProjectsFile()), (Paths{far, gone})) << "opening moves it up";
+    EXPECT_EQ(loadRecentProjects(recentProjectsFile()), (Paths{far, gone, here})) << "opening moves it up";
 }
 
 // The pointer: a click picks a line, a second click on it opens it.
