@@ -301,7 +301,8 @@ TEST_P(ScreenFit, TheQuestionsThatGuardUnsavedWork)
     settleDocument("DEMO.QXL");
     addRecordAsChange(ID_HOLE, {0, 0, 0, 50, 50});
     ASSERT_TRUE(document().hasUnsavedChanges());
-    walk("quit, unsaved", Command::Quit, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
+    walk("quit, unsaved", Command::Quit, {"", "n"},
+         {{prompt(text(TXT_QUIT_UNSAVED)), {MESSAGE_X, secondY(), text(TXT_QUIT_SAVE_HINT)}}});
     walk("load, unsaved", Command::Load, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
 }
 
