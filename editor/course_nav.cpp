@@ -2,6 +2,8 @@
 // courses.
 #include "editor/course_nav.h"
 
+#include <functional>
+
 #include "editor/element_list.h"
 #include "editor/entry_field.h"
 #include "editor/layout.h"
@@ -127,21 +129,28 @@ void setWinPos(Session& s)
 
 namespace {
 
-// One side of the size: its number field at (PROMPT_X, y), lo..hi.
-int askSize(const EventHooks& hooks, int y, Msgid format, int lo, int hi)
+// One side of the size: its number field at (PROMPT_X, y), lo..hi, asked
+// with `hooks`.  A key hooks.leave takes ends the field (*left is then set,
+// by the caller's hook, and false is returned).  With `leave`, an Esc for
+// which leave() is true ends it too; any other Esc is passed over, as
+// without it.
+bool askSize(const EventHooks& hooks, const bool* left, int y, Msgid format, int lo, int hi,
+             const std::function<bool()>& leave, int* value)
 {
     EntryField field = entryField(format, lo, hi);
-    return getInt(hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE));
+    for (;;) {
+        bool isESC = false;
+        *value = getInt(hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE),
+                        leave ? &isESC : nullptr);
+        if (*left) return false;
+        if (!isESC) return true;
+        if (leave()) return false;
+    }
 }
 
 }  // namespace
 
-void askCourseSize(Session& s)
-{
-    askCourseSize(s, s.hooks);
-}
-
-bool askCourseSize(Session& s, const EventHooks& hooks)
+bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave)
 {
     bool left = false;
     EventHooks fields = hooks;
@@ -149,10 +158,10 @@ bool askCourseSize(Session& s, const EventHooks& hooks)
     drawEditorScreen(courseView(s), nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
-    const int width = askSize(fields, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4);
-    if (left) return false;
-    const int height = askSize(fields, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4);
-    if (left) return false;
+    int width = 0, height = 0;
+    if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
+    if (!askSize(fields, &left, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height))
+        return false;
     s.courseWidth = width;
     s.courseHeight = height;
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
@@ -163,6 +172,11 @@ bool askCourseSize(Session& s, const EventHooks& hooks)
     s.pBas->pNext = nullptr;
     s.pCur = s.pBas;
     return true;
+}
+
+void askCourseSize(Session& s)
+{
+    askCourseSize(s, s.hooks);
 }
 
 void previousCourse(Session& s, Project& project)
@@ -183,6 +197,15 @@ void startFirstCourse(Session& s, Project& project)
 {
     s.course = 1;
     createCourse(s, project);
+}
+
+bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave)
+{
+    s.course = 1;
+    element* e = newElement();
+    project.setCourse(s.course, e);
+    s.pBas = s.pCur = e;
+    return askCourseSize(s, s.hooks, leave);
 }
 
 }  // namespace qxl

@@ -2,6 +2,8 @@
 // courses and moving between courses.
 #pragma once
 
+#include <functional>
+
 #include "editor/course_view.h"
 #include "editor/document.h"
 #include "editor/session.h"
@@ -28,15 +30,22 @@ PromptBounds courseBounds(const Session& s);
 // record, releasing any others.
 void askCourseSize(Session& s);
 // The same with `hooks` for its two number fields: a key hooks.leave takes
-// ends the question at once, the course and the session as they were, and
-// it returns false; true when the size was given.
-bool askCourseSize(Session& s, const EventHooks& hooks);
+// ends the question at once, the course and the session's size as they
+// were, and it returns false; so does an Esc for which leave() is true (other
+// Escs are passed over).  True when the size was given.
+bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave = nullptr);
 // "Föregående bana", "Nästa bana": step to the previous or next course, creating it (and
 // asking its size) when it does not exist yet.
 void previousCourse(Session& s, Project& project);
 void nextCourse(Session& s, Project& project);
 // Start-up: creates course 1 and asks its size.
 void startFirstCourse(Session& s, Project& project);
+// startFirstCourse whose question something else can end: an Esc in either
+// field for which leave() is true (the web page's upload gives one) leaves
+// the question at once and false is returned; whatever leave() did to the
+// project stands, and the session's size fields are untouched.  Other Escs
+// are passed over, as in startFirstCourse.  True when a size was given.
+bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave);
 // Makes course s.course of `project` current: s.pBas, s.pCur and, when the
 // course has a base record, the course size from it.  Returns whether it
 // has one.  s.pBas is null for a course that does not exist.

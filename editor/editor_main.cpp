@@ -76,7 +76,7 @@ void startProject(Session& session, Document& doc, const std::string& projectPat
         restored = offerRecovery(session, e, doc.recovery(), &restoredFrom);
         if (restored) return;
         if (!projectPath.empty() && openProjectAtStart(session, e, projectPath)) return;
-        startFirstCourse(session, e);
+        startFirstCourseOrUpload(session, e);
     });
     // Only now is the work in this editor's own recovery file.
     if (restored) doc.recovery().moveAside(&restoredFrom);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "editor/layout.h"
 #include "editor/texts.h"
@@ -37,29 +38,51 @@ void showRefusal(const EventHooks& hooks, const char* reason, const char* keyLin
     nottextxy(MESSAGE_X, secondY(), reason);
 }
 
-void refuse(const EventHooks& hooks, const ExportCheck& check)
+// A refusal as the screen shows it: the reason, and the line under it that
+// asks for a key.
+struct RefusalText {
+    std::string reason;
+    std::string keyLine;
+};
+
+RefusalText refusalText(const ExportCheck& check)
 {
     char message[128];
     switch (check.refusal) {
     case ExportRefusal::MissingCourses:
-        showRefusal(hooks, tr(TXT_EXPORT_MISSING_COURSES));
-        break;
+        return {tr(TXT_EXPORT_MISSING_COURSES), tr(TXT_PRESS_KEY)};
     case ExportRefusal::InvalidWall: {
         // The line under the reason names the wall by its entry in the
         // element list, where "Ändra element" reaches it.
         char entry[128];
         std::snprintf(message, sizeof message, tr(TXT_EXPORT_BAD_WALL), check.course);
         std::snprintf(entry, sizeof entry, tr(TXT_EXPORT_BAD_WALL_ENTRY), check.record);
-        showRefusal(hooks, message, entry);
-        break;
+        return {message, entry};
     }
     case ExportRefusal::TooManyRecords:
         std::snprintf(message, sizeof message, tr(TXT_EXPORT_TOO_MANY), check.course);
-        showRefusal(hooks, message);
-        break;
+        return {message, tr(TXT_PRESS_KEY)};
     case ExportRefusal::None:
         break;
     }
+    return {};
+}
+
+void refuse(const EventHooks& hooks, const ExportCheck& check)
+{
+    if (check.refusal == ExportRefusal::None) return;
+    RefusalText text = refusalText(check);
+    showRefusal(hooks, text.reason.c_str(), text.keyLine.c_str());
+}
+
+// The refusal's words for a status line: without the request for a key.
+std::string withoutKeyRequest(const std::string& text)
+{
+    std::string press = tr(TXT_PRESS_KEY);
+    std::size_t at = text.rfind(press);
+    std::string kept = at == std::string::npos ? text : text.substr(0, at);
+    while (!kept.empty() && (kept.back() == ' ' || kept.back() == ',')) kept.pop_back();
+    return kept;
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
@@ -75,13 +98,19 @@ bool confirmTarget(const EventHooks& hooks)
     return yes && !isESC;
 }
 
-void reportMissing(const EventHooks& hooks, const ExportFailure& why)
+std::string missingText(const ExportFailure& why)
 {
     const char* name = why.missing == MissingElement::StartPlate ? tr(TXT_NAME_STARTPLATE) : tr(TXT_NAME_HOLE);
     char message[128];
     std::snprintf(message, sizeof message, tr(TXT_EXPORT_MISSING), name, why.course);
+    return message;
+}
+
+void reportMissing(const EventHooks& hooks, const ExportFailure& why)
+{
+    std::string message = missingText(why);
     outtextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
-    getWaitKey(hooks, MESSAGE_X, secondY(), message);
+    getWaitKey(hooks, MESSAGE_X, secondY(), message.c_str());
     nottextxy(MESSAGE_X, valueY(), tr(TXT_EXPORT_SEE_PROBLEMS));
 }
 
@@ -109,6 +138,28 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
         return false;
     }
     getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_EXPORTED));
+    return true;
+}
+
+bool exportForDownload(const EventHooks& hooks, const Project& project, std::string* text,
+                       const std::function<void(const std::string&)>& announce)
+{
+    ExportCheck check = checkExport(project);
+    if (check.refusal != ExportRefusal::None) {
+        RefusalText refusal = refusalText(check);
+        std::string more = withoutKeyRequest(refusal.keyLine);
+        announce(more.empty() ? refusal.reason : refusal.reason + ". " + more);
+        refuse(hooks, check);
+        return false;
+    }
+    std::string built;
+    ExportFailure why{};
+    if (!Export(project, &built, &why)) {
+        announce(withoutKeyRequest(missingText(why)));
+        reportMissing(hooks, why);
+        return false;
+    }
+    *text = std::move(built);
     return true;
 }
 

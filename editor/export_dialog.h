@@ -2,6 +2,9 @@
 // checking the project and writing ZQXLEVEL.Z80.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "model/project.h"
 #include "toolkit/event_wait.h"
 
@@ -16,5 +19,14 @@ namespace qxl {
 // message that waits for a key.  Changes no course and no editor state.
 // Returns true only when the new file is in place.
 bool exportCommand(const EventHooks& hooks, const Project& project);
+
+// The export for a download: the same checks and text as exportCommand, but
+// no file, no question and no message after a success.  Returns true with
+// the whole text in *text.  A refused project is first told to `announce`
+// (the refusal's words without the request for a key), then shown as
+// exportCommand shows it, waiting for a key; false is returned then and
+// *text is untouched.  Changes no course and no editor state.
+bool exportForDownload(const EventHooks& hooks, const Project& project, std::string* text,
+                       const std::function<void(const std::string&)>& announce);
 
 }  // namespace qxl

@@ -30,15 +30,16 @@ void newCourseOne(Session& s, Project& project)
     s.pTemp = nullptr;
 }
 
-// The size question; false with the shortcut in *shortcut when one ended it.
-bool askSize(Session& s, Command* shortcut)
+// The size question; false with the shortcut in *shortcut when one ended
+// it, or with none when `leave` did.
+bool askSize(Session& s, Command* shortcut, const std::function<bool()>& leave)
 {
     EventHooks hooks = s.hooks;
     hooks.leave = [shortcut](const InputEvent& ev) {
         *shortcut = fileShortcut(ev);
         return *shortcut != Command::None;
     };
-    return askCourseSize(s, hooks);
+    return askCourseSize(s, hooks, leave);
 }
 
 // A save from the question: the project without the course that has no
@@ -61,11 +62,21 @@ void saveFromQuestion(Session& s, Edit& edit, Command command, std::string* save
 
 void startFirstCourse(Session& s, Edit& edit)
 {
+    startFirstCourse(s, edit, OtherWayOut{});
+}
+
+void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
+{
     std::string savedName;
     for (;;) {
         newCourseOne(s, edit.project());
         Command shortcut = Command::None;
-        if (askSize(s, &shortcut)) return;
+        if (askSize(s, &shortcut, other.leave)) return;
+        if (shortcut == Command::None) {
+            // The other way out; what it did to the project stands.
+            if (other.startedElsewhere && other.startedElsewhere()) return;
+            continue;
+        }
         // Whatever runs now sees the project without the unsized course.
         edit.project().setCourse(1, nullptr);
         s.pBas = s.pCur = s.pTemp = nullptr;

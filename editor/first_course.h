@@ -3,6 +3,8 @@
 // project need not invent a size for a course to throw away.
 #pragma once
 
+#include <functional>
+
 #include "editor/document.h"
 #include "editor/session.h"
 
@@ -19,5 +21,14 @@ namespace qxl {
 // - Ctrl+Q runs "Avsluta"; on yes s.isExit is set and the session ended.
 // After any of them but a load or a quit the question is asked afresh.
 void startFirstCourse(Session& s, Edit& edit);
+
+// Another way out of the question (the web page's upload): an Esc for which
+// leave() is true ends it, and then startedElsewhere() says whether that
+// gave the start its project (else the question is asked afresh).
+struct OtherWayOut {
+    std::function<bool()> leave;
+    std::function<bool()> startedElsewhere;
+};
+void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other);
 
 }  // namespace qxl

@@ -1,14 +1,15 @@
 // The web page's requests, served by the editor's own commands.
 #include "editor/page_requests.h"
 
-#include <fstream>
-#include <iterator>
-
+#include <cstdio>
+#include <string>
 #include <utility>
 
+#include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
+#include "editor/first_course.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
@@ -28,6 +29,23 @@ namespace {
 
 bool atMenuBar = false;
 bool serving = false;
+bool requestsInUse = false;
+
+// The first course-size question: the start's change while it is asked, and
+// what an upload there did.
+struct FirstQuestion {
+    Edit* start = nullptr;
+    bool served = false;  // an upload came while the question was asked
+    bool opened = false;  // and replaced the new course
+    bool ended = false;   // the served request ends the question's wait
+};
+FirstQuestion firstQuestion;
+
+constexpr int requestBit(PageRequest r)
+{
+    return 1 << static_cast<int>(r);
+}
+constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAGE_REQUEST_FIRST) - 1);
 
 std::string baseName(const std::string& path)
 {
@@ -35,32 +53,28 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool readWholeFile(const char* path, std::string* bytes)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
-// project has unsaved changes.
-void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply)
+// project has unsaved changes (never `overNewCourse`, the start's new
+// course 1 still being asked for).
+void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
 {
     const std::string name = baseName(path);
     if (!isProjectName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
-    if (edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
+    // The first question's new course is nothing to lose, though the start
+    // has not settled it yet.
+    if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
     switch (readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, edit.project(), std::move(read));
         edit.loadedAs(name, std::move(saved));
+        reply->name = name;
         break;
     }
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
@@ -87,23 +101,28 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
     edit.savedAs(name);
 }
 
-// The export command itself, with its checks, question and messages; the
-// download is the file it wrote.
-void downloadExport(const Session& s, const Project& project, PageReply* reply)
+// The export's checks and text, handed over as the download: with a refusal
+// on the screen and on the page's status line, and no key to press after a
+// success (the download is the message).
+void downloadExport(const Session& s, const Project& project, const PageAnnouncer& announce, PageReply* reply)
 {
-    if (!exportCommand(s.hooks, project)) return;
-    if (!readWholeFile(EXPORT_FILE, &reply->bytes)) {
-        reply->status = std::string("cannot read back ") + EXPORT_FILE;
-        return;
-    }
+    std::string text;
+    auto tell = [&](const std::string& why) {
+        reply->status = why;
+        if (announce) announce(why);
+    };
+    if (!exportForDownload(s.hooks, project, &text, tell)) return;
     reply->name = EXPORT_FILE;
+    reply->bytes = std::move(text);
 }
 
 // As qxltool export --8xv: the AppVar file assembled from the export text.
-void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
+// A value that does not fit its field is named on the status line (in
+// qxltool's words); the screen says the file cannot be made.
+void downloadAppVar(const Session& s, const Project& project, const PageAnnouncer& announce, PageReply* reply)
 {
     PageReply source;
-    downloadExport(s, project, &source);
+    downloadExport(s, project, announce, &source);
     if (source.name.empty()) {
         reply->status = source.status;
         return;
@@ -113,7 +132,11 @@ void downloadAppVar(const Session& s, const Project& project, PageReply* reply)
     if (!appVarFromExport(source.bytes, false, &file, &why)) {
         std::string reason = why.unreadable.empty() ? why.tooLong : why.unreadable;
         for (const FieldMisfit& m : why.misfits) reason += (reason.empty() ? "" : "; ") + describeMisfit(m);
-        reply->status = std::string(APPVAR_FILE) + " not made: " + reason;
+        char status[512];
+        std::snprintf(status, sizeof status, tr(TXT_APPVAR_REFUSED_WHY), reason.c_str());
+        reply->status = status;
+        if (announce) announce(reply->status);
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_APPVAR_REFUSED));
         return;
     }
     reply->name = APPVAR_FILE;
@@ -135,17 +158,60 @@ void setAtMenuBar(bool atBar)
     atMenuBar = atBar;
 }
 
-bool pageRequestsWelcome()
+void usePageRequests(bool inUse)
 {
-    return atMenuBar && !serving;
+    requestsInUse = inUse;
 }
 
-PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath)
+int pageRequestsWelcome()
+{
+    if (serving) return 0;
+    if (atMenuBar) return EVERY_REQUEST;
+    return firstQuestion.start != nullptr ? requestBit(PageRequest::OpenProject) : 0;
+}
+
+bool pageRequestEndsWait()
+{
+    bool ended = firstQuestion.ended;
+    firstQuestion.ended = false;
+    return ended;
+}
+
+void startFirstCourseOrUpload(Session& s, Edit& e)
+{
+    if (!requestsInUse) {
+        startFirstCourse(s, e);
+        return;
+    }
+    firstQuestion = FirstQuestion{&e};
+    // A refused upload, whose message has been read, asks the question again.
+    startFirstCourse(s, e,
+                     OtherWayOut{[] { return firstQuestion.served; },
+                                 [] {
+                                     firstQuestion.served = false;
+                                     return firstQuestion.opened;
+                                 }});
+    firstQuestion = FirstQuestion{};
+}
+
+PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const std::string& uploadPath,
+                           const PageAnnouncer& announce)
 {
     PageReply reply;
     serving = true;
     int colour = getcolor();
     setcolor(LIGHTGREEN);
+    if (firstQuestion.start != nullptr && request == PageRequest::OpenProject) {
+        // Inside the start's own change; the question is asked again or
+        // the start ends, and the main loop repaints.
+        openProject(s, *firstQuestion.start, uploadPath, &reply, true);
+        firstQuestion.served = true;
+        firstQuestion.opened = !reply.name.empty();
+        firstQuestion.ended = true;
+        setcolor(colour);
+        serving = false;
+        return reply;
+    }
     switch (request) {
     case PageRequest::OpenProject:
         // An upload is a load: one undo step.
@@ -154,8 +220,13 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     case PageRequest::DownloadProject:
         doc.change(s, [&](Edit& e) { downloadProject(s, e, &reply); });
         break;
-    case PageRequest::DownloadExport: downloadExport(s, doc.project(), &reply); break;
-    case PageRequest::DownloadAppVar: downloadAppVar(s, doc.project(), &reply); break;
+    case PageRequest::DownloadExport: downloadExport(s, doc.project(), announce, &reply); break;
+    case PageRequest::DownloadAppVar: downloadAppVar(s, doc.project(), announce, &reply); break;
+    case PageRequest::SetLanguage:
+        // Changes nothing; a finished change shows the title again, now in
+        // the new language.
+        doc.change(s, [](Edit&) {});
+        break;
     }
     repaint(s);
     setcolor(colour);

@@ -157,6 +157,11 @@ inline constexpr Msgid TXT_EXPORT_BAD_WALL_ENTRY = N_("Väggen är element %i i 
 inline constexpr Msgid TXT_LIST_MORE_ABOVE = N_("(%i element ovanför)");
 inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 
+// The web page's AppVar download, when a value does not fit the file: the
+// screen's message, and the page's status line with qxltool's reason.
+inline constexpr Msgid TXT_APPVAR_REFUSED = N_("QXLEVEL.8xv kan ej skapas, tryck någon tangent...");
+inline constexpr Msgid TXT_APPVAR_REFUSED_WHY = N_("QXLEVEL.8xv kan ej skapas: %s");
+
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 

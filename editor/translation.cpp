@@ -6,11 +6,29 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "editor/mo_catalog.h"
 
 namespace qxl {
 
 namespace {
+
+// The catalogs useCatalogFile read, by path, and the one in use; while
+// `inUse`, tr() looks texts up there instead of through gettext.  A catalog
+// read once is kept to the end, so that a text fetched before a change of
+// language stays valid, as tr() promises.
+struct ReadCatalogs {
+    std::map<std::string, MoCatalog> byPath;
+    const MoCatalog* current = nullptr;
+    bool inUse = false;
+};
+ReadCatalogs readCatalogs;
 
 bool isPlainC(const char* locale)
 {
@@ -61,15 +79,42 @@ void initTranslation(const char* localeDir, const char* languageOverride)
         if (wanted != nullptr && useNeutralMessagesLocale() && !languageListSet())
             setenv("LANGUAGE", wanted, 1);
     }
+    readCatalogs.inUse = false;
     bindtextdomain(TEXT_DOMAIN, localeDir);
     bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
     textdomain(TEXT_DOMAIN);
+}
+
+bool useCatalogFile(const std::string& moPath, std::string* error)
+{
+    readCatalogs.inUse = true;
+    readCatalogs.current = nullptr;
+    if (moPath.empty()) return false;
+    auto known = readCatalogs.byPath.find(moPath);
+    if (known != readCatalogs.byPath.end()) {
+        readCatalogs.current = &known->second;
+        return true;
+    }
+    std::ifstream in(moPath, std::ios::binary);
+    if (!in) {
+        if (error != nullptr) *error = "cannot open " + moPath;
+        return false;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    MoCatalog catalog;
+    if (!catalog.load(bytes, error)) return false;
+    readCatalogs.current = &(readCatalogs.byPath[moPath] = std::move(catalog));
+    return true;
 }
 
 const char* tr(Msgid text)
 {
     // gettext("") returns the catalog's header, not an empty text.
     if (text.id[0] == '\0') return text.id;
+    if (readCatalogs.inUse) {
+        const char* found = readCatalogs.current != nullptr ? readCatalogs.current->find(text.id) : nullptr;
+        return found != nullptr ? found : text.id;
+    }
     return gettext(text.id);
 }
 

@@ -4,6 +4,8 @@
 // its original, so under the C locale the editor is all Swedish.
 #pragma once
 
+#include <string>
+
 #include "editor/msgid.h"
 
 namespace qxl {
@@ -21,7 +23,15 @@ inline constexpr const char* TEXT_DOMAIN = "qxledit";
 // --lang under the C locale, or a locale that is not installed).  Never
 // fails: what it cannot set up leaves the Swedish originals.  May be called
 // again to change the language; texts fetched before keep the old one.
+// Ends a useCatalogFile: texts come through gettext again.
 void initTranslation(const char* localeDir, const char* languageOverride);
+
+// Looks texts up in the .mo catalog at `moPath` from then on, instead of
+// through gettext: for the web build, whose C library's gettext cannot read
+// catalogs.  An empty path, or a catalog that cannot be read, leaves the
+// Swedish originals; false is returned then (and *error says why, except for
+// the empty path).  May be called again to change the language.
+bool useCatalogFile(const std::string& moPath, std::string* error = nullptr);
 
 // The text in the current language: the catalog's translation, or the
 // original when there is none (also before initTranslation).  The string

@@ -4,10 +4,13 @@
 #include <emscripten.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "editor/editor_main.h"
 #include "editor/page_requests.h"
+#include "editor/translation.h"
 #include "toolkit/browser_backend.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
@@ -33,13 +36,35 @@ EM_JS(void, pageReply, (const char* name, const char* bytes, int size, const cha
     }
 });
 
+// A status line while a request still runs (a refusal waiting for a key).
+EM_JS(void, pageAnnounce, (const char* status), {
+    if (Module.qxlAnnounce) Module.qxlAnnounce(UTF8ToString(status));
+});
+
+// The language the page chose ("sv", "en": letters only, as it names them):
+// its catalog from the page's catalog folder ($QXL_LOCALE_DIR), or the
+// Swedish originals when there is none for it.
+void useLanguage(const std::string& language)
+{
+    const char* dir = std::getenv("QXL_LOCALE_DIR");
+    bool letters = !language.empty() && language.size() <= 8;
+    for (char c : language) letters = letters && c >= 'a' && c <= 'z';
+    std::string path = dir != nullptr && letters ? std::string(dir) + "/" + language + "/LC_MESSAGES/" + TEXT_DOMAIN + ".mo" : "";
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) path.clear();
+    std::string error;
+    if (!useCatalogFile(path, &error) && !error.empty()) std::fprintf(stderr, "qxledit: %s\n", error.c_str());
+}
+
 void serve(int kind, const char* argument)
 {
     if (kind < PAGE_REQUEST_FIRST || kind > PAGE_REQUEST_LAST) {
         pageReply("", "", 0, "unknown request");
         return;
     }
-    PageReply reply = servePageRequest(session, doc, static_cast<PageRequest>(kind), argument);
+    if (static_cast<PageRequest>(kind) == PageRequest::SetLanguage) useLanguage(argument);
+    PageReply reply = servePageRequest(session, doc, static_cast<PageRequest>(kind), argument,
+                                       [](const std::string& status) { pageAnnounce(status.c_str()); });
     pageReply(reply.name.c_str(), reply.bytes.data(), static_cast<int>(reply.bytes.size()), reply.status.c_str());
 }
 
@@ -51,7 +76,10 @@ int main()
     // new file unreadable (mode 0): a saved project could not be loaded
     // again.  022 is what a desktop session has.
     umask(022);
-    setBrowserRequestHandler({pageRequestsWelcome, serve});
+    const char* language = std::getenv("LANGUAGE");
+    useLanguage(language != nullptr ? language : "");
+    usePageRequests();
+    setBrowserRequestHandler({pageRequestsWelcome, serve, pageRequestEndsWait});
     int status = editorMain(session, doc);
     pageEditorEnded();
     return status;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "editor/layout.h"
 #include "editor/page_requests.h"
@@ -89,7 +90,8 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
     PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
-    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.name, "TWO.QXL") << "the name it is open under, for the page to keep it by";
+    EXPECT_EQ(reply.bytes, "") << "nothing to download";
     EXPECT_EQ(reply.status, "");
     EXPECT_EQ(serializeProject(project()), bytes);
     EXPECT_EQ(session().course, 1);
@@ -164,29 +166,51 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
     PageReply asked = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
     EXPECT_EQ(asked.bytes, serializeProject(project()));
-    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "a download is not a save";
+    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "the download is the only copy written";
 
     PageReply again = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
 }
 
-TEST_F(PageRequestsTest, TheExportDownloadIsTheExportCommandsFile)
+TEST_F(PageRequestsTest, DownloadingTheProjectCountsAsSavingIt)
+{
+    makeCourse(150, 80, 1);
+    settleDocument("LOADED.QXL");
+    addRecordAsChange(ID_WALL, {1, 1, 20, 20, 0, 0});
+    ASSERT_TRUE(document().hasUnsavedChanges());
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
+    EXPECT_EQ(reply.name, "LOADED.QXL");
+    EXPECT_EQ(reply.bytes, serializeProject(project()));
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "the download is the saved state now";
+    EXPECT_EQ(document().name(), "LOADED.QXL");
+    addRecordAsChange(ID_WALL, {2, 2, 30, 30, 0, 0});
+    EXPECT_TRUE(document().hasUnsavedChanges()) << "a change after it is unsaved again";
+}
+
+TEST_F(PageRequestsTest, TheExportDownloadsNeedNoKeyAndWriteNoFile)
 {
     buildSmallProject(project());
-    pushKeys(" ");  // the "exported" message
     PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadExport, "");
     EXPECT_EQ(reply.name, EXPORT_FILE);
     EXPECT_TRUE(reply.bytes == expectedSmallExport());
+    EXPECT_EQ(reply.status, "");
+    EXPECT_FALSE(fs::exists(EXPORT_FILE)) << "the download is the export's only copy";
+    // Nothing pending: TearDown checks that no key was left unread, and the
+    // fixture would fail a wait that found no key.
 }
 
-TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFile)
+TEST_F(PageRequestsTest, ARefusedExportGivesNoDownloadOfEitherFileAndTellsThePage)
 {
     makeProject();  // one course of 18
     for (PageRequest r : {PageRequest::DownloadExport, PageRequest::DownloadAppVar}) {
         std::string shown;
+        std::vector<std::string> told;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), document(), r, "");
+        PageReply reply = servePageRequest(session(), document(), r, "", [&](const std::string& s) { told.push_back(s); });
         EXPECT_EQ(shown, tr(TXT_EXPORT_MISSING_COURSES));
+        ASSERT_EQ(told.size(), 1u) << "told once, while the screen waits for the key";
+        EXPECT_EQ(told[0], tr(TXT_EXPORT_MISSING_COURSES));
+        EXPECT_EQ(reply.status, told[0]) << "and kept on the status line after";
         EXPECT_EQ(reply.name, "");
         EXPECT_FALSE(fs::exists(EXPORT_FILE));
     }
@@ -199,7 +223,6 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
     // here they fit.
     findID(project().course(4), ID_STARTPLATE)->coords[5] = 30;
     findID(project().course(4), ID_STARTSCREEN)->coords[2] = -1;
-    pushKeys(" ");
     PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "");
     ASSERT_EQ(reply.name, APPVAR_FILE) << reply.status;
     EXPECT_EQ(reply.bytes.substr(0, 8), "**TI83F*");
@@ -209,11 +232,119 @@ TEST_F(PageRequestsTest, TheAppVarDownloadIsAVariableFileNamedQxlevel)
 TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
 {
     buildSmallProject(project());  // course 4: a side wall of 300 and 25.6 % rolling energy
-    pushKeys(" ");
-    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "");
+    std::string shown;
+    std::vector<std::string> told;
+    pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadAppVar, "",
+                                       [&](const std::string& s) { told.push_back(s); });
     EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(shown, tr(TXT_APPVAR_REFUSED));
+    EXPECT_EQ(reply.status.rfind("QXLEVEL.8xv kan ej skapas: ", 0), 0u) << reply.status;
     EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
     EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
+    EXPECT_EQ(told, std::vector<std::string>{reply.status});
+}
+
+}  // namespace
+
+}  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+TEST_F(PageRequestsTest, ALanguageSwitchRepaintsTheScreenInTheNewLanguage)
+{
+    makeProject();
+    ASSERT_TRUE(useCatalogFile(QXL_BINARY_DIR "/share/locale/en/LC_MESSAGES/qxledit.mo"));
+    PageReply reply = servePageRequest(session(), document(), PageRequest::SetLanguage, "en");
+    const std::string first = "New element";
+    EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(first.size())), first);
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(reply.status, "");
+    EXPECT_FALSE(document().hasUnsavedChanges()) << "nothing changed";
+    initTranslation(QXL_BINARY_DIR "/share/locale", "sv");
+}
+
+}  // namespace
+
+}  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+const char* const SIZE_QUESTION = "Ange banans storlek:";
+
+// The first size question of a start, with the page's requests in use;
+// `whileAsked` runs while the width is asked, as the backend would serve a
+// request there, and `after` is what is typed after it.
+void startWithUpload(const std::function<void()>& whileAsked, const std::string& after)
+{
+    usePageRequests(true);
+    pushStages({"", after}, [&](int stage) {
+        if (stage == 0) whileAsked();
+    });
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    usePageRequests(false);
+}
+
+TEST_F(PageRequestsTest, AnUploadAtTheFirstSizeQuestionOpensInPlaceOfTheNewCourse)
+{
+    Project two;
+    buildTable({{{ID_BASE, 6, 8, 0, 0, 0, 0, 0}, {ID_HOLE, 0, 0, 0, 50, 35, 0, 0}}}, &two);
+    const std::string bytes = serializeProject(two);
+    writeFile(dir / "upload" / "TWO.QXL", bytes);
+    int welcome = -1;
+    std::string asked;
+    PageReply reply;
+    bool ends = false;
+    startWithUpload(
+        [&] {
+            asked = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
+            welcome = pageRequestsWelcome();
+            reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+            ends = pageRequestEndsWait();
+        },
+        K_ESC);  // what the backend returns after such a request
+    EXPECT_EQ(asked, SIZE_QUESTION);
+    EXPECT_EQ(welcome, 1 << static_cast<int>(PageRequest::OpenProject)) << "only the upload is served there";
+    EXPECT_TRUE(ends);
+    EXPECT_FALSE(pageRequestEndsWait()) << "read once";
+    EXPECT_EQ(reply.name, "TWO.QXL");
+    EXPECT_EQ(serializeProject(project()), bytes) << "the upload, not a new course";
+    EXPECT_EQ(document().name(), "TWO.QXL");
+    EXPECT_FALSE(document().hasUnsavedChanges());
+    EXPECT_FALSE(document().canUndo()) << "the start itself, no step to undo";
+    EXPECT_EQ(pageRequestsWelcome(), 0) << "the question is over";
+}
+
+TEST_F(PageRequestsTest, ARefusedUploadAtTheFirstSizeQuestionAsksTheSizeAgain)
+{
+    writeFile(dir / "upload" / "1ABC.QXL", std::string("\0", 1));  // a name no project can have
+    PageReply reply;
+    std::string askedAgain;
+    usePageRequests(true);
+    pushStages({"", K_ESC, "120" + K_ENTER + "70" + K_ENTER}, [&](int stage) {
+        if (stage == 0) reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "1ABC.QXL").string());
+        if (stage == 1) askedAgain = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
+    });
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    usePageRequests(false);
+    EXPECT_NE(reply.status, "");
+    EXPECT_EQ(reply.name, "");
+    EXPECT_EQ(askedAgain, SIZE_QUESTION);
+    EXPECT_EQ(session().courseWidth, 120);
+    EXPECT_EQ(session().courseHeight, 70);
+    EXPECT_EQ(document().name(), "");
+}
+
+TEST_F(PageRequestsTest, WithoutThePageAnEscAtTheFirstSizeQuestionIsPassedOver)
+{
+    pushKeys("1" + K_ESC + "50" + K_ENTER + "70" + K_ENTER);
+    document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });
+    EXPECT_EQ(session().courseWidth, 150) << "the digit before the Esc counts";
+    EXPECT_EQ(session().courseHeight, 70);
 }
 
 }  // namespace

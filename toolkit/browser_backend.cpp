@@ -44,8 +44,11 @@ bool opened = false;
 // Sets up the canvas and the input queues.  Events are queued as field
 // arrays, the page's requests as {kind, argument}; a waiting program is woken
 // by the first event, or by a request when its wait accepts them (it then
-// reads -1).  The canvas is enlarged by CSS alone, and only when the stage or
-// the device pixel ratio changes.  Returns 0 when the page has no canvas.
+// reads -1).  While the page holds the input (hold() .. release(), as long
+// as it copies the program's files to the browser's storage), nothing wakes
+// the program, so its files stay as they are.  The canvas is sized by CSS
+// alone, and only when the stage, the device pixel ratio or the page's
+// choice of scaling changes.  Returns 0 when the page has no canvas.
 EM_JS(int, browserOpen, (int rasterW, int rasterH), {
     const canvas = document.getElementById("screen");
     const stage = document.getElementById("stage");
@@ -58,29 +61,48 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         events: [],
         requests: [],
         waiter: null,
-        acceptsRequests: false,
+        // The kinds of request the waiting program takes (bit k: kind k).
+        acceptsRequests: 0,
+        held: 0,
         wake(v) {
             const wake = this.waiter;
             this.waiter = null;
             wake(v);
+        },
+        // Whether the oldest request is one the waiting program takes.
+        takesRequest() {
+            return this.requests.length > 0 && ((this.acceptsRequests >> this.requests[0].kind) & 1) === 1;
+        },
+        // Wakes a waiting program for what is queued, unless the input is held.
+        deliver() {
+            if (!this.waiter || this.held) return;
+            if (this.events.length) this.wake(0);
+            else if (this.takesRequest()) this.wake(-1);
         },
         push(fields) {
             // A move only matters where it ends: a run of them is one.
             const last = this.events[this.events.length - 1];
             if (fields[0] === MOVE && last && last[0] === MOVE) this.events[this.events.length - 1] = fields;
             else this.events.push(fields);
-            if (this.waiter) this.wake(0);
+            this.deliver();
         },
         request(kind, argument) {
             this.requests.push({kind: kind, argument: String(argument || "")});
-            if (this.waiter && this.acceptsRequests) this.wake(-1);
+            if (this.waiter && this.takesRequest()) this.deliver();
             else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
+        },
+        hold() {
+            this.held++;
+        },
+        release() {
+            this.held--;
+            this.deliver();
         },
         next(acceptsRequests) {
             // When the program first waited: the page is ready to type into.
             if (Module.qxlFirstWait === undefined) Module.qxlFirstWait = performance.now();
             this.acceptsRequests = acceptsRequests;
-            if (acceptsRequests && this.requests.length) return Promise.resolve(-1);
+            if (this.takesRequest()) return Promise.resolve(-1);
             if (this.events.length) return Promise.resolve(0);
             return new Promise((resolve) => { this.waiter = resolve; });
         },
@@ -154,14 +176,19 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         e.preventDefault();
     }, {passive: false});
 
-    // Whole device pixels per raster pixel where the stage has room for one;
-    // a new size is a Resize of the picture's device pixels.
+    // Whole device pixels per raster pixel where the stage has room for one,
+    // each repeated sharply.  Where it has not, no pixel may be dropped (a
+    // dropped row turns an 8 into a 0): the picture is scaled down smoothly,
+    // or, when the page sets Module.qxlScaling to "actual", shown 1:1 for the
+    // stage to scroll.  A new size is a Resize of the picture's device pixels.
     let size = null;
     const fit = () => {
         const ratio = window.devicePixelRatio || 1;
         const w = stage.clientWidth, h = stage.clientHeight;
         const k = Math.floor(Math.min(w * ratio / rasterW, h * ratio / rasterH));
-        const scale = k >= 1 ? k / ratio : Math.min(w / rasterW, h / rasterH);
+        const whole = k >= 1 || Module.qxlScaling === "actual";
+        const scale = whole ? Math.max(k, 1) / ratio : Math.min(w / rasterW, h / rasterH);
+        canvas.style.imageRendering = whole ? "pixelated" : "auto";
         canvas.style.width = (rasterW * scale) + "px";
         canvas.style.height = (rasterH * scale) + "px";
         const now = [Math.round(rasterW * scale * ratio), Math.round(rasterH * scale * ratio)];
@@ -169,6 +196,7 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         size = now;
     };
     new ResizeObserver(fit).observe(stage);
+    Module.qxlRefit = fit;
     const watchRatio = () => {
         matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)")
             .addEventListener("change", () => { fit(); watchRatio(); }, {once: true});
@@ -186,9 +214,9 @@ EM_JS(void, browserShow, (const std::uint8_t* rgba, int rasterW, int rasterH), {
 });
 
 // Waits for the next event and writes its fields to `fields`; returns 0, or
-// -1 (nothing written) for a request when `acceptsRequests`.
+// -1 (nothing written) for a request of a kind in the mask `acceptsRequests`.
 EM_ASYNC_JS(int, browserNextEvent, (int* fields, int acceptsRequests), {
-    const got = await Module.qxlInput.next(acceptsRequests !== 0);
+    const got = await Module.qxlInput.next(acceptsRequests);
     if (got < 0) return -1;
     const e = Module.qxlInput.events.shift();
     for (let i = 0; i < e.length; i++) HEAP32[(fields >> 2) + i] = e[i];
@@ -214,19 +242,30 @@ EM_JS(void, browserSetCursor, (int crosshair), {
     document.getElementById("screen").style.cursor = crosshair ? "crosshair" : "default";
 });
 
-BrowserRequestHandler requestHandler = {nullptr, nullptr};
+BrowserRequestHandler requestHandler = {nullptr, nullptr, nullptr};
 
-bool requestsWelcome()
+int requestsWelcome()
 {
-    return requestHandler.welcome != nullptr && requestHandler.serve != nullptr && requestHandler.welcome();
+    if (requestHandler.welcome == nullptr || requestHandler.serve == nullptr) return 0;
+    return requestHandler.welcome();
 }
 
-void serveRequest()
+// Serves the oldest request; true when the wait it came in should end.
+bool serveRequest()
 {
     int kind = 0;
     char* argument = browserTakeRequest(&kind);
     requestHandler.serve(kind, argument);
     std::free(argument);
+    return requestHandler.endsWait != nullptr && requestHandler.endsWait();
+}
+
+InputEvent escapeKey()
+{
+    InputEvent ev;
+    ev.kind = InputKind::Key;
+    ev.code = 27;
+    return ev;
 }
 
 void present()
@@ -286,8 +325,8 @@ InputEvent backendWaitEvent()
     for (;;) {
         presentIfChanged();
         int fields[FIELD_COUNT] = {};
-        if (browserNextEvent(fields, requestsWelcome() ? 1 : 0) == 0) return eventOf(fields);
-        serveRequest();
+        if (browserNextEvent(fields, requestsWelcome()) == 0) return eventOf(fields);
+        if (serveRequest()) return escapeKey();
     }
 }
 

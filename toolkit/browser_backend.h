@@ -5,7 +5,13 @@
 //   gives it its room.  The canvas keeps the raster's 1024 x 768 pixels and
 //   is shown sharp (no smoothing), at the largest whole number of device
 //   pixels per raster pixel that fits the stage, so a HiDPI screen gets real
-//   pixels; a stage too small for 1:1 gets the largest 4:3 picture instead.
+//   pixels.  A stage too small for 1:1 gets the largest 4:3 picture, scaled
+//   smoothly so that no pixel row is dropped, or, when the page sets
+//   Module.qxlScaling = "actual" (and calls Module.qxlRefit()), the picture
+//   at 1:1 for the stage to scroll.
+// - The page may hold the input (Module.qxlInput.hold() .. release()): no
+//   event or request wakes the program meanwhile, so the files it wrote stay
+//   as they are while the page copies them to the browser's storage.
 // - backendWaitEvent shows the raster with putImageData (only when it
 //   changed since the last wait) and then suspends the program (Asyncify) on
 //   a promise that only an event settles: nothing runs while it waits.
@@ -24,24 +30,27 @@
 //   close request to give: closing the tab ends the program where it stands.
 // - backendSetTitle sets the page's title, backendSetPointerShape the
 //   canvas's cursor.
-// - The page's buttons send requests (Module.qxlRequest(kind, argument)).
-//   They wake a wait only when the program's handler welcomes them at that
-//   moment; otherwise they stay queued for the next wait that does, and the
-//   page says that the request waits.
+// - The page's buttons send requests (Module.qxlRequest(kind, argument),
+//   kinds 1 to 30).  They wake a wait only when the program's handler
+//   welcomes their kind at that moment; otherwise they stay queued, in
+//   order, for the next wait that does, and the page says that the request
+//   waits.
 #pragma once
 
 #include "toolkit/backend.h"
 
 namespace qxl {
 
-// What the program does with the page's requests.  `welcome` says whether a
-// request may be served in the wait about to begin; `serve` runs inside that
-// wait (it may itself wait for keys, in waits that welcome nothing), and the
-// wait goes on afterwards.  `argument` is the page's text, valid during the
-// call only.
+// What the program does with the page's requests.  `welcome` gives the
+// kinds that may be served in the wait about to begin (bit k for kind k;
+// 0: none); `serve` runs inside that wait (it may itself wait for keys, in
+// waits that welcome nothing), and the wait goes on afterwards, unless
+// `endsWait` (when given) then says true: the wait returns an Esc key.
+// `argument` is the page's text, valid during the call only.
 struct BrowserRequestHandler {
-    bool (*welcome)();
+    int (*welcome)();
     void (*serve)(int kind, const char* argument);
+    bool (*endsWait)();
 };
 
 // Installs the handler; without one, requests are never served.

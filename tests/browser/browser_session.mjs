@@ -54,20 +54,24 @@ export const AT = {
 export const TXT_MENU_BAR = "Nytt element      Inställningar/Ändra      Spara/Ladda";
 
 // The page of one test run, with the screen reader of the native build
-// (screen_text) to decode the canvas.
+// (screen_text) to decode the canvas.  The page sees the browser languages
+// `languages`: Swedish unless told, as the screen texts these tests look for
+// are the Swedish originals.
 export class EditorPage {
-  constructor(page, screenText, scratch) {
+  constructor(page, screenText, scratch, {languages = ["sv-SE", "sv"]} = {}) {
     this.page = page;
     this.screenText = screenText;
     this.scratch = scratch;
     this.errors = [];
+    this.languagesSet = useLanguages(page, languages);
     page.on("pageerror", (e) => this.errors.push(e.message));
   }
 
   // Loads the site and waits until the editor waits for its first key.
   async open(url) {
+    await this.languagesSet;
     await this.page.goto(url);
-    await this.page.waitForFunction(() => window.qxlPage?.storageReady && window.Module?.qxlInput, {timeout: 10000});
+    await this.page.waitForFunction(() => window.qxlPage?.ready, {timeout: 10000});
     await this.page.focus("#screen");
   }
 
@@ -147,6 +151,15 @@ export class EditorPage {
   async status() {
     return this.page.$eval("#status", (e) => e.textContent);
   }
+}
+
+// Makes the pages of `page` see `languages` as the browser's languages
+// (navigator.languages), as a browser set up for them would.
+export async function useLanguages(page, languages) {
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, "languages", {get: () => list, configurable: true});
+    Object.defineProperty(navigator, "language", {get: () => list[0], configurable: true});
+  }, languages);
 }
 
 // Lets the page download into `dir`.

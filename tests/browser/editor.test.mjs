@@ -25,7 +25,6 @@ if (!siteDir || !qxltool || !screenText) {
 
 const TXT_DAMAGED_FILE = "Filen är skadad, tryck någon tangent...";
 const TXT_SAVED = "Projektet sparat, tryck någon tangent...";
-const TXT_EXPORTED = "Projektet exporterat, tryck någon tangent...";
 
 // The course the keyboard builds, as the element list shows it.
 const BUILT_LIST = [
@@ -144,18 +143,17 @@ test("the downloads are byte for byte what qxltool export writes", async () => {
   await clickAndDownload("#download-project", "WALLS.QXL");
   assert.deepEqual(await waitDownload(downloads, "WALLS.QXL"), fs.readFileSync(project));
 
+  // One click each and no key: the download is the export's message.
   await clickAndDownload("#download-z80", "ZQXLEVEL.Z80");
-  await editor.waitText(30, AT.SECOND_Y, TXT_EXPORTED);
-  await editor.keys(" ");
   assert.ok((await waitDownload(downloads, "ZQXLEVEL.Z80")).equals(z80), "ZQXLEVEL.Z80 differs from qxltool's");
+  await editor.page.waitForFunction(() => document.getElementById("status").textContent === "ZQXLEVEL.Z80 är nedladdad.");
 
-  // The export file exists now: the export command asks before replacing it.
   await clickAndDownload("#download-8xv", "QXLEVEL.8xv");
-  await editor.waitText(30, AT.SECOND_Y, "Filen finns redan, vill du skriva över? (J/N)");
-  await editor.type("j");
-  await editor.waitText(30, AT.SECOND_Y, TXT_EXPORTED);
-  await editor.keys(" ");
   assert.ok((await waitDownload(downloads, "QXLEVEL.8xv")).equals(appVar), "QXLEVEL.8xv differs from qxltool's");
+  await editor.page.waitForFunction(() => document.getElementById("status").textContent === "QXLEVEL.8xv är nedladdad.");
+  await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
+  assert.equal(await editor.textAt(30, AT.SECOND_Y, 40), "", "no message waits for a key");
+  assert.equal((await editor.pageState()).pending.length, 0, "every request answered");
 });
 
 test("a damaged upload is refused with the editor's message and the project stays", async () => {

@@ -40,8 +40,21 @@ for (let i = 0; i < LOADS; i++) {
   await page.goto(site.url);
   await page.waitForFunction(() => window.Module?.qxlFirstWait !== undefined, {timeout: 10000});
   ready.push(await page.evaluate(() => Module.qxlFirstWait));
+  if (i === 0) {
+    // The first visit: the page's own loads, then the service worker's copy
+    // of every file; what that sent, as a server with gzip would send it.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+    let sent = 0;
+    for (const [name, times] of Object.entries(site.sent)) {
+      const file = path.join(siteDir, name === "/" ? "index.html" : name.slice(1));
+      sent += times * zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
+    }
+    console.log(`first visit, with the service worker's copy: ${Object.values(site.sent).reduce((a, b) => a + b, 0)} ` +
+                `requests, ${sent} bytes after gzip -9 (${JSON.stringify(site.sent)})`);
+  }
 }
-console.log(`ready to type: median ${median(ready).toFixed(0)} ms of ${LOADS} loads (${ready.map((t) => t.toFixed(0)).join(", ")})`);
+console.log(`ready to type: first load ${ready[0].toFixed(0)} ms; median ${median(ready).toFixed(0)} ms of ${LOADS} loads ` +
+            `(${ready.map((t) => t.toFixed(0)).join(", ")}); the later loads come from the service worker's cache`);
 
 // Main-thread work while the editor waits at its first question, once the
 // load has settled, beside the same for an empty page: what the browser

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser tests of the web build: puppeteer-core installed from the lock
 # file when it is missing or out of date, then editor.test.mjs,
-# pointer.test.mjs and undo.test.mjs in Debian's headless chromium.
+# pointer.test.mjs, undo.test.mjs and app.test.mjs in Debian's headless
+# chromium.
 #   run.sh SITE_DIR QXLTOOL SCREEN_TEXT
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -20,7 +21,7 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
 fi
 # Both files run even when the first fails, so one run shows every failure.
 status=0
-for t in editor pointer undo shortcuts; do
+for t in editor pointer undo app shortcuts; do
   node "$here/$t.test.mjs" "$@" || status=1
 done
 exit "$status"

@@ -9,10 +9,15 @@ const TYPES = {
   ".js": "text/javascript",
   ".css": "text/css",
   ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+  ".png": "image/png",
 };
 
-// Serves `root`; resolves to {url, close()}.  Paths outside root are 404.
+// Serves `root`; resolves to {url, close(), sent}.  Paths outside root are
+// 404; `sent` counts the requests answered, by path.  close() also ends the
+// connections kept open, so that nothing answers afterwards.
 export async function serveSite(root) {
+  const sent = {};
   const base = path.resolve(root);
   const server = http.createServer((req, res) => {
     let name = decodeURIComponent(new URL(req.url, "http://localhost").pathname);
@@ -27,6 +32,7 @@ export async function serveSite(root) {
         res.writeHead(404).end();
         return;
       }
+      sent[name] = (sent[name] || 0) + 1;
       res.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
       res.end(data);
     });
@@ -34,6 +40,10 @@ export async function serveSite(root) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    sent,
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
