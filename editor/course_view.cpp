@@ -5,9 +5,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "editor/layout.h"
 #include "editor/scaled_drawing.h"
+#include "editor/selection.h"
 #include "editor/session.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
@@ -181,7 +183,7 @@ void drawElement(const CourseDrawing& d, const element* e)
 
 CourseView courseView(const Session& s)
 {
-    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas};
+    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection};
 }
 
 void drawCourseView(const CourseView& s, const element* cur)
@@ -195,9 +197,21 @@ void drawCourseView(const CourseView& s, const element* cur)
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);
     drawStartScreen(d);
 
+    // The selected records are drawn last, highlighted; with nothing selected
+    // the records go in list order as always.
+    const std::vector<int> marked = markedPositions(s.selection);
     setcolor(LIGHTGREEN);
-    for (const element* e = s.first; e != nullptr; e = e->pNext)
-        if (e != cur) drawElement(d, e);
+    SelectionWalk unmarked(marked);
+    int position = 1;
+    for (const element* e = s.first; e != nullptr; e = e->pNext, position++)
+        if (e != cur && !unmarked.has(position)) drawElement(d, e);
+    if (!marked.empty()) {
+        setcolor(LIGHTBLUE);
+        SelectionWalk walk(marked);
+        position = 1;
+        for (const element* e = s.first; e != nullptr; e = e->pNext, position++)
+            if (e != cur && walk.has(position)) drawElement(d, e);
+    }
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);
         drawElement(d, cur);

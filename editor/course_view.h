@@ -1,6 +1,8 @@
 // The course view in the upper half of the screen.
 #pragma once
 
+#include <vector>
+
 #include "model/element.h"
 
 namespace qxl {
@@ -18,17 +20,22 @@ struct CourseView {
     int zoom = 2;                      // pixels per course unit, 1..4
     int originX = 0, originY = 0;
     const element* first = nullptr;    // the base record; walls are judged against its list's slope
+    // The selected records (1-based positions in the list from `first`),
+    // drawn highlighted; null or empty: none.  Not owned.
+    const std::vector<int>* selection = nullptr;
 };
 
-// The view of the session's current course as the session shows it.
+// The view of the session's current course as the session shows it, its
+// selection included.
 CourseView courseView(const Session& s);
 
 // Clears the course area of `v` (its size, zoom and origin) and draws the
 // course from v.first: the outline, the start screen with the ball's
 // direction, then every record in light green except `cur`, which is drawn
 // last in light blue (light red for a wall with exactly one end on the
-// slope).  `cur` may be null.  The colour is as on entry and the viewport is
-// the full screen on return.
+// slope).  `cur` may be null.  The records of v.selection are drawn after the
+// others in light blue as well.  The colour is as on entry and the viewport
+// is the full screen on return.
 void drawCourseView(const CourseView& v, const element* cur);
 
 }  // namespace qxl

@@ -8,13 +8,15 @@
 #include "editor/command_handler.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
-#include "editor/layout.h"
+#include "editor/direct_edit.h"
 #include "editor/element_list.h"
 #include "editor/first_course.h"
+#include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
 #include "editor/recovery_store.h"
+#include "editor/selection_line.h"
 #include "editor/session.h"
 #include "editor/start_project.h"
 #include "editor/texts.h"
@@ -82,6 +84,22 @@ void startProject(Session& session, Document& doc, const std::string& projectPat
     if (restored) doc.recovery().moveAside(&restoredFrom);
 }
 
+// A command from the menus may change the course or its list, so the
+// selection goes before it runs; help, saving, exporting and undo and redo
+// (which bring back the selection of their step) leave it.
+void dropSelectionFor(Session& s, Command command)
+{
+    switch (command) {
+    case Command::Help:
+    case Command::Save:
+    case Command::Export:
+    case Command::Undo:
+    case Command::Redo:
+    case Command::None: return;
+    default: s.selection.clear();
+    }
+}
+
 // The element a chosen problem names, highlighted in the list and the
 // course as "Ändra element" highlights the record it walks to.
 void drawHighlight(const Session& s)
@@ -107,17 +125,30 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         closegraph();
     });
     startProject(session, doc, projectPath);
+    DirectEdit direct;
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
         showValueNote(session);
         if (session.highlight > 0) drawHighlight(session);
+        // The list scrolls to the selected record chosen last, as to a
+        // highlighted one.
+        if (!session.selection.empty()) drawEditorScreen(courseView(session), session.pBas, session.selection.back());
+        drawSelectionLine(session);
         // Requests from outside the keyboard (the web page's buttons) are
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
-        Command command = menu(session, doc);
+        DirectEvent pending;
+        Command command = menu(session, doc, &pending);
         setAtMenuBar(false);
         session.highlight = 0;
+        if (pending.taken) {
+            runDirectEdit(direct, session, doc, pending.event);
+            continue;
+        }
+        direct.breakRun();
+        doc.breakMerge();
+        dropSelectionFor(session, command);
         runCommand(session, doc, command);
     }
     doc.end();

@@ -10,6 +10,7 @@
 #include "editor/layout.h"
 #include "editor/list_window.h"
 #include "editor/screen_frame.h"
+#include "editor/selection.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/records.h"
@@ -136,14 +137,16 @@ void drawMarker(int row, const char* format, int count)
 // Draws records window.first .. window.end - 1 from row `row` on, walls
 // judged against `slope`.  Returns the row after them; *color receives the
 // last line's colour.
-int drawElementLines(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight, int row, int* color)
+int drawElementLines(const element* ptr, CourseSlope slope, const ListWindow& window, int highlight,
+                     const std::vector<int>& marked, int row, int* color)
 {
     int i = 0;
+    SelectionWalk walk(marked);
     for (const element* e = ptr; e != nullptr && i < window.end; e = e->pNext, i++) {
         if (i < window.first) continue;
         char text[LINE_SIZE];
         bool invalid = formatLine(e, slope, text, sizeof text);
-        *color = lineColor(i + 1 == highlight, invalid);
+        *color = lineColor(i + 1 == highlight || walk.has(i + 1), invalid);
         setcolor(*color);
         outtextxy(listLineX(), listLineY(row++), text);
         // The friction line keeps the start-screen line's colour.
@@ -188,7 +191,9 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
     int color = LIGHTGREEN;
     int row = 0;
     if (window.hiddenAbove > 0) drawMarker(row++, tr(TXT_LIST_MORE_ABOVE), window.hiddenAbove);
-    row = drawElementLines(ptr, findSlope(s.first), window, highlight, row, &color);
+    // The selected records' lines are marked as the highlighted one is.
+    const std::vector<int> marked = ptr == s.first ? markedPositions(s.selection) : std::vector<int>{};
+    row = drawElementLines(ptr, findSlope(s.first), window, highlight, marked, row, &color);
     if (window.hiddenBelow > 0) drawMarker(row, tr(TXT_LIST_MORE_BELOW), window.hiddenBelow);
     // The colour left is the last record line's, as callers expect of the
     // list, also when a marker was drawn after it.
@@ -199,6 +204,11 @@ int drawEditorScreen(const CourseView& s, const element* ptr, int highlight, int
 void drawEditorScreen(const CourseView& s, const element* ptr)
 {
     drawEditorScreen(s, ptr, 0);
+}
+
+bool elementLine(const CourseView& v, const element* e, char* out, std::size_t size)
+{
+    return formatLine(e, findSlope(v.first), out, size);
 }
 
 int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y)

@@ -36,6 +36,13 @@ constexpr Msgid KEY_SPACE = N_("Mellanslag");
 constexpr Msgid KEY_ENTER = N_("ENTER");
 constexpr Msgid KEY_UP_DOWN_ENTER = N_("Upp/Ned, ENTER");
 constexpr Msgid KEY_TYPING = N_("Siffror, Backsteg, ENTER");
+constexpr Msgid KEY_CLICK = N_("Klick");
+constexpr Msgid KEY_SHIFT_CLICK = N_("Shift+klick");
+constexpr Msgid KEY_DRAG = N_("Dra");
+constexpr Msgid KEY_TAB = N_("Tab, Shift+Tab");
+constexpr Msgid KEY_CTRL_A = N_("Ctrl+A");
+constexpr Msgid KEY_CTRL_CXV = N_("Ctrl+C, Ctrl+X, Ctrl+V");
+constexpr Msgid KEY_CTRL_D = N_("Ctrl+D");
 // TRANSLATORS: the answer keys, as the questions show them.
 constexpr Msgid KEY_YES_NO = N_("J/N");
 
@@ -58,6 +65,17 @@ const HelpLine HELP_LINES[] = {
     {&KEY_F11, N_("helskärm av och på (överallt)")},
     {&KEY_F2, N_("översikt över alla banor")},
     {&KEY_F3, N_("alla problem i projektet; ENTER går till det valda")},
+    {nullptr, N_("Banan vid menyraden")},
+    {&KEY_CLICK, N_("markera elementet under pekaren; på tom mark: ingen markering")},
+    {&KEY_SHIFT_CLICK, N_("lägg till i markeringen eller ta bort ur den")},
+    {&KEY_DRAG, N_("flytta markeringen; vid en väggs ände bara änden; från tom mark: markera i en rektangel")},
+    {&KEY_TAB, N_("markera nästa eller föregående element")},
+    {&KEY_CTRL_A, N_("markera alla element")},
+    {&KEY_ARROWS, N_("flytta markeringen en enhet, tio med Shift")},
+    {&KEY_ESC, N_("ta bort markeringen")},
+    {&KEY_DELETE, N_("ta bort de markerade elementen")},
+    {&KEY_CTRL_CXV, N_("kopiera, klipp ut, klistra in (även på en annan bana)")},
+    {&KEY_CTRL_D, N_("kopiera markeringen fem enheter upp och åt höger")},
     {nullptr, N_("Stegen när ett element placeras")},
     {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
     {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},

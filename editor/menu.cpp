@@ -8,11 +8,13 @@
 
 #include <algorithm>
 
+#include "editor/direct_edit.h"
 #include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_shortcuts.h"
 #include "editor/menu_table.h"
+#include "editor/selection_line.h"
 #include "editor/translation.h"
 #include "export/project_problems.h"
 #include "toolkit/event_wait.h"
@@ -152,25 +154,39 @@ int menuTitleX(int menuIndex)
 
 Command menu(const Session& s, const Document& doc)
 {
+    return menu(s, doc, nullptr);
+}
+
+Command menu(const Session& s, const Document& doc, DirectEvent* direct)
+{
     int entryColor = getcolor();
     const int problems = static_cast<int>(findProblems(doc.project()).size());
     drawHintLine(problems);
     MenuState m;
     Command shortcut = Command::None;
+    bool handedOver = false;
     for (;;) {
+        // The value line stands where an open menu's lower items go.
+        if (m.update && m.sub > 0 && direct != nullptr && !s.selection.empty()) clearValueLine();
         if (m.update) drawBar(s, doc, m);
         InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
         if (shortcut != Command::None) break;
+        if (direct != nullptr && m.sub == 0 && takesDirectEvent(s, ev)) {
+            *direct = DirectEvent{true, ev};
+            handedOver = true;
+            break;
+        }
         Keystroke k{};
         bool chosen = keystrokeOf(ev, &k) ? onKey(m, k) : onPointer(s, doc, m, ev);
         if (chosen) break;
     }
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
-    if (shortcut == Command::None || m.sub > 0) erase(m.coords);
+    if ((shortcut == Command::None && !handedOver) || m.sub > 0) erase(m.coords);
     eraseHintLine(problems);
     setcolor(entryColor);
+    if (handedOver) return Command::None;
     return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
 }
 

@@ -13,6 +13,12 @@ namespace qxl {
 // (menu_shortcuts.h) pressed with or without a menu open.  The colour on
 // entry is restored.
 Command menu(const Session& s, const Document& doc);
+// The same with direct editing on: with no menu open, an event that
+// takesDirectEvent (direct_edit.h) takes ends the menu with Command::None
+// and is stored in *direct.  While something is selected, opening a menu
+// blanks the value line first.
+struct DirectEvent;
+Command menu(const Session& s, const Document& doc, DirectEvent* direct);
 
 // Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
 // the titles in the current language one after another from MENU_BAR_X,

@@ -13,6 +13,7 @@
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
+#include "editor/selection_line.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "editor/yes_no_keys.h"
@@ -73,6 +74,8 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, edit.project(), std::move(read));
+        // The positions selected belonged to the project that went.
+        s.selection.clear();
         edit.loadedAs(name, std::move(saved));
         reply->name = name;
         break;
@@ -148,6 +151,7 @@ void repaint(const Session& s)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
+    drawSelectionLine(s);
     drawMenuBar();
 }
 

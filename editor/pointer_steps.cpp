@@ -42,3 +42,12 @@ EventHooks hooksWith(const Session& s, const PointerSteer& steer)
 }
 
 }  // namespace qxl
+
+namespace qxl {
+
+UnitPoint courseUnitAt(const Session& s, int x, int y)
+{
+    return unitAt(courseGrid(s), x, y);
+}
+
+}  // namespace qxl

@@ -29,3 +29,11 @@ PointerSteer valueSteer();
 EventHooks hooksWith(const Session& s, const PointerSteer& steer);
 
 }  // namespace qxl
+
+namespace qxl {
+
+// The course unit under raster point (x, y) of the session's course view:
+// unitAt on courseGrid(s), the inverse of the course view's drawing.
+UnitPoint courseUnitAt(const Session& s, int x, int y);
+
+}  // namespace qxl

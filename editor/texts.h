@@ -162,6 +162,15 @@ inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 inline constexpr Msgid TXT_APPVAR_REFUSED = N_("QXLEVEL.8xv kan ej skapas, tryck någon tangent...");
 inline constexpr Msgid TXT_APPVAR_REFUSED_WHY = N_("QXLEVEL.8xv kan ej skapas: %s");
 
+// Direct editing at the menu bar: pasting a kind the course holds only one
+// of asks before it replaces the one there; %s names that kind.
+inline constexpr Msgid TXT_PASTE_REPLACE = N_("Banan har redan %s. Vill du ersätta det? (J/N)");
+// TRANSLATORS: what TXT_PASTE_REPLACE's %s names, with its article.
+inline constexpr Msgid TXT_KIND_STARTPLATE = N_("en startplatta");
+inline constexpr Msgid TXT_KIND_HOLE = N_("ett hål");
+inline constexpr Msgid TXT_KIND_SLOPE = N_("en backe");
+inline constexpr Msgid TXT_KIND_STARTSCREEN = N_("en startskärm");
+
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
 

@@ -1,6 +1,9 @@
 // The list operations over one course.
 #include "model/course_list.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace qxl {
 
 element* findID(element* ptr, int ID)
@@ -90,6 +93,34 @@ bool sameList(const element* a, const element* b)
             if (a->coords[i] != b->coords[i]) return false;
     }
     return a == nullptr && b == nullptr;
+}
+
+}  // namespace qxl
+
+namespace qxl {
+
+int removePositions(element* course, const std::vector<int>& positions)
+{
+    std::vector<int> sorted = positions;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    int removed = 0;
+    std::size_t next = 0;
+    // `prev` is the record before position `position`.
+    element* prev = course;
+    int position = 2;
+    while (prev != nullptr && prev->pNext != nullptr && next < sorted.size()) {
+        while (next < sorted.size() && sorted[next] < position) next++;
+        if (next < sorted.size() && sorted[next] == position) {
+            removeAfter(prev);
+            removed++;
+            next++;
+        } else {
+            prev = prev->pNext;
+        }
+        position++;
+    }
+    return removed;
 }
 
 }  // namespace qxl

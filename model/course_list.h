@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "model/element.h"
 
@@ -48,5 +49,15 @@ element* copyList(const element* ptr);
 // Whether the two lists hold the same records, id and slots, in the same
 // order.  Links compare only as "there is a next record".
 bool sameList(const element* a, const element* b);
+
+}  // namespace qxl
+
+namespace qxl {
+
+// Releases the records at `positions` (1-based in the list from `course`,
+// any order, repeats passed over) except the base record, in one walk of
+// the list.  Returns how many were released; positions out of the list are
+// passed over.
+int removePositions(element* course, const std::vector<int>& positions);
 
 }  // namespace qxl

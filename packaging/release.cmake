@@ -36,7 +36,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # zlib comes with libpng, and a linker without --as-needed links it directly.
 set(QXL_RUNTIME_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libpng16-16 (>= 1.6.29), zlib1g")
 if(TARGET qxledit)
-  string(APPEND QXL_RUNTIME_DEPENDS ", libsdl2-2.0-0 (>= 2.0.12)")
+  string(APPEND QXL_RUNTIME_DEPENDS ", libsdl2-2.0-0 (>= 2.0.12), libx11-6")
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ${QXL_RUNTIME_DEPENDS})
 include(CPack)

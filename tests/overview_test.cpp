@@ -23,6 +23,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
@@ -250,11 +251,7 @@ protected:
     void SetUp() override
     {
         OverviewTest::SetUp();
-        ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-        std::string tmpl = ::testing::TempDir() + "qxl-import-XXXXXX";
-        ASSERT_NE(mkdtemp(&tmpl[0]), nullptr);
-        dir = tmpl;
-        ASSERT_EQ(chdir(dir.c_str()), 0);
+        ASSERT_TRUE(scratch.enter());
         Project other;
         for (int k = 1; k <= 3; k++) other.setCourse(k, buildCourse(50 + k, 0, {{ID_HOLE, {0, 0, 0, 5, 5}}}));
         std::ofstream("OTHER.QXL", std::ios::binary) << serializeProject(other);
@@ -262,12 +259,9 @@ protected:
     void TearDown() override
     {
         OverviewTest::TearDown();
-        unlink("OTHER.QXL");
-        EXPECT_EQ(chdir(oldDir), 0);
-        rmdir(dir.c_str());
+        EXPECT_TRUE(scratch.remove());
     }
-    char oldDir[PATH_MAX] = {};
-    std::string dir;
+    ScratchDir scratch{"qxl-import"};
 };
 
 TEST_F(ImportTest, ImportsACourseOfAnotherFileIntoTheFirstMissingPlace)

@@ -14,6 +14,7 @@
 #include "toolkit/display_failure.h"
 #include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
+#include "toolkit/sdl_stale_wakeup.h"
 #include "toolkit/sdl_wake.h"
 #include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
@@ -246,6 +247,7 @@ bool backendOpen(const char** error)
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     offerVisibleDriversOnly();
+    startWakeupGuard();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
     startSignalWake();
 
@@ -257,6 +259,7 @@ bool backendOpen(const char** error)
     window = SDL_CreateWindow(WINDOW_TITLE, start.rect.x, start.rect.y, start.rect.w, start.rect.h, flags);
     if (window == nullptr) return failOpen(error);
     if (!presenter.open(window)) return failOpen(error);
+    guardWakeupsOf(window);
     pendingEvents.clear();
     SDL_StartTextInput();
     return true;
@@ -321,11 +324,13 @@ void backendClose()
     cursor = nullptr;
     rememberWindow();
     presenter.close();
+    windowClosing();
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
     pendingEvents.clear();
     stopSignalWake();
     if (SDL_WasInit(0) != 0) SDL_Quit();
+    endWakeupGuard();
 }
 
 }  // namespace qxl

@@ -1,4 +1,3 @@
-#!/usr/bin/env bash
 # What a key costs the real window: the editor under a private Xvfb, the
 # heavy course (1018 x 379, 250 walls, as bench/repaint_bench.cpp builds it)
 # loaded through its menus, then a flood of arrow keys while a new wall's
@@ -6,11 +5,16 @@
 # key, peak memory (VmHWM) and the thread count, and checks that no key was
 # lost (the saved wall end) and that no frame was left stale (the window
 # after the flood equals the window after it is mapped anew).
-#   tools/flood-measure.sh [BUILD_DIR] [KEYS] [DELAY_MS]
+#   tools/flood-measure.sh [BUILD_DIR] [KEYS] [DELAY_MS] [keys|drag]
 # BUILD_DIR (default build-rel, a Release build with the tests, for
-# screen_text) must hold qxledit, qxltool and tests/screen_text.  KEYS
+# screen_text) must hold editor/qxledit, tool/qxltool and tests/screen_text.  KEYS
 # (default 2000) arrow keys are sent DELAY_MS (default 0: as fast as xdotool
-# can) apart.  The editor's environment passes through, so
+# can) apart.  With "drag" last, KEYS pointer motions are sent instead while
+# the left button drags what lies under the middle of the course at the menu
+# bar (direct editing): each motion moves it one unit, and the CPU per
+# motion is printed; the check is that the saved course differs from the
+# loaded one only by that record moved two units right.  The editor's
+# environment passes through, so
 #   QXL_RENDERER=opengl tools/flood-measure.sh
 # measures another renderer.  Exits non-zero when a check fails.
 set -euo pipefail
@@ -18,9 +22,10 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$src/build-rel}" && pwd)"
 nkeys="${2:-2000}"
 delay="${3:-0}"
+mode="${4:-keys}"
 source "$src/tests/e2e/x11_session.bash"
 need python3 xdotool
-for f in qxledit tool/qxltool tests/screen_text; do
+for f in editor/qxledit tool/qxltool tests/screen_text; do
   [ -x "$build/$f" ] || fail "$build/$f is not built"
 done
 
@@ -69,12 +74,12 @@ start_timed() {
   local t0 wid=""
   t0="$(now_ns)"
   (cd "$APP_DIR" &&
-    exec env --default-signal=INT,TERM "$build/qxledit" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+    exec env --default-signal=INT,TERM "$build/editor/qxledit" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
   # SDL's OpenGL renderer replaces the window it was given by a new one, so
   # a window that is gone when focused does not count: the one after it does.
   while :; do
-    wid="$(xdotool search --onlyvisible --name '^qxledit$' 2>/dev/null | head -n 1)" || true
+    wid="$(xdotool search --onlyvisible --pid "$APP_PID" --name 'qxledit$' 2>/dev/null | head -n 1)" || true
     [ $(($(now_ns) - t0)) -lt 20000000000 ] || fail "no window named qxledit appeared"
     [ -n "$wid" ] || continue
     START_MS=$((($(now_ns) - t0) / 1000000))
@@ -84,6 +89,59 @@ start_timed() {
 }
 
 status_field() { awk -v f="$1:" '$1 == f { print $2 }' "/proc/$APP_PID/status"; }
+
+# The window point of course unit (x, y) of the heavy course at zoom 1: the
+# course is centred, unit (0, 0) at raster (2, 381); the window shows the
+# raster at 1x.
+unit_point() { echo $((2 + $1)) $((381 - $2)); }
+
+# The drag: pressed on the course's middle, then $nkeys motions to one and
+# to two units right of it in turn (ending two units right), $delay ms
+# apart, then released; saved, and the file compared with the loaded course.
+measure_drag() {
+  local x=$((1018 / 2)) y=$((379 / 2)) i args=() ticks0 ticks t0 sent_ms hz pause
+  pause="$(awk -v d="$delay" 'BEGIN { print d / 1000 }')"
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$APP_WID" --sync $(unit_point "$x" "$y")
+  app_wait_idle
+  xdotool mousedown 1
+  sleep 0.3
+  for ((i = 1; i <= nkeys; i++)); do
+    # shellcheck disable=SC2046
+    args+=(mousemove --window "$APP_WID" $(unit_point $((x + 2 - i % 2)) "$y"))
+    [ "$delay" = 0 ] || args+=(sleep "$pause")
+  done
+  ticks0="$(app_cpu_ticks)"
+  t0="$(now_ns)"
+  xdotool "${args[@]}"
+  sent_ms=$((($(now_ns) - t0) / 1000000))
+  app_wait_idle
+  ticks=$(($(app_cpu_ticks) - ticks0))
+  xdotool mouseup 1
+  hz="$(getconf CLK_TCK)"
+  app_wait_idle
+  keys Escape  # nothing selected: the arrows choose menus again
+  choose 3 2
+  wait_text 20 "$TITLE_Y" "Spara som:"
+  type_text out
+  keys Return
+  wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
+  awk -v ticks="$ticks" -v hz="$hz" -v n="$nkeys" -v sent="$sent_ms" -v delay="$delay" 'BEGIN {
+    printf "drag: %d pointer motions, %d ms apart, sent in %d ms\n", n, delay, sent
+    printf "CPU per motion: %.3f ms (%d ticks of %d Hz)\n", ticks * 1000 / hz / n, ticks, hz
+  }'
+  "$build/tool/qxltool" json "$APP_DIR/OUT.QXL" >"$E2E_TMP/out.json"
+  python3 - "$E2E_TMP/heavy.json" "$E2E_TMP/out.json" <<'EOF' || fail "the drag did not move one record by two units"
+import json, sys
+a, b = (json.load(open(f))["courses"][0]["records"] for f in sys.argv[1:3])
+changed = [(r, s) for r, s in zip(a, b) if r["coords"] != s["coords"]]
+assert len(a) == len(b) and len(changed) == 1, f"{len(changed)} records changed"
+r, s = changed[0]
+moved = {i: s["coords"][i] - r["coords"][i] for i in range(7) if s["coords"][i] != r["coords"][i]}
+assert set(moved.values()) == {2}, f"record {r} became {s}"
+print(f"moved: {r['id']} {r['coords']} -> {s['coords']}")
+EOF
+}
 
 x11_start "$build"
 mkdir -p "$APP_DIR"
@@ -109,6 +167,10 @@ wait_text 20 "$TITLE_Y" "Öppna:"
 type_text heavy
 keys Return
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 1  (Förstoring: 1x)"
+if [ "$mode" = drag ]; then
+  measure_drag
+  exit 0
+fi
 choose 1 1
 wait_text 20 "$TITLE_Y" "Vägg"
 app_wait_idle

@@ -13,6 +13,10 @@
 
 #include "bench/heavy_course.h"
 #include "editor/course_view.h"
+#include "editor/direct_edit.h"
+#include "editor/selection_line.h"
+#include "model/course_list.h"
+#include "model/element_move.h"
 #include "toolkit/frame_path.h"
 #include "toolkit/graphics.h"
 #include "toolkit/sdl_frame_presenter.h"
@@ -113,6 +117,35 @@ void keyDrawOnly(benchmark::State& state)
     }
 }
 
+// One pointer motion while the selection is dragged on the heavy course: the
+// selected records moved one unit, the course view drawn again with them
+// highlighted, the value line written, then the frame shown.  `everything`
+// drags every record whose points all lie off the border (121 of the 254),
+// so that each motion moves them all, otherwise the last wall alone.
+void frameDrag(benchmark::State& state, const char* path, int scale, bool everything)
+{
+    Bench b;
+    buildCourse(b, HEAVY_ZOOM_1);
+    Session& s = b.session;
+    if (everything)
+        s.selection = elementsInside(s.pBas, 1, 1, s.courseWidth - 1, s.courseHeight - 1);
+    else
+        s.selection = {countElements(s.pBas)};
+    state.counters["selected"] = static_cast<double>(s.selection.size());
+    drawCourseView(courseView(s), nullptr);
+    BenchWindow w(state, path, scale);
+    if (!w.ok()) return;
+    long step = 1;
+    for (auto _ : state) {
+        UnitOffset moved = moveElements(s.pBas, s.selection, step, step, moveBoundsOf(s));
+        step = -step;
+        drawCourseView(courseView(s), nullptr);
+        showPointValue(moved.dx, moved.dy);
+        w.presenter.show();
+        BenchWindow::pump();
+    }
+}
+
 void configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime()->Repetitions(5)->ReportAggregatesOnly(true);
@@ -121,6 +154,10 @@ void configure(benchmark::internal::Benchmark* b)
 }  // namespace
 
 BENCHMARK(keyDrawOnly)->Apply(configure);
+BENCHMARK_CAPTURE(frameDrag, one_wall_surface_1x, "surface", 1, false)->Apply(configure);
+BENCHMARK_CAPTURE(frameDrag, everything_surface_1x, "surface", 1, true)->Apply(configure);
+BENCHMARK_CAPTURE(frameDrag, one_wall_surface_2x, "surface", 2, false)->Apply(configure);
+BENCHMARK_CAPTURE(frameDrag, one_wall_renderer_1x, "renderer", 1, false)->Apply(configure);
 BENCHMARK_CAPTURE(frameKey, surface_1x, "surface", 1)->Apply(configure);
 BENCHMARK_CAPTURE(frameKey, surface_2x, "surface", 2)->Apply(configure);
 BENCHMARK_CAPTURE(frameKey, renderer_1x, "renderer", 1)->Apply(configure);

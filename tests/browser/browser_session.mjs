@@ -46,6 +46,7 @@ export const AT = {
   TITLE_Y: 413,
   PROMPT_Y: 428,
   SECOND_Y: 438,
+  VALUE_Y: 448,
   HEADER_X: 516,
   LIST_X: 519,
   LIST_Y: 403,

@@ -1,8 +1,9 @@
 // The pointer in a real browser: a start plate, a hole and a wall placed by
-// clicks on the page's canvas, the project saved, and its download holding
-// exactly the records of the clicked course units.  The window is wider than
-// the raster so that the canvas is enlarged by CSS, as a person sees it:
-// a click only lands on the right unit when the page maps it back.
+// clicks on the page's canvas, the wall's end dragged at the menu bar, the
+// project saved, and its download holding exactly the records of the
+// clicked and dragged course units.  The window is wider than the raster so
+// that the canvas is enlarged by CSS, as a person sees it: a click only
+// lands on the right unit when the page maps it back.
 //
 //   node pointer.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import assert from "node:assert/strict";
@@ -27,6 +28,8 @@ const ZOOM = 4, ORIGIN_X = 311, ORIGIN_Y = 331;
 
 const PLATE = {x: 30, y: 20}, HOLE = {x: 70, y: 50};
 const WALL = [{x: 20, y: 10}, {x: 80, y: 60}];
+// Where a drag at the menu bar takes the wall's end 2.
+const DRAGGED_END = {x: 86, y: 64};
 
 let session, site, editor, scratch, downloads;
 
@@ -117,6 +120,25 @@ test("a start plate, a hole and a wall are placed with clicks", async () => {
   ]);
 });
 
+test("a drag at the menu bar takes the wall's end where the pointer goes", async () => {
+  const from = await pagePoint(...unitPixel(WALL[1]));
+  const to = await pagePoint(...unitPixel(DRAGGED_END));
+  await editor.page.mouse.move(from.x, from.y, {steps: 4});
+  await editor.page.mouse.down();
+  await editor.page.mouse.move(to.x, to.y, {steps: 12});
+  await editor.page.mouse.up();
+  await editor.expectList([
+    "Banstorlek (x: 100, y: 70)",
+    `Startplatta (0°, x: ${PLATE.x}, y: ${PLATE.y}, sida 1: 10, sida 2: 10)`,
+    `Hål (x: ${HOLE.x}, y: ${HOLE.y})`,
+    `Vägg (x1: ${WALL[0].x}, y1: ${WALL[0].y}; x2: ${DRAGGED_END.x}, y2 ${DRAGGED_END.y})`,
+  ]);
+  // The wall stays selected: its list line is the value line.
+  await editor.waitText(40, AT.VALUE_Y,
+                        `Vägg (x1: ${WALL[0].x}, y1: ${WALL[0].y}; x2: ${DRAGGED_END.x}, y2 ${DRAGGED_END.y})`);
+  await editor.keys("Escape");
+});
+
 test("the saved project holds the clicked units", async () => {
   await editor.choose(3, 2);
   await editor.waitText(20, AT.TITLE_Y, "Spara som:");
@@ -133,7 +155,7 @@ test("the saved project holds the clicked units", async () => {
     record([0, 100 - 94, 70 - 62]),
     record([1, 0, PLATE.x, PLATE.y, 0, 0, 10, 10]),
     record([2, 0, 0, 0, HOLE.x, HOLE.y]),
-    record([3, WALL[0].x, WALL[0].y, WALL[1].x, WALL[1].y, 0, 0], true),
+    record([3, WALL[0].x, WALL[0].y, DRAGGED_END.x, DRAGGED_END.y, 0, 0], true),
   ]);
   assert.equal(saved.toString("hex"), want.toString("hex"));
   assert.deepEqual(editor.errors, []);

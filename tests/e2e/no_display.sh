@@ -7,9 +7,14 @@ source "$(dirname "$0")/x11_session.bash"
 qxledit="$1"
 tmp="$E2E_TMP"
 
-# A display number with no server behind it.
+# A display number with no server behind it, held by a lock file of this
+# script's own, as a server holds its number, so that no X server started
+# meanwhile (other tests run side by side) takes it.
 dead=90
-while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
+until [ ! -e "/tmp/.X11-unix/X$dead" ] && (set -o noclobber; printf '%10d\n' "$$" >"/tmp/.X$dead-lock") 2>/dev/null; do
+  dead=$((dead + 1))
+done
+trap 'rm -f "/tmp/.X$dead-lock"; x11_cleanup' EXIT
 
 # check_failure CASE STATUS OUTPUT: exit status 1, and the message with a
 # reason after it as the whole output.
@@ -58,25 +63,33 @@ exec 3<&-
 kill "$silent" 2>/dev/null || true
 check_failure "stdin a silent pipe" "$status" "$(cat "$tmp/out")"
 
-# On a terminal it waits for a key before it ends.
+# On a terminal it waits for a key before it ends.  The key goes in through
+# a pipe of the test's own once the message stands, however long the
+# program takes to get there.
 if command -v script >/dev/null; then
   rm -f "$tmp/tty.out"
-  ( { sleep 2; printf x; sleep 3; } 2>/dev/null |
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
-      script -qfec "$(printf '%q' "$qxledit"); echo status=\$?" /dev/null >"$tmp/tty.out" ) &
-  feeder=$!
+  mkfifo "$tmp/key"
+  ( env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+      script -qfec "$(printf '%q' "$qxledit"); echo status=\$?" /dev/null <"$tmp/key" >"$tmp/tty.out" ) &
+  terminal=$!
+  exec 4>"$tmp/key"
+  deadline=$((SECONDS + 10))
+  until grep -q ' Graphics System Error: ' "$tmp/tty.out" 2>/dev/null; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "on a terminal: no message: \"$(tr -d '\r' <"$tmp/tty.out")\""
+    sleep 0.1
+  done
   sleep 1
-  out="$(tr -d '\r' <"$tmp/tty.out")"
-  printf '%s' "$out" | grep -q '^ Graphics System Error: ' || fail "on a terminal: no message yet: \"$out\""
-  printf '%s' "$out" | grep -q 'status=' && fail "on a terminal: ended without a key"
-  for _ in $(seq 40); do
-    grep -q 'status=' "$tmp/tty.out" && break
+  grep -q 'status=' "$tmp/tty.out" && fail "on a terminal: ended without a key"
+  printf x >&4
+  deadline=$((SECONDS + 10))
+  until grep -q 'status=' "$tmp/tty.out"; do
+    [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.1
   done
   out="$(tr -d '\r' <"$tmp/tty.out")"
   printf '%s' "$out" | grep -q '^status=1$' || fail "on a terminal: after a key: \"$out\""
-  kill "$feeder" 2>/dev/null || true
-  wait "$feeder" 2>/dev/null || true
+  exec 4>&-
+  wait "$terminal" 2>/dev/null || true
 else
   fail "script (util-linux) is missing"
 fi

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Direct editing in the real window at the menu bar: a wall placed, then
+# selected with a click (the value line shows its list line), its end 2
+# dragged with the pointer, the wall moved with the arrows and Shift+arrow,
+# deleted, brought back with Ctrl+Z, copied and pasted; saved, and the file
+# holds exactly the two walls.
+#   direct_edit.sh QXLEDIT BUILD_DIR
+source "$(dirname "$0")/x11_session.bash"
+
+x11_start "$2" 1280x1024
+app_start "$1"
+xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
+enter_size 100 70  # zoom 4; unit (0, 0) has its top-left pixel at (311, 331)
+
+# unit_xy X Y: the window point in the middle of course unit (X, Y).
+unit_xy() {
+  echo $((311 + 4 * $1 + 2)) $((331 - 4 * $2 + 2))
+}
+
+click_unit() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+# drag_units X1 Y1 X2 Y2: the left button pressed on unit (X1, Y1), the
+# pointer moved to (X2, Y2) in five steps, released there.
+drag_units() {
+  local i
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
+  sleep 0.1
+  xdotool mousedown 1
+  for i in 1 2 3 4 5; do
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$APP_WID" --sync $(unit_xy $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5)))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+choose 1 3  # "Vägg"
+wait_text 30 "$PROMPT_Y" "Koordinater (1):  Piltangenterna, ENTER"
+click_unit 20 10
+wait_text 30 "$PROMPT_Y" "Koordinater (2):  Piltangenterna, ENTER"
+click_unit 70 50
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
+
+# Unit (45, 30) lies on the wall's line.
+click_unit 45 30
+wait_text 40 "$VALUE_Y" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
+[ "$(screen_text_at --color "$E2E_TMP/shot.ppm" "$LIST_X" $((LIST_Y + 10)) 4)" = 9 ] ||
+  fail "the selected wall's list line is not marked in light blue"
+
+drag_units 70 50 80 60
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 80, y2 60)"
+
+keys Right Right shift+Up
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
+
+keys Delete
+expect_list "Banstorlek (x: 100, y: 70)"
+keys ctrl+z
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
+
+keys Tab ctrl+c ctrl+v
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
+
+keys Escape
+choose 3 2  # "Spara projekt"
+wait_text 20 "$TITLE_Y" "Spara som:"
+type_text direct
+keys Return
+wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
+keys Return
+quit_editor
+
+/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
+  >"$E2E_TMP/want.qxl" <<'HEX'
+00
+0000 0600 0800 0000 0000 0000 0000 0000 01000000
+0300 1600 1400 5200 4600 0000 0000 0000 01000000
+0300 1600 1400 5200 4600 0000 0000 0000 00000000
+HEX
+saved="$APP_DIR/DIRECT.QXL"
+[ -f "$saved" ] || fail "no DIRECT.QXL after saving: $(ls -A "$APP_DIR")"
+cmp "$E2E_TMP/want.qxl" "$saved" || fail "DIRECT.QXL is $(od -An -tx1 "$saved" | tr -s ' \n' ' ')"
+echo "PASS"
