@@ -10,6 +10,7 @@
 #include <string>
 
 #include "export/export_check.h"
+#include "export/project_problems.h"
 #include "bench/slot_records.h"
 #include "model/course_list.h"
 #include "model/project.h"
@@ -87,6 +88,20 @@ void BM_HugeCourseCheck(benchmark::State& state)
     state.counters["refusals"] = static_cast<double>(problems.refusals.size());
 }
 
+// The one list of problems alone: what the menu bar's hint line counts at
+// every wait and F3 lists.
+void BM_HugeCourseProblemList(benchmark::State& state)
+{
+    Project project;
+    buildHugeProject(project, static_cast<int>(state.range(0)));
+    std::size_t problems = 0;
+    for (auto _ : state) {
+        problems = findProblems(project).size();
+        benchmark::DoNotOptimize(problems);
+    }
+    state.counters["problems"] = static_cast<double>(problems);
+}
+
 void configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(100000);
@@ -96,5 +111,6 @@ void configure(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_HugeCourseRender)->Apply(configure);
 BENCHMARK(BM_HugeCourseCheck)->Apply(configure);
+BENCHMARK(BM_HugeCourseProblemList)->Apply(configure)->Arg(250);
 
 }  // namespace qxl

@@ -126,6 +126,9 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     });
     startProject(session, doc, projectPath);
     DirectEdit direct;
+    // The help screen, the problem list and the overview come back to the
+    // menu bar as they found it.
+    MenuPlace place;
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
@@ -139,7 +142,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         // only served while the menu waits: no command is half done there.
         setAtMenuBar(true);
         DirectEvent pending;
-        Command command = menu(session, doc, &pending);
+        Command command = menu(session, doc, &place, &pending);
         setAtMenuBar(false);
         session.highlight = 0;
         if (pending.taken) {

@@ -7,7 +7,6 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "toolkit/graphics.h"
-#include "toolkit/prompts.h"
 
 namespace qxl {
 
@@ -43,11 +42,11 @@ void drawHintLine(int problems)
     setcolor(color);
 }
 
-void eraseHintLine(int problems)
+void eraseHintLine()
 {
-    char text[128];
-    format(text, sizeof text, problems);
-    nottextxy(hintLineX(), hintLineY(), text);
+    setviewport(hintLineX(), hintLineY(), MaxX / 2 - 1, hintLineY() + FONT_H - 1, 1);
+    clearviewport();
+    setviewport(0, 0, MaxX, MaxY, 0);
 }
 
 }  // namespace qxl

@@ -14,8 +14,8 @@ int hintLineY();
 // kept.
 void drawHintLine(int problems);
 
-// Erases what drawHintLine(problems) drew, so that the command that follows
-// finds the screen as it was before.
-void eraseHintLine(int problems);
+// Erases the hint line's row of the menu quarter, whatever count it showed,
+// so that the command that follows finds the screen as it was before.
+void eraseHintLine();
 
 }  // namespace qxl

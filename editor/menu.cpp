@@ -45,10 +45,14 @@ void drawBar(const Session& s, const Document& doc, MenuState& m)
     if (m.sub > 0) {
         const char* texts[MENU_MAX_ITEMS + 1] = {};
         bool enabled[MENU_MAX_ITEMS];
+        int shown = 0;
         for (int i = 0; i < def.itemCount; i++) {
             texts[i] = tr(def.items[i].text);
             enabled[i] = itemShown(s, doc, def.items[i].rule);
+            shown += enabled[i];
         }
+        // A line taken up again (MenuPlace) may be past what this course shows.
+        if (m.sub > shown) m.sub = shown;
         m.count = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
@@ -154,15 +158,19 @@ int menuTitleX(int menuIndex)
 
 Command menu(const Session& s, const Document& doc)
 {
-    return menu(s, doc, nullptr);
+    return menu(s, doc, nullptr, nullptr);
 }
 
-Command menu(const Session& s, const Document& doc, DirectEvent* direct)
+Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEvent* direct)
 {
     int entryColor = getcolor();
     const int problems = static_cast<int>(findProblems(doc.project()).size());
     drawHintLine(problems);
     MenuState m;
+    if (place != nullptr) {
+        m.val = std::clamp(place->menu, 1, MENU_COUNT);
+        m.sub = std::max(0, place->line);
+    }
     Command shortcut = Command::None;
     bool handedOver = false;
     for (;;) {
@@ -184,8 +192,13 @@ Command menu(const Session& s, const Document& doc, DirectEvent* direct)
     drawMenuBar();
     // A shortcut may come with no menu open, and then there is none to erase.
     if ((shortcut == Command::None && !handedOver) || m.sub > 0) erase(m.coords);
-    eraseHintLine(problems);
+    eraseHintLine();
     setcolor(entryColor);
+    // What only shows something comes back to the bar as it was.
+    if (place != nullptr)
+        *place = shortcut == Command::Help || shortcut == Command::Problems || shortcut == Command::Overview
+                     ? MenuPlace{m.val, m.sub}
+                     : MenuPlace{};
     if (handedOver) return Command::None;
     return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
 }

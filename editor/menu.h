@@ -13,12 +13,25 @@ namespace qxl {
 // (menu_shortcuts.h) pressed with or without a menu open.  The colour on
 // entry is restored.
 Command menu(const Session& s, const Document& doc);
-// The same with direct editing on: with no menu open, an event that
+
+// Where the menu bar stands: the highlighted title (1..MENU_COUNT) and the
+// highlighted line of the open menu (0 when none is open).
+struct MenuPlace {
+    int menu = 1;
+    int line = 0;
+};
+
+// menu() starting from *place (a line past the shown items becomes the
+// last one).  On return *place is where the bar stood when the command was
+// the help screen, the problem list or the overview, which come back to the
+// bar as it was; after any other command it is the bar's start.  `place`
+// may be null: the bar starts at its start.
+// With `direct` (direct editing on): with no menu open, an event that
 // takesDirectEvent (direct_edit.h) takes ends the menu with Command::None
 // and is stored in *direct.  While something is selected, opening a menu
 // blanks the value line first.
 struct DirectEvent;
-Command menu(const Session& s, const Document& doc, DirectEvent* direct);
+Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEvent* direct = nullptr);
 
 // Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
 // the titles in the current language one after another from MENU_BAR_X,

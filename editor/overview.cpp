@@ -167,13 +167,14 @@ bool ctrlKey(const InputEvent& ev, char letter)
     return ev.kind == InputKind::Key && ev.ctrl && ev.code == static_cast<unsigned char>(letter);
 }
 
-// Arrows move the frame by a cell in the grid and stop at its edges.
+// Left and Right step through the courses in their order, from one row's
+// end to the next row's start; Up and Down move a row.  The frame stops at
+// courses 1 and 18.
 int stepped(int framed, int scan)
 {
-    const int column = (framed - 1) % OVERVIEW_COLUMNS;
     switch (scan) {
-    case SCAN_LEFT: return column > 0 ? framed - 1 : framed;
-    case SCAN_RIGHT: return column < OVERVIEW_COLUMNS - 1 ? framed + 1 : framed;
+    case SCAN_LEFT: return framed > 1 ? framed - 1 : framed;
+    case SCAN_RIGHT: return framed < MAX_COURSES ? framed + 1 : framed;
     case SCAN_UP: return framed > OVERVIEW_COLUMNS ? framed - OVERVIEW_COLUMNS : framed;
     case SCAN_DOWN: return framed + OVERVIEW_COLUMNS <= MAX_COURSES ? framed + OVERVIEW_COLUMNS : framed;
     default: return framed;

@@ -10,6 +10,7 @@
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
 #include "editor/first_course.h"
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
@@ -19,6 +20,7 @@
 #include "editor/yes_no_keys.h"
 #include "export/appvar_export.h"
 #include "export/export_source.h"
+#include "export/project_problems.h"
 #include "model/file_names.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -146,13 +148,15 @@ void downloadAppVar(const Session& s, const Project& project, const PageAnnounce
     reply->bytes = std::move(file);
 }
 
-// What the main loop shows between commands, and the menu bar closed.
-void repaint(const Session& s)
+// What the main loop shows between commands, and the menu bar closed with
+// its hint line, whose count the request may have changed.
+void repaint(const Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
+    drawHintLine(static_cast<int>(findProblems(doc.project()).size()));
 }
 
 }  // namespace
@@ -232,7 +236,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
         doc.change(s, [](Edit&) {});
         break;
     }
-    repaint(s);
+    repaint(s, doc);
     setcolor(colour);
     serving = false;
     return reply;

@@ -142,7 +142,13 @@ void goToProblem(Session& s, const Project& project, const Problem& p)
         viewCourse(s, project);
         return;
     }
-    s.highlight = p.entry;
+    // An element is selected, as a click on it selects it; the base record
+    // (the course size) is never selected, so it is highlighted instead.
+    s.selection.clear();
+    if (p.entry >= 2)
+        s.selection = {p.entry};
+    else
+        s.highlight = p.entry;
 }
 
 void problemListCommand(Session& s, const Project& project)

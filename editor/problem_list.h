@@ -1,6 +1,6 @@
 // "Problem" (F3 at the menu bar): every problem of the project, one line
 // each, in the element list's panel; choosing one goes to its course and
-// highlights its element.
+// selects its element.
 #pragma once
 
 #include <vector>
@@ -32,9 +32,10 @@ int problemLineAt(const std::vector<Problem>& problems, int highlight, int first
 int chooseProblem(const EventHooks& hooks, const std::vector<Problem>& problems);
 
 // Makes the problem's course current (missing courses: the last course
-// there is, from which "Nästa bana" makes the first missing one) and sets
-// s.highlight to its element's entry.  A course without a base record is
-// left as it is, since entering it would ask its size.
+// there is, from which "Nästa bana" makes the first missing one) and
+// selects its element (the base record, which is never selected, is
+// highlighted instead).  A course without a base record is left as it is,
+// since entering it would ask its size.
 void goToProblem(Session& s, const Project& project, const Problem& p);
 
 // The F3 command: the list of findProblems(project), and goToProblem on

@@ -4,10 +4,6 @@
 // file, going to a course, and undoing each change as one step.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -149,6 +145,11 @@ TEST_F(OverviewTest, ArrowsAndClicksMoveTheFrameAndStopAtTheEdges)
     EXPECT_EQ(framedCell(), 12);
     run(times(3, K_DOWN) + times(7, K_RIGHT));
     EXPECT_EQ(framedCell(), 18);
+    // Right at a row's end goes on to the next row.
+    run(times(5, K_RIGHT) + K_RIGHT);
+    EXPECT_EQ(framedCell(), 7);
+    run(times(6, K_RIGHT) + times(2, K_LEFT));
+    EXPECT_EQ(framedCell(), 5);
     EXPECT_EQ(session().course, 1);
 }
 
@@ -236,6 +237,24 @@ TEST_F(OverviewTest, PastesIntoTheFirstMissingPlaceAndOverACourseAfterAsking)
     EXPECT_EQ(order(), (Order{1, 2, 3}));
 }
 
+TEST_F(OverviewTest, OneCourseBecomesEighteenWithRightAndPasteSeventeenTimes)
+{
+    start(1);
+    std::string keys = K_COPY;
+    for (int n = 2; n <= MAX_COURSES; n++) keys += K_RIGHT + K_PASTE;
+    run(keys);
+    for (int n = 2; n <= MAX_COURSES; n++) EXPECT_TRUE(sameList(project().course(n), project().course(1))) << n;
+    EXPECT_EQ(framedCell(), 18);
+    // Each paste is a step of its own.
+    int steps = 0;
+    while (document().canUndo()) {
+        document().undo(session());
+        steps++;
+    }
+    EXPECT_EQ(steps, 17);
+    EXPECT_EQ(order(), (Order{1}));
+}
+
 TEST_F(OverviewTest, PastingOverTheCurrentCourseShowsTheNewOne)
 {
     start(2, 2);
@@ -251,17 +270,13 @@ protected:
     void SetUp() override
     {
         OverviewTest::SetUp();
-        ASSERT_TRUE(scratch.enter());
+        ASSERT_TRUE(dir.made());
+        ASSERT_TRUE(dir.enter());
         Project other;
         for (int k = 1; k <= 3; k++) other.setCourse(k, buildCourse(50 + k, 0, {{ID_HOLE, {0, 0, 0, 5, 5}}}));
         std::ofstream("OTHER.QXL", std::ios::binary) << serializeProject(other);
     }
-    void TearDown() override
-    {
-        OverviewTest::TearDown();
-        EXPECT_TRUE(scratch.remove());
-    }
-    ScratchDir scratch{"qxl-import"};
+    ScratchDir dir{"qxl-import"};
 };
 
 TEST_F(ImportTest, ImportsACourseOfAnotherFileIntoTheFirstMissingPlace)
@@ -321,12 +336,6 @@ TEST_F(OverviewTest, F2OpensItFromTheMenuBar)
     start(2);
     pushStages({"", K_F2}, nullptr);
     EXPECT_EQ(menu(session(), document()), Command::Overview);
-    if (const char* out = std::getenv("QXL_OVERVIEW_DUMP")) {
-        appendTo(project().course(2), {ID_WALL, {0, 0, 96, 62}});
-        appendTo(project().course(2), {ID_SLOPE, {40, 5, 30, 10, 15}});
-        drawOverview(project(), 2);
-        dumpScreen(out);
-    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/page_requests.h"
 #include "editor/texts.h"
@@ -100,6 +101,10 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     const char* bar = "Nytt element      Inställningar/Ändra      Spara/Ladda";
     EXPECT_EQ(screenText(MENU_BAR_X, menuBarY(), static_cast<int>(toCp437(bar).size())), bar)
         << "repainted as after a command";
+    // The uploaded project's problems: course 1 without start plate, course
+    // 2 without either, courses 3 to 18 missing.
+    EXPECT_EQ(screenText(hintLineX(), hintLineY(), 40), "F1 hjälp  F2 översikt  F3 problem (4)")
+        << "the hint line counts the uploaded project's problems";
     EXPECT_FALSE(fs::exists("TWO.QXL")) << "nothing is written to the working directory";
 }
 

@@ -76,7 +76,8 @@ TEST_F(ProblemList, ListsCourseByCourseWithTheMissingCoursesLastAndGoesToTheChos
     EXPECT_EQ(textColor(listLineX(), listLineY(0)), LIGHTRED);
     EXPECT_EQ(session().course, 9);
     EXPECT_EQ(session().pBas, project().course(9));
-    EXPECT_EQ(session().highlight, 5);
+    EXPECT_EQ(session().selection, std::vector<int>{5}) << "the invalid wall is selected";
+    EXPECT_EQ(session().highlight, 0);
 }
 
 TEST_F(ProblemList, EscLeavesTheSessionAsItWas)
@@ -116,7 +117,7 @@ TEST_F(ProblemList, ALongListScrollsWithTheElementListsMarkers)
     runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(shown[1], "(" + std::to_string(40 - (rows - 1)) + " problem ovanför)");
     EXPECT_EQ(shown[static_cast<std::size_t>(rows)], "Bana 3, element 44: felaktig vägg, en ände i backen");
-    EXPECT_EQ(session().highlight, 44);
+    EXPECT_EQ(session().selection, std::vector<int>{44});
     // At the start the last line counts what lies below.
     pushStages({"", K_ESC}, [&](int) { shown = panelLines(rows); });
     runCommand(session(), document(), Command::Problems);
@@ -174,6 +175,36 @@ TEST_F(ProblemList, TheHintLineStaysClearOfTheLongestOpenMenu)
     EXPECT_EQ(hint, "F1 hjälp  F2 översikt  F3 problem (0)");
     EXPECT_GT(frameBottom, MaxY / 2 + 20);
     EXPECT_LT(frameBottom, hintLineY());
+}
+
+TEST_F(ProblemList, TheMenuBarComesBackAsItWasBeforeF3)
+{
+    addInvalidWall(9);
+    // Menu 2 open on its second line, then F3 and Esc.
+    MenuPlace place;
+    pushStages({K_RIGHT + K_ENTER + K_DOWN + K_F3}, nullptr);
+    EXPECT_EQ(menu(session(), document(), &place), Command::Problems);
+    EXPECT_EQ(place.menu, 2);
+    EXPECT_EQ(place.line, 2);
+    pushStages({K_ESC}, nullptr);
+    runCommand(session(), document(), Command::Problems);
+    // The bar opens where it stood: Enter chooses menu 2's second item.
+    std::string line;
+    pushStages({"", K_ENTER}, [&](int) { line = screenText(menuTitleX(1), menuItemsY() + MENU_ITEM_SPACING, 15); });
+    EXPECT_EQ(menu(session(), document(), &place), Command::RemoveElement);
+    EXPECT_EQ(line, "Ta bort element");
+    EXPECT_EQ(place.menu, 1) << "after any other command the bar starts afresh";
+    EXPECT_EQ(place.line, 0);
+}
+
+TEST_F(ProblemList, ALineTakenUpAgainStaysWithinTheShownItems)
+{
+    // Course 1 of a one-course project shows fewer items in menu 2.
+    project().clear();
+    makeCourse(100, 70, 1);
+    MenuPlace place{2, 9};
+    pushStages({K_ENTER}, nullptr);
+    EXPECT_EQ(menu(session(), document(), &place), Command::Overview);
 }
 
 }  // namespace

@@ -20,6 +20,11 @@
 #include "editor/command_handler.h"
 #include "editor/command_line.h"
 #include "editor/help_keys.h"
+#include "editor/hint_line.h"
+#include "editor/overview.h"
+#include "editor/problem_list.h"
+#include "editor/problem_text.h"
+#include "export/project_problems.h"
 #include "editor/course_nav.h"
 #include "editor/course_view.h"
 #include "editor/element_list.h"
@@ -449,7 +454,11 @@ TEST_P(ScreenFit, EveryExportMessage)
 {
     makeCourse(200, 100);
     const Shown pressKey = {MESSAGE_X, valueY(), text(TXT_PRESS_KEY)};
-    walk("export, courses missing", Command::Export, {"", " "}, {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey}});
+    // Under each refusal, the way to every problem.
+    const Shown seeAll = {MESSAGE_X, valueY() + (valueY() - secondY()), text(TXT_EXPORT_SEE_PROBLEMS)};
+    const Shown seeAllUnderMissing = {MESSAGE_X, valueY(), text(TXT_EXPORT_SEE_PROBLEMS)};
+    walk("export, courses missing", Command::Export, {"", " "},
+         {{message(text(TXT_EXPORT_MISSING_COURSES)), pressKey, seeAll}});
 
     buildSmallProject(project());
     session().course = MAX_COURSES;
@@ -459,20 +468,22 @@ TEST_P(ScreenFit, EveryExportMessage)
     int entry = 1;  // the wall's entry in the element list
     for (const element* e = session().pBas; e != wall; e = e->pNext) entry++;
     walk("export, invalid wall", Command::Export, {"", " "},
-         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), {MESSAGE_X, valueY(), format(TXT_EXPORT_BAD_WALL_ENTRY, entry)}}});
+         {{message(format(TXT_EXPORT_BAD_WALL, MAX_COURSES)), {MESSAGE_X, valueY(), format(TXT_EXPORT_BAD_WALL_ENTRY, entry)},
+           seeAll}});
     clearAfterBase();
     for (int i = 0; i < 300; i++) addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
-    walk("export, too many", Command::Export, {"", " "}, {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey}});
+    walk("export, too many", Command::Export, {"", " "},
+         {{message(format(TXT_EXPORT_TOO_MANY, MAX_COURSES)), pressKey, seeAll}});
     clearAfterBase();
 
     // Course 18 of the small project has neither start plate nor hole now.
     const Shown saveAs = title(text(TXT_EXPORT_SAVE_AS));
     const Shown name = prompt(EXPORT_FILE);
     walk("export, start plate missing", Command::Export, {"", " "},
-         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_COURSES))}});
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_STARTPLATE), MAX_COURSES)), seeAllUnderMissing}});
     addRecord(ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
     walk("export, hole missing", Command::Export, {"", " "},
-         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_COURSES))}});
+         {{name, message(format(TXT_EXPORT_MISSING, tr(TXT_NAME_HOLE), MAX_COURSES)), seeAllUnderMissing}});
     addRecord(ID_HOLE, {0, 0, 0, 50, 50});
     walk("export", Command::Export, {"", " "}, {{name, message(text(TXT_EXPORTED))}});
     walk("export over the file", Command::Export, {"", yes(), " "},
@@ -591,6 +602,76 @@ TEST_P(ScreenFit, ListLinesFitWhereverTheOriginalsFit)
                     {{listLineX(), listLineY(static_cast<int>(j)), formatted(lines[j], false)}});
     }
     EXPECT_GE(checked, 12) << "the original has room for most of these lines";
+}
+
+// The hint line under an open menu, and every kind of problem line with the
+// widest numbers a course the export takes can give them.
+TEST_P(ScreenFit, TheHintLineAndEveryProblemLine)
+{
+    makeCourse(200, 100);
+    const int count = static_cast<int>(findProblems(project()).size());
+    drawEditorScreen(courseView(session()), session().pBas);
+    pushStages({K_RIGHT + K_ENTER, K_ESC + K_ESC + K_F1}, [&](int) {
+        expectScreen("menu 2 open with the hint line", {{hintLineX(), hintLineY(), format(TXT_HINT_LINE, count)}});
+    });
+    menu(session(), document());
+    // Four digits of problems still fit the menu quarter.
+    EXPECT_LE(hintLineX() + textWidth(format(TXT_HINT_LINE, 9999).c_str()), MaxX / 2);
+
+    std::vector<Problem> kinds;
+    for (ProblemKind k : {ProblemKind::NoStartPlate, ProblemKind::NoHole, ProblemKind::InvalidWall,
+                          ProblemKind::TooManyRecords, ProblemKind::FieldMisfit, ProblemKind::UnreadableText,
+                          ProblemKind::MissingCourses, ProblemKind::OutsideCourse, ProblemKind::StartScreenPastCourse,
+                          ProblemKind::PlateOnWall, ProblemKind::HoleOnWall}) {
+        Problem p(k, MAX_COURSES, 255);
+        p.records = 32767;
+        p.misfit.value = -32768;
+        p.misfit.size = 2;
+        p.missing = {2, 4, 6, 8, 10, 12, 14, 16, 18};
+        kinds.push_back(p);
+    }
+    cleardevice();
+    int first = 0;
+    drawProblemList(kinds, -1, &first);
+    std::vector<Shown> shown = {{listHeaderX(), listHeaderY(), format(TXT_PROBLEMS_HEADER, 999)}};
+    for (std::size_t i = 0; i < kinds.size(); i++)
+        shown.push_back({listLineX(), listLineY(static_cast<int>(i)), problemLine(kinds[i])});
+    shown[0].text = format(TXT_PROBLEMS_HEADER, static_cast<int>(kinds.size()));
+    expectTexts("every problem line", shown);
+    expectNoInkOutsidePanels("every problem line");
+    for (Msgid m : {TXT_PROBLEMS_MORE_ABOVE, TXT_PROBLEMS_MORE_BELOW, TXT_PROBLEMS_NONE, TXT_OVERVIEW_NO_PROBLEMS})
+        EXPECT_LE(listLineX() + textWidth(format(m, 999).c_str()), MaxX) << m.id;
+    for (Msgid m : {TXT_OVERVIEW_COURSE_PROBLEMS, TXT_OVERVIEW_COURSE_MISSING})
+        EXPECT_LE(listHeaderX() + textWidth(format(m, MAX_COURSES, 999).c_str()), MaxX) << m.id;
+}
+
+// The overview: every cell's number and mark inside its cell, the title,
+// and its questions and messages in the prompt area.
+TEST_P(ScreenFit, TheOverview)
+{
+    makeCourse(200, 100, MAX_COURSES);
+    for (int n = 1; n < MAX_COURSES; n++) project().setCourse(n, copyList(project().course(MAX_COURSES)));
+    settleDocument();
+    const Shown ovTitle = {TITLE_X, menuBarY(), text(TXT_OVERVIEW_TITLE)};
+    pushStages({"", K_DELETE, "n", K_CTRL + "i", "x" + K_ENTER, K_ESC, K_ESC}, [&](int i) {
+        if (i == 0) {
+            std::vector<Shown> cells = {ovTitle};
+            for (int n = 1; n <= MAX_COURSES; n++) {
+                const OverviewCell c = overviewCell(n);
+                const std::string mark = format(TXT_OVERVIEW_PROBLEMS, 2);  // no start plate, no hole
+                cells.push_back({c.left + 5 + 4 * FONT_W, c.bottom - 5 - FONT_H, mark, c.right});
+            }
+            expectTexts("overview", cells);
+        }
+        if (i == 1) expectTexts("overview, remove", {message(format(TXT_OVERVIEW_REMOVE, MAX_COURSES))});
+        if (i == 3) expectTexts("overview, import", {title(text(TXT_IMPORT_TITLE)), prompt("_.QXL")});
+        if (i == 4) expectTexts("overview, import", {title(text(TXT_IMPORT_TITLE)), message(text(TXT_NO_FILE))});
+    });
+    runCommand(session(), document(), Command::Overview);
+    for (Msgid m : {TXT_OVERVIEW_LAST_COURSE, TXT_OVERVIEW_FULL, TXT_IMPORT_NO_COURSE})
+        EXPECT_LE(MESSAGE_X + textWidth(text(m).c_str()), MaxX / 2) << m.id;
+    EXPECT_LE(TITLE_X + textWidth(format(TXT_IMPORT_FROM, "ABCDEFGH.QXL").c_str()), MaxX / 2);
+    EXPECT_LE(5 + textWidth(("18  " + format(TXT_OVERVIEW_PROBLEMS, 99)).c_str()), 170 - 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),

@@ -123,7 +123,10 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const control = controlKeys[e.key];
         // Ctrl or Meta combinations, function keys included, stay the
         // browser's too: the program hears them, the page keeps working.
-        const browserKeeps = e.ctrlKey || e.metaKey || e.key.startsWith("F") && e.key.length > 1;
+        // F1 to F3 are the editor's own (help, overview, problems), and the
+        // browser's find bar on F3 would take the keys that follow.
+        const editorsOwn = e.key === "F1" || e.key === "F2" || e.key === "F3";
+        const browserKeeps = e.ctrlKey || e.metaKey || e.key.startsWith("F") && e.key.length > 1 && !editorsOwn;
         if (control) {
             input.push(keyEvent(control[0], control[1], e));
             if (!browserKeeps) e.preventDefault();

@@ -7,7 +7,7 @@
 # after the flood equals the window after it is mapped anew).
 #   tools/flood-measure.sh [BUILD_DIR] [KEYS] [DELAY_MS] [keys|drag]
 # BUILD_DIR (default build-rel, a Release build with the tests, for
-# screen_text) must hold editor/qxledit, tool/qxltool and tests/screen_text.  KEYS
+# screen_text) must hold qxledit, tool/qxltool and tests/screen_text.  KEYS
 # (default 2000) arrow keys are sent DELAY_MS (default 0: as fast as xdotool
 # can) apart.  With "drag" last, KEYS pointer motions are sent instead while
 # the left button drags what lies under the middle of the course at the menu
@@ -25,7 +25,7 @@ delay="${3:-0}"
 mode="${4:-keys}"
 source "$src/tests/e2e/x11_session.bash"
 need python3 xdotool
-for f in editor/qxledit tool/qxltool tests/screen_text; do
+for f in qxledit tool/qxltool tests/screen_text; do
   [ -x "$build/$f" ] || fail "$build/$f is not built"
 done
 
@@ -74,7 +74,7 @@ start_timed() {
   local t0 wid=""
   t0="$(now_ns)"
   (cd "$APP_DIR" &&
-    exec env --default-signal=INT,TERM "$build/editor/qxledit" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+    exec env --default-signal=INT,TERM "$build/qxledit" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
   # SDL's OpenGL renderer replaces the window it was given by a new one, so
   # a window that is gone when focused does not count: the one after it does.

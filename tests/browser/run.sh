@@ -19,9 +19,9 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
   (cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
   cp "$here/package-lock.json" "$stamp"
 fi
-# Both files run even when the first fails, so one run shows every failure.
+# Every file runs even when one fails, so one run shows every failure.
 status=0
-for t in editor pointer undo app shortcuts; do
+for t in editor pointer undo app glance shortcuts; do
   node "$here/$t.test.mjs" "$@" || status=1
 done
 exit "$status"

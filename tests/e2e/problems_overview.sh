@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The project at a glance in the real window: a project with faults on two
 # courses opened from the command line, the hint line's count, F3's list and
-# Enter to the invalid wall, the wall removed, then in the overview (F2) the
-# fixed course moved one place earlier and the course without a hole
-# removed; saved, and the file checked with qxltool.
+# Enter to the invalid wall, which is selected, the wall removed with Delete,
+# then in the overview (F2) the fixed course moved one place earlier and the
+# course without a hole removed; saved, and the file checked with qxltool.
 #   problems_overview.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 qxltool="$2/tool/qxltool"
@@ -44,9 +44,8 @@ wait_text "$LIST_X" $((LIST_Y + 40)) "Felaktig vägg (x1: 45, y1: 8; x2: 60, y2 
   fail "the invalid wall is not highlighted (light red) after Enter"
 wait_text "$HINT_X" "$HINT_Y" "F1 hjälp  F2 översikt  F3 problem (3)"
 
-# The fix: "Ta bort element" on entry 5.
-choose 2 2
-keys Down Down Down Return
+# The fix: the wall is selected, and Delete removes it.
+keys Delete
 wait_text "$HINT_X" "$HINT_Y" "F1 hjälp  F2 översikt  F3 problem (2)"
 
 # The overview: its frame starts on course 3; Shift+Left moves it to place

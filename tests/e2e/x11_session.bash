@@ -64,6 +64,7 @@ trap x11_cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  [ -n "${E2E_KEEP_SHOT:-}" ] && [ -f "$E2E_TMP/shot.ppm" ] && cp "$E2E_TMP/shot.ppm" "$E2E_KEEP_SHOT"
   for f in "$E2E_TMP"/app.out "$E2E_TMP"/app.err; do
     [ -s "$f" ] && { echo "--- $(basename "$f"):" >&2; tail -n 20 "$f" >&2; }
   done

@@ -3,9 +3,6 @@
 // info.  Each project has exactly one problem, of one kind.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,12 +15,12 @@
 #include "model/project_file.h"
 #include "model/records.h"
 #include "tests/support/course_builder.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "tool/course_render.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 #include "tool/tests/support/run_tool.h"
-#include "tests/support/scratch_dir.h"
 #include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/test_project.h"
 
@@ -100,17 +97,15 @@ void readExportLines()
     pushKeys("x");
 }
 
-std::vector<std::string> runExport(const Project& p, const ScratchDir& dir)
+std::vector<std::string> runExport(const Project& p, ScratchDir& dir)
 {
-    char oldDir[PATH_MAX] = {};
-    EXPECT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-    EXPECT_EQ(chdir(dir.path().c_str()), 0);
+    EXPECT_TRUE(dir.enter());
     exportLines.clear();
     setKeysExhaustedHandler(readExportLines);
     EventHooks hooks;
     exportCommand(hooks, p);
     setKeysExhaustedHandler(nullptr);
-    EXPECT_EQ(chdir(oldDir), 0);
+    EXPECT_TRUE(dir.leave());
     return exportLines;
 }
 
@@ -120,6 +115,7 @@ TEST(ProblemUsers, EachKindIsShownAlikeByTheEditorTheExportAndInfo)
     for (const OneProblem& c : CASES) {
         SCOPED_TRACE(c.name);
         ScratchDir dir;
+        ASSERT_TRUE(dir.made());
         buildMinimalProject(project(), 18);
         c.make(project());
 

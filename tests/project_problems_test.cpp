@@ -1,0 +1,141 @@
+// The one list of problems: its order, the element each problem names, the
+// edges of the warnings, and that its misfits are exactly those the AppVar
+// file is refused for.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export/appvar_export.h"
+#include "export/export_source.h"
+#include "export/project_problems.h"
+#include "model/course_list.h"
+#include "model/records.h"
+#include "tests/support/course_builder.h"
+
+namespace qxl {
+
+namespace {
+
+// An 18-course project of minimal courses (94 x 62; start plate facing
+// right with its ball at (10, 30), hole at (80, 30)).
+Project minimal()
+{
+    Project p;
+    buildMinimalProject(p, 18);
+    return p;
+}
+
+std::vector<ProblemKind> kindsOf(const std::vector<Problem>& problems)
+{
+    std::vector<ProblemKind> kinds;
+    for (const Problem& p : problems) kinds.push_back(p.kind);
+    return kinds;
+}
+
+using Kinds = std::vector<ProblemKind>;
+
+TEST(ProjectProblems, CourseByCourseInKindOrderWithTheMissingCoursesLast)
+{
+    Project p = minimal();
+    p.setCourse(17, nullptr);
+    p.setCourse(18, nullptr);
+    p.setCourse(3, buildCourse(0, 0));  // neither start plate nor hole
+    appendTo(p.course(2), {ID_WALL, {70, 30, 90, 30}});  // over the hole
+    appendTo(p.course(2), {ID_WALL, {0, 0, 200, 0}});    // outside
+    const std::vector<Problem> problems = findProblems(p);
+    EXPECT_EQ(kindsOf(problems), (Kinds{ProblemKind::OutsideCourse, ProblemKind::HoleOnWall, ProblemKind::NoStartPlate,
+                                        ProblemKind::NoHole, ProblemKind::MissingCourses}));
+    EXPECT_EQ(problems[0].course, 2);
+    EXPECT_EQ(problems[0].entry, 5);
+    EXPECT_EQ(problems[1].entry, 3);
+    EXPECT_EQ(problems[2].course, 3);
+    EXPECT_EQ(problems[2].entry, 0);
+    EXPECT_EQ(problems[4].course, 0);
+    EXPECT_EQ(problems[4].missing, (std::vector<int>{17, 18}));
+    EXPECT_EQ(countErrors(problems), 3);
+}
+
+TEST(ProjectProblems, AGapIsAMissingCourse)
+{
+    Project p = minimal();
+    p.setCourse(7, nullptr);
+    const std::vector<Problem> problems = findProblems(p);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].missing, (std::vector<int>{7}));
+}
+
+TEST(ProjectProblems, AMisfitNamesTheElementItWasWrittenFrom)
+{
+    // Entries: 1 base, 2 start plate, 3 hole, 4 start screen with settings
+    // (its own export record), 5 slope (four records), 6 and 7 walls (the
+    // first with both ends marked: three records).  The misfits are in the
+    // start record and the slope's.
+    Project p = minimal();
+    element* c = p.course(4);
+    appendTo(c, {ID_STARTSCREEN, {0, 0, 970, -1, 400}});  // the ball angle 400 fits a word: no misfit
+    appendTo(c, {ID_SLOPE, {40, 5, 30, 10, 300}});         // height 300: a byte misfit (record 4, the slope)
+    appendTo(c, {ID_WALL, {1, 50, 5, 50, 1, 1}});           // entry 6, three records
+    appendTo(c, {ID_WALL, {1, 55, 5, 55}});                 // entry 7
+    holeX(*findID(c, ID_HOLE)) = -200;                      // a word: fits; no misfit
+    plateSide2(*findID(c, ID_STARTPLATE)) = 256;            // byte misfit, record 2
+    const std::vector<Problem> problems = findCourseProblems(p, 4);
+    std::vector<std::pair<int, std::string>> misfits;
+    for (const Problem& pr : problems)
+        if (pr.kind == ProblemKind::FieldMisfit) misfits.push_back({pr.entry, pr.misfit.field});
+    EXPECT_EQ(misfits, (std::vector<std::pair<int, std::string>>{{2, "start-plate side 2 length"}, {5, "slope height"}}));
+}
+
+TEST(ProjectProblems, TheMisfitsAreThoseTheAppVarIsRefusedFor)
+{
+    Project p = minimal();
+    plateSide1(*findID(p.course(2), ID_STARTPLATE)) = 300;
+    appendTo(p.course(9), {ID_SLOPE, {40, 5, 30, 10, 999}});
+    appendTo(p.course(15), {ID_STARTSCREEN, {0, 0, 3000, 3000, -1}});
+    std::string text;
+    ExportFailure why{};
+    ASSERT_TRUE(Export(p, &text, &why));
+    std::string file;
+    AppVarRefusal refusal;
+    ASSERT_FALSE(appVarFromExport(text, false, &file, &refusal));
+    std::vector<std::string> fromAppVar, fromList;
+    for (const FieldMisfit& m : refusal.misfits) fromAppVar.push_back(describeMisfit(m));
+    for (const Problem& pr : findProblems(p))
+        if (pr.kind == ProblemKind::FieldMisfit) fromList.push_back(describeMisfit(pr.misfit));
+    EXPECT_EQ(fromList, fromAppVar);
+    EXPECT_GE(fromList.size(), 4u);
+}
+
+TEST(ProjectProblems, TheEdgesOfTheWarnings)
+{
+    struct Case {
+        const char* name;
+        Rec record;
+        bool warned;
+    } cases[] = {
+        {"a wall end on the course's width", {ID_WALL, {94, 0, 94, 10}}, false},
+        {"a wall end one past it", {ID_WALL, {95, 0, 95, 10}}, true},
+        {"a wall end below 0", {ID_WALL, {50, -1, 60, 5}}, true},
+        {"a slope that reaches the top", {ID_SLOPE, {40, 50, 30, 12, 5}}, false},
+        {"a slope one past it", {ID_SLOPE, {40, 50, 30, 13, 5}}, true},
+        {"a start screen that fills the course", {ID_STARTSCREEN, {0, 0, -1, -1, -1}}, false},
+        {"a start screen one unit right", {ID_STARTSCREEN, {1, 0, -1, -1, -1}}, true},
+        {"a wall along the mat's right edge", {ID_WALL, {25, 10, 25, 50}}, true},   // mat x -2..25
+        {"a wall one unit right of the mat", {ID_WALL, {26, 10, 26, 50}}, false},
+        {"a wall touching the hole's ring", {ID_WALL, {82, 10, 82, 50}}, true},     // ring x 77..82
+        {"a wall beside the ring", {ID_WALL, {83, 10, 83, 50}}, false},
+        {"a wall crossing the ring diagonally", {ID_WALL, {70, 20, 90, 40}}, true},
+        {"a wall passing the ring's corner", {ID_WALL, {70, 46, 90, 26}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = minimal();
+        appendTo(p.course(1), c.record);
+        EXPECT_EQ(!findProblems(p).empty(), c.warned);
+        EXPECT_EQ(countErrors(findProblems(p)), 0);
+    }
+}
+
+}  // namespace
+
+}  // namespace qxl
