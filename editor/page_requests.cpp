@@ -9,6 +9,7 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
+#include "editor/first_course.h"
 #include "editor/hint_line.h"
 #include "editor/layout.h"
 #include "editor/load_failure.h"
@@ -189,16 +190,17 @@ bool pageRequestEndsWait()
 void startFirstCourseOrUpload(Session& s, Edit& e)
 {
     if (!requestsInUse) {
-        startFirstCourse(s, e.project());
+        startFirstCourse(s, e);
         return;
     }
     firstQuestion = FirstQuestion{&e};
-    for (;;) {
-        firstQuestion.served = false;
-        if (startFirstCourseUnless(s, e.project(), [] { return firstQuestion.served; })) break;
-        if (firstQuestion.opened) break;
-        // A refused upload, whose message has been read: the question again.
-    }
+    // A refused upload, whose message has been read, asks the question again.
+    startFirstCourse(s, e,
+                     OtherWayOut{[] { return firstQuestion.served; },
+                                 [] {
+                                     firstQuestion.served = false;
+                                     return firstQuestion.opened;
+                                 }});
     firstQuestion = FirstQuestion{};
 }
 

@@ -8,6 +8,7 @@
 #include "editor/layout.h"
 #include "editor/load_failure.h"
 #include "editor/project_io.h"
+#include "editor/recent_projects.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/file_replace.h"
@@ -50,6 +51,8 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
         setcolor(startColor);
         return false;
     }
+    // Kept whole before the editor moves to the file's directory.
+    const std::string whole = absolutePath(path);
     std::string dir = directoryPart(path);
     if (!dir.empty() && ::chdir(dir.c_str()) != 0)
         std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
@@ -58,6 +61,7 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
     std::string saved = serializeProject(read);
     loadProject(s, edit.project(), std::move(read));
     edit.loadedAs(lastPart(path), std::move(saved));
+    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
     return true;
 }
 

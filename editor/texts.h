@@ -103,6 +103,15 @@ inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
 inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
 inline constexpr Msgid TXT_QUIT_UNSAVED = N_("Projektet är inte sparat. Vill du avsluta ändå? (J/N)");
 inline constexpr Msgid TXT_LOAD_UNSAVED = N_("Projektet är inte sparat. Vill du ladda ändå? (J/N)");
+// Under the quit question with unsaved work: the third answer.
+inline constexpr Msgid TXT_QUIT_SAVE_HINT = N_("S: spara projektet och avsluta");
+// TRANSLATORS: the key of TXT_QUIT_SAVE_HINT, one letter other than the yes
+// and no keys.
+inline constexpr Msgid TXT_SAVE_KEY = N_("S");
+// Ctrl+S: on the value line, with NAME.QXL; no key is waited for.
+inline constexpr Msgid TXT_SAVED_AS_NOTE = N_("Sparat: %s");
+// A recent project of "Ladda projekt" that is no longer there.
+inline constexpr Msgid TXT_RECENT_GONE = N_("%s (finns inte)");
 inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
 // strftime format of the time in TXT_RECOVER, the same in every language.
 inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -306,7 +307,8 @@ TEST_P(ScreenFit, TheQuestionsThatGuardUnsavedWork)
     settleDocument("DEMO.QXL");
     addRecordAsChange(ID_HOLE, {0, 0, 0, 50, 50});
     ASSERT_TRUE(document().hasUnsavedChanges());
-    walk("quit, unsaved", Command::Quit, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
+    walk("quit, unsaved", Command::Quit, {"", "n"},
+         {{prompt(text(TXT_QUIT_UNSAVED)), {MESSAGE_X, secondY(), text(TXT_QUIT_SAVE_HINT)}}});
     walk("load, unsaved", Command::Load, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
 }
 
@@ -325,8 +327,13 @@ TEST_P(ScreenFit, GoingToAndCopyingACourse)
 TEST_P(ScreenFit, TheHelpScreen)
 {
     // The help screen's layout: a title, then lines on a 14-pixel pitch with
-    // 6 more above each heading after the first, keys indented one cell.
-    const int x = 20, whatX = x + FONT_W * 29;
+    // 6 more above each heading after the first, keys indented one cell,
+    // what they do at cell 29 or one blank cell after the widest key.
+    const int x = 20;
+    int widest = 0;
+    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
+        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(text(*HELP_LINES[i].key).c_str()) / FONT_W);
+    const int whatX = x + FONT_W * std::max(29, widest + 2);
     std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
     int y = 44;
     for (std::size_t i = 0; i < HELP_LINE_COUNT; i++, y += 14) {

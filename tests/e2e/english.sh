@@ -8,7 +8,7 @@
 source "$(dirname "$0")/x11_session.bash"
 export LANGUAGE=en
 TXT_ASK_SIZE="Enter the course size:"
-TXT_MENU_BAR="New element      Settings/Change      Save/Load"
+TXT_MENU_BAR="New element      Edit      Save/Load"
 TXT_QUIT="Do you want to quit? (Y/N)"
 YES_KEY=y
 
@@ -17,8 +17,8 @@ app_start "$1"
 enter_size 120 80  # new elements start at the middle, (60, 40)
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Elements of course 1  (Zoom: 3x)"
 # The titles stand one after another, six blanks apart.
-wait_text 174 "$MENU_BAR_Y" "Settings/Change"
-wait_text 342 "$MENU_BAR_Y" "Save/Load"
+wait_text 174 "$MENU_BAR_Y" "Edit"
+wait_text 254 "$MENU_BAR_Y" "Save/Load"
 
 choose 1 1  # start plate: facing down, one left, sides 10 and 9
 wait_text 20 "$TITLE_Y" "Start plate"
@@ -31,12 +31,12 @@ wait_text 20 "$TITLE_Y" "Hole"
 keys Up Up Return
 choose 1 1  # wall: end 1 two right, an end point; end 2 three down
 wait_text 20 "$TITLE_Y" "Wall"
-wait_text 40 "$SECOND_Y" "(Space: toggle end point)"
+wait_text 40 "$SECOND_Y" "(Space: toggle free end)"
 keys Right Right space Return Down Down Down Return
 expect_list "Course size (x: 120, y: 80)" \
   "Start plate (270°, x: 59, y: 40, side 1: 10, side 2: 9)" \
   "Hole (x: 60, y: 42)" \
-  "Wall ((End) x1: 62, y1: 40; x2: 62, y2: 37)"
+  "Wall (free end x1: 62, y1: 40; x2: 62, y2: 37)"
 
 choose 3 2
 wait_text 20 "$TITLE_Y" "Save as:"

@@ -10,6 +10,8 @@ need convert
 x11_start "$2" 2200x1700
 app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
+# It opens at 2x on this screen; the 1x steps come first.
+xdotool windowsize --sync "$APP_WID" 1024 768 || xdotool windowsize "$APP_WID" 1024 768
 enter_size 100 70  # zoom 4; unit (0, 0) has its top-left pixel at (311, 331)
 
 # 2100 x 1600 holds the raster twice enlarged, centred with bars around it.

@@ -18,6 +18,8 @@ E2E_TMP="$(mktemp -d)"
 # Recovery files go here, never into the real home; kept between the runs of
 # one script, as a user's would be.
 export XDG_STATE_HOME="$E2E_TMP/state"
+# The window's remembered place too (qxledit keeps it in XDG_CONFIG_HOME).
+export XDG_CONFIG_HOME="$E2E_TMP/config"
 APP_DIR="$E2E_TMP/work"  # the program's current directory, kept between runs
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
@@ -45,6 +47,7 @@ YES_KEY=j
 export LC_ALL=C.UTF-8
 unset LANGUAGE LC_MESSAGES LANG
 XVFB_PID=""
+WM_PID=""
 KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
@@ -52,6 +55,7 @@ APP_WID=""
 x11_cleanup() {
   {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID"; then kill -KILL "$APP_PID" && wait "$APP_PID"; fi
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID"; then kill "$WM_PID" && wait "$WM_PID"; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID"; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi
   } 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -84,7 +88,10 @@ x11_start() {
   [ -x "$SCREEN_TEXT" ] || fail "$SCREEN_TEXT is not built"
   local size="${2:-1280x1024}"
   need Xvfb xdotool import ps
-  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
+  # -noreset: by default the server starts over whenever its last client
+  # leaves (the probe below, or an editor that ended), and a client that
+  # connects in that moment is refused.
+  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
   XVFB_PID=$!
   local i
   for i in $(seq 100); do
@@ -101,6 +108,22 @@ x11_start() {
     sleep 0.1
   done
   fail "display $DISPLAY accepts no clients"
+}
+
+# wm_start: a window manager on the display (openbox), for what only a
+# window manager does: full screen, the desktop's frame around a window.
+# Waited for until it has taken the screen.
+wm_start() {
+  need openbox
+  openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    sleep 0.1
+  done
+  fail "openbox did not take the screen"
 }
 
 # app_start PROGRAM [ARG...]: runs PROGRAM with ARGs in $APP_DIR (created
