@@ -163,7 +163,7 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name.text).c_str()); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str()); break;
     }
     return false;
 }
