@@ -4,14 +4,11 @@
 // Ctrl+O in the first size question opens the load dialog, and PageUp
 // steps a length by ten without scrolling the page.
 //   node shortcuts.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
 
-import {AT, EditorPage, TXT_MENU_BAR, startBrowser} from "./browser_session.mjs";
-import {serveSite} from "./site_server.mjs";
+import {AT, TXT_MENU_BAR} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
 
 const [siteDir, , screenText] = process.argv.slice(2);
 if (!siteDir || !screenText) {
@@ -20,19 +17,15 @@ if (!siteDir || !screenText) {
 }
 
 const VALUE_X = 40, VALUE_Y = 448;
-let session, site, editor, scratch;
+let opened, site, editor;
 
 before(async () => {
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-browser-shortcuts-"));
-  site = await serveSite(siteDir);
-  session = await startBrowser();
-  editor = new EditorPage(await session.browser.newPage(), screenText, scratch);
+  opened = await openEditorSession(siteDir, screenText, "browser-shortcuts");
+  ({site, editor} = opened);
 });
 
 after(async () => {
-  await session?.close();
-  await site?.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
+  await opened?.close();
 });
 
 async function ctrl(key, shift = false) {
