@@ -125,11 +125,7 @@ wait_title "TOUR18.QXL – qxledit"
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 # Ctrl+Shift+S asks a new name; Ctrl+S then saves under it without asking.
 keys ctrl+shift+s
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text copy
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as copy
 wait_title "COPY.QXL – qxledit"
 cmp -s "$APP_DIR/TOUR18.QXL" "$APP_DIR/COPY.QXL" || fail "COPY.QXL is not the project loaded"
 choose 1 1  # a wall from the middle of course 1, ending where it starts
@@ -158,11 +154,7 @@ capture "$E2E_TMP/recent.png"
 keys Down Return
 wait_title "COPY.QXL – qxledit"
 keys ctrl+shift+s
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text third
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as third
 [ -f "$WORK_DIR/THIRD.QXL" ] || fail "the save did not go beside the recent project"
 [ ! -e "$APP_DIR/THIRD.QXL" ] || fail "the save went to the directory the editor started in"
 keys ctrl+q

@@ -10,6 +10,8 @@ export LANGUAGE=en
 TXT_ASK_SIZE="Enter the course size:"
 TXT_MENU_BAR="New element      Edit      Save/Load"
 TXT_QUIT="Do you want to quit? (Y/N)"
+TXT_SAVE_AS="Save as:"
+TXT_SAVED="Project saved, press any key..."
 YES_KEY=y
 
 x11_start "$2"
@@ -39,11 +41,7 @@ expect_list "Course size (x: 120, y: 80)" \
   "Wall (free end x1: 62, y1: 40; x2: 62, y2: 37)"
 
 choose 3 2
-wait_text 20 "$TITLE_Y" "Save as:"
-type_text demo
-keys Return
-wait_text 30 "$SECOND_Y" "Project saved, press any key..."
-keys Return
+save_as demo
 choose 3 2
 wait_text 20 "$TITLE_Y" "Save as:"
 type_text demo
@@ -60,15 +58,13 @@ keys Return
 [ "$(stat -c '%i' "$APP_DIR/DEMO.QXL")" != "$before" ] || fail "DEMO.QXL was not written again after Y"
 quit_editor
 
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/want.qxl" <<'HEX'
+write_hex "$E2E_TMP/want.qxl" <<'HEX'
 00
 0000 1a00 1200 0000 0000 0000 0000 0000 01000000
 0100 0300 3b00 2800 0000 0000 0a00 0900 01000000
 0200 0000 0000 0000 3c00 2a00 0000 0000 01000000
 0300 3e00 2800 3e00 2500 0100 0000 0000 00000000
 HEX
-cmp "$E2E_TMP/want.qxl" "$APP_DIR/DEMO.QXL" ||
-  fail "DEMO.QXL is $(od -An -tx1 "$APP_DIR/DEMO.QXL" | tr -s ' \n' ' ')"
+expect_file "$E2E_TMP/want.qxl" "$APP_DIR/DEMO.QXL"
 [ "$(ls -A "$APP_DIR")" = DEMO.QXL ] || fail "the directory holds more than DEMO.QXL: $(ls -A "$APP_DIR")"
 echo "PASS"

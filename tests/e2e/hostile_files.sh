@@ -19,8 +19,7 @@ app_wait_exit 5
 
 # Course 1 of 120 x 80 under the name L\xe4tt.QXL (Latin-1 "Lätt").
 latin1="$(printf 'L\xe4tt.QXL')"
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$APP_DIR/$latin1" <<'HEX'
+write_hex "$APP_DIR/$latin1" <<'HEX'
 00
 0000 1a00 1200 0000 0000 0000 0000 0000 00000000
 HEX

@@ -41,6 +41,8 @@ TXT_ASK_SIZE="Ange banans storlek:"
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
+TXT_SAVE_AS="Spara som:"
+TXT_SAVED="Projektet sparat, tryck någon tangent..."
 YES_KEY=j
 # The program's language is the original whatever the caller's locale says:
 # C.UTF-8 names no language, and unlike C it lets a test's LANGUAGE choose.
@@ -354,4 +356,29 @@ quit_editor() {
   type_text "$YES_KEY"
   app_wait_exit 10
   [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after quitting with $YES_KEY, want 0"
+}
+
+# save_as NAME: answers the save dialog's name question with NAME and
+# dismisses the message that the project was saved; fails when either does
+# not show.
+save_as() {
+  wait_text 20 "$TITLE_Y" "$TXT_SAVE_AS"
+  type_text "$1"
+  keys Return
+  wait_text 30 "$SECOND_Y" "$TXT_SAVED"
+  keys Return
+}
+
+# write_hex FILE: writes to FILE the bytes spelled in hex on stdin (spaces
+# and line breaks between them ignored).
+write_hex() {
+  /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' >"$1" ||
+    fail "the hex for $(basename "$1") does not read as bytes"
+}
+
+# expect_file WANT FILE: fails unless FILE exists and holds exactly the bytes
+# of WANT, naming what its directory or FILE holds instead.
+expect_file() {
+  [ -f "$2" ] || fail "no $(basename "$2") after saving: $(ls -A "$(dirname "$2")")"
+  cmp "$1" "$2" || fail "$(basename "$2") is $(od -An -tx1 "$2" | tr -s ' \n' ' ')"
 }
