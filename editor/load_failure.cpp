@@ -6,6 +6,7 @@
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
+#include "model/path_parts.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -18,12 +19,6 @@ constexpr int MESSAGE_EDGE = MaxX / 2;
 constexpr const char* ELISION = "~";
 // How much of a name's end is always kept: its extension.
 constexpr std::size_t KEPT_END = 4;
-
-std::string lastPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 // Never cut inside a UTF-8 sequence: back off over continuation bytes.
 std::size_t characterStart(const std::string& s, std::size_t at)

@@ -3,11 +3,11 @@
 #include "editor/project_commands.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <utility>
 
+#include "editor/file_place.h"
 #include "editor/layout.h"
 #include "editor/load_failure.h"
 #include "editor/project_file_list.h"
@@ -19,6 +19,7 @@
 #include "editor/yes_no_keys.h"
 #include "model/file_names.h"
 #include "model/file_replace.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -26,19 +27,6 @@
 namespace qxl {
 
 namespace {
-
-std::string lastPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string directoryPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool isRegularFile(const std::string& path)
 {
@@ -123,19 +111,6 @@ bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std
     return true;
 }
 
-namespace {
-
-// A project read from `path` in another directory: the editor works there
-// from now on, as with a file named on the command line.
-void workWhereItIs(const std::string& path)
-{
-    const std::string dir = directoryPart(path);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
-        std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
-}
-
-}  // namespace
-
 bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
 {
     if (options.confirm && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(),
@@ -154,7 +129,9 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
         // started again because the file has none to show.
         std::string saved = serializeProject(read);
         const std::string whole = absolutePath(path);
-        workWhereItIs(path);
+        // A project read from another directory: the editor works there from
+        // now on, as with a file named on the command line.
+        workWhereFileIs(path);
         loadProject(s, edit.project(), std::move(read));
         edit.loadedAs(lastPart(path), std::move(saved));
         if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);

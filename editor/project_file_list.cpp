@@ -10,6 +10,7 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/file_names.h"
+#include "model/path_parts.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -105,12 +106,6 @@ std::string tailThatFits(const std::string& text, std::size_t cells)
     // Not in the middle of a UTF-8 character.
     while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80) from++;
     return "..." + text.substr(from);
-}
-
-std::string lastPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 // The choice on the list line under (x, y), or -1.

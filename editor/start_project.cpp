@@ -1,10 +1,9 @@
 // Opening the command line's project.
 #include "editor/start_project.h"
 
-#include <cstdio>
-#include <unistd.h>
 #include <utility>
 
+#include "editor/file_place.h"
 #include "editor/layout.h"
 #include "editor/load_failure.h"
 #include "editor/project_io.h"
@@ -12,28 +11,12 @@
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/file_replace.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
-
-namespace {
-
-std::string lastPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string directoryPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-}  // namespace
 
 bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
 {
@@ -53,9 +36,7 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
     }
     // Kept whole before the editor moves to the file's directory.
     const std::string whole = absolutePath(path);
-    std::string dir = directoryPart(path);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
-        std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
+    workWhereFileIs(path);
     // The file's own state is the saved one, even when course 1 must be
     // started again because the file has none to show.
     std::string saved = serializeProject(read);
