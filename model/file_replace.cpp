@@ -19,6 +19,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "model/path_parts.h"
+
 namespace qxl {
 
 namespace {
@@ -119,9 +121,8 @@ bool writeAll(int fd, const std::string& data, bool (*cancelled)() = nullptr)
 
 std::string directoryOf(const std::string& path)
 {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string dir = directoryPart(path);
+    return dir.empty() ? "." : dir;
 }
 
 std::string inDirectory(const std::string& dir, const std::string& name)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/file_replace.h"
+#include "model/path_parts.h"
 #include "tool/tool_messages.h"
 
 namespace qxl {
@@ -59,9 +60,9 @@ Identity ofOutput(const std::string& path)
     if (int fd = descriptorNamed(target); fd >= 0) return ofDescriptor(fd);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return ofStat(st, "");
-    std::size_t slash = target.find_last_of('/');
-    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string dir = directoryPart(target);
+    if (dir.empty()) dir = ".";
+    const std::string name = lastPart(target);
     return ::stat(dir.c_str(), &st) == 0 ? ofStat(st, name) : Identity{};
 }
 
