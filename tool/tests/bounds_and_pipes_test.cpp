@@ -18,6 +18,7 @@
 #include "model/file_replace.h"
 #include "model/records.h"
 #include "tool/project_json.h"
+#include "tool/tests/support/address_sanitizer.h"
 #include "tool/tests/support/run_tool.h"
 #include "tests/support/scratch_dir.h"
 #include "tool/tests/support/file_contents.h"
@@ -25,18 +26,6 @@
 namespace qxl {
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
 
 struct Outcome {
     int exitCode = -1;       // -1: killed by a signal
@@ -127,7 +116,7 @@ TEST(ClosedPipe, EveryWriteToStandardOutputSaysBrokenPipeAndExitsWithOne)
 // members: the duplicate check must not keep a set per object.
 TEST(MemoryBounds, FromJsonStaysUnderSixtyFourMegabytesOnAnyInputOfItsLimit)
 {
-    if (SANITIZED) GTEST_SKIP() << "AddressSanitizer's own memory hides the program's";
+    if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer's own memory hides the program's";
     ScratchDir dir;
     // The texts are written and released before the program runs: the
     // child's peak counts what it was forked with.
@@ -160,7 +149,7 @@ TEST(MemoryBounds, FromJsonStaysUnderSixtyFourMegabytesOnAnyInputOfItsLimit)
 
 TEST(MemoryBounds, InfoOnAMillionWallsStaysUnderThreeHundredMegabytes)
 {
-    if (SANITIZED) GTEST_SKIP() << "AddressSanitizer's own memory hides the program's";
+    if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer's own memory hides the program's";
     ScratchDir dir;
     ASSERT_TRUE(writeFile(dir.file("MILLION.QXL"), wallProject(1000000)));  // released before the run
     Outcome o = runMeasured({"info", "MILLION.QXL"}, dir, devNull());

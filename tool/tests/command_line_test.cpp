@@ -13,6 +13,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "tool/project_json.h"
+#include "tool/tests/support/address_sanitizer.h"
 #include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/test_project.h"
@@ -191,22 +192,10 @@ TEST_F(CommandLine, FromJsonReadsAtMostItsLimit)
     EXPECT_FALSE(fileExists(dir.file("OUT.QXL")));
 }
 
-// Under AddressSanitizer a limit on the address space stops the program
-// before it starts, so there is nothing to see there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ADDRESS_SANITIZER = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ADDRESS_SANITIZER = true;
-#else
-constexpr bool ADDRESS_SANITIZER = false;
-#endif
-#else
-constexpr bool ADDRESS_SANITIZER = false;
-#endif
-
 TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
 {
+    // Under AddressSanitizer a limit on the address space stops the program
+    // before it starts, so there is nothing to see there.
     if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer cannot run under ulimit -v";
     // A project of 400 000 records in JSON (under the size limit) and as a
     // project file: neither fits in the address space each run is given.
