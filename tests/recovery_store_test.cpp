@@ -50,6 +50,17 @@ protected:
         ASSERT_TRUE(ended.write(record(name)));
     }
 
+    // Leaves the orphan `name`, claims it as the only one and moves it
+    // aside; *moved gets the file it became.
+    void moveOrphanAside(RecoveryStore& store, const std::string& name, std::string* moved)
+    {
+        leaveOrphan(name);
+        std::vector<OrphanRecovery> found = store.claimOrphans();
+        ASSERT_EQ(found.size(), 1u);
+        *moved = store.moveAside(&found[0]);
+        ASSERT_FALSE(moved->empty());
+    }
+
     std::set<std::string> filesIn(const std::string& d) const
     {
         std::set<std::string> names;
@@ -181,11 +192,8 @@ TEST_F(RecoveryStoreTest, MovingAsideKeepsTheFiveLastMoved)
     RecoveryStore store;
     ASSERT_TRUE(store.open(dir));
     for (int i = 0; i < 7; i++) {
-        leaveOrphan("M" + std::to_string(i));
-        std::vector<OrphanRecovery> found = store.claimOrphans();
-        ASSERT_EQ(found.size(), 1u);
-        std::string moved = store.moveAside(&found[0]);
-        ASSERT_FALSE(moved.empty());
+        std::string moved;
+        ASSERT_NO_FATAL_FAILURE(moveOrphanAside(store, "M" + std::to_string(i), &moved));
         RecoveryRecord back;
         ASSERT_TRUE(qxl::decodeRecovery(contents(moved), &back));
         EXPECT_EQ(back.projectName, "M" + std::to_string(i));
@@ -296,10 +304,8 @@ TEST_F(RecoveryStoreTest, PruningRemovesOnlyFilesTheStoreMovedAside)
     RecoveryStore store;
     ASSERT_TRUE(store.open(dir));
     for (int i = 0; i < 7; i++) {
-        leaveOrphan("M" + std::to_string(i));
-        std::vector<OrphanRecovery> found = store.claimOrphans();
-        ASSERT_EQ(found.size(), 1u);
-        ASSERT_FALSE(store.moveAside(&found[0]).empty());
+        std::string moved;
+        ASSERT_NO_FATAL_FAILURE(moveOrphanAside(store, "M" + std::to_string(i), &moved));
     }
     std::set<std::string> left = filesIn(dir + "/aside");
     for (const std::string& name : foreign) EXPECT_EQ(left.count(name), 1u) << name;
