@@ -8,6 +8,17 @@
 
 namespace qxl {
 
+namespace {
+
+// ": " and the system's reason for the last failed call, or "" when it gave
+// none.
+std::string systemReason()
+{
+    return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
+}  // namespace
+
 bool loadProjectFile(const std::string& path, Project* project, std::string* error)
 {
     errno = 0;
@@ -15,10 +26,10 @@ bool loadProjectFile(const std::string& path, Project* project, std::string* err
     case LoadResult::Loaded:
         return true;
     case LoadResult::CannotOpen:
-        *error = "cannot open " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+        *error = "cannot open " + path + systemReason();
         return false;
     case LoadResult::Unreadable:
-        *error = "cannot read " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+        *error = "cannot read " + path + systemReason();
         return false;
     case LoadResult::IsDirectory:
         *error = "cannot read " + path + ": it is a directory";
