@@ -5,8 +5,6 @@
 // text must be the same when built twice, and a project the checks pass
 // must give a text (the only other answer is a missing start plate or hole).
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "export/appvar_export.h"
@@ -15,31 +13,24 @@
 #include "export/export_source.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "tests/fuzz/fuzz_input.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
 using namespace qxl;
 
-namespace {
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "export property failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     Project project;
-    if (parseProject(std::string(reinterpret_cast<const char*>(data), size), &project) != LoadResult::Loaded) return 0;
+    if (parseProject(fuzzInputBytes(data, size), &project) != LoadResult::Loaded) return 0;
     const ExportCheck check = checkExport(project);
     std::string text, again;
     ExportFailure why{}, whyAgain{};
     const bool built = Export(project, &text, &why);
-    if (Export(project, &again, &whyAgain) != built || again != text) fail("two exports of one project differ");
+    if (Export(project, &again, &whyAgain) != built || again != text)
+        propertyFailed("export", "two exports of one project differ");
     if (!built) {
-        if (why.missing == MissingElement::None) fail("an export failed without naming what is missing");
+        if (why.missing == MissingElement::None)
+            propertyFailed("export", "an export failed without naming what is missing");
         return 0;
     }
     if (check.refusal != ExportRefusal::None) return 0;  // the editor never writes such a text
