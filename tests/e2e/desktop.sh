@@ -42,8 +42,7 @@ wait_text_2x() {
   while :; do
     capture "$E2E_TMP/big.png"
     convert "$E2E_TMP/big.png" -crop "2048x1536+$PIC_LEFT+$PIC_TOP" +repage -sample 50% -depth 8 "$E2E_TMP/shot.ppm"
-    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")"
-    [ "$got" = "$3" ] && return 0
+    got="$(capture_text "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")" && [ "$got" = "$3" ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the 2x picture shows \"$got\", not \"$3\""
     sleep 0.2
   done

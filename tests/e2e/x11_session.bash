@@ -209,8 +209,7 @@ wait_match() {
   local deadline=$((SECONDS + ${5:-10})) got=""
   while :; do
     capture "$E2E_TMP/shot.ppm"
-    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$3")"
-    [[ "$got" =~ ^$4$ ]] && return 0
+    got="$(capture_text "$E2E_TMP/shot.ppm" "$1" "$2" "$3")" && [[ "$got" =~ ^$4$ ]] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", which does not match $4"
     sleep 0.2
   done
@@ -248,6 +247,17 @@ screen_text_at() {
   "$SCREEN_TEXT" "$@" || fail "capture is not the raster at 1x"
 }
 
+# capture_text CAPTURE X Y CELLS: as screen_text_at, for a wait that goes on
+# capturing: a capture that is not yet the raster at 1x (a window just
+# mapped, resized or back from full screen shows it only with the program's
+# next frame) is no failure yet, only what the capture shows: prints the
+# reason and returns 1.
+capture_text() {
+  "$SCREEN_TEXT" "$@" 2>"$E2E_TMP/screen_text.err" && return 0
+  printf '(not the raster at 1x: %s)' "$(tr '\n' ' ' <"$E2E_TMP/screen_text.err")"
+  return 1
+}
+
 # wait_text X Y TEXT [SECONDS]: captures the window until the raster shows
 # exactly TEXT at (X, Y) (as many cells as TEXT has characters).  The last
 # capture stays in $E2E_TMP/shot.ppm.
@@ -257,8 +267,7 @@ wait_text() {
   deadline=$((SECONDS + ${4:-10}))
   while :; do
     capture "$E2E_TMP/shot.ppm"
-    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")"
-    [ "$got" = "$3" ] && return 0
+    got="$(capture_text "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")" && [ "$got" = "$3" ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", not \"$3\""
     sleep 0.2
   done
