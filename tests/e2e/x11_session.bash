@@ -102,7 +102,11 @@ x11_start() {
     X11_RESERVED="/tmp/.qxl-x11-display-$n"
     rm -f "$E2E_TMP/display"
     # -displayfd with a number: the server writes it there once it listens.
-    Xvfb ":$n" -displayfd 9 -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
+    # -noreset: by default the server resets when its last client leaves
+    # and drops the clients that connected meanwhile, which here are the
+    # program and xdotool, started the moment the readiness check's client
+    # ends.
+    Xvfb ":$n" -displayfd 9 -noreset -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
     XVFB_PID=$!
     for i in $(seq 100); do
       [ -s "$E2E_TMP/display" ] && break
