@@ -50,6 +50,13 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE LC_MESSAGES LANG
 XVFB_PID=""
 WM_PID=""
+X11_RESERVED=""  # the reservation of this session's display number
+# Display numbers are taken from here up.  Servers that pick their own
+# number (-displayfd) try the numbers from 0 upward and, while they try one
+# that a running server holds, can break that server's listening socket; so
+# the window tests stay far above them and hand out their numbers among
+# themselves, one reservation each, before any server tries one.
+X11_FIRST_DISPLAY=400
 KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
@@ -60,6 +67,8 @@ x11_cleanup() {
     if [ -n "$WM_PID" ] && kill -0 "$WM_PID"; then kill "$WM_PID" && wait "$WM_PID"; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID"; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi
   } 2>/dev/null || true
+  # Only once the server is gone may another session take its number.
+  [ -z "$X11_RESERVED" ] || rmdir "$X11_RESERVED" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
 trap x11_cleanup EXIT
@@ -83,26 +92,44 @@ need() {
   done
 }
 
-# x11_start BUILD_DIR [WIDTHxHEIGHT]: a new Xvfb on a display number it picks
-# itself (-displayfd), waited for until it accepts clients; exports DISPLAY.
+# x11_start BUILD_DIR [WIDTHxHEIGHT]: a new Xvfb on a display number of its
+# own (the first from X11_FIRST_DISPLAY that no other session has reserved
+# and no other server holds), waited for until it accepts clients; exports
+# DISPLAY.
 x11_start() {
   SCREEN_TEXT="$1/tests/screen_text"
   [ -x "$SCREEN_TEXT" ] || fail "$SCREEN_TEXT is not built"
   local size="${2:-1280x1024}"
   need Xvfb xdotool import ps
-  # -noreset: by default the server starts over whenever its last client
-  # leaves (the probe below, or an editor that ended), and a client that
-  # connects in that moment is refused.
-  Xvfb -displayfd 9 -screen 0 "${size}x24" -nolisten tcp -noreset 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
-  XVFB_PID=$!
-  local i
-  for i in $(seq 100); do
+  local n i
+  for ((n = X11_FIRST_DISPLAY; n < X11_FIRST_DISPLAY + 200; n++)); do
+    # mkdir either makes the reservation or fails: one session per number.
+    mkdir "/tmp/.qxl-x11-display-$n" 2>/dev/null || continue
+    X11_RESERVED="/tmp/.qxl-x11-display-$n"
+    rm -f "$E2E_TMP/display"
+    # -displayfd with a number: the server writes it there once it listens.
+    # -noreset: by default the server resets when its last client leaves
+    # and drops the clients that connected meanwhile, which here are the
+    # program and xdotool, started the moment the readiness check's client
+    # ends.
+    Xvfb ":$n" -displayfd 9 -noreset -screen 0 "${size}x24" -nolisten tcp 9>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.err" &
+    XVFB_PID=$!
+    for i in $(seq 100); do
+      [ -s "$E2E_TMP/display" ] && break
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
     [ -s "$E2E_TMP/display" ] && break
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.err")"
-    sleep 0.1
+    # A server of another kind holds the number (or this one failed):
+    # give the number back and try the next.
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=""
+    rmdir "$X11_RESERVED"
+    X11_RESERVED=""
   done
-  [ -s "$E2E_TMP/display" ] || fail "Xvfb gave no display number"
-  export DISPLAY=":$(head -n 1 "$E2E_TMP/display")"
+  [ -n "$XVFB_PID" ] || fail "no Xvfb started on a display from :$X11_FIRST_DISPLAY to :$((n - 1)): $(cat "$E2E_TMP/xvfb.err" 2>/dev/null)"
+  export DISPLAY=":$n"
   unset WAYLAND_DISPLAY
   export SDL_VIDEODRIVER=x11
   for i in $(seq 50); do
