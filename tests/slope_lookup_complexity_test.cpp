@@ -3,7 +3,10 @@
 // The slope stands last, where a search per wall costs most.  The guard
 // compares two sizes measured in the same run, never an absolute time: ten
 // times the walls must cost about ten times as much (a search per wall
-// would cost about a hundred times).
+// would cost about a hundred times).  The small size is measured over as
+// many separate courses as make up the large one, so that both passes walk
+// the same amount of memory: one small course stays in the processor's
+// cache where the large one cannot, which alone could triple the ratio.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +32,7 @@ namespace qxl {
 namespace {
 
 constexpr int SMALL = 10000, LARGE = 100000;
+constexpr int SMALL_COPIES = LARGE / SMALL;
 // Linear gives about 10; one search per wall about 100.
 constexpr double MOST_RATIO = 35;
 constexpr int REPEATS = 5;  // the fastest of these counts, so that a busy machine does not
@@ -103,18 +107,22 @@ TEST(SlopeLookupComplexity, TenTimesTheWallsCostAboutTenTimesAsMuch)
              drawEditorScreen(v, p.course(1), 0);
          }},
     };
-    Project small, large;
-    buildLongCourse(small, SMALL);
+    Project small[SMALL_COPIES], large;
+    for (Project& p : small) buildLongCourse(p, SMALL);
     buildLongCourse(large, LARGE);
     for (const Pass& pass : passes) {
-        double tSmall = fastestSeconds([&] { pass.run(small); });
+        // The time of one small pass, from the time of all the copies.
+        double tSmall = fastestSeconds([&] {
+                            for (const Project& p : small) pass.run(p);
+                        }) /
+                        SMALL_COPIES;
         double tLarge = fastestSeconds([&] { pass.run(large); });
         double ratio = tLarge / std::max(tSmall, 1e-9);
         EXPECT_LT(ratio, MOST_RATIO) << pass.name << ": " << SMALL << " walls " << tSmall << " s, " << LARGE
                                      << " walls " << tLarge << " s";
         std::printf("%s: %.1f times the cost for ten times the walls\n", pass.name, ratio);
     }
-    small.clear();
+    for (Project& p : small) p.clear();
     large.clear();
 }
 
