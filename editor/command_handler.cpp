@@ -63,6 +63,7 @@ constexpr CommandEntry COMMANDS[] = {
     {Command::Load, loadCommand, nullptr},
     // A save changes no element, but it changes the saved state.
     {Command::Save, saveCommand, nullptr},
+    {Command::SaveUnderName, saveUnderNameCommand, nullptr},
     {Command::Export, nullptr, exportProject},
     {Command::Quit, quitCommand, nullptr},
     {Command::Help, nullptr, help},

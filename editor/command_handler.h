@@ -24,6 +24,7 @@ enum class Command {
     Redo,
     Load,
     Save,
+    SaveUnderName,  // Ctrl+S: under the current name, without asking
     Export,
     Quit,
     Help,

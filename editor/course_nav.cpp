@@ -129,31 +129,39 @@ void setWinPos(Session& s)
 
 namespace {
 
-// One side of the size: its number field at (PROMPT_X, y), lo..hi.  With
-// `leave`, an Esc for which leave() is true ends the field (false is
-// returned); any other Esc is passed over, as without it.
-bool askSize(Session& s, int y, Msgid format, int lo, int hi, const std::function<bool()>& leave, int* value)
+// One side of the size: its number field at (PROMPT_X, y), lo..hi, asked
+// with `hooks`.  A key hooks.leave takes ends the field (*left is then set,
+// by the caller's hook, and false is returned).  With `leave`, an Esc for
+// which leave() is true ends it too; any other Esc is passed over, as
+// without it.
+bool askSize(const EventHooks& hooks, const bool* left, int y, Msgid format, int lo, int hi,
+             const std::function<bool()>& leave, int* value)
 {
     EntryField field = entryField(format, lo, hi);
     for (;;) {
         bool isESC = false;
-        *value = getInt(s.hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE),
+        *value = getInt(hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE),
                         leave ? &isESC : nullptr);
+        if (*left) return false;
         if (!isESC) return true;
         if (leave()) return false;
     }
 }
 
-// askCourseSize's question; false, with nothing of the session touched but
-// the screen, when `leave` ended it.
-bool askCourseSizeUnless(Session& s, const std::function<bool()>& leave)
+}  // namespace
+
+bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave)
 {
+    bool left = false;
+    EventHooks fields = hooks;
+    fields.leave = [&](const InputEvent& ev) { return left = hooks.leave && hooks.leave(ev); };
     drawEditorScreen(courseView(s), nullptr);
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
     int width = 0, height = 0;
-    if (!askSize(s, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
-    if (!askSize(s, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height)) return false;
+    if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
+    if (!askSize(fields, &left, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height))
+        return false;
     s.courseWidth = width;
     s.courseHeight = height;
     baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
@@ -166,11 +174,9 @@ bool askCourseSizeUnless(Session& s, const std::function<bool()>& leave)
     return true;
 }
 
-}  // namespace
-
 void askCourseSize(Session& s)
 {
-    askCourseSizeUnless(s, nullptr);
+    askCourseSize(s, s.hooks);
 }
 
 void previousCourse(Session& s, Project& project)
@@ -199,7 +205,7 @@ bool startFirstCourseUnless(Session& s, Project& project, const std::function<bo
     element* e = newElement();
     project.setCourse(s.course, e);
     s.pBas = s.pCur = e;
-    return askCourseSizeUnless(s, leave);
+    return askCourseSize(s, s.hooks, leave);
 }
 
 }  // namespace qxl

@@ -37,6 +37,12 @@ struct DocumentSnapshot {
     bool operator==(const DocumentSnapshot& o) const { return bytes == o.bytes && selection == o.selection; }
 };
 
+// What a snapshot costs the undo history: its bytes and its selection.
+inline std::size_t undoCost(const DocumentSnapshot& s)
+{
+    return sizeof s + s.bytes.size() + s.selection.size() * sizeof(int);
+}
+
 // How a change is recorded.  Consecutive changes with the same non-zero
 // mergeKey become one undo step, until anything else happens (another
 // change, an undo or redo, breakMerge): a run of arrow moves is one step.

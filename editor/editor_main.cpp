@@ -10,6 +10,8 @@
 #include "editor/course_view.h"
 #include "editor/direct_edit.h"
 #include "editor/element_list.h"
+#include "editor/first_course.h"
+#include "editor/layout.h"
 #include "editor/menu.h"
 #include "editor/page_requests.h"
 #include "editor/recovery_offer.h"
@@ -47,12 +49,24 @@ void Initialize()
 
 namespace {
 
+// What the last command left for the value line, shown until the next one.
+void showValueNote(Session& s)
+{
+    if (s.valueNote.empty()) return;
+    setcolor(LIGHTGREEN);
+    outtextxy(VALUE_X, valueY(), s.valueNote.c_str());
+    s.valueNote.clear();
+}
+
 // Where unsaved work is kept; without it the editor works on, only without
 // recovery files.
 void openRecovery(Document& doc)
 {
-    std::string error;
-    if (!doc.openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), &error))
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string directory = recoveryDirectory(stateHome, home);
+    std::string error = recoveryDirectoryProblem(stateHome, home);
+    if (directory.empty() || !doc.openRecovery(directory, &error))
         std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
 }
 
@@ -121,6 +135,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     while (!session.isExit) {
         drawEditorScreen(courseView(session), session.pBas);
         drawCourseView(courseView(session), nullptr);
+        showValueNote(session);
         if (session.highlight > 0) drawHighlight(session);
         // The list scrolls to the selected record chosen last, as to a
         // highlighted one.

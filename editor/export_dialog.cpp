@@ -15,6 +15,7 @@
 #include "model/file_replace.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
+#include "toolkit/termination_signals.h"
 
 namespace qxl {
 
@@ -86,13 +87,22 @@ std::string withoutKeyRequest(const std::string& text)
 }
 
 // Shows the fixed name and, when the file exists, asks whether to replace it.
+// A read-only file is named as such instead: asking to overwrite what can
+// only fail would mislead.
 bool confirmTarget(const EventHooks& hooks)
 {
     outtextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     outtextxy(PROMPT_X, promptY(), EXPORT_FILE);
     bool yes = true;
     bool isESC = false;
-    if (fileExists(EXPORT_FILE)) yes = askYesNo(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    if (fileIsReadOnly(EXPORT_FILE)) {
+        char message[128];
+        std::snprintf(message, sizeof message, tr(TXT_EXPORT_READ_ONLY), EXPORT_FILE);
+        getWaitKey(hooks, MESSAGE_X, secondY(), message);
+        yes = false;
+    } else if (fileExists(EXPORT_FILE)) {
+        yes = askYesNo(hooks, yesNoKeys(), MESSAGE_X, secondY(), tr(TXT_OVERWRITE), &isESC);
+    }
     nottextxy(TITLE_X, titleY(), tr(TXT_EXPORT_SAVE_AS));
     // The name stays until the main loop repaints.
     return yes && !isESC;
@@ -133,7 +143,10 @@ bool exportCommand(const EventHooks& hooks, const Project& project)
         reportMissing(hooks, why);
         return false;
     }
-    if (!replaceFile(EXPORT_FILE, text)) {
+    // A FIFO under the name waits for its reader until a termination signal.
+    ReplaceOptions options;
+    options.cancelled = terminationRequested;
+    if (!replaceFile(EXPORT_FILE, text, options, nullptr)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
         return false;
     }

@@ -14,6 +14,12 @@ constexpr Msgid KEY_ESC = N_("ESC");
 constexpr Msgid KEY_CTRL_Z = N_("Ctrl+Z");
 constexpr Msgid KEY_CTRL_Y = N_("Ctrl+Y, Ctrl+Shift+Z");
 constexpr Msgid KEY_F1 = N_("F1");
+constexpr Msgid KEY_F11 = N_("F11");
+constexpr Msgid KEY_CTRL_O = N_("Ctrl+O");
+constexpr Msgid KEY_CTRL_S = N_("Ctrl+S");
+constexpr Msgid KEY_CTRL_SHIFT_S = N_("Ctrl+Shift+S");
+constexpr Msgid KEY_CTRL_E = N_("Ctrl+E");
+constexpr Msgid KEY_CTRL_Q = N_("Ctrl+Q");
 constexpr Msgid KEY_F2 = N_("F2");
 constexpr Msgid KEY_F3 = N_("F3");
 constexpr Msgid KEY_SHIFT_LEFT_RIGHT = N_("Shift+Vänster/Höger");
@@ -23,7 +29,9 @@ constexpr Msgid KEY_CTRL_I = N_("Ctrl+I");
 constexpr Msgid KEY_ARROWS = N_("Piltangenterna");
 constexpr Msgid KEY_SHIFT_ARROWS = N_("Shift+Piltangenterna");
 constexpr Msgid KEY_PLUS_MINUS = N_("+/-");
-constexpr Msgid KEY_SHIFT_PLUS_MINUS = N_("Shift och +/-");
+// The page keys first: Shift with the main + key types + again on a US
+// layout, so they are the fast step every keyboard has.
+constexpr Msgid KEY_PAGE_PLUS_MINUS = N_("PageUp/PageDown, Shift och +/-");
 constexpr Msgid KEY_SPACE = N_("Mellanslag");
 constexpr Msgid KEY_ENTER = N_("ENTER");
 constexpr Msgid KEY_UP_DOWN_ENTER = N_("Upp/Ned, ENTER");
@@ -48,7 +56,13 @@ const HelpLine HELP_LINES[] = {
     {&KEY_ESC, N_("stäng menyn")},
     {&KEY_CTRL_Z, N_("ångra den senaste ändringen")},
     {&KEY_CTRL_Y, N_("gör om det som ångrades")},
+    {&KEY_CTRL_O, N_("ladda projekt (också i den första storleksfrågan)")},
+    {&KEY_CTRL_S, N_("spara under samma namn utan att fråga")},
+    {&KEY_CTRL_SHIFT_S, N_("spara under nytt namn")},
+    {&KEY_CTRL_E, N_("exportera banor")},
+    {&KEY_CTRL_Q, N_("avsluta")},
     {&KEY_F1, N_("den här hjälpen")},
+    {&KEY_F11, N_("helskärm av och på (överallt)")},
     {&KEY_F2, N_("översikt över alla banor")},
     {&KEY_F3, N_("alla problem i projektet; ENTER går till det valda")},
     {nullptr, N_("Banan vid menyraden")},
@@ -66,7 +80,7 @@ const HelpLine HELP_LINES[] = {
     {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
     {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},
     {&KEY_PLUS_MINUS, N_("ändra längden eller värdet med ett")},
-    {&KEY_SHIFT_PLUS_MINUS, N_("ändra längden med tio")},
+    {&KEY_PAGE_PLUS_MINUS, N_("ändra längden eller värdet med tio")},
     {&KEY_SPACE, N_("växla om ändpunkt (vägg)")},
     {&KEY_ENTER, N_("nästa steg")},
     {&KEY_ESC, N_("avbryt: banan blir som den var (baninställningar: använd standard)")},

@@ -2,6 +2,8 @@
 // repainted by the main loop afterwards, so nothing needs to be kept.
 #include "editor/help_screen.h"
 
+#include <algorithm>
+
 #include "editor/help_keys.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -17,8 +19,18 @@ constexpr int HELP_TITLE_Y = 20;
 constexpr int HELP_FIRST_Y = 44;
 constexpr int HELP_LINE_SPACING = 14;
 constexpr int HELP_HEADING_GAP = 6;  // extra space above each heading
-// The column of what a key does, on the 8-pixel text grid of the keys.
-constexpr int HELP_WHAT_X = HELP_X + 8 * 29;
+// The column of what a key does, on the 8-pixel text grid of the keys: at
+// least this far in, and one blank cell right of the widest key in the
+// language shown.
+constexpr int HELP_WHAT_MIN_X = HELP_X + 8 * 29;
+
+int whatColumnX()
+{
+    int widest = 0;
+    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
+        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(tr(*HELP_LINES[i].key)));
+    return std::max(HELP_WHAT_MIN_X, HELP_X + 8 + widest + 8);
+}
 
 }  // namespace
 
@@ -28,6 +40,7 @@ void showHelpScreen(const EventHooks& hooks)
     cleardevice();
     setcolor(LIGHTBLUE);
     outtextxy(HELP_X, HELP_TITLE_Y, tr(TXT_HELP_TITLE));
+    const int whatX = whatColumnX();
     int y = HELP_FIRST_Y;
     for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
         const HelpLine& line = HELP_LINES[i];
@@ -38,7 +51,7 @@ void showHelpScreen(const EventHooks& hooks)
         } else {
             setcolor(LIGHTGREEN);
             outtextxy(HELP_X + 8, y, tr(*line.key));
-            outtextxy(HELP_WHAT_X, y, tr(line.what));
+            outtextxy(whatX, y, tr(line.what));
         }
         y += HELP_LINE_SPACING;
     }

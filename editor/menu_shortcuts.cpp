@@ -18,6 +18,11 @@ constexpr Shortcut SHORTCUTS[] = {
     {'y', 0, false, true, Command::Redo},
     {'z', 0, true, true, Command::Redo},
     {KEY_EXTENDED, SCAN_F1, false, false, Command::Help},
+    {'o', 0, false, true, Command::Load},
+    {'s', 0, false, true, Command::SaveUnderName},
+    {'s', 0, true, true, Command::Save},
+    {'e', 0, false, true, Command::Export},
+    {'q', 0, false, true, Command::Quit},
     {KEY_EXTENDED, SCAN_F2, false, false, Command::Overview},
     {KEY_EXTENDED, SCAN_F3, false, false, Command::Problems},
 };
@@ -30,6 +35,18 @@ Command menuShortcut(const InputEvent& ev)
     for (const Shortcut& s : SHORTCUTS)
         if (ev.code == s.code && ev.scan == s.scan && ev.shift == s.shift && ev.ctrl == s.ctrl) return s.command;
     return Command::None;
+}
+
+Command fileShortcut(const InputEvent& ev)
+{
+    switch (Command c = menuShortcut(ev)) {
+    case Command::Load:
+    case Command::SaveUnderName:
+    case Command::Save:
+    case Command::Export:
+    case Command::Quit: return c;
+    default: return Command::None;
+    }
 }
 
 }  // namespace qxl

@@ -1,5 +1,7 @@
 // Keys of the menu bar that run a command without opening a menu: undo,
-// redo, the help screen, the overview and the problem list.
+// redo, the help screen, the overview, the problem list and the file
+// commands of every desktop program (Ctrl+O, Ctrl+S, Ctrl+Shift+S, Ctrl+E,
+// Ctrl+Q).
 #pragma once
 
 #include "editor/command_handler.h"
@@ -7,9 +9,13 @@
 
 namespace qxl {
 
-// The command `ev` stands for at the menu bar (undo, redo, help,
-// the problem list), or
-// Command::None when it is no shortcut.
+// The command `ev` stands for at the menu bar, or Command::None when it is no
+// shortcut.
 Command menuShortcut(const InputEvent& ev);
+
+// The command `ev` stands for in the first course-size question, where only
+// the file shortcuts work (load, both saves, export, quit): there is no
+// course yet to undo anything on.  Command::None for every other event.
+Command fileShortcut(const InputEvent& ev);
 
 }  // namespace qxl

@@ -9,8 +9,10 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/export_dialog.h"
+#include "editor/first_course.h"
 #include "editor/hint_line.h"
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/menu.h"
 #include "editor/project_io.h"
 #include "editor/selection_line.h"
@@ -71,7 +73,7 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     // has not settled it yet.
     if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (readProjectFile(path.c_str(), &read)) {
+    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
     case LoadResult::Loaded: {
         std::string saved = serializeProject(read);
         loadProject(s, edit.project(), std::move(read));
@@ -84,6 +86,7 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
     }
 }
 
@@ -187,16 +190,17 @@ bool pageRequestEndsWait()
 void startFirstCourseOrUpload(Session& s, Edit& e)
 {
     if (!requestsInUse) {
-        startFirstCourse(s, e.project());
+        startFirstCourse(s, e);
         return;
     }
     firstQuestion = FirstQuestion{&e};
-    for (;;) {
-        firstQuestion.served = false;
-        if (startFirstCourseUnless(s, e.project(), [] { return firstQuestion.served; })) break;
-        if (firstQuestion.opened) break;
-        // A refused upload, whose message has been read: the question again.
-    }
+    // A refused upload, whose message has been read, asks the question again.
+    startFirstCourse(s, e,
+                     OtherWayOut{[] { return firstQuestion.served; },
+                                 [] {
+                                     firstQuestion.served = false;
+                                     return firstQuestion.opened;
+                                 }});
     firstQuestion = FirstQuestion{};
 }
 

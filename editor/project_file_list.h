@@ -2,6 +2,7 @@
 // field, picked with Up and Down.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,30 @@ std::vector<std::string> projectNamesIn(const std::string& directory);
 // field in the prompt area, the picked name in light blue, as many lines as
 // fit (scrolled to keep the picked one in view).
 NameChoices projectFileChoices(std::vector<std::string> names);
+
+// One line of the list "Ladda projekt" offers: a recent project (recent_projects.h)
+// or a file of the current directory.
+struct ProjectChoice {
+    std::string label;      // what the line shows
+    std::string fieldName;  // what the name field shows when it is picked, or empty
+    std::string path;       // what is opened
+    bool gone = false;      // a recent project that is no longer there
+};
+
+// The load dialog's lines: the recent projects first, newest at the top,
+// each by its whole path (its end, where the line is too short) and marked
+// TXT_RECENT_GONE when `exists` says it is gone; then the names of the
+// current directory's files (projectNamesIn) that are not listed as recent
+// already, `cwd` being the current directory's whole path.  Translates its
+// texts, so it must run after the language is chosen.
+std::vector<ProjectChoice> loadChoices(const std::vector<std::string>& recent,
+                                       const std::vector<std::string>& directoryNames, const std::string& cwd,
+                                       const std::function<bool(const std::string&)>& exists);
+
+// Choices for getFilename over `list`: drawn as projectFileChoices draws,
+// the field showing each line's fieldName, gone lines refused, a click on a
+// line picking it.  *chosen receives the line taken.
+NameChoices projectFileChoices(const std::vector<ProjectChoice>& list, int* chosen);
 
 // Erases what projectFileChoices drew, whatever it showed last.
 void eraseProjectFileList();

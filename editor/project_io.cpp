@@ -7,12 +7,20 @@
 #include "model/course_list.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"
+#include "toolkit/termination_signals.h"
 
 namespace qxl {
 
 bool saveProject(const Project& project, const char* path, std::string* error)
 {
-    return replaceFile(path, serializeProject(project), error);
+    ReplaceOptions options;
+    // A FIFO under the name waits for its reader; a termination signal ends
+    // the wait, and the next wait for a key acts on the signal.
+    options.cancelled = terminationRequested;
+    ReplaceError why;
+    if (replaceFile(path, serializeProject(project), options, &why)) return true;
+    if (error != nullptr) *error = why.reason;
+    return false;
 }
 
 void loadProject(Session& s, Project& project, Project&& read)

@@ -14,7 +14,9 @@ namespace qxl {
 // is renamed over it only when every byte reached the disk.  Returns true
 // when the new file is in place; on false the previous file at `path` is
 // exactly as it was and no temporary file is left, and *error (when given)
-// says why.  Changes nothing in memory.
+// says why.  A FIFO or device under the name is written straight through;
+// a wait there for a FIFO's reader ends when a termination signal arrives.
+// Changes nothing in memory.
 bool saveProject(const Project& project, const char* path, std::string* error = nullptr);
 
 // Replaces `project` with `read`, a complete project as read by

@@ -9,6 +9,10 @@
 // the lock of a process however it ends, so a reused pid cannot make a dead
 // editor look alive.  Files moved aside go to aside/ below the directory,
 // where the five newest are kept.
+//
+// The directory must be this user's own, writable by nobody else; every
+// name in it is reached through its descriptor without following links
+// (recovery_store.cpp says why).
 #pragma once
 
 #include <cstdint>
@@ -26,6 +30,11 @@ constexpr int RECOVERY_ASIDE_KEPT = 5;
 // absolute path, else HOME/.local/state/qxledit; empty when neither is
 // usable.  Pure: the caller passes the two variables (null when unset).
 std::string recoveryDirectory(const char* xdgStateHome, const char* home);
+
+// Why recoveryDirectory gives no directory for these two variables, in
+// English for the log ("... HOME (x) is not an absolute path ..."); empty
+// when it gives one.  Pure.
+std::string recoveryDirectoryProblem(const char* xdgStateHome, const char* home);
 
 // A recovery file of an editor that has ended, locked by the store that
 // found it until it is moved aside or released.
@@ -48,9 +57,12 @@ public:
     ~RecoveryStore();
 
     // Creates `directory` (and missing parents) with mode 0700 and takes this
-    // editor's lock there.  Returns false with the reason in *error when
-    // either fails; the store then stays closed and every other call does
-    // nothing (and write returns false).
+    // editor's lock there.  The directory itself must not be a symbolic
+    // link, must belong to this user and give others no write access (read
+    // access is taken away).  Returns
+    // false with the reason in *error when any of that fails; the store then
+    // stays closed and every other call does nothing (and write returns
+    // false).
     bool open(const std::string& directory, std::string* error = nullptr);
     bool isOpen() const { return lockFd_ >= 0; }
     const std::string& directory() const { return directory_; }
@@ -69,12 +81,16 @@ public:
 
     // Every recovery file of an editor that no longer runs, newest first,
     // each locked by this store so that an editor starting at the same time
-    // does not offer it too.  Files of running editors are left alone.
-    // Lock files of ended editors that left no work are removed.
+    // does not offer it too.  Files of running editors are left alone, and
+    // so is anything under a recovery file's name that is not a regular file.
+    // Lock files of ended editors that left no work are removed, and so are
+    // the temporaries (".ID.new", ".ID.qxr.new") whose writer is gone.
     std::vector<OrphanRecovery> claimOrphans();
     // Moves `orphan` into aside/ (damaged ones with "-damaged" in the name),
-    // removes the oldest files there beyond RECOVERY_ASIDE_KEPT (never the
-    // one just moved) and releases the orphan.  Returns the new path, or an
+    // removes the oldest files there that this store moved, beyond
+    // RECOVERY_ASIDE_KEPT (never the one just moved, never a file of another
+    // name) and releases the orphan.  aside/ must be a private directory of
+    // its own, not a link.  Returns the new path, or an
     // empty string when the move failed: the file then stays where it was,
     // released, and a later editor offers it again.
     std::string moveAside(OrphanRecovery* orphan);
@@ -85,6 +101,7 @@ private:
     std::string directory_;
     std::string id_;
     int lockFd_ = -1;
+    int dirFd_ = -1;  // the directory, through which every name is reached
 };
 
 }  // namespace qxl

@@ -4,6 +4,7 @@
 // session only points into it, and changes it only inside Document::change.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/element.h"
@@ -30,6 +31,9 @@ struct Session {
     // The selected elements of the current course: their 1-based positions
     // in its list, never 1 (the base record).  Kept with each undo step.
     std::vector<int> selection;
+    // A line for the value line of the menu bar that follows the command
+    // which left it (Ctrl+S's "Sparat: NAME.QXL"); shown once, then cleared.
+    std::string valueNote;
     // What every wait of the session does with a close request: the editor
     // asks before it ends (window_close.h); empty, the request is passed over.
     EventHooks hooks;

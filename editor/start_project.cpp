@@ -1,46 +1,22 @@
 // Opening the command line's project.
 #include "editor/start_project.h"
 
-#include <cstdio>
-#include <unistd.h>
 #include <utility>
 
+#include "editor/file_place.h"
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/project_io.h"
+#include "editor/recent_projects.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
 #include "model/file_replace.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 
 namespace qxl {
-
-namespace {
-
-std::string lastPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string directoryPart(const std::string& path)
-{
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void reportUnopened(Session& s, const std::string& path)
-{
-    char message[300];
-    const char* format = fileExists(path) ? tr(TXT_START_CANNOT_READ) : tr(TXT_START_NO_FILE);
-    // The last part only: a long path would run off the prompt area.
-    std::snprintf(message, sizeof message, format, lastPart(path).substr(0, 64).c_str());
-    getWaitKey(s.hooks, MESSAGE_X, secondY(), message);
-}
-
-}  // namespace
 
 bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
 {
@@ -51,22 +27,22 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
         // its own.
         int startColor = getcolor();
         setcolor(LIGHTGREEN);
-        switch (result) {
-        case LoadResult::CannotOpen: reportUnopened(s, path); break;
-        case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-        default: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-        }
+        // A name that cannot be opened although something is there is
+        // unreadable, whatever the reason.
+        if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
         setcolor(startColor);
         return false;
     }
-    std::string dir = directoryPart(path);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
-        std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
+    // Kept whole before the editor moves to the file's directory.
+    const std::string whole = absolutePath(path);
+    workWhereFileIs(path);
     // The file's own state is the saved one, even when course 1 must be
     // started again because the file has none to show.
     std::string saved = serializeProject(read);
     loadProject(s, edit.project(), std::move(read));
     edit.loadedAs(lastPart(path), std::move(saved));
+    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
     return true;
 }
 

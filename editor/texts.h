@@ -88,6 +88,8 @@ inline constexpr Msgid TXT_EXPORT_TOO_MANY = N_("Projektet kan ej exporteras, f�
 inline constexpr Msgid TXT_PRESS_KEY = N_("tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_SAVE_AS = N_("Exportera, spara som:");
 inline constexpr Msgid TXT_OVERWRITE = N_("Filen finns redan, vill du skriva över? (J/N)");
+// The export's fixed target exists but may not be written.
+inline constexpr Msgid TXT_EXPORT_READ_ONLY = N_("%s är skrivskyddad, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORTED = N_("Projektet exporterat, tryck någon tangent...");
 inline constexpr Msgid TXT_EXPORT_MISSING = N_("Fel: %s saknas på bana %i, tryck någon tangent...");
 inline constexpr Msgid TXT_NAME_STARTPLATE = N_("Startplatta");
@@ -101,6 +103,15 @@ inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
 inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
 inline constexpr Msgid TXT_QUIT_UNSAVED = N_("Projektet är inte sparat. Vill du avsluta ändå? (J/N)");
 inline constexpr Msgid TXT_LOAD_UNSAVED = N_("Projektet är inte sparat. Vill du ladda ändå? (J/N)");
+// Under the quit question with unsaved work: the third answer.
+inline constexpr Msgid TXT_QUIT_SAVE_HINT = N_("S: spara projektet och avsluta");
+// TRANSLATORS: the key of TXT_QUIT_SAVE_HINT, one letter other than the yes
+// and no keys.
+inline constexpr Msgid TXT_SAVE_KEY = N_("S");
+// Ctrl+S: on the value line, with NAME.QXL; no key is waited for.
+inline constexpr Msgid TXT_SAVED_AS_NOTE = N_("Sparat: %s");
+// A recent project of "Ladda projekt" that is no longer there.
+inline constexpr Msgid TXT_RECENT_GONE = N_("%s (finns inte)");
 inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
 // strftime format of the time in TXT_RECOVER, the same in every language.
 inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
@@ -111,6 +122,10 @@ inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
 // A project named on the command line that cannot be opened.
 inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
 inline constexpr Msgid TXT_START_CANNOT_READ = N_("Filen %s kan ej läsas, tryck någon tangent...");
+// What is under a project's name when it is not a file that can be read.
+inline constexpr Msgid TXT_FILE_IS_DIRECTORY = N_("%s är en katalog, tryck någon tangent...");
+inline constexpr Msgid TXT_FILE_NOT_REGULAR = N_("%s är ingen vanlig fil, tryck någon tangent...");
+inline constexpr Msgid TXT_FILE_TOO_LARGE = N_("%s är för stor (över 64 MiB), tryck någon tangent...");
 
 // The file list of "Ladda projekt".
 inline constexpr Msgid TXT_FILE_LIST_HELP = N_("Piltangenterna: välj fil");

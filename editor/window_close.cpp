@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "editor/quit_command.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
 #include "editor/translation.h"
@@ -41,7 +42,10 @@ void askCloseWindow(Document& doc)
     setcolor(LIGHTGREEN);
     // The question's own wait has no close hook: a second close while it
     // stands is passed over instead of stacking a second question.
-    if (askYesNo(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), doc.hasUnsavedChanges() ? tr(TXT_QUIT_UNSAVED) : tr(TXT_QUIT))) {
+    const bool quit = doc.hasUnsavedChanges()
+                          ? askQuitOverUnsaved(EventHooks{}, doc.project(), doc.name())
+                          : askYesNo(EventHooks{}, yesNoKeys(), PROMPT_X, promptY(), tr(TXT_QUIT));
+    if (quit) {
         doc.end();
         closegraph();
         std::exit(0);
@@ -53,7 +57,9 @@ void askCloseWindow(Document& doc)
 
 EventHooks closeHooks(Document& doc)
 {
-    return EventHooks{[&doc] { askCloseWindow(doc); }};
+    EventHooks hooks;
+    hooks.onClose = [&doc] { askCloseWindow(doc); };
+    return hooks;
 }
 
 }  // namespace qxl

@@ -6,7 +6,10 @@
 namespace qxl {
 
 // "NAME.QXL – qxledit", or "namnlös – qxledit" when `projectName` is empty
-// (never saved nor loaded), with a leading "*" when `unsaved`.  Pure.
+// (never saved nor loaded), with a leading "*" when `unsaved`.  Always valid
+// UTF-8: each byte of the name that does not begin a valid UTF-8 character
+// (a Latin-1 "ä", say) is shown as U+FFFD, the rest of the name as it is.
+// Pure but for the translation lookup.
 std::string windowTitle(const std::string& projectName, bool unsaved);
 
 }  // namespace qxl

@@ -30,4 +30,15 @@ YesNoKeys yesNoKeys()
     return {'J', 'N'};
 }
 
+char saveKey()
+{
+    const YesNoKeys keys = yesNoKeys();
+    const char* text = tr(TXT_SAVE_KEY);
+    const char key = std::strlen(text) == 1 ? upperLetter(text[0]) : 0;
+    if (key != 0 && key != keys.yes && key != keys.no) return key;
+    for (char c : {'S', 'A', 'B', 'C'})
+        if (c != keys.yes && c != keys.no) return c;
+    return 'S';  // not reached: two keys cannot take four letters
+}
+
 }  // namespace qxl

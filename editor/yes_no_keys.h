@@ -11,4 +11,9 @@ namespace qxl {
 // question can always be answered.
 YesNoKeys yesNoKeys();
 
+// The letter that saves at the quit question (TXT_SAVE_KEY): S in the
+// Swedish original; a translation that is no single ASCII letter apart from
+// the yes and no keys gives S, or failing that the first letter that is.
+char saveKey();
+
 }  // namespace qxl

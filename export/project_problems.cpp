@@ -3,6 +3,8 @@
 #include "export/project_problems.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 #include "export/course_records.h"
 #include "model/course_list.h"
@@ -159,6 +161,12 @@ void addWarnings(const element* course, int n, std::vector<Problem>* out)
     const element* base = findID(course, ID_BASE);
     if (base != nullptr) {
         const CourseSize size{baseWidth(*base), baseHeight(*base)};
+        // Counted first: a foreign course may have a million such records,
+        // and a list grown by doubling would hold one and a half times them
+        // at its peak.
+        std::size_t count = 0;
+        for (const element* e = course; e != nullptr; e = e->pNext) count += outside(*e, size) ? 1 : 0;
+        out->reserve(out->size() + count + 3);
         int k = 1;
         for (const element* e = course; e != nullptr; e = e->pNext, k++)
             if (outside(*e, size)) add(out, ProblemKind::OutsideCourse, n, k);
@@ -214,7 +222,9 @@ std::vector<Problem> findProblems(const Project& project)
             continue;
         }
         std::vector<Problem> course = findCourseProblems(project, n);
-        out.insert(out.end(), course.begin(), course.end());
+        // Moved, not copied: one course may hold nearly all of them.
+        if (out.empty()) out = std::move(course);
+        else out.insert(out.end(), std::make_move_iterator(course.begin()), std::make_move_iterator(course.end()));
     }
     if (!missing.missing.empty()) out.push_back(missing);
     return out;

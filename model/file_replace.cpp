@@ -12,10 +12,14 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include "model/path_parts.h"
 
 namespace qxl {
 
@@ -29,6 +33,9 @@ constexpr std::size_t TEMP_RANDOM = 6;
 constexpr int TEMP_ATTEMPTS = 100;
 constexpr int MAX_LINKS = 40;  // the kernel's own limit for one lookup
 constexpr mode_t NEW_FILE_MODE = 0666;  // less the umask, which open applies
+// How often a write waiting for a FIFO's reader, or for room in it, asks
+// whether it is to give up.
+constexpr int CANCEL_POLL_MS = 50;
 
 // When this process started, in the clock the file system stamps files with:
 // a temporary file stamped before it cannot belong to this process's run.
@@ -76,14 +83,33 @@ private:
     struct sigaction oldXfsz_ {}, oldPipe_ {};
 };
 
+// Waits up to CANCEL_POLL_MS for `fd` to take more (or, for -1, just waits);
+// false when `cancelled` says to give up, with errno EINTR.
+bool waitUnlessCancelled(int fd, bool (*cancelled)())
+{
+    if (cancelled != nullptr && cancelled()) {
+        errno = EINTR;
+        return false;
+    }
+    pollfd p{fd, POLLOUT, 0};
+    ::poll(fd >= 0 ? &p : nullptr, fd >= 0 ? 1 : 0, CANCEL_POLL_MS);
+    return true;
+}
+
 // write() until done; a short write means the disk or the size limit is full.
-bool writeAll(int fd, const std::string& data)
+// A descriptor that would block (opened non-blocking so that `cancelled` is
+// asked while it waits) is waited on.
+bool writeAll(int fd, const std::string& data, bool (*cancelled)() = nullptr)
 {
     QuietWrites quiet;
     std::size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waitUnlessCancelled(fd, cancelled)) return false;
+            continue;
+        }
         if (n <= 0) {
             if (n == 0) errno = ENOSPC;
             return false;
@@ -95,9 +121,8 @@ bool writeAll(int fd, const std::string& data)
 
 std::string directoryOf(const std::string& path)
 {
-    std::size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::string dir = directoryPart(path);
+    return dir.empty() ? "." : dir;
 }
 
 std::string inDirectory(const std::string& dir, const std::string& name)
@@ -192,17 +217,31 @@ bool nameUnnamedFile(int fd, const std::string& dir, std::string* path)
 }
 
 // What goes into the temporary file: the data and, for a replaced file, its
-// mode.
+// mode, owner and group.
 struct Content {
     const std::string& data;
     bool keepMode;  // false for a new file, which keeps the mode open gave it
     mode_t mode;
+    bool keepOwner = false;  // give the temporary the replaced file's owner and group
+    uid_t owner = 0;
+    gid_t group = 0;
 };
+
+// The owner and group first: changing them may clear the set-id bits, which
+// the mode then puts back.
+bool giveOwner(int fd, const Content& c)
+{
+    if (!c.keepOwner) return true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return false;
+    return (st.st_uid == c.owner && st.st_gid == c.group) || ::fchown(fd, c.owner, c.group) == 0;
+}
 
 // The content in the open file, flushed to the disk.  False with errno set.
 bool fill(int fd, const Content& c)
 {
-    return writeAll(fd, c.data) && (!c.keepMode || ::fchmod(fd, c.mode) == 0) && ::fsync(fd) == 0;
+    return writeAll(fd, c.data) && giveOwner(fd, c) && (!c.keepMode || ::fchmod(fd, c.mode) == 0) &&
+           ::fsync(fd) == 0;
 }
 
 bool closeAfter(int fd, bool ok)
@@ -260,6 +299,57 @@ void syncDirectory(const std::string& dir)
     ::close(fd);
 }
 
+// Whether this process can give a new file the owner and group of `st`:
+// root can, anyone else only their own user and one of their own groups.
+bool canGiveOwner(const struct stat& st)
+{
+    if (::geteuid() == 0) return true;
+    if (st.st_uid != ::geteuid()) return false;
+    if (st.st_gid == ::getegid()) return true;
+    int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::string buffer(sizeof(gid_t) * static_cast<std::size_t>(count), '\0');
+    gid_t* groups = reinterpret_cast<gid_t*>(&buffer[0]);
+    count = ::getgroups(count, groups);
+    for (int i = 0; i < count; i++)
+        if (groups[i] == st.st_gid) return true;
+    return false;
+}
+
+// The new content over the old in the file itself, so that its inode, and
+// so every hard link, owner and group, stays.  The complete content is in a
+// flushed temporary first: whatever fails then, one of the two is whole,
+// and the message says which.
+bool rewriteInPlace(const std::string& target, const struct stat& old, const Content& c, std::string* error)
+{
+    const std::string dir = directoryOf(target);
+    removeStaleTemporaries(dir);
+    std::string tempPath;
+    Content copy{c.data, true, c.mode};
+    if (!writeNamedTemporary(dir, copy, &tempPath, error)) return false;
+    int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    struct stat now {};
+    if (fd >= 0 && (::fstat(fd, &now) != 0 || now.st_ino != old.st_ino || now.st_dev != old.st_dev)) {
+        ::close(fd);
+        fd = -1;
+        errno = ESTALE;  // replaced by someone else meanwhile
+    }
+    if (fd < 0) {
+        int err = errno;
+        ::unlink(tempPath.c_str());
+        return failWith(error, std::string(std::strerror(err)) + "; " + target + " is unchanged");
+    }
+    bool ok = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, c.data) &&
+              ::ftruncate(fd, static_cast<off_t>(c.data.size())) == 0 && ::fsync(fd) == 0;
+    ok = closeAfter(fd, ok);
+    if (!ok)
+        return failWith(error, std::string(std::strerror(errno)) + "; " + target +
+                                   " may be incomplete, the complete new content is kept in " + tempPath);
+    ::unlink(tempPath.c_str());
+    syncDirectory(dir);
+    return true;
+}
+
 bool replaceRegular(const std::string& target, const Content& c, std::string* error)
 {
     const std::string dir = directoryOf(target);
@@ -279,12 +369,41 @@ bool replaceRegular(const std::string& target, const Content& c, std::string* er
 
 // A device, FIFO or socket is the user's way to a reader: the bytes go to
 // it as they are.  A FIFO's open waits for its reader, as a shell's does.
-bool writeThrough(const std::string& target, const std::string& data, std::string* error)
+// With `cancelled`, the open and the writes never block: a FIFO without a
+// reader is tried again every CANCEL_POLL_MS until it has one or the
+// caller gives up.
+bool writeThrough(const std::string& target, const std::string& data, bool (*cancelled)(), std::string* error)
 {
-    int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int flags = O_WRONLY | O_NOCTTY | O_CLOEXEC | (cancelled != nullptr ? O_NONBLOCK : 0);
+    int fd = -1;
+    for (;;) {
+        fd = ::open(target.c_str(), flags);
+        if (fd >= 0 || (errno != ENXIO && errno != EINTR)) break;
+        if (!waitUnlessCancelled(-1, cancelled)) return failWith(error, "given up while waiting for a reader");
+    }
     if (fd < 0) return fail(error, "", errno);
-    bool ok = closeAfter(fd, writeAll(fd, data));
+    bool ok = closeAfter(fd, writeAll(fd, data, cancelled));
     return ok || fail(error, "", errno);
+}
+
+// The open descriptor `fd` of this process, written as standard output is.
+bool writeToOwnDescriptor(int fd, const std::string& data, std::string* error)
+{
+    if (::fcntl(fd, F_GETFL) < 0) return failWith(error, "descriptor " + std::to_string(fd) + " is not open");
+    return writeAll(fd, data) || fail(error, "", errno);
+}
+
+// The number that ends `s` after `prefix`, or -1.
+int numberAfter(const std::string& s, const std::string& prefix)
+{
+    if (s.compare(0, prefix.size(), prefix) != 0 || s.size() == prefix.size() || s.size() > prefix.size() + 9)
+        return -1;
+    int n = 0;
+    for (std::size_t i = prefix.size(); i < s.size(); i++) {
+        if (s[i] < '0' || s[i] > '9') return -1;
+        n = n * 10 + (s[i] - '0');
+    }
+    return n;
 }
 
 bool writeToSocket(const std::string& target, const std::string& data, std::string* error)
@@ -329,6 +448,10 @@ bool writeTarget(const std::string& path, std::string* target, std::string* erro
 {
     std::string p = path;
     for (int links = 0; links <= MAX_LINKS; links++) {
+        if (descriptorNamed(p) >= 0) {
+            *target = p;
+            return true;
+        }
         struct stat st {};
         if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
             *target = p;
@@ -352,6 +475,7 @@ bool replaceFile(const std::string& path, const std::string& data, const Replace
     std::string* reason = error != nullptr ? &error->reason : nullptr;
     std::string target;
     if (!writeTarget(path, &target, reason)) return false;
+    if (int fd = descriptorNamed(target); fd >= 0) return writeToOwnDescriptor(fd, data, reason);
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0) {
         if (errno != ENOENT) return fail(reason, "", errno);
@@ -360,13 +484,15 @@ bool replaceFile(const std::string& path, const std::string& data, const Replace
     }
     if (S_ISDIR(st.st_mode)) return failWith(reason, "it is a directory");
     if (S_ISBLK(st.st_mode)) return failWith(reason, "it is a block device, which is never written");
-    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return writeThrough(target, data, reason);
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode)) return writeThrough(target, data, options.cancelled, reason);
     if (S_ISSOCK(st.st_mode)) return writeToSocket(target, data, reason);
     if (!options.replaceReadOnly && isReadOnly(target, st)) {
         if (error != nullptr) error->readOnly = true;
         return failWith(reason, "it is read-only");
     }
-    return replaceRegular(target, {data, true, static_cast<mode_t>(st.st_mode & 07777)}, reason);
+    Content content{data, true, static_cast<mode_t>(st.st_mode & 07777), true, st.st_uid, st.st_gid};
+    if (st.st_nlink > 1 || !canGiveOwner(st)) return rewriteInPlace(target, st, content, reason);
+    return replaceRegular(target, content, reason);
 }
 
 bool replaceFile(const std::string& path, const std::string& data, std::string* error)
@@ -380,6 +506,25 @@ bool replaceFile(const std::string& path, const std::string& data, std::string* 
 bool writeToDescriptor(int fd, const std::string& data, std::string* error)
 {
     return writeAll(fd, data) || fail(error, "", errno);
+}
+
+bool fileIsReadOnly(const std::string& path)
+{
+    std::string target, ignored;
+    if (!writeTarget(path, &target, &ignored) || descriptorNamed(target) >= 0) return false;
+    struct stat st {};
+    return ::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode) && isReadOnly(target, st);
+}
+
+int descriptorNamed(const std::string& path)
+{
+    if (path == "/dev/stdout") return STDOUT_FILENO;
+    if (path == "/dev/stderr") return STDERR_FILENO;
+    for (const std::string& prefix : {std::string("/dev/fd/"), std::string("/proc/self/fd/"),
+                                      std::string("/proc/thread-self/fd/"),
+                                      "/proc/" + std::to_string(::getpid()) + "/fd/"})
+        if (int fd = numberAfter(path, prefix); fd >= 0) return fd;
+    return -1;
 }
 
 bool fileExists(const std::string& path)

@@ -3,10 +3,13 @@
 // byte order, and the in-memory link is a pointer while the file's is 4 bytes.
 #include "model/project_file.h"
 
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
+#include <fcntl.h>
 #include <istream>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "model/course_list.h"
 
@@ -107,14 +110,65 @@ LoadResult parseProject(const std::string& bytes, Project* out)
     return readProject(in, out);
 }
 
+namespace {
+
+// What a file's status says about reading it as a project.
+LoadResult checkKind(const struct stat& st)
+{
+    if (S_ISDIR(st.st_mode)) return LoadResult::IsDirectory;
+    if (!S_ISREG(st.st_mode)) return LoadResult::NotRegular;
+    if (st.st_size > MAX_PROJECT_FILE_SIZE) return LoadResult::TooLarge;
+    return LoadResult::Loaded;
+}
+
+LoadResult openFailure(int err)
+{
+    return err == EACCES || err == EPERM ? LoadResult::Unreadable : LoadResult::CannotOpen;
+}
+
+// Reads what `fd` holds, up to one byte past the bound.  False on a read
+// error, with errno set.
+bool readBounded(int fd, std::string* bytes)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        bytes->append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<long long>(bytes->size()) > MAX_PROJECT_FILE_SIZE) return true;
+    }
+}
+
+LoadResult refuse(LoadResult why, Project* out, int err)
+{
+    out->clear();
+    errno = err;
+    return why;
+}
+
+}  // namespace
+
 LoadResult readProjectFile(const char* path, Project* out)
 {
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in) {
-        out->clear();
-        return LoadResult::CannotOpen;
-    }
-    return readProject(in, out);
+    // The name is looked at before it is opened, so that no device is opened
+    // at all, and the open itself never waits (a FIFO without a writer).
+    struct stat st {};
+    if (::stat(path, &st) != 0) return refuse(openFailure(errno), out, errno);
+    if (LoadResult kind = checkKind(st); kind != LoadResult::Loaded) return refuse(kind, out, 0);
+    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return refuse(openFailure(errno), out, errno);
+    // The name may have changed between the look and the open.
+    LoadResult kind = ::fstat(fd, &st) == 0 ? checkKind(st) : LoadResult::CannotOpen;
+    std::string bytes;
+    bool read = kind == LoadResult::Loaded && readBounded(fd, &bytes);
+    int err = errno;
+    ::close(fd);
+    if (kind != LoadResult::Loaded) return refuse(kind, out, 0);
+    if (!read) return refuse(LoadResult::Unreadable, out, err);
+    if (static_cast<long long>(bytes.size()) > MAX_PROJECT_FILE_SIZE) return refuse(LoadResult::TooLarge, out, 0);
+    return parseProject(bytes, out);
 }
 
 }  // namespace qxl

@@ -14,11 +14,19 @@ namespace qxl {
 
 constexpr unsigned char PROJECT_VERSION = 0;
 constexpr int PROJECT_RECORD_SIZE = 20;
+// The largest file readProjectFile reads.  18 courses of 255 records take
+// about 90 KB; anything far beyond that is not a project, and is refused
+// before it is read into memory.
+constexpr long long MAX_PROJECT_FILE_SIZE = 64LL << 20;
 
 // Why a project file was or was not read.
 enum class LoadResult {
     Loaded,        // a complete project; the new project holds it
-    CannotOpen,    // the file could not be opened for reading
+    CannotOpen,    // no file under the name (or it could not be opened for another reason)
+    Unreadable,    // the file exists but this user may not read it
+    IsDirectory,   // the name is a directory
+    NotRegular,    // a FIFO, device or socket: never read, as it could block or never end
+    TooLarge,      // larger than MAX_PROJECT_FILE_SIZE
     WrongVersion,  // empty file, or a first byte other than 0
     Damaged,       // the file ends inside a record or inside a course
 };
@@ -39,8 +47,11 @@ LoadResult readProject(std::istream& in, Project* out);
 // readProject over the bytes of a file held in memory.
 LoadResult parseProject(const std::string& bytes, Project* out);
 
-// readProject over the file at `path` (binary).  CannotOpen when it cannot be
-// opened; *out is then empty as well.
+// readProject over the file at `path` (binary).  The file is opened without
+// blocking and its type and size are checked before anything is read:
+// CannotOpen when nothing is there (errno tells why), Unreadable without read
+// permission, IsDirectory, NotRegular or TooLarge as named; *out is then
+// empty as well.  A read that a signal interrupts is retried.
 LoadResult readProjectFile(const char* path, Project* out);
 
 }  // namespace qxl

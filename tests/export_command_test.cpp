@@ -271,6 +271,21 @@ TEST_F(ExportCommand, ReportsAFileThatCannotBeCreated)
     EXPECT_EQ(directoryEntries(), std::set<std::string>{EXPORT_FILE});
 }
 
+// A read-only ZQXLEVEL.Z80 is named as read-only before any question, as
+// J could only lead to "cannot be created"; the file stays as it was.
+TEST_F(ExportCommand, NamesAReadOnlyTargetInsteadOfAskingToOverwriteIt)
+{
+    writeFile(EXPORT_FILE, OLD_FILE);
+    ASSERT_EQ(chmod(EXPORT_FILE, 0444), 0);
+    run({"x"});
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0], (Lines{"Exportera, spara som:", "ZQXLEVEL.Z80",
+                                 "ZQXLEVEL.Z80 är skrivskyddad, tryck någon tangent...", ""}));
+    EXPECT_EQ(readFile(EXPORT_FILE), OLD_FILE);
+    EXPECT_EQ(directoryEntries(), std::set<std::string>{EXPORT_FILE});
+    chmod(EXPORT_FILE, 0644);
+}
+
 }  // namespace
 
 }  // namespace qxl

@@ -106,6 +106,48 @@ TEST_F(EditingTest, SettingsAndTheSizeDialogTakeShiftWithinTheirLimits)
     EXPECT_EQ(session().courseHeight, 62);
 }
 
+// PageUp and PageDown are the fast step every keyboard layout has: ten up or
+// down in every length and value step, stopping where Shift with + or -
+// stops, and no move at all in a step that moves a point.
+struct PageCase {
+    const char* name;
+    Command code;
+    std::string keys;
+    Slots slots;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
+class PageSteps : public EditingTest, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(PageSteps, TenUpOrDownWithinTheLimits)
+{
+    const PageCase& c = GetParam();
+    run(c.code, nullptr, {c.keys});
+    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+}
+
+const PageCase PAGE_CASES[] = {
+    // Length 95 is one past the larger dimension; PageDown stops at 0.
+    {"SlopeLengthUpToItsLimit", Command::PlaceSlope,
+     K_ENTER + times(11, K_PAGE_UP) + K_ENTER + K_PAGE_UP + K_PAGE_DOWN + K_PAGE_DOWN + K_ENTER + K_PAGE_UP + "-" +
+         K_ENTER,
+     {47, 31, 95, 0, 9, 0, 0}},
+    {"StartPlateSidesMixedWithPlusMinus", Command::PlaceStartPlate,
+     K_ENTER + K_ENTER + K_PAGE_UP + "+" + K_ENTER + K_PAGE_UP + K_PAGE_UP + K_PAGE_DOWN + K_ENTER,
+     {0, 47, 31, 0, 0, 21, 20}},
+    // The point steps take no page keys: the hole stays where it starts.
+    {"HoleIgnoresThem", Command::PlaceHole, K_PAGE_UP + K_PAGE_DOWN + K_ENTER, {0, 0, 0, 47, 31, 0, 0}},
+    // Rolling energy 97.0 % stops at 100.0 %, bounce 85.0 % goes down by
+    // 1.0 % a key to 0, the angle up to 359.
+    {"SettingsValues", Command::CourseSettings,
+     K_ENTER + times(4, K_PAGE_UP) + K_ENTER + times(86, K_PAGE_DOWN) + K_ENTER + times(40, K_PAGE_UP) + K_ENTER,
+     {0, 0, 1000, 0, 359, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, PageSteps, ::testing::ValuesIn(PAGE_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 }  // namespace qxl

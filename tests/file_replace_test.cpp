@@ -10,9 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -191,6 +194,191 @@ TEST_F(FileReplace, LinksAreFollowedAndTheKindOfFileIsKept)
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(contents(file("target")), "new");
     EXPECT_EQ(contents(file("nowhere")), "made");
+}
+
+
+TEST(DescriptorNames, OnlyThisProcesssOwnDescriptorNamesCount)
+{
+    const std::string self = "/proc/" + std::to_string(getpid()) + "/fd/";
+    const struct {
+        std::string path;
+        int fd;
+    } cases[] = {
+        {"/dev/stdout", 1}, {"/dev/stderr", 2}, {"/dev/fd/7", 7}, {"/proc/self/fd/12", 12},
+        {"/proc/thread-self/fd/3", 3}, {self + "5", 5}, {"/proc/1/fd/5", getpid() == 1 ? 5 : -1},
+        {"/dev/fd/", -1}, {"/dev/fd/1x", -1}, {"/proc/self/fd/99999999999", -1}, {"/dev/stdin2", -1},
+        {"/tmp/dev/stdout", -1}, {"stdout", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(descriptorNamed(c.path), c.fd) << c.path;
+}
+
+// The shell's "-o /dev/stdout >> log" and "| reader": the data goes to the
+// open descriptor, appended where it appends, and nothing is renamed.
+TEST_F(FileReplace, ADescriptorsNameIsWrittenThroughAndAppendsWhereItAppends)
+{
+    std::ofstream(file("build.log")) << "earlier lines\n";
+    struct stat before {};
+    ASSERT_EQ(stat(file("build.log").c_str(), &before), 0);
+    int log = open(file("build.log").c_str(), O_WRONLY | O_APPEND);
+    ASSERT_GE(log, 0);
+    std::string error;
+    EXPECT_TRUE(replaceFile("/proc/self/fd/" + std::to_string(log), "export\n", &error)) << error;
+    EXPECT_TRUE(replaceFile("/dev/fd/" + std::to_string(log), "again\n", &error)) << error;
+    close(log);
+    EXPECT_EQ(contents(file("build.log")), "earlier lines\nexport\nagain\n");
+    struct stat after {};
+    ASSERT_EQ(stat(file("build.log").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the log must not be replaced by a new file";
+
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    EXPECT_TRUE(replaceFile("/proc/self/fd/" + std::to_string(fds[1]), "through the pipe", &error)) << error;
+    close(fds[1]);
+    char buffer[64] = {};
+    EXPECT_EQ(read(fds[0], buffer, sizeof buffer - 1), 16);
+    close(fds[0]);
+    EXPECT_STREQ(buffer, "through the pipe");
+
+    // A link to a descriptor's name is the descriptor too.
+    ASSERT_EQ(symlink("/dev/fd/9999", file("to-fd").c_str()), 0);
+    EXPECT_FALSE(replaceFile(file("to-fd"), "x", &error));
+    EXPECT_EQ(error, "descriptor 9999 is not open");
+    EXPECT_EQ(entries(), (std::set<std::string>{"build.log", "to-fd"}));
+}
+
+struct stat statOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+TEST_F(FileReplace, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "giving a file another user's owner needs root";
+    std::ofstream(file("theirs")) << "old";
+    ASSERT_EQ(chown(file("theirs").c_str(), 1000, 1000), 0);
+    ASSERT_EQ(chmod(file("theirs").c_str(), 0640), 0);
+    ino_t old = statOf(file("theirs")).st_ino;
+    std::string error;
+    ASSERT_TRUE(replaceFile(file("theirs"), "new", &error)) << error;
+    struct stat st = statOf(file("theirs"));
+    EXPECT_EQ(st.st_uid, 1000u);
+    EXPECT_EQ(st.st_gid, 1000u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(st.st_ino, old) << "replaced through a temporary and a rename";
+    EXPECT_EQ(contents(file("theirs")), "new");
+    EXPECT_EQ(entries(), std::set<std::string>{"theirs"});
+}
+
+TEST_F(FileReplace, AFileWithFurtherHardLinksIsRewrittenInPlace)
+{
+    std::ofstream(file("a")) << "the old, longer content";
+    ASSERT_EQ(link(file("a").c_str(), file("b").c_str()), 0);
+    ino_t old = statOf(file("a")).st_ino;
+    std::string error;
+    ASSERT_TRUE(replaceFile(file("a"), "new", &error)) << error;
+    EXPECT_EQ(contents(file("a")), "new");
+    EXPECT_EQ(contents(file("b")), "new") << "every name of the file sees the new content";
+    EXPECT_EQ(statOf(file("a")).st_ino, old);
+    EXPECT_EQ(entries(), (std::set<std::string>{"a", "b"})) << "the temporary is removed";
+}
+
+// Runs `body` in a child that has given up root for user 65534, and returns
+// its exit status (0 when `body` returned true); 77 when there is no root to
+// give up.
+int asAnotherUser(const std::function<bool()>& body)
+{
+    if (geteuid() != 0) return 77;
+    pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        _exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Someone who may write a file but not give a new one its owner rewrites it
+// in place: the owner stays, and so does the inode.
+TEST_F(FileReplace, AFileWhoseOwnerCannotBeKeptIsRewrittenInPlace)
+{
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    std::ofstream(file("roots")) << "old";
+    ASSERT_EQ(chmod(file("roots").c_str(), 0666), 0);
+    ino_t old = statOf(file("roots")).st_ino;
+    int status = asAnotherUser([&] { return replaceFile(file("roots"), "new by 65534"); });
+    if (status == 77) GTEST_SKIP() << "needs root to act as another user";
+    EXPECT_EQ(status, 0);
+    struct stat st = statOf(file("roots"));
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(st.st_ino, old);
+    EXPECT_EQ(contents(file("roots")), "new by 65534");
+    EXPECT_EQ(entries(), std::set<std::string>{"roots"});
+}
+
+// When the rewrite in place cannot even open the file, the old file is
+// whole, and the message says so.
+TEST_F(FileReplace, AFailedRewriteInPlaceNamesTheFileThatSurvived)
+{
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    std::ofstream(file("locked")) << "old";
+    ASSERT_EQ(chmod(file("locked").c_str(), 0444), 0);
+    const std::string errorFile = file("error.txt");
+    int status = asAnotherUser([&] {
+        ReplaceOptions force;
+        force.replaceReadOnly = true;
+        ReplaceError error;
+        bool written = replaceFile(file("locked"), "new", force, &error);
+        std::ofstream(errorFile) << error.reason;
+        return !written;
+    });
+    if (status == 77) GTEST_SKIP() << "needs root to act as another user";
+    EXPECT_EQ(status, 0) << "the write must fail";
+    EXPECT_EQ(contents(errorFile), std::string(std::strerror(EACCES)) + "; " + file("locked") + " is unchanged");
+    EXPECT_EQ(contents(file("locked")), "old");
+    EXPECT_EQ(entries(), (std::set<std::string>{"locked", "error.txt"})) << "the temporary is removed";
+}
+
+// An immutable file passes every check but refuses the rename: the
+// temporary, complete by then, must go again.
+TEST_F(FileReplace, TheTemporaryIsRemovedWhenTheRenameFails)
+{
+    std::ofstream(file("fixed")) << "old";
+    std::string command = "chattr +i '" + file("fixed") + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "chattr +i is not possible here (needs root and ext4 or alike)";
+    ReplaceOptions force;
+    force.replaceReadOnly = true;
+    ReplaceError error;
+    bool written = replaceFile(file("fixed"), "new", force, &error);
+    std::set<std::string> left = entries();
+    command = "chattr -i '" + file("fixed") + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error.reason, std::strerror(EPERM));
+    EXPECT_EQ(left, std::set<std::string>{"fixed"});
+    EXPECT_EQ(contents(file("fixed")), "old");
+}
+
+int cancelAsks = 0;
+bool cancelAfterThreeAsks()
+{
+    return ++cancelAsks > 3;
+}
+
+// A FIFO nobody reads would hold the write for ever; the caller's question
+// ends the wait.
+TEST_F(FileReplace, AWriteWaitingForAFifosReaderCanBeGivenUp)
+{
+    ASSERT_EQ(mkfifo(file("pipe").c_str(), 0600), 0);
+    ReplaceOptions options;
+    options.cancelled = cancelAfterThreeAsks;
+    ReplaceError error;
+    cancelAsks = 0;
+    EXPECT_FALSE(replaceFile(file("pipe"), "data", options, &error));
+    EXPECT_EQ(cancelAsks, 4);
+    EXPECT_EQ(error.reason, "given up while waiting for a reader");
 }
 
 }  // namespace

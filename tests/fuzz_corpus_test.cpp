@@ -9,7 +9,10 @@
 #include <map>
 #include <string>
 
+#include "export/export_check.h"
+#include "export/export_source.h"
 #include "model/project_file.h"
+#include "model/recovery_record.h"
 #include "tests/support/course_snapshot.h"
 #include "tests/support/project_file_property.h"
 
@@ -18,6 +21,8 @@ namespace qxl {
 namespace {
 
 const std::filesystem::path CORPUS = std::filesystem::path(QXL_SOURCE_DIR) / "tests/fuzz/corpus";
+const std::filesystem::path RECOVERY_CORPUS = std::filesystem::path(QXL_SOURCE_DIR) / "tests/fuzz/recovery_corpus";
+const std::filesystem::path EXPORT_CORPUS = std::filesystem::path(QXL_SOURCE_DIR) / "tests/fuzz/export_corpus";
 
 std::string readAll(const std::filesystem::path& path)
 {
@@ -77,6 +82,43 @@ TEST(FuzzCorpusTest, LinkNormalisingKeepsZeroLinksAndTheRest)
     std::size_t link = 1 + 20 * 10 + 16;
     EXPECT_EQ(file.substr(link, 4), std::string("\0\0\0\x80", 4));
     EXPECT_EQ(norm.substr(link, 4), std::string("\1\0\0\0", 4));
+}
+
+// The recovery target's seeds: a whole record (which encodes back to its
+// bytes), one of empty fields, and the damages the reader must refuse.
+TEST(FuzzCorpusTest, RecoverySeedsGiveTheirOutcome)
+{
+    const std::map<std::string, bool> seeds = {
+        {"whole", true}, {"empty-fields", true}, {"cut-short", false}, {"bad-checksum", false}, {"magic-only", false},
+    };
+    for (const auto& [name, decodes] : seeds) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::is_regular_file(RECOVERY_CORPUS / name));
+        const std::string bytes = readAll(RECOVERY_CORPUS / name);
+        RecoveryRecord record;
+        ASSERT_EQ(decodeRecovery(bytes, &record), decodes);
+        if (decodes) {
+            EXPECT_EQ(encodeRecovery(record), bytes);
+        }
+    }
+    RecoveryRecord whole;
+    ASSERT_TRUE(decodeRecovery(readAll(RECOVERY_CORPUS / "whole"), &whole));
+    EXPECT_EQ(whole.projectName, "BANOR.QXL");
+}
+
+// The export and render targets' seeds are projects the export takes, so
+// that the fuzzer starts from the whole path: text, data and AppVar.
+TEST(FuzzCorpusTest, ExportSeedsAreExportableProjects)
+{
+    for (const char* name : {"eighteen-minimal", "slope-walls-screen"}) {
+        SCOPED_TRACE(name);
+        Project project;
+        ASSERT_EQ(parseProject(readAll(EXPORT_CORPUS / name), &project), LoadResult::Loaded);
+        EXPECT_EQ(checkExport(project).refusal, ExportRefusal::None);
+        std::string text;
+        ExportFailure why{};
+        EXPECT_TRUE(Export(project, &text, &why));
+    }
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ TEST(InputEventTest, KeystrokesAreTheKeysAndCharactersThePromptsKnow)
         {"Shift+Backspace", keyEvent(KEY_BACKSPACE, 0, true, false), true, KEY_BACKSPACE, 0},
         {"up", keyEvent(KEY_EXTENDED, SCAN_UP), true, KEY_EXTENDED, SCAN_UP},
         {"Shift+right", keyEvent(KEY_EXTENDED, SCAN_RIGHT, true, false), true, KEY_EXTENDED, SCAN_RIGHT},
+        {"PageUp", keyEvent(KEY_EXTENDED, SCAN_PAGE_UP), true, KEY_EXTENDED, SCAN_PAGE_UP},
+        {"Ctrl+PageDown", keyEvent(KEY_EXTENDED, SCAN_PAGE_DOWN, false, true), true, KEY_EXTENDED, SCAN_PAGE_DOWN},
         {"the + key with Shift", keyEvent('+', 0, true, false), true, '+', 0},
         {"the - key with Shift", keyEvent('-', 0, true, false), true, '-', 0},
         {"Ctrl+Shift+-", keyEvent('-', 0, true, true), false, 0, 0},

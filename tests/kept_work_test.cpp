@@ -74,7 +74,10 @@ TEST_F(KeptWorkTest, TitleAndRecoveryFileFollowTheSavedState)
     EXPECT_EQ(seen[4].title, "DEMO.QXL – qxledit");
     EXPECT_EQ(seen[4].recoveryFiles, 0u);
     EXPECT_EQ(quitQuestion, TXT_QUIT.id);
-    EXPECT_TRUE(fs::is_empty(stateDir())) << "a clean quit leaves no file behind";
+    // Nothing but the list of recent projects, which the save put there.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(stateDir())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"recent"}) << "a clean quit leaves no recovery file behind";
 }
 
 // Undo back to the saved state counts as saved, and redo makes the work

@@ -17,10 +17,10 @@ folders=(model toolkit export editor tool)
 
 bad=0
 checked=0
-for spec in "$@"; do
-    layer="${spec%%=*}"
+for layerspec in "$@"; do
+    layer="${layerspec%%=*}"
     flags=()
-    IFS=: read -r -a dirs <<<"${spec#*=}"
+    IFS=: read -r -a dirs <<<"${layerspec#*=}"
     for d in "${dirs[@]}"; do [ -n "$d" ] && flags+=("-I$d"); done
     for folder in "${folders[@]}"; do
         header="$(cd "$root" && find "$folder" -maxdepth 1 -name '*.h' | sort | head -n 1)"

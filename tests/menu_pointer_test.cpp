@@ -10,6 +10,7 @@
 #include "editor/menu.h"
 #include "editor/menu_hit.h"
 #include "editor/menu_table.h"
+#include "editor/translation.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"
@@ -91,6 +92,39 @@ TEST_F(MenuPointerTest, TitlesCoverTheCellsOfTheirText)
         EXPECT_EQ(menuTitleAt(left, top - 1), 0);
         EXPECT_EQ(menuTitleAt(right, bottom + 1), 0);
     }
+}
+
+// The number of screen cells of a UTF-8 text: one per character.
+int cellsOf(const char* text)
+{
+    int cells = 0;
+    for (const char* p = text; *p != '\0'; p++)
+        if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) cells++;
+    return cells;
+}
+
+// In every language a title covers the cells of its own translated text: a
+// click in the gap after a short translation opens nothing.
+TEST_F(MenuPointerTest, TitlesCoverTheCellsOfTheirTranslatedText)
+{
+    const int top = menuBarY(), bottom = menuBarY() + FONT_H - 1;
+    for (const char* language : {"en", "sv"}) {
+        SCOPED_TRACE(language);
+        initTranslation(QXL_BINARY_DIR "/share/locale", language);
+        for (int m = 1; m <= MENU_COUNT; m++) {
+            const char* title = tr(menus[m - 1].title);
+            SCOPED_TRACE(title);
+            const int left = menuTitleX(m - 1), right = left + FONT_W * cellsOf(title) - 1;
+            EXPECT_EQ(menuTitleAt(left, top), m);
+            EXPECT_EQ(menuTitleAt(right, bottom), m);
+            EXPECT_EQ(menuTitleAt(right + 1, top), 0) << "the gap after the title";
+            EXPECT_EQ(menuTitleAt(left - 1, bottom), 0);
+        }
+    }
+    EXPECT_NE(cellsOf(tr(menus[1].title)), 0);
+    initTranslation(QXL_BINARY_DIR "/share/locale", "en");
+    EXPECT_STRNE(tr(menus[1].title), menus[1].title.id) << "no English catalog: the test would only see Swedish";
+    initTranslation(QXL_BINARY_DIR "/share/locale", "sv");
 }
 
 // The lines of an open menu meet halfway between their texts and end at the

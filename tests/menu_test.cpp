@@ -159,8 +159,9 @@ TEST_F(MenuTest, EventsThatAreNoKeystrokeChangeNothing)
 }
 
 // The shortcut keys choose their command at once, with or without a menu
-// open; Ctrl with another letter, or Z without Ctrl, is no shortcut.
-TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
+// open; Ctrl with another letter, or Z, S, O, Q without Ctrl, is no
+// shortcut.
+TEST_F(MenuTest, ShortcutKeysChooseUndoRedoHelpAndTheFileCommands)
 {
     const struct {
         const char* name;
@@ -171,6 +172,13 @@ TEST_F(MenuTest, ShortcutKeysChooseUndoRedoAndHelp)
         {"Ctrl+Y", K_CTRL + "y", Command::Redo},
         {"Ctrl+Shift+Z", K_SHIFT + K_CTRL + "z", Command::Redo},
         {"F1", K_F1, Command::Help},
+        {"Ctrl+O", K_CTRL + "o", Command::Load},
+        {"Ctrl+S", K_CTRL + "s", Command::SaveUnderName},
+        {"Ctrl+Shift+S", K_SHIFT + K_CTRL + "s", Command::Save},
+        {"Ctrl+E", K_CTRL + "e", Command::Export},
+        {"Ctrl+Q", K_CTRL + "q", Command::Quit},
+        {"Ctrl+Q with menu 1 open", K_ENTER + K_CTRL + "q", Command::Quit},
+        {"S, O and Q without Ctrl", "s" + std::string("o") + "q" + K_CTRL + "o", Command::Load},
         {"Ctrl+Z with menu 2 open", K_RIGHT + K_ENTER + K_DOWN + K_CTRL + "z", Command::Undo},
         {"other keys first", K_CTRL + "x" + K_SHIFT + "z" + "z" + K_SHIFT + K_F1 + K_CTRL + "y", Command::Redo},
     };

@@ -2,6 +2,7 @@
 // the dialogue on the screen, what reaches the disk, and that no refused file
 // or failed write costs the project in memory or the file on disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <tuple>
 #include <unistd.h>
 
+#include "editor/load_failure.h"
 #include "editor/command_handler.h"
 #include "editor/layout.h"
 #include "editor/texts.h"
@@ -230,17 +232,31 @@ TEST_F(ProjectCommandsTest, RefusedFilesShowWhyAndKeepTheProject)
     }
 }
 
-TEST_F(ProjectCommandsTest, ADirectoryUnderTheNameHasNoVersionToRead)
+// A directory or a FIFO under the name is told as what it is (and the FIFO
+// is never opened, so the command cannot hang on it); the project stays.
+TEST_F(ProjectCommandsTest, ADirectoryOrAFifoUnderTheNameIsNamedAsSuch)
 {
     makeFiveCourses();
     EditorState before = editorState();
     fs::create_directory("DIR.QXL");
-    std::vector<PromptArea> seen;
-    pushStages({"j", "dir" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
-    runCommand(session(), document(), Command::Load);
-    ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(seen[1].message, TXT_BAD_VERSION.id);
-    EXPECT_TRUE(editorState() == before);
+    ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+    const struct {
+        const char* typed;
+        std::string message;
+    } cases[] = {
+        {"dir", loadFailureText(LoadResult::IsDirectory, "DIR.QXL")},
+        {"pipe", loadFailureText(LoadResult::NotRegular, "PIPE.QXL")},
+    };
+    for (const auto& c : cases) {
+        std::vector<PromptArea> seen;
+        pushStages({"j", c.typed + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
+        runCommand(session(), document(), Command::Load);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1].message, c.message);
+        EXPECT_NE(seen[1].message.find(std::string(c.typed) == "dir" ? "DIR.QXL är en katalog" : "PIPE.QXL är ingen vanlig fil"),
+                  std::string::npos);
+        EXPECT_TRUE(editorState() == before);
+    }
 }
 
 TEST_F(ProjectCommandsTest, LoadedCourseOneWithoutBaseRecordIsAskedItsSize)

@@ -8,6 +8,7 @@
 #include "editor/command_handler.h"
 #include "editor/layout.h"
 #include "editor/project_file_list.h"
+#include "editor/recent_projects.h"
 #include "editor/texts.h"
 #include "model/project.h"
 #include "model/project_file.h"
@@ -61,6 +62,10 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
     for (const Pick& p : picks) {
         SCOPED_TRACE(p.field);
         resetEditor();
+        // Each load puts its file on the recent list, which the dialog shows
+        // first; this test is about the directory's files (the recent list
+        // has its own tests).
+        fs::remove(recentProjectsFile());
         makeCourse(100, 70);
         settleDocument();
         std::string field, help;

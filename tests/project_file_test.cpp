@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -224,12 +226,68 @@ TEST_F(ProjectFileOnDiskTest, ReadsFilesAndTellsMissingFromUnreadable)
     EXPECT_EQ(readProjectFile((dir + "/NONE.QXL").c_str(), &missing.t), LoadResult::CannotOpen);
     EXPECT_EQ(snapshot(missing.t), ProjectValues{});
 
-    // A directory under the name opens but has no version byte to read.
+    // A directory under the name is named as one, not taken for a file
+    // without its version byte.
     ASSERT_EQ(mkdir((dir + "/D.QXL").c_str(), 0755), 0);
     Table fromDir;
     LoadResult r = readProjectFile((dir + "/D.QXL").c_str(), &fromDir.t);
-    EXPECT_EQ(r, LoadResult::WrongVersion);
+    EXPECT_EQ(r, LoadResult::IsDirectory);
     EXPECT_EQ(snapshot(fromDir.t), ProjectValues{});
+}
+
+// A FIFO without a writer would block the open and a device could be read
+// for ever: both are refused by their type, at once, before any read.
+TEST_F(ProjectFileOnDiskTest, AFifoOrADeviceIsRefusedWithoutBlocking)
+{
+    std::string fifo = dir + "/P.QXL";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Table fromFifo;
+    EXPECT_EQ(readProjectFile(fifo.c_str(), &fromFifo.t), LoadResult::NotRegular);
+    std::remove(fifo.c_str());
+    Table fromDevice;
+    EXPECT_EQ(readProjectFile("/dev/zero", &fromDevice.t), LoadResult::NotRegular);
+    EXPECT_EQ(snapshot(fromDevice.t), ProjectValues{});
+}
+
+// The bound is checked from the file's size, so a huge file costs nothing;
+// a file of exactly the bound is still read (and here found damaged).
+TEST_F(ProjectFileOnDiskTest, FilesOverTheBoundAreRefusedBeforeTheyAreRead)
+{
+    std::string path = dir + "/A.QXL";
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, MAX_PROJECT_FILE_SIZE + 1), 0);
+    Table big;
+    EXPECT_EQ(readProjectFile(path.c_str(), &big.t), LoadResult::TooLarge);
+    ASSERT_EQ(ftruncate(fd, MAX_PROJECT_FILE_SIZE), 0);
+    close(fd);
+    Table atBound;
+    EXPECT_EQ(readProjectFile(path.c_str(), &atBound.t), LoadResult::Loaded)
+        << "64 MiB of zero bytes: the version and 18 one-record courses, not refused by size";
+}
+
+// Root reads every file, so the refusal is seen from a child that has given
+// up root (or, when not root, from a file without read permission).
+TEST_F(ProjectFileOnDiskTest, AnUnreadableFileIsToldApartFromAMissingOne)
+{
+    std::string path = dir + "/A.QXL";
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputc(0, f);
+    std::fclose(f);
+    ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        Project read;
+        _exit(readProjectFile(path.c_str(), &read) == LoadResult::Unreadable ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: could not give up root; 1: not reported as unreadable";
 }
 
 }  // namespace

@@ -50,6 +50,17 @@ protected:
         ASSERT_TRUE(ended.write(record(name)));
     }
 
+    // Leaves the orphan `name`, claims it as the only one and moves it
+    // aside; *moved gets the file it became.
+    void moveOrphanAside(RecoveryStore& store, const std::string& name, std::string* moved)
+    {
+        leaveOrphan(name);
+        std::vector<OrphanRecovery> found = store.claimOrphans();
+        ASSERT_EQ(found.size(), 1u);
+        *moved = store.moveAside(&found[0]);
+        ASSERT_FALSE(moved->empty());
+    }
+
     std::set<std::string> filesIn(const std::string& d) const
     {
         std::set<std::string> names;
@@ -181,11 +192,8 @@ TEST_F(RecoveryStoreTest, MovingAsideKeepsTheFiveLastMoved)
     RecoveryStore store;
     ASSERT_TRUE(store.open(dir));
     for (int i = 0; i < 7; i++) {
-        leaveOrphan("M" + std::to_string(i));
-        std::vector<OrphanRecovery> found = store.claimOrphans();
-        ASSERT_EQ(found.size(), 1u);
-        std::string moved = store.moveAside(&found[0]);
-        ASSERT_FALSE(moved.empty());
+        std::string moved;
+        ASSERT_NO_FATAL_FAILURE(moveOrphanAside(store, "M" + std::to_string(i), &moved));
         RecoveryRecord back;
         ASSERT_TRUE(qxl::decodeRecovery(contents(moved), &back));
         EXPECT_EQ(back.projectName, "M" + std::to_string(i));
@@ -251,6 +259,162 @@ TEST_F(RecoveryStoreTest, LockFilesOfEndedEditorsWithoutWorkAreRemoved)
     running.close();
     store.close();
     EXPECT_TRUE(filesIn(dir).empty());
+}
+
+
+// A file pair left by an ended editor, written by hand: NAME.qxr holding a
+// valid record.
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// aside/ made a link to a directory of the user's: the move is refused and
+// nothing there is touched, nor is the orphan lost.
+TEST_F(RecoveryStoreTest, AsideAsALinkIsRefusedAndItsTargetUntouched)
+{
+    const std::string users = root + "/users";
+    fs::create_directories(users);
+    for (int i = 0; i < 7; i++) writeFile(users + "/2026010" + std::to_string(i) + "T000000.000000000Z-1-0000000" +
+                                              std::to_string(i) + ".qxr", "mine");
+    leaveOrphan("ORPHAN");
+    ASSERT_EQ(symlink(users.c_str(), (dir + "/aside").c_str()), 0);
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    std::vector<OrphanRecovery> found = store.claimOrphans();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(store.moveAside(&found[0]), "");
+    EXPECT_EQ(filesIn(users).size(), 7u) << "none of the user's files moved in or deleted";
+    std::vector<OrphanRecovery> again = store.claimOrphans();
+    ASSERT_EQ(again.size(), 1u) << "the orphan stays where it was";
+    EXPECT_EQ(again[0].record.projectName, "ORPHAN");
+    store.release(&again[0]);
+}
+
+// In a real aside/, the pruning only counts and removes what the store moved
+// there, never other files, however they are named.
+TEST_F(RecoveryStoreTest, PruningRemovesOnlyFilesTheStoreMovedAside)
+{
+    fs::create_directories(dir + "/aside");
+    fs::permissions(dir, fs::perms::owner_all);
+    fs::permissions(dir + "/aside", fs::perms::owner_all);
+    const std::set<std::string> foreign = {"a.qxr", "00000000T000000.000000000Z-x.qxr",
+                                           "20260101T000000.000000000Z-12-0000000g.qxr", "notes.txt"};
+    for (const std::string& name : foreign) writeFile(dir + "/aside/" + name, "not the store's");
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    for (int i = 0; i < 7; i++) {
+        std::string moved;
+        ASSERT_NO_FATAL_FAILURE(moveOrphanAside(store, "M" + std::to_string(i), &moved));
+    }
+    std::set<std::string> left = filesIn(dir + "/aside");
+    for (const std::string& name : foreign) EXPECT_EQ(left.count(name), 1u) << name;
+    EXPECT_EQ(left.size(), foreign.size() + qxl::RECOVERY_ASIDE_KEPT);
+}
+
+// A dangling link under a lock file's name, or under an orphan's lock: the
+// sweep and the claim never create the link's target.
+TEST_F(RecoveryStoreTest, NoLinkInTheDirectoryIsFollowed)
+{
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    const std::string outside = root + "/created-outside";
+    ASSERT_EQ(symlink(outside.c_str(), (dir + "/9999-deadbeef.lock").c_str()), 0);
+    writeFile(dir + "/8888-deadbeef.qxr", qxl::encodeRecovery(record("LINKED")));
+    ASSERT_EQ(symlink((outside + "2").c_str(), (dir + "/8888-deadbeef.lock").c_str()), 0);
+    ASSERT_EQ(symlink((root + "/users-work.qxr").c_str(), (dir + "/7777-deadbeef.qxr").c_str()), 0);
+    writeFile(root + "/users-work.qxr", qxl::encodeRecovery(record("USERS")));
+    EXPECT_TRUE(store.claimOrphans().empty());
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_FALSE(fs::exists(outside + "2"));
+    EXPECT_TRUE(fs::exists(root + "/users-work.qxr"));
+}
+
+// A FIFO under a recovery file's name would block an open for reading; the
+// claim passes it over at once.  Run in a child that an alarm ends, so that
+// a hang fails the test instead of stopping the suite.
+TEST_F(RecoveryStoreTest, AFifoUnderARecoveryFilesNameIsPassedOver)
+{
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    ASSERT_EQ(mkfifo((dir + "/5555-deadbeef.qxr").c_str(), 0600), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(10);
+        RecoveryStore other;
+        if (!other.open(dir)) _exit(2);
+        _exit(other.claimOrphans().empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "blocked until the alarm";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(RecoveryStoreTest, ADirectoryThatIsNotTheUsersOwnIsRefused)
+{
+    std::string error;
+    fs::create_directories(dir);
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    EXPECT_FALSE(RecoveryStore().open(dir, &error));
+    EXPECT_EQ(error, dir + " may be written by other users (mode 0777); it must be 0700");
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    RecoveryStore readable;
+    EXPECT_TRUE(readable.open(dir, &error)) << "read access alone is taken away: " << error;
+    struct stat st {};
+    ASSERT_EQ(stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    readable.close();
+
+    const std::string linked = root + "/linked";
+    ASSERT_EQ(symlink(dir.c_str(), linked.c_str()), 0);
+    EXPECT_FALSE(RecoveryStore().open(linked, &error));
+    EXPECT_EQ(error, linked + " is a symbolic link; it must be a directory of its own");
+
+    if (geteuid() != 0) return;  // only root can hand a directory to another user
+    ASSERT_EQ(chown(dir.c_str(), 1000, 1000), 0);
+    EXPECT_FALSE(RecoveryStore().open(dir, &error));
+    EXPECT_EQ(error, dir + " belongs to user 1000, not to this user (0)");
+}
+
+// What a kill during start-up or during a write leaves: temporaries whose
+// writer is gone go, a running writer's stay.
+TEST_F(RecoveryStoreTest, TemporariesOfEndedWritersAreSweptAway)
+{
+    pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string dead = "." + std::to_string(ended) + "-0badf00d";
+    const std::string alive = "." + std::to_string(getppid()) + "-0badf00d";
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    for (const std::string& name : {dead + ".new", dead + ".qxr.new", alive + ".new", alive + ".qxr.new"})
+        writeFile(dir + "/" + name, "half");
+    EXPECT_TRUE(store.claimOrphans().empty());
+    std::set<std::string> left = filesIn(dir);
+    EXPECT_EQ(left.count(dead + ".new"), 0u);
+    EXPECT_EQ(left.count(dead + ".qxr.new"), 0u);
+    EXPECT_EQ(left.count(alive + ".new"), 1u);
+    EXPECT_EQ(left.count(alive + ".qxr.new"), 1u);
+}
+
+TEST(RecoveryDirectoryTest, TheProblemIsNamed)
+{
+    struct Case {
+        const char* xdg;
+        const char* home;
+        std::string want;
+    } cases[] = {
+        {nullptr, "/h", ""},
+        {nullptr, nullptr, "no directory for the recovery files: XDG_STATE_HOME is not set and HOME is not set"},
+        {nullptr, "home/me",
+         "no directory for the recovery files: XDG_STATE_HOME is not set and HOME (home/me) is not an absolute path, "
+         "so it is refused"},
+        {"rel", "",
+         "no directory for the recovery files: XDG_STATE_HOME (rel) is not an absolute path and HOME is not set"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(qxl::recoveryDirectoryProblem(c.xdg, c.home), c.want);
 }
 
 }  // namespace

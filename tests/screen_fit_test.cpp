@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "editor/course_view.h"
 #include "editor/element_list.h"
 #include "editor/layout.h"
+#include "editor/load_failure.h"
 #include "editor/menu.h"
 #include "editor/menu_table.h"
 #include "editor/recovery_offer.h"
@@ -305,7 +307,8 @@ TEST_P(ScreenFit, TheQuestionsThatGuardUnsavedWork)
     settleDocument("DEMO.QXL");
     addRecordAsChange(ID_HOLE, {0, 0, 0, 50, 50});
     ASSERT_TRUE(document().hasUnsavedChanges());
-    walk("quit, unsaved", Command::Quit, {"", "n"}, {{prompt(text(TXT_QUIT_UNSAVED))}});
+    walk("quit, unsaved", Command::Quit, {"", "n"},
+         {{prompt(text(TXT_QUIT_UNSAVED)), {MESSAGE_X, secondY(), text(TXT_QUIT_SAVE_HINT)}}});
     walk("load, unsaved", Command::Load, {"", "n"}, {{title(text(TXT_LOAD_UNSAVED))}});
 }
 
@@ -324,8 +327,13 @@ TEST_P(ScreenFit, GoingToAndCopyingACourse)
 TEST_P(ScreenFit, TheHelpScreen)
 {
     // The help screen's layout: a title, then lines on a 14-pixel pitch with
-    // 6 more above each heading after the first, keys indented one cell.
-    const int x = 20, whatX = x + FONT_W * 29;
+    // 6 more above each heading after the first, keys indented one cell,
+    // what they do at cell 29 or one blank cell after the widest key.
+    const int x = 20;
+    int widest = 0;
+    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
+        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(text(*HELP_LINES[i].key).c_str()) / FONT_W);
+    const int whatX = x + FONT_W * std::max(29, widest + 2);
     std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
     int y = 44;
     for (std::size_t i = 0; i < HELP_LINE_COUNT; i++, y += 14) {
@@ -401,6 +409,26 @@ TEST_P(ScreenFit, TheStartFileMessage)
     EXPECT_EQ(stops, 1);
 }
 
+// The longest of the start file's messages, about a name of the longest
+// length shown: a sparse file over the size bound.
+TEST_P(ScreenFit, TheStartFileTooLarge)
+{
+    const std::string name = std::string(60, 'L') + ".QXL";
+    {
+        std::ofstream big(name, std::ios::binary);
+    }
+    ASSERT_EQ(truncate(name.c_str(), MAX_PROJECT_FILE_SIZE + 1), 0);
+    int stops = 0;
+    const std::string shown = loadFailureText(LoadResult::TooLarge, name);
+    EXPECT_NE(shown.find("LLL~.QXL"), std::string::npos) << shown;
+    pushStages({"", " "}, [&](int i) {
+        if (i == 0) expectTexts("start file too large", {message(shown)}), stops++;
+    });
+    EXPECT_FALSE(changeDocument([&](Edit& e) { return openProjectAtStart(session(), e, name); }));
+    EXPECT_EQ(stops, 1);
+    std::remove(name.c_str());
+}
+
 // A list longer than its window marks the entries out of sight, with room
 // for three-digit counts.
 TEST_P(ScreenFit, TheListScrollMarkers)
@@ -429,6 +457,12 @@ TEST_P(ScreenFit, EveryLoadMessage)
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_BAD_VERSION))}});
     walk("load, damaged", Command::Load, {"", yes(), "cut" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
+    ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
+    ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+    walk("load, a directory", Command::Load, {"", yes(), "dir" + K_ENTER, " "},
+         {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_IS_DIRECTORY, "DIR.QXL"))}});
+    walk("load, a FIFO", Command::Load, {"", yes(), "pipe" + K_ENTER, " "},
+         {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_NOT_REGULAR, "PIPE.QXL"))}});
 }
 
 TEST_P(ScreenFit, EverySaveMessage)
@@ -485,6 +519,11 @@ TEST_P(ScreenFit, EveryExportMessage)
     ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
     walk("export where it cannot", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
+    ASSERT_EQ(rmdir(EXPORT_FILE), 0);
+    std::ofstream(EXPORT_FILE) << "kept";
+    ASSERT_EQ(chmod(EXPORT_FILE, 0444), 0);
+    walk("export over a read-only file", Command::Export, {"", " "},
+         {{saveAs, name, message(format(TXT_EXPORT_READ_ONLY, EXPORT_FILE))}});
 }
 
 // Every kind of line, with values as a course of 300 x 150 has them, and

@@ -91,6 +91,39 @@ TEST(UndoHistory, KeepsTheLastHundredStepsAndDropsTheOldest)
     EXPECT_EQ(present, "151");
 }
 
+// A huge project costs many bytes a step: the oldest steps go once the
+// snapshots exceed the byte limit, but the last step is always kept, and
+// the bytes counted are those kept, on the undo and on the redo side.
+TEST(UndoHistory, KeepsItsStepsWithinTheByteLimitButAlwaysTheLastOne)
+{
+    const std::size_t step = undoCost(std::string(1000, 'x'));
+    History h(100, 3 * step);
+    for (char c = 'a'; c <= 'e'; c++) h.record({std::string(1000, c), 1}, 1);
+    EXPECT_EQ(h.undoSteps(), 3u);
+    EXPECT_EQ(h.bytes(), 3 * step);
+    auto back = h.undo(std::string(1000, 'f'));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->snapshot, std::string(1000, 'e')) << "the newest steps are the ones kept";
+    EXPECT_EQ(h.bytes(), 3 * step) << "one step went to the redo side";
+    EXPECT_EQ(h.undo(std::string(1000, 'e'))->snapshot, std::string(1000, 'd'));
+    EXPECT_EQ(h.undo(std::string(1000, 'd'))->snapshot, std::string(1000, 'c'));
+    EXPECT_FALSE(h.canUndo());
+    EXPECT_EQ(h.redoSteps(), 3u);
+
+    // One step larger than the whole limit is still kept: the last command
+    // can always be undone.
+    h.record({std::string(10000, 'z'), 1}, 1);
+    EXPECT_EQ(h.undoSteps(), 1u);
+    EXPECT_EQ(h.redoSteps(), 0u);
+    EXPECT_EQ(h.bytes(), undoCost(std::string(10000, 'z')));
+    // A redo side grown by a larger present is trimmed too.
+    auto undone = h.undo(std::string(10000, 'y'));
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(h.bytes(), undoCost(std::string(10000, 'y')));
+    h.clear();
+    EXPECT_EQ(h.bytes(), 0u);
+}
+
 TEST(UndoHistory, ALimitOfNothingKeepsNothing)
 {
     History h(0);

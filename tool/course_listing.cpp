@@ -99,22 +99,28 @@ std::string describeRecord(const element* e, CourseSlope slope)
     }
 }
 
-std::string describeCourse(const Project& project, int n)
+void listCourse(const Project& project, int n, const std::function<void(const std::string&)>& emit)
 {
     element* course = project.course(n);
-    std::string text = "Course " + std::to_string(n) + ": ";
+    std::string heading = "Course " + std::to_string(n) + ": ";
     int records = countElements(course);
     CourseView view;
     if (courseViewOf(project, n, &view))
-        text += std::to_string(view.courseWidth) + " x " + std::to_string(view.courseHeight) + " units, zoom " +
-                std::to_string(view.zoom) + "x, ";
+        heading += std::to_string(view.courseWidth) + " x " + std::to_string(view.courseHeight) + " units, zoom " +
+                   std::to_string(view.zoom) + "x, ";
     else
-        text += "no base record (the editor asks for a new size when it enters the course), ";
-    text += std::to_string(records) + (records == 1 ? " record\n" : " records\n");
+        heading += "no base record (the editor asks for a new size when it enters the course), ";
+    emit(heading + std::to_string(records) + (records == 1 ? " record" : " records"));
     const CourseSlope slope = findSlope(course);
     int k = 1;
     for (const element* e = course; e != nullptr; e = e->pNext)
-        text += "  " + std::to_string(k++) + ". " + describeRecord(e, slope) + "\n";
+        emit("  " + std::to_string(k++) + ". " + describeRecord(e, slope));
+}
+
+std::string describeCourse(const Project& project, int n)
+{
+    std::string text;
+    listCourse(project, n, [&text](const std::string& line) { text += line + "\n"; });
     return text;
 }
 

@@ -1,6 +1,7 @@
 // The courses of a project in readable English: size, zoom and every record.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/element.h"
@@ -17,5 +18,10 @@ std::string describeRecord(const element* e, CourseSlope slope);
 // numbered line per record, as the element list numbers them; the zoom is
 // the one the editor shows the course at.  Course n must exist.
 std::string describeCourse(const Project& project, int n);
+
+// describeCourse one line at a time (without its line end), handed to `emit`
+// as it is made, so that a course of a million records is never held as
+// one text.
+void listCourse(const Project& project, int n, const std::function<void(const std::string&)>& emit);
 
 }  // namespace qxl

@@ -1,6 +1,8 @@
 // The info subcommand: a readable listing of the project and what stands in
 // the way of exporting it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "tool/exit_codes.h"
 #include "export/export_source.h"
@@ -46,26 +48,35 @@ int runInfo(const std::string& path)
     startHeadlessGraphics();
     int count = project.courseCount();
     std::printf("%s: %d %s\n\n", escapeControls(path).c_str(), count, count == 1 ? "course" : "courses");
-    for (int n = 1; n <= count; n++) std::printf("%s\n", describeCourse(project, n).c_str());
+    // Line by line: a foreign course of a million records is never held as
+    // one text.
+    for (int n = 1; n <= count; n++) {
+        listCourse(project, n, [](const std::string& line) { std::printf("%s\n", line.c_str()); });
+        std::printf("\n");
+    }
 
     ProjectProblems problems;
     if (!findProjectProblems(project, &problems, &error)) {
         reportError(error);
         return EXIT_REFUSED;
     }
-    std::vector<std::string> misfits;
-    for (const FieldMisfit& m : problems.misfits) misfits.push_back(describeMisfit(m));
     if (!problems.refusals.empty()) printSection("The export would refuse the project:", problems.refusals);
-    if (!misfits.empty()) printSection("Values that do not fit their fields (no QXLEVEL.8xv):", misfits);
-    if (!problems.warnings.empty()) printSection("Warnings (the export goes ahead):", problems.warnings);
-    if (problems.refusals.empty() && misfits.empty())
+    if (!problems.misfits.empty()) {
+        // Each described as it is printed, not all held as text first.
+        std::printf("Values that do not fit their fields (no QXLEVEL.8xv):\n");
+        for (const FieldMisfit& m : problems.misfits) std::printf("  %s\n", describeMisfit(m).c_str());
+    }
+    if (!problems.warnings.empty()) {
+        std::printf("Warnings (the export goes ahead):\n");
+        for (const WarningAt& w : problems.warnings) std::printf("  %s\n", describeWarning(w).c_str());
+    }
+    if (problems.refusals.empty() && problems.misfits.empty())
         std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize(project));
-    std::fflush(stdout);
-    if (std::ferror(stdout)) {
-        reportError("cannot write to standard output");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        reportError(std::string("cannot write to standard output: ") + std::strerror(errno));
         return EXIT_REFUSED;
     }
-    return problems.refusals.empty() && misfits.empty() ? EXIT_DONE : EXIT_REFUSED;
+    return problems.refusals.empty() && problems.misfits.empty() ? EXIT_DONE : EXIT_REFUSED;
 }
 
 }  // namespace qxl

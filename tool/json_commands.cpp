@@ -20,14 +20,9 @@ int runJson(const std::string& path)
         reportError(error);
         return EXIT_REFUSED;
     }
-    std::string text = projectToJson(project);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fflush(stdout);
-    if (std::ferror(stdout)) {
-        reportError("cannot write to standard output");
-        return EXIT_REFUSED;
-    }
-    return EXIT_DONE;
+    // The one way every subcommand writes standard output, which names the
+    // cause of a failed write (a closed pipe: "Broken pipe").
+    return writeOutput(STANDARD_OUTPUT, projectToJson(project), false) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 int runFromJson(const std::string& input, const std::string& project, bool force)

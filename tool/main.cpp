@@ -2,6 +2,7 @@
 // for build pipelines, reviews and sending courses to the calculator without
 // opening a window.  This file holds the command line itself.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <exception>
 #include <new>
 #include <string>
@@ -125,8 +126,14 @@ int run(int argc, char** argv)
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e);  // prints the help, the version or the error
-        return code == 0 ? EXIT_DONE : EXIT_USAGE;
+        // The help and the version are CLI11's to print; an error reads as
+        // every other error of the program does.
+        if (e.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) {
+            app.exit(e);
+            return EXIT_DONE;
+        }
+        reportError(std::string(e.what()) + " (see qxltool --help)");
+        return EXIT_USAGE;
     }
 
     if (info->parsed()) return runInfo(cl.project);
@@ -141,6 +148,10 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // A reader that goes away (json | head) makes the write fail with EPIPE,
+    // which is reported as "Broken pipe" and exit 1 like every failed write,
+    // instead of a silent death by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     // No failure may end the program unexplained: memory running out (a
     // memory limit, a huge input) is reported like any failure.
     try {

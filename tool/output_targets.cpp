@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/file_replace.h"
+#include "model/path_parts.h"
 #include "tool/tool_messages.h"
 
 namespace qxl {
@@ -42,24 +43,26 @@ Identity ofInput(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 ? ofStat(st, "") : Identity{};
 }
 
-// Standard output counts when it is a file that could be an input.
-Identity ofStandardOutput()
+// Standard output, or another open descriptor named as a file, counts when
+// it is a file that could be an input.
+Identity ofDescriptor(int fd)
 {
     struct stat st {};
-    return ::fstat(STDOUT_FILENO, &st) == 0 && S_ISREG(st.st_mode) ? ofStat(st, "") : Identity{};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ofStat(st, "") : Identity{};
 }
 
 // The file the writer would write for `path`, links followed.
 Identity ofOutput(const std::string& path)
 {
-    if (path == STANDARD_OUTPUT) return ofStandardOutput();
+    if (path == STANDARD_OUTPUT) return ofDescriptor(STDOUT_FILENO);
     std::string target, ignored;
     if (!writeTarget(path, &target, &ignored)) return {};
+    if (int fd = descriptorNamed(target); fd >= 0) return ofDescriptor(fd);
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return ofStat(st, "");
-    std::size_t slash = target.find_last_of('/');
-    std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    std::string dir = directoryPart(target);
+    if (dir.empty()) dir = ".";
+    const std::string name = lastPart(target);
     return ::stat(dir.c_str(), &st) == 0 ? ofStat(st, name) : Identity{};
 }
 
@@ -68,10 +71,18 @@ std::string outputName(const std::string& path)
     return path == STANDARD_OUTPUT ? "standard output" : path;
 }
 
+// "-" for every name of standard output (/dev/stdout, /proc/self/fd/1),
+// links followed.
+std::string standardOutputAsDash(const std::string& path)
+{
+    std::string target, ignored;
+    return writeTarget(path, &target, &ignored) && descriptorNamed(target) == STDOUT_FILENO ? STANDARD_OUTPUT : path;
+}
+
 // Standard output redirected to a file is that file.
 bool sameOutputs(const std::string& a, const std::string& b)
 {
-    return a == b || ofOutput(a) == ofOutput(b);
+    return standardOutputAsDash(a) == standardOutputAsDash(b) || ofOutput(a) == ofOutput(b);
 }
 
 }  // namespace
@@ -90,7 +101,8 @@ bool checkOutputTargets(const std::vector<std::string>& inputs, const std::vecto
     for (std::size_t i = 0; i < outputs.size(); i++)
         for (std::size_t j = i + 1; j < outputs.size(); j++) {
             if (!sameOutputs(outputs[i], outputs[j])) continue;
-            *error = outputs[i] == STANDARD_OUTPUT && outputs[j] == STANDARD_OUTPUT
+            *error = standardOutputAsDash(outputs[i]) == STANDARD_OUTPUT &&
+                             standardOutputAsDash(outputs[j]) == STANDARD_OUTPUT
                          ? std::string("both outputs go to standard output; nothing was written")
                          : outputName(outputs[i]) + " and " + outputName(outputs[j]) +
                                " are the same file; nothing was written";

@@ -3,27 +3,42 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "model/project_file.h"
 
 namespace qxl {
 
+namespace {
+
+// ": " and the system's reason for the last failed call, or "" when it gave
+// none.
+std::string systemReason()
+{
+    return errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+}
+
+}  // namespace
+
 bool loadProjectFile(const std::string& path, Project* project, std::string* error)
 {
-    // A directory opens as a stream that reads nothing, which would look
-    // like a file without its version byte.
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        *error = "cannot read " + path + ": it is a directory";
-        return false;
-    }
     errno = 0;
     switch (readProjectFile(path.c_str(), project)) {
     case LoadResult::Loaded:
         return true;
     case LoadResult::CannotOpen:
-        *error = "cannot open " + path + (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string());
+        *error = "cannot open " + path + systemReason();
+        return false;
+    case LoadResult::Unreadable:
+        *error = "cannot read " + path + systemReason();
+        return false;
+    case LoadResult::IsDirectory:
+        *error = "cannot read " + path + ": it is a directory";
+        return false;
+    case LoadResult::NotRegular:
+        *error = "cannot read " + path + ": it is not a regular file (a FIFO, device or socket)";
+        return false;
+    case LoadResult::TooLarge:
+        *error = "cannot read " + path + ": it is larger than 64 MiB, far more than any project";
         return false;
     case LoadResult::WrongVersion:
         *error = path + " is not a project file: it is empty or its first byte (the version) is not 0";

@@ -5,10 +5,12 @@
 // what is not a project.  No document tree is built.
 #include "tool/project_json.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <iterator>
-#include <set>
+#include <string_view>
 #include <vector>
 #include <nlohmann/json.hpp>
 
@@ -147,13 +149,113 @@ std::string parseReason(const std::string& what)
     return reason;
 }
 
+// The number token as the text has it is an integer (no fraction, no
+// exponent): the parser hands integers beyond 64 bits over as floating
+// point, and those are too large, not fractional.
+bool isIntegerToken(const std::string& raw)
+{
+    return !raw.empty() && raw.find_first_of(".eE") == std::string::npos;
+}
+
+// The members of the open objects, for the duplicate check, in as little
+// memory as the text allows: a member is its place in the text and its
+// length (8 bytes), its name read back from the text; only a name written
+// with escapes is kept as decoded text.  An object's members are compared
+// once, sorted, when it closes; nothing is kept per object but where its
+// members begin (4 bytes).  So a document of nested objects, or of one object with
+// millions of members, costs a few bytes per member and per level.
+class MemberNames {
+public:
+    explicit MemberNames(const std::string& text) : text_(text) {}
+
+    void open() { levels_.push_back(static_cast<std::uint32_t>(members_.size())); }
+    // `name` as decoded, whose opening quote is at `quote` in the text.
+    void add(const std::string& name, std::size_t quote)
+    {
+        Member m{static_cast<std::uint32_t>(quote), static_cast<std::uint32_t>(name.size())};
+        if (text_.compare(quote + 1, name.size(), name) != 0 || text_[quote + 1 + name.size()] != '"') {
+            m.length = ESCAPED | static_cast<std::uint32_t>(escaped_.size());
+            escaped_.push_back(name);
+        }
+        members_.push_back(m);
+    }
+    // The first repeated member of the innermost object (by the place of its
+    // second appearance), with that place; false when there is none.  The
+    // object is closed either way.
+    bool closeFindingRepeat(std::string* name, std::size_t* at)
+    {
+        bool found = repeatIn(levels_.size() - 1, name, at);
+        // Escaped names are added in order: the object's own are the last.
+        std::size_t escapedKept = escaped_.size();
+        for (std::size_t m = levels_.back(); m < members_.size(); m++)
+            if ((members_[m].length & ESCAPED) != 0) escapedKept = std::min<std::size_t>(escapedKept, members_[m].length & ~ESCAPED);
+        members_.resize(levels_.back());
+        escaped_.resize(escapedKept);
+        levels_.pop_back();
+        return found;
+    }
+    // The earliest repeat in any object still open.
+    bool repeatInOpenObjects(std::string* name, std::size_t* at)
+    {
+        bool found = false;
+        for (std::size_t level = 0; level < levels_.size(); level++) {
+            std::string n;
+            std::size_t a = 0;
+            if (repeatIn(level, &n, &a) && (!found || a < *at)) *name = n, *at = a, found = true;
+        }
+        return found;
+    }
+
+private:
+    static constexpr std::uint32_t ESCAPED = 0x80000000u;
+    struct Member {
+        std::uint32_t quote;   // the opening quote in the text
+        std::uint32_t length;  // of the name, or ESCAPED | its index in escaped_
+    };
+
+    std::string_view nameOf(const Member& m) const
+    {
+        if ((m.length & ESCAPED) != 0) return escaped_[m.length & ~ESCAPED];
+        return std::string_view(text_).substr(m.quote + 1, m.length);
+    }
+
+    bool repeatIn(std::size_t level, std::string* name, std::size_t* at)
+    {
+        std::size_t first = levels_[level];
+        std::size_t last = level + 1 < levels_.size() ? levels_[level + 1] : members_.size();
+        auto begin = members_.begin() + static_cast<std::ptrdiff_t>(first);
+        auto end = members_.begin() + static_cast<std::ptrdiff_t>(last);
+        std::sort(begin, end, [this](const Member& a, const Member& b) {
+            int order = nameOf(a).compare(nameOf(b));
+            return order != 0 ? order < 0 : a.quote < b.quote;
+        });
+        bool found = false;
+        for (auto m = begin; m != end && m + 1 != end; ++m) {
+            if (nameOf(*m) != nameOf(*(m + 1)) || (found && (m + 1)->quote >= *at)) continue;
+            *at = (m + 1)->quote;
+            *name = std::string(nameOf(*(m + 1)));
+            found = true;
+        }
+        return found;
+    }
+
+    // Deques: they grow without the copy a vector makes when it doubles.
+    const std::string& text_;
+    std::deque<Member> members_;
+    std::vector<std::string> escaped_;
+    std::deque<std::uint32_t> levels_;  // where each open object's members begin
+};
+
 // What the parser accepts and the JSON form does not: a member twice in one
 // object (which would silently keep the last) and numbers with a fraction or
-// an exponent (which would be rounded).  Also takes down where the parser
-// itself stopped.  Stops at the first finding.
+// an exponent (which would be rounded), or too large for 64 bits.  Also takes
+// down where the parser itself stopped.  Stops at the first finding.
 class StrictChecker : public nlohmann::json_sax<json> {
 public:
-    StrictChecker(const std::string& text, const std::size_t* consumed) : text_(text), consumed_(consumed) {}
+    StrictChecker(const std::string& text, const std::size_t* consumed)
+        : text_(text), consumed_(consumed), names_(text)
+    {
+    }
 
     std::string finding;  // "line L, column C: ..." or empty
     std::size_t findingAt = 0;
@@ -164,35 +266,45 @@ public:
     bool number_unsigned(number_unsigned_t) override { return true; }
     bool number_float(number_float_t, const string_t& raw) override
     {
-        return found(numberStart(text_, *consumed_), shown(raw) + " is not a whole number");
+        return found(numberStart(text_, *consumed_), numberProblem(raw));
     }
     bool string(string_t&) override { return true; }
     bool binary(binary_t&) override { return true; }
     bool start_object(std::size_t) override
     {
-        keys_.emplace_back();
+        names_.open();
         return true;
     }
     bool key(string_t& k) override
     {
-        if (keys_.back().insert(k).second) return true;
-        return found(stringStart(text_, *consumed_), "duplicate member \"" + k + "\"");
+        names_.add(k, stringStart(text_, *consumed_));
+        return true;
     }
     bool end_object() override
     {
-        keys_.pop_back();
-        return true;
+        std::string name;
+        std::size_t at = 0;
+        if (!names_.closeFindingRepeat(&name, &at)) return true;
+        // An enclosing object may hold a repeat that comes earlier still.
+        std::string outer;
+        std::size_t outerAt = 0;
+        if (names_.repeatInOpenObjects(&outer, &outerAt) && outerAt < at) name = outer, at = outerAt;
+        return found(at, "duplicate member \"" + name + "\"");
     }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
 
     bool parse_error(std::size_t pos, const std::string& token, const nlohmann::detail::exception& ex) override
     {
-        // A number too large even for a double; named like any other number
-        // that is not a whole one.
-        if (ex.id == NUMBER_OVERFLOW)
-            return found(numberStart(text_, *consumed_), shown(token) + " is not a whole number");
-        return found(pos == 0 ? 0 : pos - 1, parseReason(ex.what()));
+        std::size_t errorAt = pos == 0 ? 0 : pos - 1;
+        // A repeat read before the fault is the first finding.
+        std::string name;
+        std::size_t at = 0;
+        if (names_.repeatInOpenObjects(&name, &at) && at < errorAt)
+            return found(at, "duplicate member \"" + name + "\"");
+        // A number too large even for a double.
+        if (ex.id == NUMBER_OVERFLOW) return found(numberStart(text_, *consumed_), numberProblem(token));
+        return found(errorAt, parseReason(ex.what()));
     }
 
 private:
@@ -205,6 +317,12 @@ private:
         return raw.size() > SHOWN ? raw.substr(0, SHOWN) + "..." : raw;
     }
 
+    static std::string numberProblem(const std::string& raw)
+    {
+        if (isIntegerToken(raw)) return shown(raw) + " is too large: no field holds more than 16 bits";
+        return shown(raw) + " is not a whole number";
+    }
+
     bool found(std::size_t at, const std::string& why)
     {
         findingAt = at;
@@ -214,7 +332,7 @@ private:
 
     const std::string& text_;
     const std::size_t* consumed_;
-    std::vector<std::set<std::string>> keys_;
+    MemberNames names_;
 };
 
 // The first thing that makes `text` not strict JSON, with its line and
@@ -473,6 +591,8 @@ bool ProjectBuilder::end_object()
 {
     Frame frame = top();
     if (frame == Frame::Record && !finishRecord()) return false;
+    if (frame == Frame::Course && (stack_.back().seen & NUMBER) == 0)
+        return fail(course(), "missing member \"number\"");
     if (frame == Frame::Course && (stack_.back().seen & RECORDS) == 0)
         return fail(course(), "missing member \"records\"");
     if (frame == Frame::Document && !finishDocument()) return false;

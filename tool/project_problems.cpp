@@ -40,13 +40,14 @@ std::string refusalSentence(const Problem& p)
     }
 }
 
-std::string warningSentence(const Problem& p)
+std::string warningText(const WarningAt& w)
 {
-    switch (p.kind) {
-    case ProblemKind::OutsideCourse: return record(p) + " lies outside the course";
-    case ProblemKind::StartScreenPastCourse: return record(p) + " is a start screen that reaches past the course";
-    case ProblemKind::PlateOnWall: return record(p) + " is a start plate that lies on a wall";
-    case ProblemKind::HoleOnWall: return record(p) + " is a hole that lies on a wall";
+    const std::string at = course(w.course) + ": record " + std::to_string(w.entry);
+    switch (w.kind) {
+    case ProblemKind::OutsideCourse: return at + " lies outside the course";
+    case ProblemKind::StartScreenPastCourse: return at + " is a start screen that reaches past the course";
+    case ProblemKind::PlateOnWall: return at + " is a start plate that lies on a wall";
+    case ProblemKind::HoleOnWall: return at + " is a hole that lies on a wall";
     default: return "";
     }
 }
@@ -78,9 +79,14 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
             if (p.kind == group[0] || p.kind == group[1]) out->refusals.push_back(refusalSentence(p));
     for (const Problem& p : problems) {
         if (p.kind == ProblemKind::FieldMisfit) out->misfits.push_back(p.misfit);
-        if (!isError(p.kind)) out->warnings.push_back(warningSentence(p));
+        if (!isError(p.kind)) out->warnings.push_back({p.kind, p.course, p.entry});
     }
     return true;
+}
+
+std::string describeWarning(const WarningAt& w)
+{
+    return warningText(w);
 }
 
 std::string describeRefusal(const ExportCheck& check)

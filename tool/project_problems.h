@@ -14,6 +14,17 @@
 
 namespace qxl {
 
+// A warning: its kind and where it is.
+struct WarningAt {
+    ProblemKind kind;
+    int course;
+    int entry;
+};
+
+// The sentence of a warning, e.g. "course 2: record 5 lies outside the
+// course".
+std::string describeWarning(const WarningAt& w);
+
 struct ProjectProblems {
     // What makes the export refuse the project, one English sentence each:
     // missing courses, then invalid walls, courses with too many records and
@@ -22,8 +33,10 @@ struct ProjectProblems {
     // Values the export writes that do not fit their byte or word, in the
     // courses it can write.
     std::vector<FieldMisfit> misfits;
-    // What the export lets through: one sentence each, in course order.
-    std::vector<std::string> warnings;
+    // What the export lets through, in course order: kept as the problems
+    // themselves (a few bytes each) and made sentences by describeWarning
+    // as they are printed, since a foreign course may have a million.
+    std::vector<WarningAt> warnings;
 };
 
 // Looks through every course of `project`.  Reads only.

@@ -36,7 +36,7 @@ std::string tooLarge(const std::string& path, std::size_t limit)
 // Reads from `fd` to its end, or until more than `limit` bytes came.
 bool readAll(int fd, const std::string& path, std::size_t limit, std::string* data, std::string* error)
 {
-    data->clear();
+    data->resize(0);
     char chunk[READ_CHUNK];
     for (;;) {
         ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -98,6 +98,9 @@ bool readWholeFile(const std::string& path, std::size_t limit, std::string* data
         *error = tooLarge(path, limit);
         ok = false;
     } else {
+        // The whole size at once: a string doubling on its way up would take
+        // twice the file at its peak.
+        if (S_ISREG(st.st_mode)) data->reserve(static_cast<std::size_t>(st.st_size) + 1);
         ok = readAll(fd, path, limit, data, error);
     }
     ::close(fd);

@@ -138,10 +138,12 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         if (e.ctrlKey && !e.altKey) {
             const letter = e.key.toLowerCase();
             input.push(keyEvent(letter.charCodeAt(0), 0, e));
-            // The editor's own Ctrl letters (select all, copy, cut, paste,
-            // duplicate) are not the browser's too: Ctrl+D would open its
-            // bookmark dialog over the page.
-            if ("acxvd".includes(letter)) e.preventDefault();
+            // The editor's own Ctrl letters are not the browser's too while
+            // the canvas has the keys: select all, copy, cut, paste and
+            // duplicate (Ctrl+D would open the bookmark dialog over the
+            // page), and the file shortcuts Ctrl+O, Ctrl+S, Ctrl+Shift+S and
+            // Ctrl+E (open, save page, search).  Ctrl+Q the browser keeps.
+            if ("acxvdose".includes(letter)) e.preventDefault();
             return;
         }
         if (e.metaKey) return;

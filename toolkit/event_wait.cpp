@@ -72,7 +72,9 @@ Keystroke waitKeystroke(const EventHooks& hooks)
 {
     for (;;) {
         Keystroke k{};
-        if (keystrokeOf(waitEvent(hooks), &k)) return k;
+        InputEvent ev = waitEvent(hooks);
+        if (hooks.leave && hooks.leave(ev)) return Keystroke{KEY_LEFT_PROMPT, 0};
+        if (keystrokeOf(ev, &k)) return k;
     }
 }
 

@@ -19,7 +19,15 @@ struct EventHooks {
     // prompt).  Null: they pass every pointer event over.  The other waits
     // never look at it.
     const PointerSteer* steer = nullptr;
+    // Events that end the prompt waiting for them (the first course-size
+    // question's file shortcuts): waitKeystroke returns KEY_LEFT_PROMPT for
+    // one it takes.  Empty: none.
+    std::function<bool(const InputEvent&)> leave = nullptr;
 };
+
+// The keystroke of an event hooks.leave took; the entry field getInt ends
+// on it, the other prompts pass it over.
+constexpr int KEY_LEFT_PROMPT = -1;
 
 // Shows the raster, blocks until the backend has the next event and returns
 // it; a Close event first goes to hooks.onClose.  A termination signal
@@ -38,7 +46,8 @@ void setTerminationHandler(std::function<void(int)> handler);
 bool lastPointerPosition(int* x, int* y);
 
 // Waits (through waitEvent) until an event is a keystroke the prompts know
-// (keystrokeOf) and returns it; every other event is passed over.
+// (keystrokeOf) or one hooks.leave takes (KEY_LEFT_PROMPT) and returns it;
+// every other event is passed over.
 Keystroke waitKeystroke(const EventHooks& hooks);
 
 }  // namespace qxl

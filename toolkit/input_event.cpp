@@ -5,9 +5,12 @@ namespace qxl {
 
 namespace {
 
-bool isArrowScan(int scan)
+// The arrows, and PageUp and PageDown: the length and value steps' fast
+// step on every keyboard layout.
+bool isStepScan(int scan)
 {
-    return scan == SCAN_UP || scan == SCAN_DOWN || scan == SCAN_LEFT || scan == SCAN_RIGHT;
+    return scan == SCAN_UP || scan == SCAN_DOWN || scan == SCAN_LEFT || scan == SCAN_RIGHT || scan == SCAN_PAGE_UP ||
+           scan == SCAN_PAGE_DOWN;
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ bool keystrokeOf(const InputEvent& ev, Keystroke* out)
         *out = {ev.code, 0, false};
         return true;
     }
-    if (ev.code == KEY_EXTENDED && isArrowScan(ev.scan)) {
+    if (ev.code == KEY_EXTENDED && isStepScan(ev.scan)) {
         *out = {KEY_EXTENDED, ev.scan, ev.shift};
         return true;
     }

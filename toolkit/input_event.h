@@ -134,8 +134,8 @@ struct Keystroke {
 };
 
 // The keystroke an event means to the prompts and the menu: Enter, Esc and
-// Backspace keys and the four arrows (whatever modifiers are held; an arrow
-// keeps its Shift), each printable ASCII character typed, and the '+' and
+// Backspace keys, the four arrows, PageUp and PageDown (whatever modifiers
+// are held; they keep their Shift), each printable ASCII character typed, and the '+' and
 // '-' keys with Shift (the window sends those as keys, since their text
 // depends on the layout) as '+' and '-' with shift set.  Returns false for
 // every other event, including keys such as Tab, F1 or Ctrl+Z, which only

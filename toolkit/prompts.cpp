@@ -20,7 +20,7 @@ namespace {
 
 using Key = Keystroke;
 
-bool isArrow(const Key& k, int scan)
+bool isExtendedKey(const Key& k, int scan)
 {
     return k.code == KEY_EXTENDED && k.scan == scan;
 }
@@ -42,11 +42,15 @@ bool moveByArrow(const Key& k, const PromptBounds& bounds, std::int16_t* x, std:
 }
 
 // Applies '+' or '-' to *len within lo..hi, one unit or FAST_STEP with
-// Shift.  Returns whether the key was one of them.
+// Shift, and PageUp or PageDown as FAST_STEP: where + needs Shift on the
+// main keys (a US layout), Shift with + types + again, so the page keys are
+// the fast step every layout has.  Returns whether the key was one of them.
 bool changeByPlusMinus(const Key& k, std::int16_t* len, long lo, long hi)
 {
     if (k.code == '+') *len = stepUpTo(*len, stepUnits(k.shift), hi);
     else if (k.code == '-') *len = stepDownTo(*len, stepUnits(k.shift), lo);
+    else if (isExtendedKey(k, SCAN_PAGE_UP)) *len = stepUpTo(*len, FAST_STEP, hi);
+    else if (isExtendedKey(k, SCAN_PAGE_DOWN)) *len = stepDownTo(*len, FAST_STEP, lo);
     else return false;
     return true;
 }
@@ -132,6 +136,26 @@ bool isLetter(int c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// The next input of a name field: a keystroke (true, in *k), or with
+// `lineAt` a left click, with the choice under it (false, in *clicked; -1
+// when none).  Other events are passed over.
+bool readFieldInput(const EventHooks& hooks, const std::function<int(int, int)>& lineAt, Keystroke* k,
+                    int* clicked)
+{
+    if (!lineAt) {
+        *k = waitKeystroke(hooks);
+        return true;
+    }
+    for (;;) {
+        InputEvent ev = waitEvent(hooks);
+        if (keystrokeOf(ev, k)) return true;
+        if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
+            *clicked = lineAt(ev.x, ev.y);
+            return false;
+        }
+    }
+}
+
 }  // namespace
 
 void nottextxy(int x, int y, const char* str)
@@ -161,7 +185,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
         for (const auto& a : ARROW_DIRS)
-            if (isArrow(k, a.scan)) {
+            if (isExtendedKey(k, a.scan)) {
                 *dir = a.dir;
                 return false;
             }
@@ -258,6 +282,18 @@ bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char*
     }
 }
 
+Answer askYesNoOr(const EventHooks& hooks, YesNoKeys keys, char third, int x, int y, const char* str)
+{
+    outtextxy(x, y, str);
+    for (;;) {
+        Key k = waitKeystroke(hooks);
+        int letter = upperAscii(k.code);
+        if (letter != keys.yes && letter != keys.no && letter != third) continue;
+        nottextxy(x, y, str);
+        return letter == keys.yes ? Answer::Yes : letter == keys.no ? Answer::No : Answer::Third;
+    }
+}
+
 bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str)
 {
     outtextxy(x, y, str);
@@ -298,7 +334,7 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
             nottextxy(rangeX, y, range);
             rangeShown = false;
         }
-        if (escOffered(k, isESC)) return lo;
+        if (k.code == KEY_LEFT_PROMPT || escOffered(k, isESC)) return lo;
         if (k.code == KEY_EXTENDED) continue;
         if (isDigit(k.code) && inNums < nums) {
             buf[ofs + inNums] = static_cast<char>(k.code);
@@ -345,21 +381,44 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
     int picked = -1;
     const int count = static_cast<int>(choices.names.size());
     std::snprintf(str, static_cast<size_t>(maxLength) + 5, "_.%s", ext);
+    // Puts choice `i` in the field.
+    auto pick = [&](int i) {
+        picked = i;
+        const std::string& name = choices.names[static_cast<size_t>(picked)];
+        tokens = static_cast<int>(std::min(name.size(), static_cast<size_t>(maxLength)));
+        std::memcpy(str, name.data(), static_cast<size_t>(tokens));
+        if (tokens < maxLength) std::snprintf(str + tokens, 6, "_.%s", ext);
+        else std::snprintf(str + tokens, 5, ".%s", ext);
+    };
     for (;;) {
         redrawField(x, y, maxLength + 4, str);
         if (count > 0 && choices.show) choices.show(picked);
-        Key k = waitKeystroke(hooks);
+        Key k{};
+        int clicked = -1;
+        if (!readFieldInput(hooks, choices.lineAt, &k, &clicked)) {
+            if (clicked < 0 || clicked >= count) continue;
+            if (clicked != picked) {
+                pick(clicked);
+                continue;
+            }
+            k = Key{KEY_ENTER, 0};  // a click on the picked choice takes it
+        }
         if (count > 0 && k.code == KEY_EXTENDED && (k.scan == SCAN_UP || k.scan == SCAN_DOWN)) {
-            if (picked < 0) picked = k.scan == SCAN_DOWN ? 0 : count - 1;
-            else picked = (picked + (k.scan == SCAN_DOWN ? 1 : count - 1)) % count;
-            const std::string& name = choices.names[static_cast<size_t>(picked)];
-            tokens = static_cast<int>(std::min(name.size(), static_cast<size_t>(maxLength)));
-            std::memcpy(str, name.data(), static_cast<size_t>(tokens));
-            if (tokens < maxLength) std::snprintf(str + tokens, 6, "_.%s", ext);
-            else std::snprintf(str + tokens, 5, ".%s", ext);
+            if (picked < 0) pick(k.scan == SCAN_DOWN ? 0 : count - 1);
+            else pick((picked + (k.scan == SCAN_DOWN ? 1 : count - 1)) % count);
             continue;
         }
+        if (k.code == KEY_ESC && choices.escaped != nullptr) {
+            *choices.escaped = true;
+            return;
+        }
         int c = k.code == KEY_EXTENDED ? 0 : k.code;
+        if (c == KEY_ENTER && picked >= 0 && choices.chosen != nullptr) {
+            const bool gone = static_cast<size_t>(picked) < choices.gone.size() && choices.gone[static_cast<size_t>(picked)];
+            if (gone) continue;
+            *choices.chosen = picked;
+            break;
+        }
         // What is typed is the user's own name again, not the picked one.
         if (c != 0 && c != KEY_ENTER) picked = -1;
         if (tokens < maxLength) {
@@ -371,7 +430,10 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
         }
         if (c == KEY_BACKSPACE && tokens > 0) tokens--;
         if (tokens < maxLength) std::snprintf(str + tokens, 6, "_.%s", ext);
-        if (c == KEY_ENTER && tokens > 0) break;
+        if (c == KEY_ENTER && tokens > 0) {
+            if (choices.chosen != nullptr) *choices.chosen = -1;
+            break;
+        }
     }
     std::snprintf(str + tokens, 5, ".%s", ext);
     redrawField(x, y, maxLength + 4, str);

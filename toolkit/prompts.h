@@ -50,12 +50,13 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
                std::int16_t* ExSpace, bool* isESC = nullptr);
 
 // '+' adds 1 (FAST_STEP with Shift) up to max(bounds.width, bounds.height)
-// + 1, '-' subtracts as much down to 0; both return false.  Enter returns
+// + 1, '-' subtracts as much down to 0; PageUp adds FAST_STEP and PageDown
+// subtracts it within the same limits; all return false.  Enter returns
 // true.  A wheel step away from the user is a '+', towards a '-', ten of
 // them with Shift (false).
 bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* len, bool* isESC = nullptr);
 // '+' adds 1 (FAST_STEP with Shift) up to max, '-' subtracts as much down to
-// 0 (false); Enter returns true; Esc sets *isESC and returns true.
+// 0, PageUp and PageDown add and subtract FAST_STEP likewise (false); Enter returns true; Esc sets *isESC and returns true.
 bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC);
 
 // The two letters that answer a question, upper case; the prompt takes
@@ -72,6 +73,14 @@ struct YesNoKeys {
 bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str);
 bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC);
 
+// The answers of a question with a third way out besides yes and no (the
+// quit question's "save first").
+enum class Answer { Yes, No, Third };
+
+// Draws str and waits for keys.yes, keys.no or `third` (an upper-case
+// letter other than those two) in either case, then erases str.
+Answer askYesNoOr(const EventHooks& hooks, YesNoKeys keys, char third, int x, int y, const char* str);
+
 // Draws str, waits for any key, erases str; true when the key was Esc.
 bool getWaitKey(const EventHooks& hooks, int x, int y, const char* str);
 
@@ -82,7 +91,8 @@ int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int 
 // The same, and an Enter on a number out of range shows `refused` (a format
 // that receives lo and hi) two cells right of the field until the next key.
 // With `isESC` given, Esc sets *isESC and returns lo at once, the field left
-// as it stands; without it Esc is ignored.
+// as it stands; without it Esc is ignored.  A key the hooks' `leave` takes
+// returns lo at once too (event_wait.h), *isESC untouched.
 int getInt(const EventHooks& hooks, int x, int y, const char* str, int ofs, int lo, long hi, const char* refused,
            bool* isESC = nullptr);
 
@@ -98,10 +108,24 @@ void getFilename(const EventHooks& hooks, int x, int y, char* str, int maxLength
 // is called with the index of the picked name, or -1 for none, before every
 // key is read, so that the caller can draw its list.  Every name must be one
 // the field could hold (1..maxLength upper-case letters and digits,
-// beginning with a letter).
+// beginning with a letter), or empty for a choice the field cannot show (it
+// then shows an empty field while that choice is picked).
+//
+// The rest is offered only where the caller sets it:
+// - chosen: Enter while a choice is picked ends the field with its index in
+//   *chosen (also with the field empty); Enter on a typed name sets -1.
+// - gone: choices that cannot be taken; Enter on one of them is passed over.
+// - escaped: Esc ends the field and sets *escaped.
+// - lineAt: the choice under a raster point, or -1; a left click there
+//   picks it, a click on the picked one is Enter.  The prompt then reads the
+//   pointer too.
 struct NameChoices {
     std::vector<std::string> names;
     std::function<void(int picked)> show;
+    int* chosen = nullptr;
+    std::vector<bool> gone;
+    bool* escaped = nullptr;
+    std::function<int(int x, int y)> lineAt;
 };
 
 // getFilename with names to pick from (NameChoices).  With no names it is

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "toolkit/graphics.h"
 #include "toolkit/display_failure.h"
@@ -17,6 +18,7 @@
 #include "toolkit/sdl_wake.h"
 #include "toolkit/termination_signals.h"
 #include "toolkit/window_fit.h"
+#include "toolkit/window_memory.h"
 
 namespace qxl {
 
@@ -37,20 +39,96 @@ std::deque<InputEvent> pendingEvents;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
-// A window at 1x, or smaller with the same shape when the desktop has less
-// room than that (the window manager would otherwise cut it off).
-void initialWindowSize(int* w, int* h)
+// Where the window's size, place and full-screen state are kept between
+// runs (window_memory.h); empty when there is no home to keep them in.
+std::string memoryPath;
+// The window's last place and size while not full screen: what full screen
+// goes back to, and what is remembered while in it.
+ScreenRect windowedRect{0, 0, 0, 0};
+
+// Every display's usable area (the desktop less its panels).
+std::vector<ScreenRect> usableAreas()
 {
-    *w = SCREEN_W;
-    *h = SCREEN_H;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    if (usable.w >= SCREEN_W && usable.h >= SCREEN_H) return;
-    RasterPlacement fit = fitRaster(usable.w, usable.h);
-    if (fit.w > 0 && fit.h > 0) {
-        *w = fit.w;
-        *h = fit.h;
+    std::vector<ScreenRect> areas;
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; i++) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
     }
+    return areas;
+}
+
+// The last run's window while it still fits a display, else the largest
+// whole enlargement on the first display, centred there.  Without any
+// display to ask, 1x centred as SDL places it.
+WindowMemory startingWindow()
+{
+    const std::vector<ScreenRect> areas = usableAreas();
+    WindowMemory m;
+    if (loadWindowMemory(memoryPath, &m) && windowMemoryFits(m, areas)) return m;
+    m = WindowMemory{};
+    if (areas.empty())
+        m.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H};
+    else
+        m.rect = firstWindowRect(areas.front());
+    return m;
+}
+
+bool isFullScreen()
+{
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// Notes the window's place while it is not full screen: the top-left corner
+// of the desktop's frame around it (where SDL_CreateWindow and
+// SDL_SetWindowPosition put a window under a window manager) and the size of
+// what it shows, so that a window put back where it was noted stays there
+// instead of moving by its title bar every time.
+void noteWindowedRect()
+{
+    if (window == nullptr || isFullScreen()) return;
+    ScreenRect r{0, 0, 0, 0};
+    SDL_GetWindowPosition(window, &r.x, &r.y);
+    SDL_GetWindowSize(window, &r.w, &r.h);
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        r.x -= left;
+        r.y -= top;
+    }
+    if (r.w > 0 && r.h > 0) windowedRect = r;
+}
+
+// F11: full screen at the desktop's own resolution (the raster at its
+// largest whole factor, centred, as in any window), or back to the window
+// it was.
+void toggleFullScreen()
+{
+    if (isFullScreen()) {
+        SDL_SetWindowFullscreen(window, 0);
+        if (windowedRect.w > 0) {
+            SDL_SetWindowSize(window, windowedRect.w, windowedRect.h);
+            SDL_SetWindowPosition(window, windowedRect.x, windowedRect.y);
+        }
+    } else {
+        noteWindowedRect();
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    presenter.invalidate();
+}
+
+bool isFullScreenKey(const SDL_Event& ev)
+{
+    return ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_F11 &&
+           (ev.key.keysym.mod & (KMOD_SHIFT | KMOD_CTRL | KMOD_ALT | KMOD_GUI)) == 0;
+}
+
+// Keeps the window's last place for the next run; a failure costs only that.
+void rememberWindow()
+{
+    if (window == nullptr || memoryPath.empty()) return;
+    noteWindowedRect();
+    if (windowedRect.w <= 0) return;
+    saveWindowMemory(memoryPath, WindowMemory{windowedRect, isFullScreen()});
 }
 
 bool failOpen(const char** error)
@@ -107,6 +185,10 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
         presenter.invalidate();
+        noteWindowedRect();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        noteWindowedRect();
         break;
     default:
         break;
@@ -169,10 +251,12 @@ bool backendOpen(const char** error)
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
     startSignalWake();
 
-    int w = 0, h = 0;
-    initialWindowSize(&w, &h);
-    window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    memoryPath = windowMemoryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const WindowMemory start = startingWindow();
+    windowedRect = start.rect;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (start.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(WINDOW_TITLE, start.rect.x, start.rect.y, start.rect.w, start.rect.h, flags);
     if (window == nullptr) return failOpen(error);
     if (!presenter.open(window)) return failOpen(error);
     guardWakeupsOf(window);
@@ -198,6 +282,10 @@ InputEvent backendWaitEvent()
             std::exit(1);
         }
         if (isSignalWake(ev)) continue;
+        if (isFullScreenKey(ev)) {
+            if (ev.key.repeat == 0) toggleFullScreen();
+            continue;
+        }
         handleScreenEvent(ev);
         translateSdlEvent(ev, currentGeometry(), &pendingEvents, static_cast<Uint16>(SDL_GetModState()));
     }
@@ -234,6 +322,7 @@ void backendClose()
 {
     if (cursor != nullptr) SDL_FreeCursor(cursor);
     cursor = nullptr;
+    rememberWindow();
     presenter.close();
     windowClosing();
     if (window != nullptr) SDL_DestroyWindow(window);

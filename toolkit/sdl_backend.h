@@ -5,6 +5,10 @@
 //   pixel, 4:3 kept, whole enlargements where the window allows, black bars
 //   around it (placement in window_fit.h).  Sizes are taken from the
 //   drawable, so a HiDPI desktop gets real pixels.
+// - It opens at the largest whole enlargement that fits the display's usable
+//   area, or where the last run left it (window_memory.h), full screen
+//   included, while that still fits a display.  F11 toggles full screen at
+//   the desktop's resolution; the key goes no further.
 // - backendWaitEvent shows the raster only when no event is waiting (and
 //   only the rows that differ from what the window shows, nothing when none
 //   does), then sleeps in SDL_WaitEvent: a burst of keys draws many rasters

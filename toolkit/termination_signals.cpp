@@ -84,6 +84,11 @@ int terminationSignal()
     return received;
 }
 
+bool terminationRequested()
+{
+    return received != 0;
+}
+
 void setTerminationWake(void (*wake)())
 {
     wakeFunction.store(wake);

@@ -25,6 +25,11 @@ bool installTerminationSignals(std::string* error = nullptr);
 // The first termination signal received, or 0 while there was none.
 int terminationSignal();
 
+// Whether a termination signal was received: the question a blocking call
+// of the program asks while it waits (a write into a FIFO without a reader),
+// so that the signal ends the wait as it ends a wait for input.
+bool terminationRequested();
+
 // Sets the function the watcher calls once after a signal was recorded; it
 // runs on the watcher thread, so it must be safe there (pushing an event to
 // the window system's queue is).  Null: nothing is called.  A signal that

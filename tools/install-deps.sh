@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libx11-dev libpng-dev libcli11-dev nlohmann-json3-dev libtifiles-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-z80 libz80ex-dev desktop-file-utils groff-base gettext
-  xvfb xauth xdotool x11-xkb-utils imagemagick python3-xlib procps shared-mime-info
+  xvfb xauth xdotool x11-xkb-utils x11-utils openbox imagemagick python3-xlib procps shared-mime-info
   emscripten chromium python3
 )
 # Node.js and npm run the browser tests and emscripten's tools.  Debian's

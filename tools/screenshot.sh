@@ -36,4 +36,4 @@ shoot() {
 shoot "" screenshot-editor.png "Ange banans storlek:" \
   "Nytt element      Inställningar/Ändra      Spara/Ladda" 182 "Ändra element"
 shoot en screenshot-editor-en.png "Enter the course size:" \
-  "New element      Settings/Change      Save/Load" 174 "Change element"
+  "New element      Edit      Save/Load" 174 "Change element"

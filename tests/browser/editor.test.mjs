@@ -9,12 +9,11 @@
 import assert from "node:assert/strict";
 import {execFileSync} from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, TXT_MENU_BAR, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
-import {serveSite} from "./site_server.mjs";
+import {AT, TXT_MENU_BAR, waitDownload} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
 import {wallProject} from "./wall_project.mjs";
 
 const [siteDir, qxltool, screenText] = process.argv.slice(2);
@@ -34,23 +33,15 @@ const BUILT_LIST = [
   "Vägg ((Ändp.) x1: 45, y1: 35; x2: 45, y2 39)",
 ];
 
-let session, site, editor, scratch, downloads;
+let opened, site, editor, scratch, downloads;
 
 before(async () => {
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-browser-test-"));
-  downloads = path.join(scratch, "downloads");
-  fs.mkdirSync(downloads);
-  site = await serveSite(siteDir);
-  session = await startBrowser();
-  const page = await session.browser.newPage();
-  await allowDownloads(page, downloads);
-  editor = new EditorPage(page, screenText, scratch);
+  opened = await openEditorSession(siteDir, screenText, "browser-test", {downloads: true});
+  ({site, editor, scratch, downloads} = opened);
 });
 
 after(async () => {
-  await session?.close();
-  await site?.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
+  await opened?.close();
 });
 
 // Each step builds on the one before: one editor, one browser profile.

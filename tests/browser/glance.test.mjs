@@ -3,13 +3,10 @@
 // F2, each left with Esc.
 //   node glance.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, TXT_MENU_BAR, startBrowser} from "./browser_session.mjs";
-import {serveSite} from "./site_server.mjs";
+import {AT, TXT_MENU_BAR} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
 
 const [siteDir, , screenText] = process.argv.slice(2);
 if (!siteDir || !screenText) {
@@ -19,19 +16,15 @@ if (!siteDir || !screenText) {
 
 const HINT_X = 20, HINT_Y = 750;  // MaxY - 16
 
-let session, site, editor, scratch;
+let opened, site, editor;
 
 before(async () => {
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-browser-glance-"));
-  site = await serveSite(siteDir);
-  session = await startBrowser();
-  editor = new EditorPage(await session.browser.newPage(), screenText, scratch);
+  opened = await openEditorSession(siteDir, screenText, "browser-glance");
+  ({site, editor} = opened);
 });
 
 after(async () => {
-  await session?.close();
-  await site?.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
+  await opened?.close();
 });
 
 test("F3 lists the new course's problems and F2 shows every course", async () => {

@@ -7,13 +7,10 @@
 //
 //   node pointer.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import assert from "node:assert/strict";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
-import {serveSite} from "./site_server.mjs";
+import {AT, waitDownload} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
 
 const [siteDir, qxltool, screenText] = process.argv.slice(2);
 if (!siteDir || !qxltool || !screenText) {
@@ -31,24 +28,15 @@ const WALL = [{x: 20, y: 10}, {x: 80, y: 60}];
 // Where a drag at the menu bar takes the wall's end 2.
 const DRAGGED_END = {x: 86, y: 64};
 
-let session, site, editor, scratch, downloads;
+let opened, site, editor, downloads;
 
 before(async () => {
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-pointer-test-"));
-  downloads = path.join(scratch, "downloads");
-  fs.mkdirSync(downloads);
-  site = await serveSite(siteDir);
-  session = await startBrowser();
-  const page = await session.browser.newPage();
-  await page.setViewport({width: 2300, height: 1800});
-  await allowDownloads(page, downloads);
-  editor = new EditorPage(page, screenText, scratch);
+  opened = await openEditorSession(siteDir, screenText, "pointer-test", {downloads: true, viewport: {width: 2300, height: 1800}});
+  ({site, editor, downloads} = opened);
 });
 
 after(async () => {
-  await session?.close();
-  await site?.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
+  await opened?.close();
 });
 
 // The page position of the middle of raster pixel (rx, ry): through the

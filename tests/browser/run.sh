@@ -21,7 +21,7 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
 fi
 # Every file runs even when one fails, so one run shows every failure.
 status=0
-for t in editor pointer undo app glance; do
+for t in editor pointer undo app glance shortcuts; do
   node "$here/$t.test.mjs" "$@" || status=1
 done
 exit "$status"

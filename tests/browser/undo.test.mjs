@@ -2,12 +2,11 @@
 // the project just before it, and Ctrl+Y the upload again.
 //   node undo.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, TXT_MENU_BAR, startBrowser} from "./browser_session.mjs";
-import {serveSite} from "./site_server.mjs";
+import {AT, TXT_MENU_BAR} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
 import {wallProject} from "./wall_project.mjs";
 
 const [siteDir, , screenText] = process.argv.slice(2);
@@ -18,19 +17,15 @@ if (!siteDir || !screenText) {
 
 const WITH_HOLE = ["Banstorlek (x: 100, y: 70)", "Hål (x: 50, y: 35)"];
 
-let session, site, editor, scratch;
+let opened, site, editor, scratch;
 
 before(async () => {
-  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-browser-undo-"));
-  site = await serveSite(siteDir);
-  session = await startBrowser();
-  editor = new EditorPage(await session.browser.newPage(), screenText, scratch);
+  opened = await openEditorSession(siteDir, screenText, "browser-undo");
+  ({site, editor, scratch} = opened);
 });
 
 after(async () => {
-  await session?.close();
-  await site?.close();
-  fs.rmSync(scratch, {recursive: true, force: true});
+  await opened?.close();
 });
 
 test("an upload is undone to the project before it and redone", async () => {

@@ -68,11 +68,7 @@ presses=$((KEYS_SENT - start))
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 
 choose 3 2  # the same project saved, for the tool
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text copies
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as copies
 quit_editor
 
 export="$APP_DIR/ZQXLEVEL.Z80"

@@ -71,21 +71,14 @@ expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
 
 keys Escape
 choose 3 2  # "Spara projekt"
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text direct
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as direct
 quit_editor
 
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/want.qxl" <<'HEX'
+write_hex "$E2E_TMP/want.qxl" <<'HEX'
 00
 0000 0600 0800 0000 0000 0000 0000 0000 01000000
 0300 1600 1400 5200 4600 0000 0000 0000 01000000
 0300 1600 1400 5200 4600 0000 0000 0000 00000000
 HEX
-saved="$APP_DIR/DIRECT.QXL"
-[ -f "$saved" ] || fail "no DIRECT.QXL after saving: $(ls -A "$APP_DIR")"
-cmp "$E2E_TMP/want.qxl" "$saved" || fail "DIRECT.QXL is $(od -An -tx1 "$saved" | tr -s ' \n' ' ')"
+expect_file "$E2E_TMP/want.qxl" "$APP_DIR/DIRECT.QXL"
 echo "PASS"

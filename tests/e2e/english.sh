@@ -8,8 +8,10 @@
 source "$(dirname "$0")/x11_session.bash"
 export LANGUAGE=en
 TXT_ASK_SIZE="Enter the course size:"
-TXT_MENU_BAR="New element      Settings/Change      Save/Load"
+TXT_MENU_BAR="New element      Edit      Save/Load"
 TXT_QUIT="Do you want to quit? (Y/N)"
+TXT_SAVE_AS="Save as:"
+TXT_SAVED="Project saved, press any key..."
 YES_KEY=y
 
 x11_start "$2"
@@ -17,8 +19,8 @@ app_start "$1"
 enter_size 120 80  # new elements start at the middle, (60, 40)
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Elements of course 1  (Zoom: 3x)"
 # The titles stand one after another, six blanks apart.
-wait_text 174 "$MENU_BAR_Y" "Settings/Change"
-wait_text 342 "$MENU_BAR_Y" "Save/Load"
+wait_text 174 "$MENU_BAR_Y" "Edit"
+wait_text 254 "$MENU_BAR_Y" "Save/Load"
 
 choose 1 1  # start plate: facing down, one left, sides 10 and 9
 wait_text 20 "$TITLE_Y" "Start plate"
@@ -31,19 +33,15 @@ wait_text 20 "$TITLE_Y" "Hole"
 keys Up Up Return
 choose 1 1  # wall: end 1 two right, an end point; end 2 three down
 wait_text 20 "$TITLE_Y" "Wall"
-wait_text 40 "$SECOND_Y" "(Space: toggle end point)"
+wait_text 40 "$SECOND_Y" "(Space: toggle free end)"
 keys Right Right space Return Down Down Down Return
 expect_list "Course size (x: 120, y: 80)" \
   "Start plate (270°, x: 59, y: 40, side 1: 10, side 2: 9)" \
   "Hole (x: 60, y: 42)" \
-  "Wall ((End) x1: 62, y1: 40; x2: 62, y2: 37)"
+  "Wall (free end x1: 62, y1: 40; x2: 62, y2: 37)"
 
 choose 3 2
-wait_text 20 "$TITLE_Y" "Save as:"
-type_text demo
-keys Return
-wait_text 30 "$SECOND_Y" "Project saved, press any key..."
-keys Return
+save_as demo
 choose 3 2
 wait_text 20 "$TITLE_Y" "Save as:"
 type_text demo
@@ -60,15 +58,13 @@ keys Return
 [ "$(stat -c '%i' "$APP_DIR/DEMO.QXL")" != "$before" ] || fail "DEMO.QXL was not written again after Y"
 quit_editor
 
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/want.qxl" <<'HEX'
+write_hex "$E2E_TMP/want.qxl" <<'HEX'
 00
 0000 1a00 1200 0000 0000 0000 0000 0000 01000000
 0100 0300 3b00 2800 0000 0000 0a00 0900 01000000
 0200 0000 0000 0000 3c00 2a00 0000 0000 01000000
 0300 3e00 2800 3e00 2500 0100 0000 0000 00000000
 HEX
-cmp "$E2E_TMP/want.qxl" "$APP_DIR/DEMO.QXL" ||
-  fail "DEMO.QXL is $(od -An -tx1 "$APP_DIR/DEMO.QXL" | tr -s ' \n' ' ')"
+expect_file "$E2E_TMP/want.qxl" "$APP_DIR/DEMO.QXL"
 [ "$(ls -A "$APP_DIR")" = DEMO.QXL ] || fail "the directory holds more than DEMO.QXL: $(ls -A "$APP_DIR")"
 echo "PASS"

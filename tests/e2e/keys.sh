@@ -47,7 +47,9 @@ expect_keys "97 65 55 46" key --delay 60 a shift+a 7 period
 expect_keys "43 45 43 45" key --delay 60 shift+equal minus KP_Add KP_Subtract
 expect_keys "41" key shift+0
 expect_keys "" key aring
-expect_keys "key:9:0 key:0:59 key:0:83 key:0:71 key:0:79 key:0:73 key:0:81 key:0:134" \
+# Page Up and Page Down are the length steps' fast step: keystrokes, as the
+# arrows are.
+expect_keys "key:9:0 key:0:59 key:0:83 key:0:71 key:0:79 0 73 0 81 key:0:134" \
   key --delay 60 Tab F1 Delete Home End Prior Next F12
 expect_keys "0 72 +shift 13 +ctrl 8 +shift+ctrl key:9:0+shift" key --delay 60 shift+Up ctrl+Return ctrl+shift+BackSpace shift+Tab
 expect_keys "key:122:0+ctrl key:122:0+shift+ctrl key:115:0+ctrl" key --delay 60 ctrl+z ctrl+shift+z ctrl+s

@@ -21,8 +21,7 @@ grep -qx 'qxledit [0-9.]*' "$E2E_TMP/out" || fail "--version printed: $(cat "$E2
 x11_start "$2"
 # A project in another directory: course 1 of 120 x 80 with one wall.
 mkdir -p "$E2E_TMP/golf"
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/golf/DEMO.QXL" <<'HEX'
+write_hex "$E2E_TMP/golf/DEMO.QXL" <<'HEX'
 00
 0000 1a00 1200 0000 0000 0000 0000 0000 01000000
 0300 3e00 2800 3e00 2500 0100 0000 0000 00000000
@@ -33,11 +32,7 @@ expect_list "Banstorlek (x: 120, y: 80)" "Vägg ((Ändp.) x1: 62, y1: 40; x2: 62
 wait_title "DEMO.QXL – qxledit"
 # Saving goes beside the file it came from.
 choose 3 2
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text copy
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as copy
 wait_title "COPY.QXL – qxledit"
 quit_editor
 cmp "$E2E_TMP/golf/DEMO.QXL" "$E2E_TMP/golf/COPY.QXL" || fail "COPY.QXL is not beside DEMO.QXL with its bytes"

@@ -16,6 +16,8 @@ for _ in $(seq 50); do
 done
 grep -q '^ready$' "$out" || fail "key_echo did not start"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
+# It opens at 2x on this screen; the 1x steps come first.
+xdotool windowsize --sync "$APP_WID" 1024 768 || xdotool windowsize "$APP_WID" 1024 768
 
 # wait_line WANT: waits until key_echo has printed the line WANT.
 wait_line() {
@@ -47,6 +49,7 @@ expect_pointer() {
 }
 
 # 1x: window points are raster pixels.
+wait_line "resize 1024 768"
 expect_pointer "press left 100 50 release left 100 50" 100 50 click 1
 wait_line "move 100 50"
 expect_pointer "press right 1023 767 release right 1023 767" 1023 767 click 3

@@ -10,6 +10,8 @@ need convert
 x11_start "$2" 2200x1700
 app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
+# It opens at 2x on this screen; the 1x steps come first.
+xdotool windowsize --sync "$APP_WID" 1024 768 || xdotool windowsize "$APP_WID" 1024 768
 enter_size 100 70  # zoom 4; unit (0, 0) has its top-left pixel at (311, 331)
 
 # 2100 x 1600 holds the raster twice enlarged, centred with bars around it.
@@ -56,21 +58,14 @@ expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
 click_at 386 $((MENU_BAR_Y + 4))  # "Spara/Ladda"
 wait_text 382 "$MENU_ITEMS_Y" "Ladda projekt"
 click_at 386 $((MENU_ITEMS_Y + 12 + 4))  # "Spara projekt"
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text wall
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as wall
 quit_editor
 
 # The version byte, the base record (100 x 70 as 6, 8) and the wall.
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/want.qxl" <<'HEX'
+write_hex "$E2E_TMP/want.qxl" <<'HEX'
 00
 0000 0600 0800 0000 0000 0000 0000 0000 01000000
 0300 1400 0a00 4600 3200 0000 0000 0000 00000000
 HEX
-saved="$APP_DIR/WALL.QXL"
-[ -f "$saved" ] || fail "no WALL.QXL after saving: $(ls -A "$APP_DIR")"
-cmp "$E2E_TMP/want.qxl" "$saved" || fail "WALL.QXL is $(od -An -tx1 "$saved" | tr -s ' \n' ' ')"
+expect_file "$E2E_TMP/want.qxl" "$APP_DIR/WALL.QXL"
 echo "PASS"

@@ -69,11 +69,7 @@ wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 2  (Förstoring: 4x)"
 wait_text "$HINT_X" "$HINT_Y" "F1 hjälp  F2 översikt  F3 problem (1)"
 
 choose 3 2
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text fixed
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as fixed
 quit_editor
 
 "$qxltool" json "$APP_DIR/FIXED.QXL" >"$E2E_TMP/fixed.json" || fail "qxltool cannot read FIXED.QXL"

@@ -28,18 +28,13 @@ LISTING=("Banstorlek (x: 120, y: 80)"
 expect_list "${LISTING[@]}"
 
 choose 3 2
-wait_text 20 "$TITLE_Y" "Spara som:"
-type_text demo
-keys Return
-wait_text 30 "$SECOND_Y" "Projektet sparat, tryck någon tangent..."
-keys Return
+save_as demo
 quit_editor
 
 # The version byte, then per record its kind, the seven slots (16-bit
 # little-endian; slots the kind does not use are 0) and the link, 0 on the
 # course's last record.
-/usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' \
-  >"$E2E_TMP/want.qxl" <<'EOF'
+write_hex "$E2E_TMP/want.qxl" <<'EOF'
 00
 0000 1a00 1200 0000 0000 0000 0000 0000 01000000
 0100 0300 3b00 2800 0000 0000 0a00 0900 01000000
@@ -47,9 +42,7 @@ quit_editor
 0300 3e00 2800 3e00 2500 0100 0000 0000 00000000
 EOF
 demo="$APP_DIR/DEMO.QXL"
-[ -f "$demo" ] || fail "no DEMO.QXL after saving: $(ls -A "$APP_DIR")"
-cmp "$E2E_TMP/want.qxl" "$demo" ||
-  fail "DEMO.QXL is $(od -An -tx1 "$demo" | tr -s ' \n' ' ')"
+expect_file "$E2E_TMP/want.qxl" "$demo"
 
 # A new run lists its own first course until the load replaces it with
 # course 1 of the file, size and zoom included.

@@ -9,6 +9,9 @@ need compare convert
 
 x11_start "$2" 2200x1700
 app_start "$1"
+# The window opens at 2x on this screen (desktop.sh checks that); the 1x
+# picture is the base every other size is compared with.
+xdotool windowsize --sync "$APP_WID" 1024 768 || xdotool windowsize "$APP_WID" 1024 768
 wait_text 20 "$TITLE_Y" "Ange banans storlek:"
 cp "$E2E_TMP/shot.ppm" "$E2E_TMP/base.ppm"
 base="$E2E_TMP/base.ppm"

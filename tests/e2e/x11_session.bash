@@ -18,6 +18,8 @@ E2E_TMP="$(mktemp -d)"
 # Recovery files go here, never into the real home; kept between the runs of
 # one script, as a user's would be.
 export XDG_STATE_HOME="$E2E_TMP/state"
+# The window's remembered place too (qxledit keeps it in XDG_CONFIG_HOME).
+export XDG_CONFIG_HOME="$E2E_TMP/config"
 APP_DIR="$E2E_TMP/work"  # the program's current directory, kept between runs
 SCREEN_TEXT=""  # set by x11_start from the build directory
 
@@ -39,6 +41,8 @@ TXT_ASK_SIZE="Ange banans storlek:"
 TXT_MENU_BAR="Nytt element      Inställningar/Ändra      Spara/Ladda"
 TXT_QUIT="Vill du avsluta? (J/N)"
 TXT_QUIT_UNSAVED="Projektet är inte sparat. Vill du avsluta ändå? (J/N)"
+TXT_SAVE_AS="Spara som:"
+TXT_SAVED="Projektet sparat, tryck någon tangent..."
 YES_KEY=j
 # The program's language is the original whatever the caller's locale says:
 # C.UTF-8 names no language, and unlike C it lets a test's LANGUAGE choose.
@@ -51,6 +55,7 @@ X11_RESERVED=""  # the reservation of this session's display number
 # the window tests hand them out among themselves, one reservation each,
 # so that no two of their servers ever try the same number.
 X11_FIRST_DISPLAY=400
+WM_PID=""
 KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
@@ -58,6 +63,7 @@ APP_WID=""
 x11_cleanup() {
   {
     if [ -n "$APP_PID" ] && kill -0 "$APP_PID"; then kill -KILL "$APP_PID" && wait "$APP_PID"; fi
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID"; then kill "$WM_PID" && wait "$WM_PID"; fi
     if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID"; then kill "$XVFB_PID" && wait "$XVFB_PID"; fi
   } 2>/dev/null || true
   # Only once the server is gone may another session take its number.
@@ -130,6 +136,22 @@ x11_start() {
     sleep 0.1
   done
   fail "display $DISPLAY accepts no clients"
+}
+
+# wm_start: a window manager on the display (openbox), for what only a
+# window manager does: full screen, the desktop's frame around a window.
+# Waited for until it has taken the screen.
+wm_start() {
+  need openbox
+  openbox --sm-disable >"$E2E_TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  local i
+  for i in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$WM_PID" 2>/dev/null || fail "openbox did not start: $(cat "$E2E_TMP/wm.log")"
+    sleep 0.1
+  done
+  fail "openbox did not take the screen"
 }
 
 # app_start PROGRAM [ARG...]: runs PROGRAM with ARGs in $APP_DIR (created
@@ -213,8 +235,7 @@ wait_match() {
   local deadline=$((SECONDS + ${5:-10})) got=""
   while :; do
     capture "$E2E_TMP/shot.ppm"
-    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$3")"
-    [[ "$got" =~ ^$4$ ]] && return 0
+    got="$(capture_text "$E2E_TMP/shot.ppm" "$1" "$2" "$3")" && [[ "$got" =~ ^$4$ ]] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", which does not match $4"
     sleep 0.2
   done
@@ -252,6 +273,17 @@ screen_text_at() {
   "$SCREEN_TEXT" "$@" || fail "capture is not the raster at 1x"
 }
 
+# capture_text CAPTURE X Y CELLS: as screen_text_at, for a wait that goes on
+# capturing: a capture that is not yet the raster at 1x (a window just
+# mapped, resized or back from full screen shows it only with the program's
+# next frame) is no failure yet, only what the capture shows: prints the
+# reason and returns 1.
+capture_text() {
+  "$SCREEN_TEXT" "$@" 2>"$E2E_TMP/screen_text.err" && return 0
+  printf '(not the raster at 1x: %s)' "$(tr '\n' ' ' <"$E2E_TMP/screen_text.err")"
+  return 1
+}
+
 # wait_text X Y TEXT [SECONDS]: captures the window until the raster shows
 # exactly TEXT at (X, Y) (as many cells as TEXT has characters).  The last
 # capture stays in $E2E_TMP/shot.ppm.
@@ -261,8 +293,7 @@ wait_text() {
   deadline=$((SECONDS + ${4:-10}))
   while :; do
     capture "$E2E_TMP/shot.ppm"
-    got="$(screen_text_at "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")"
-    [ "$got" = "$3" ] && return 0
+    got="$(capture_text "$E2E_TMP/shot.ppm" "$1" "$2" "$cells")" && [ "$got" = "$3" ] && return 0
     [ "$SECONDS" -lt "$deadline" ] || fail "at ($1, $2) the window shows \"$got\", not \"$3\""
     sleep 0.2
   done
@@ -360,4 +391,29 @@ quit_editor() {
   type_text "$YES_KEY"
   app_wait_exit 10
   [ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after quitting with $YES_KEY, want 0"
+}
+
+# save_as NAME: answers the save dialog's name question with NAME and
+# dismisses the message that the project was saved; fails when either does
+# not show.
+save_as() {
+  wait_text 20 "$TITLE_Y" "$TXT_SAVE_AS"
+  type_text "$1"
+  keys Return
+  wait_text 30 "$SECOND_Y" "$TXT_SAVED"
+  keys Return
+}
+
+# write_hex FILE: writes to FILE the bytes spelled in hex on stdin (spaces
+# and line breaks between them ignored).
+write_hex() {
+  /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes.fromhex(sys.stdin.read()))' >"$1" ||
+    fail "the hex for $(basename "$1") does not read as bytes"
+}
+
+# expect_file WANT FILE: fails unless FILE exists and holds exactly the bytes
+# of WANT, naming what its directory or FILE holds instead.
+expect_file() {
+  [ -f "$2" ] || fail "no $(basename "$2") after saving: $(ls -A "$(dirname "$2")")"
+  cmp "$1" "$2" || fail "$(basename "$2") is $(od -An -tx1 "$2" | tr -s ' \n' ' ')"
 }

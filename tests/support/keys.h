@@ -15,6 +15,8 @@ inline const std::string K_ESC("\x1b");
 inline const std::string K_BACKSPACE("\b");
 inline const std::string K_SPACE(" ");
 inline const std::string K_F1("\0;", 2);
+inline const std::string K_PAGE_UP("\0I", 2);
+inline const std::string K_PAGE_DOWN("\0Q", 2);
 inline const std::string K_F2("\0<", 2);
 inline const std::string K_F3("\0=", 2);
 inline const std::string K_DELETE("\0S", 2);

@@ -2,8 +2,12 @@
 // into a fresh temporary directory before any test runs, so no test reads or
 // leaves recovery files in the real home, and tests running at the same
 // time never see each other's.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "tests/support/scratch_dir.h"
 
@@ -27,5 +31,21 @@ private:
 };
 
 PrivateStateDir privateStateDir;
+
+// The list of recent projects is the editor's memory across runs; between
+// tests it would make what one test saved show up in another's load dialog.
+class FreshRecentList : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        const char* state = std::getenv("XDG_STATE_HOME");
+        std::error_code ignored;
+        if (state != nullptr) std::filesystem::remove(std::string(state) + "/qxledit/recent", ignored);
+    }
+};
+
+const bool freshRecentList = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshRecentList);
+    return true;
+}();
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "tests/support/course_builder.h"
 #include "tests/support/scratch_dir.h"
 #include "tool/project_json.h"
+#include "tool/tests/support/address_sanitizer.h"
 #include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/run_tool.h"
 #include "tool/tests/support/test_project.h"
@@ -80,6 +81,9 @@ TEST_F(CommandLine, WrongCommandLinesExitWithTwo)
         for (const auto& a : args) line += a + " ";
         EXPECT_EQ(r.exitCode, 2) << line;
         EXPECT_NE(r.err, "") << line;
+        // CLI11's own errors read as every other error of the program.
+        EXPECT_EQ(r.err.rfind("qxltool: error: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
         EXPECT_EQ(r.out, "") << line;
     }
     // Nothing was written by any of them.
@@ -119,6 +123,8 @@ TEST_F(CommandLine, ProjectFilesThatCannotBeReadExitWithOne)
 TEST_F(CommandLine, MessagesNameTheCause)
 {
     ASSERT_EQ(mkdir(dir.file("SUB").c_str(), 0755), 0);
+    // A FIFO would block the open for ever if it were opened for reading.
+    ASSERT_EQ(mkfifo(dir.file("PIPE.QXL").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> args;
         int exitCode;
@@ -131,6 +137,8 @@ TEST_F(CommandLine, MessagesNameTheCause)
         {{"json", "SUB"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
         {{"render", "SUB", "-o", "x.png"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
         {{"from-json", "SUB", "x.QXL"}, 1, "qxltool: error: cannot read SUB: it is a directory\n"},
+        {{"info", "PIPE.QXL"}, 1, "qxltool: error: cannot read PIPE.QXL: it is not a regular file"},
+        {{"export", "PIPE.QXL"}, 1, "qxltool: error: cannot read PIPE.QXL: it is not a regular file"},
         {{"render", "P.QXL", "-o", "NODIR/x.png"}, 1,
          "qxltool: error: cannot write NODIR/x.png: the directory NODIR does not exist\n"},
     };
@@ -184,26 +192,14 @@ TEST_F(CommandLine, FromJsonReadsAtMostItsLimit)
     EXPECT_FALSE(fileExists(dir.file("OUT.QXL")));
 }
 
-// Under AddressSanitizer a limit on the address space stops the program
-// before it starts, so there is nothing to see there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ADDRESS_SANITIZER = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool ADDRESS_SANITIZER = true;
-#else
-constexpr bool ADDRESS_SANITIZER = false;
-#endif
-#else
-constexpr bool ADDRESS_SANITIZER = false;
-#endif
-
 TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
 {
+    // Under AddressSanitizer a limit on the address space stops the program
+    // before it starts, so there is nothing to see there.
     if (ADDRESS_SANITIZER) GTEST_SKIP() << "AddressSanitizer cannot run under ulimit -v";
     // A project of 400 000 records in JSON (under the size limit) and as a
-    // project file: neither fits in 40 MB of address space.
-    std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"records": [)";
+    // project file: neither fits in the address space each run is given.
+    std::string json = R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1, "records": [)";
     const std::string record = R"({"id":9,"coords":[0,0,0,0,0,0,0]},)";
     for (int k = 0; k < 400000; k++) json += record;
     json.back() = ']';
@@ -213,9 +209,16 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
     RunResult made = runTool({"from-json", "BIG.json", "BIG.QXL"}, dir.path());
     ASSERT_EQ(made.exitCode, 0) << made.err;
 
-    for (const std::string command : {"from-json BIG.json OUT.QXL", "info BIG.QXL", "json BIG.QXL"}) {
-        RunResult r =
-            runProgram("/bin/sh", {"-c", "ulimit -v 40000; exec \"$0\" " + command, QXLTOOL_PATH}, dir.path());
+    // info prints as it goes and holds little beside the project, so it
+    // gets less address space to run out of.
+    const struct {
+        const char* command;
+        const char* kilobytes;
+    } runs[] = {{"from-json BIG.json OUT.QXL", "40000"}, {"info BIG.QXL", "25000"}, {"json BIG.QXL", "40000"}};
+    for (const auto& [command, kilobytes] : runs) {
+        RunResult r = runProgram(
+            "/bin/sh", {"-c", std::string("ulimit -v ") + kilobytes + "; exec \"$0\" " + command, QXLTOOL_PATH},
+            dir.path());
         EXPECT_EQ(r.exitCode, 1) << command;
         EXPECT_EQ(r.err, "qxltool: error: out of memory\n") << command;
     }

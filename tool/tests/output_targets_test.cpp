@@ -308,6 +308,32 @@ TEST_F(OutputTargets, DashIsStandardOutput)
     EXPECT_FALSE(fileExists(dir.file("-")));
 }
 
+// /dev/stdout is standard output, as "-" is: appended to a log opened with
+// >>, into a pipe, and never replaced by a new file.
+TEST_F(OutputTargets, DevStdoutIsStandardOutputInAPipeAndAppendedToALog)
+{
+    RunResult r = runTool({"export", "P.QXL", "-o", "/dev/stdout"}, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.out == source);
+    r = runTool({"export", "P.QXL", "-o", "/proc/self/fd/2"}, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.err == source);
+
+    ASSERT_TRUE(writeFile(dir.file("build.log"), "earlier lines\n"));
+    struct stat before {};
+    ASSERT_EQ(stat(dir.file("build.log").c_str(), &before), 0);
+    r = runProgram("/bin/sh", {"-c", "\"$0\" export P.QXL -o /dev/stdout >> build.log", QXLTOOL_PATH}, dir.path());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(readFile(dir.file("build.log")) == "earlier lines\n" + source);
+    struct stat after {};
+    ASSERT_EQ(stat(dir.file("build.log").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+
+    r = runTool({"export", "P.QXL", "-o", "/dev/stdout", "--8xv", "-"}, dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "qxltool: error: both outputs go to standard output; nothing was written\n");
+}
+
 TEST_F(OutputTargets, EverySubcommandRefusesToWriteOverItsInput)
 {
     RunResult json = runTool({"json", "P.QXL"}, dir.path());

@@ -79,7 +79,7 @@ TEST(ProjectJson, AProjectWithoutCoursesIsTheFileOfOnlyTheVersionByte)
 TEST(ProjectJson, AcceptsAKindNameWithoutAnIdAndAProjectOfOneCourse)
 {
     std::string text = R"({"format": "qxledit project", "version": 0, "courses": [
-        {"records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
+        {"number": 1, "records": [{"kind": "base", "coords": [6, 8, 0, 0, 0, 0, 0]},
                      {"kind": "hole", "id": 2, "coords": [0, 0, 0, 50, 40, 0, 0]}]}]})";
     Project table;
     std::string error;
@@ -145,6 +145,14 @@ TEST(ProjectJson, OnlyStrictJsonIsRead)
         {head + "-0.0}", "line 2, column 13: -0.0 is not a whole number"},
         {head + "1e999}", "line 2, column 13: 1e999 is not a whole number"},
         {head + "123456789012345678901234567890}", "line 2, column 13: 123456789012345678901234..."},
+        {head + "123456789012345678901}", "line 2, column 13: 123456789012345678901 is too large"},
+        {head + "-99999999999999999999}", "line 2, column 13: -99999999999999999999 is too large"},
+        // A repeat deep inside nested objects, one written with an escape,
+        // and the first repeat in the text wins over a later inner one.
+        {head + "0, \"x\": {\"y\": {\"z\": 1, \"z\": 2}}}", "line 2, column 36: duplicate member \"z\""},
+        {head + "0, \"x\": {\"ab\": 1, \"a\\u0062\": 2}}", "line 2, column 31: duplicate member \"ab\""},
+        {head + "0, \"v\": 1, \"v\": {\"w\": 1, \"w\": 2}}", "line 2, column 24: duplicate member \"v\""},
+        {head + "0, \"v\": 1, \"v\": 2, !}", "line 2, column 24: duplicate member \"v\""},
     };
     for (const auto& c : cases) {
         Project table;
@@ -157,7 +165,8 @@ TEST(ProjectJson, OnlyStrictJsonIsRead)
     // The same member in two objects is no duplicate.
     Project table;
     std::string error;
-    EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"records\": [" + record + "]}, {\"records\": [" + record +
+    EXPECT_TRUE(projectFromJson(head + "0, \"courses\": [{\"number\": 1, \"records\": [" + record +
+                                    "]}, {\"number\": 2, \"records\": [" + record +
                                     "]}]}", &table, &error))
         << error;
 }
@@ -174,6 +183,8 @@ TEST(ProjectJson, EachRequiredMemberMissingIsNamed)
         {R"({"format": "qxledit project", "version": 0})", "missing member \"courses\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1}]})",
          "course 1: missing member \"records\""},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0, "coords": [0,0,0,0,0,0,0]}]}]})",
+         "course 1: missing member \"number\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0}]}]})",
          "course 1, record 1: missing member \"coords\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"kind": "base"}]}]})",
@@ -227,7 +238,8 @@ const std::string BASE = R"({"kind": "base", "id": 0, "coords": [0, 0, 0, 0, 0, 
 TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
 {
     std::string nineteen = "[";
-    for (int n = 1; n <= 19; n++) nineteen += (n > 1 ? ", " : "") + std::string("{\"records\": [") + BASE + "]}";
+    for (int n = 1; n <= 19; n++)
+        nineteen += (n > 1 ? ", " : "") + std::string("{\"number\": ") + std::to_string(n) + ", \"records\": [" + BASE + "]}";
     nineteen += "]";
     const struct {
         std::string text;
@@ -239,7 +251,7 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
         {project("{}"), "\"courses\" must be a list of at most 18 courses"},
         {project(nineteen), "\"courses\" must be a list of at most 18 courses"},
         {project(R"([{"records": []}])"), "course 1: \"records\" must be a list of at least one record"},
-        {project("[{\"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
+        {project("[{\"number\": 1, \"records\": [" + BASE + "]}, {\"number\": 3, \"records\": [" + BASE + "]}]"),
          "course 2: \"number\" must be 2"},
         {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0]}]}])"),
          "course 1, record 1: \"coords\" must be a list of 7 whole numbers"},

@@ -1,0 +1,20 @@
+// What the editor says when a project file is not read: one text for each
+// reason the reader gives, naming the file, so that the start, the load
+// command and the page's upload all tell the same fault the same way.
+#pragma once
+
+#include <string>
+
+#include "model/project_file.h"
+
+namespace qxl {
+
+// The translated message for `result` about the file at `path`, ending in
+// "press any key".  The name shown is the path's last part; when the message
+// would run past the left panel, the name's middle gives way to "~" (its
+// start and its extension stay).  CannotOpen gives "does not exist"; Loaded
+// is not a failure and gives the damaged file's text.  Pure but for the
+// translation lookup.
+std::string loadFailureText(LoadResult result, const std::string& path);
+
+}  // namespace qxl

@@ -1,0 +1,123 @@
+// Every pass over a course looks its slope up once, not once per wall: the
+// cost of each pass grows with the number of walls, not with its square.
+// The slope stands last, where a search per wall costs most.  The guard
+// compares two sizes measured in the same run, never an absolute time: ten
+// times the walls must cost about ten times as much (a search per wall
+// would cost about a hundred times).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "editor/course_view.h"
+#include "editor/element_list.h"
+#include "export/export_check.h"
+#include "export/export_source.h"
+#include "model/course_list.h"
+#include "model/project.h"
+#include "model/records.h"
+#include "model/slope.h"
+#include "model/wall_kind.h"
+#include "tests/support/course_builder.h"
+#include "tests/support/editor_fixture.h"
+
+namespace qxl {
+
+namespace {
+
+constexpr int SMALL = 10000, LARGE = 100000;
+// Linear gives about 10; one search per wall about 100.
+constexpr double MOST_RATIO = 35;
+constexpr int REPEATS = 5;  // the fastest of these counts, so that a busy machine does not
+
+// 18 minimal courses; course 1 gets `walls` walls, none on the slope, and
+// then its slope as the last record.
+void buildLongCourse(Project& project, int walls)
+{
+    buildMinimalProject(project, 18);
+    element* last = const_cast<element*>(project.course(1));
+    while (last->pNext != nullptr) last = last->pNext;
+    for (int i = 0; i < walls; i++) {
+        last = appendElement(last, ID_WALL);
+        wallX1(*last) = static_cast<std::int16_t>(i % 60);
+        wallY1(*last) = 50;
+        wallX2(*last) = static_cast<std::int16_t>(i % 60 + 3);
+        wallY2(*last) = 55;
+    }
+    last = appendElement(last, ID_SLOPE);
+    slopeX(*last) = 70;
+    slopeY(*last) = 5;
+    slopeLength(*last) = 10;
+    slopeWidth(*last) = 10;
+    slopeHeight(*last) = 3;
+}
+
+double fastestSeconds(const std::function<void()>& pass)
+{
+    double best = 1e30;
+    for (int i = 0; i < REPEATS; i++) {
+        auto start = std::chrono::steady_clock::now();
+        pass();
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
+struct Pass {
+    const char* name;
+    std::function<void(const Project&)> run;
+};
+
+TEST(SlopeLookupComplexity, TenTimesTheWallsCostAboutTenTimesAsMuch)
+{
+    resetEditor();
+    const Pass passes[] = {
+        {"export check", [](const Project& p) { EXPECT_EQ(checkExport(p).refusal, ExportRefusal::TooManyRecords); }},
+        {"export text",
+         [](const Project& p) {
+             std::string text;
+             ExportFailure why{};
+             EXPECT_TRUE(Export(p, &text, &why));
+         }},
+        {"wall kinds",
+         [](const Project& p) {
+             const CourseSlope slope = findSlope(p.course(1));
+             int invalid = 0;
+             for (const element* e = p.course(1); e != nullptr; e = e->pNext)
+                 if (e->id == ID_WALL && classifyWall(e, slope) == WallKind::Invalid) invalid++;
+             EXPECT_EQ(invalid, 0);
+         }},
+        {"course view",
+         [](const Project& p) {
+             CourseView v;
+             v.courseWidth = 100, v.courseHeight = 70, v.zoom = 1, v.first = p.course(1);
+             drawCourseView(v, nullptr);
+         }},
+        {"element list",
+         [](const Project& p) {
+             CourseView v;
+             v.courseWidth = 100, v.courseHeight = 70, v.zoom = 1, v.first = p.course(1);
+             drawEditorScreen(v, p.course(1), 0);
+         }},
+    };
+    Project small, large;
+    buildLongCourse(small, SMALL);
+    buildLongCourse(large, LARGE);
+    for (const Pass& pass : passes) {
+        double tSmall = fastestSeconds([&] { pass.run(small); });
+        double tLarge = fastestSeconds([&] { pass.run(large); });
+        double ratio = tLarge / std::max(tSmall, 1e-9);
+        EXPECT_LT(ratio, MOST_RATIO) << pass.name << ": " << SMALL << " walls " << tSmall << " s, " << LARGE
+                                     << " walls " << tLarge << " s";
+        std::printf("%s: %.1f times the cost for ten times the walls\n", pass.name, ratio);
+    }
+    small.clear();
+    large.clear();
+}
+
+}  // namespace
+
+}  // namespace qxl
