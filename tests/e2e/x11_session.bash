@@ -49,14 +49,13 @@ YES_KEY=j
 export LC_ALL=C.UTF-8
 unset LANGUAGE LC_MESSAGES LANG
 XVFB_PID=""
-WM_PID=""
 X11_RESERVED=""  # the reservation of this session's display number
-# Display numbers are taken from here up.  Servers that pick their own
-# number (-displayfd) try the numbers from 0 upward and, while they try one
-# that a running server holds, can break that server's listening socket; so
-# the window tests stay far above them and hand out their numbers among
-# themselves, one reservation each, before any server tries one.
+# Display numbers are taken from here up, far above the low numbers that
+# servers picking their own (-displayfd, other programs' tests) try first;
+# the window tests hand them out among themselves, one reservation each,
+# so that no two of their servers ever try the same number.
 X11_FIRST_DISPLAY=400
+WM_PID=""
 KEYS_SENT=0  # key presses sent by keys and type_text, for tests that count them
 APP_PID=""
 APP_WID=""
