@@ -31,6 +31,16 @@ SDL_Window* window = nullptr;
 // wait after an event nobody drew for (a pointer move the prompts pass over)
 // costs no frame.
 SdlFramePresenter presenter;
+// After the window changed size or was uncovered the frame is shown again a
+// little later, once more: a frame presented while the display was still
+// resizing the window's drawable can be lost (the window stays black until
+// something else is drawn), and an idle editor draws nothing else.  The
+// times, from the last such event, at which it is shown again; the index of
+// the next one, or SETTLE_TIMES when none is due.
+constexpr Uint32 SETTLE_TIMES[] = {150, 1000};
+constexpr int SETTLE_COUNT = sizeof SETTLE_TIMES / sizeof SETTLE_TIMES[0];
+Uint32 settleFrom = 0;
+int settleNext = SETTLE_COUNT;
 SDL_Cursor* cursor = nullptr;  // the shape last set, owned here
 PointerShape cursorShape = PointerShape::Arrow;  // what `cursor` shows
 // Events already translated but not handed out: one text event may carry
@@ -156,6 +166,16 @@ bool nextEvent(SDL_Event* ev)
 {
     if (SDL_PollEvent(ev) != 0) return true;
     present();
+    // While the window settles the wait wakes for each showing again; then
+    // it sleeps until an event comes.
+    while (settleNext < SETTLE_COUNT) {
+        const Uint32 due = settleFrom + SETTLE_TIMES[settleNext];
+        const Uint32 now = SDL_GetTicks();
+        if (now < due && SDL_WaitEventTimeout(ev, static_cast<int>(due - now)) != 0) return true;
+        settleNext++;
+        presenter.invalidate();
+        present();
+    }
     return SDL_WaitEvent(ev) != 0;
 }
 
@@ -185,6 +205,8 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
         presenter.invalidate();
+        settleFrom = SDL_GetTicks();
+        settleNext = 0;
         noteWindowedRect();
         break;
     case SDL_WINDOWEVENT_MOVED:
