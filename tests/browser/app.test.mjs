@@ -11,7 +11,7 @@ import os from "node:os";
 import path from "node:path";
 import {after, before, test} from "node:test";
 
-import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
+import {AT, EditorPage, SAVE_TEXTS_EN, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
 import {serveSite} from "./site_server.mjs";
 import {wallProject} from "./wall_project.mjs";
 
@@ -106,11 +106,7 @@ test("no error on the status line after a fresh load, a save and a reload", asyn
   // A save replaces the project file and removes the recovery file in one
   // command: the very change a sync must not fall over.
   await editor.enterSize(100, 70);
-  await editor.choose(3, 2);
-  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
-  await editor.type("fresh");
-  await editor.keys("Enter");
-  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await editor.saveAs("fresh");
   await editor.keys(" ");
   await settled(editor);
   assert.equal(await editor.status(), "");
@@ -131,11 +127,7 @@ test("a storage that fails is said on the status line in the page's language", a
     IDBFS.reconcile = (src, dst, callback) => callback(new Error("quota exceeded"));
   });
   await enterSizeInEnglish(editor, 100, 70);
-  await editor.choose(3, 2);
-  await editor.waitText(20, AT.TITLE_Y, "Save as:");
-  await editor.type("full");
-  await editor.keys("Enter");
-  await editor.waitText(30, AT.SECOND_Y, "Project saved, press any key...");
+  await editor.saveAs("full", SAVE_TEXTS_EN);
   await waitStatus(editor, "Could not save to the browser's storage: Error: quota exceeded");
   await editor.keys(" ");
   await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
@@ -151,13 +143,9 @@ test("a storage that never answers does not freeze the editor and is said", asyn
     IDBFS.reconcile = () => {};  // no answer, ever
   });
   await editor.enterSize(100, 70);
-  await editor.choose(3, 2);
-  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
-  await editor.type("silent");
-  await editor.keys("Enter");
   // The save's own wait for the storage (its fsync) is given up; the file
   // is in the tab, and the status line says that is all.
-  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await editor.saveAs("silent");
   await waitStatus(editor, "Webbläsarens lagring svarar inte: det som ändrats finns bara i den här fliken.");
   await editor.keys(" ");  // the editor still takes keys
   await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");

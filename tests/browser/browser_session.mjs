@@ -53,6 +53,9 @@ export const AT = {
   LIST_CELLS: 62,
 };
 export const TXT_MENU_BAR = "Nytt element      Inställningar/Ändra      Spara/Ladda";
+// The save command's name question and its message, in each language.
+export const SAVE_TEXTS_SV = {prompt: "Spara som:", saved: "Projektet sparat, tryck någon tangent..."};
+export const SAVE_TEXTS_EN = {prompt: "Save as:", saved: "Project saved, press any key..."};
 
 // The page of one test run, with the screen reader of the native build
 // (screen_text) to decode the canvas.  The page sees the browser languages
@@ -123,6 +126,21 @@ export class EditorPage {
     await this.keys("Enter");
     for (let i = 1; i < item; i++) await this.keys("ArrowDown");
     await this.keys("Enter");
+  }
+
+  // Answers the save command's name question with `name` once it stands,
+  // and waits for its message (whose key is the caller's to press).
+  async answerSaveName(name, texts = SAVE_TEXTS_SV) {
+    await this.waitText(20, AT.TITLE_Y, texts.prompt);
+    await this.type(name);
+    await this.keys("Enter");
+    await this.waitText(30, AT.SECOND_Y, texts.saved);
+  }
+
+  // From the menu bar: "Spara projekt" under `name`, up to its message.
+  async saveAs(name, texts = SAVE_TEXTS_SV) {
+    await this.choose(3, 2);
+    await this.answerSaveName(name, texts);
   }
 
   async enterSize(width, height) {

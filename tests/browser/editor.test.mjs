@@ -23,7 +23,6 @@ if (!siteDir || !qxltool || !screenText) {
 }
 
 const TXT_DAMAGED_FILE = "Filen är skadad, tryck någon tangent...";
-const TXT_SAVED = "Projektet sparat, tryck någon tangent...";
 
 // The course the keyboard builds, as the element list shows it.
 const BUILT_LIST = [
@@ -86,11 +85,7 @@ test("work left unsaved is offered back after a reload", async () => {
 
 test("the saved project is still there after a reload", async () => {
   const syncsBefore = (await editor.pageState()).syncs;
-  await editor.choose(3, 2);
-  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
-  await editor.type("webtest");
-  await editor.keys("Enter");
-  await editor.waitText(30, AT.SECOND_Y, TXT_SAVED);
+  await editor.saveAs("webtest");
   await editor.keys(" ");
   await editor.page.waitForFunction((n) => window.qxlPage.syncs > n, {}, syncsBefore);
 

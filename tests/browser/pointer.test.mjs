@@ -128,11 +128,7 @@ test("a drag at the menu bar takes the wall's end where the pointer goes", async
 });
 
 test("the saved project holds the clicked units", async () => {
-  await editor.choose(3, 2);
-  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
-  await editor.type("pointer");
-  await editor.keys("Enter");
-  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await editor.saveAs("pointer");
   await editor.keys(" ");
 
   await editor.page.click("#download-project");

@@ -57,10 +57,7 @@ test("Ctrl+O in the first size question opens the load dialog, Esc comes back", 
 test("Ctrl+S saves under the name without asking; PageUp steps by ten", async () => {
   await editor.enterSize(100, 70);
   await ctrl("s", true);
-  await editor.waitText(20, AT.TITLE_Y, "Spara som:");
-  await editor.type("web");
-  await editor.keys("Enter");
-  await editor.waitText(30, AT.SECOND_Y, "Projektet sparat, tryck någon tangent...");
+  await editor.answerSaveName("web");
   await editor.keys("Enter");
   await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
   // A slope: the corner where it starts, then the length ten a key.
