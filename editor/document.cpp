@@ -2,12 +2,11 @@
 // step, the saved state, the title and the recovery file.
 #include "editor/document.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 #include <utility>
 
+#include "editor/file_place.h"
 #include "editor/project_snapshot.h"
 #include "editor/session.h"
 #include "editor/window_title.h"
@@ -18,17 +17,6 @@
 namespace qxl {
 
 namespace {
-
-std::string currentDirectory()
-{
-    std::string dir(4096, '\0');
-    while (::getcwd(&dir[0], dir.size()) == nullptr) {
-        if (errno != ERANGE || dir.size() > (1u << 20)) return "";
-        dir.resize(dir.size() * 2);
-    }
-    dir.resize(std::char_traits<char>::length(dir.c_str()));
-    return dir;
-}
 
 // The selection a restored state shows: the positions that are still
 // elements of the course, never its base record.

@@ -12,4 +12,11 @@ namespace qxl {
 // says so on stderr and the editor stays where it is.
 void workWhereFileIs(const std::string& path);
 
+// The current directory's whole path; empty when it cannot be told.
+std::string currentDirectory();
+
+// `name` as a whole path: as it is when it starts with '/', else after the
+// current directory.  Empty when the current directory cannot be told.
+std::string absolutePath(const std::string& name);
+
 }  // namespace qxl

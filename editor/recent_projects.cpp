@@ -2,7 +2,6 @@
 #include "editor/recent_projects.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -102,23 +101,6 @@ bool rememberRecentProject(const std::string& file, const std::string& path)
     if (file.empty() || !keepable(path) || !makeDirectoryOf(file)) return false;
     std::vector<std::string> paths = withRecentProject(loadRecentProjects(file), path);
     return replaceFile(file, formatRecentProjects(paths), ReplaceOptions{}, nullptr);
-}
-
-std::string currentDirectory()
-{
-    char* cwd = ::getcwd(nullptr, 0);
-    if (cwd == nullptr) return "";
-    std::string dir = cwd;
-    std::free(cwd);
-    return dir;
-}
-
-std::string absolutePath(const std::string& name)
-{
-    if (!name.empty() && name[0] == '/') return name;
-    const std::string dir = currentDirectory();
-    if (dir.empty()) return "";
-    return dir == "/" ? "/" + name : dir + "/" + name;
 }
 
 }  // namespace qxl

@@ -41,11 +41,4 @@ std::vector<std::string> loadRecentProjects(const std::string& file);
 // works on without it.
 bool rememberRecentProject(const std::string& file, const std::string& path);
 
-// The current directory's whole path; empty when it cannot be told.
-std::string currentDirectory();
-
-// `name` as a whole path: as it is when it starts with '/', else after the
-// current directory.  Empty when the current directory cannot be told.
-std::string absolutePath(const std::string& name);
-
 }  // namespace qxl
