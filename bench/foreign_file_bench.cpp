@@ -11,11 +11,11 @@
 #include <string>
 
 #include "bench/slot_records.h"
-#include "editor/course_view.h"
-#include "editor/document.h"
-#include "editor/editor_main.h"
-#include "editor/element_list.h"
-#include "editor/session.h"
+#include "editor/views/course_view.h"
+#include "editor/document/document.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/element_list.h"
+#include "editor/document/session.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/records.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "editor/layout.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"

@@ -2,7 +2,7 @@
 // drawn the same in every run, shared by the repaint and frame benchmarks.
 #pragma once
 
-#include "editor/session.h"
+#include "editor/document/session.h"
 #include "model/element.h"
 #include "model/project.h"
 

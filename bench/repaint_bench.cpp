@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "bench/heavy_course.h"
-#include "editor/course_view.h"
-#include "editor/element_list.h"
-#include "editor/session.h"
+#include "editor/views/course_view.h"
+#include "editor/views/element_list.h"
+#include "editor/document/session.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"
 #include "toolkit/raster_convert.h"

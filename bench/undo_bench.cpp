@@ -7,9 +7,9 @@
 #include <string>
 
 #include "bench/maximal_project.h"
-#include "editor/document.h"
-#include "editor/project_snapshot.h"
-#include "editor/session.h"
+#include "editor/document/document.h"
+#include "editor/document/project_snapshot.h"
+#include "editor/document/session.h"
 #include "model/project.h"
 
 namespace qxl {

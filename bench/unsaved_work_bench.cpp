@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/maximal_project.h"
-#include "editor/recovery_store.h"
+#include "editor/document/recovery_store.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "model/recovery_record.h"

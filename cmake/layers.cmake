@@ -1,6 +1,6 @@
 # The layers as targets: every folder of the program is a library whose
 # headers only the targets that link it can find, so that the compiler itself
-# refuses an include against the layer rule ("editor/session.h: No such file"
+# refuses an include against the layer rule ("editor/document/session.h: No such file"
 # in model/).
 #
 # The sources include each other as "folder/name.h".  A folder's headers are
@@ -22,11 +22,16 @@ function(qxl_layer_includes target folder)
   target_include_directories(${target} PUBLIC ${dir})
 endfunction()
 
-# qxl_layer_library(TARGET FOLDER [EXCLUDE file.cpp...]): a static library of
-# FOLDER/*.cpp but the files named, with FOLDER's headers as its own.
+# qxl_layer_library(TARGET FOLDER [ROOMS] [EXCLUDE file.cpp...]): a static
+# library of FOLDER/*.cpp (with ROOMS, of every FOLDER/ROOM/*.cpp as well)
+# but the files named, with FOLDER's headers as its own.
 function(qxl_layer_library target folder)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "EXCLUDE")
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "ROOMS" "" "EXCLUDE")
+  if(ARG_ROOMS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  endif()
   foreach(f ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${f})
   endforeach()

@@ -1,7 +1,7 @@
 # The translation catalogs: every po/XX.po becomes XX/LC_MESSAGES/qxledit.mo,
 # checked by msgfmt --check.  They are written to share/locale in the build
 # tree, where a program run from the build tree looks first
-# (editor/catalog_dir.cpp), and installed under CMAKE_INSTALL_LOCALEDIR.
+# (editor/text/catalog_dir.cpp), and installed under CMAKE_INSTALL_LOCALEDIR.
 # A new language is a new po/XX.po and nothing else.
 # Sets QXL_CATALOG_LANGUAGES (the XX of every catalog) and the target
 # `translations`.

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/catalog_dir.h"
+#include "editor/text/catalog_dir.h"
 #include "tests/support/scratch_dir.h"
 
 namespace qxl {

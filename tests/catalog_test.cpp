@@ -52,7 +52,7 @@ TEST(CatalogFont, EveryCharacterOfEveryTextHasAGlyph)
     }
 }
 
-// The translation of "JN" are the answer keys (editor/yes_no_keys.cpp); a
+// The translation of "JN" are the answer keys (editor/dialogs/yes_no_keys.cpp); a
 // question shows the original's as "(J/N)".
 TEST(CatalogQuestions, EveryQuestionShowsTheKeysOfItsLanguage)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_line.h"
+#include "editor/app/command_line.h"
 #include "tests/support/po_catalog.h"
 
 namespace {

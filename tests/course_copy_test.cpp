@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/layout.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/layout.h"
+#include "editor/views/layout.h"
 #include "export/export_check.h"
 #include "model/course_list.h"
 #include "model/project.h"

@@ -1,9 +1,9 @@
 // Zoom and position of the view, new courses, stepping between courses, quit.
 #include <gtest/gtest.h>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/element_list.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/element_list.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editing_fixture.h"

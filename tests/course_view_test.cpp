@@ -7,8 +7,8 @@
 #include <set>
 #include <utility>
 
-#include "editor/course_view.h"
-#include "editor/layout.h"
+#include "editor/views/course_view.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/drawn_course.h"

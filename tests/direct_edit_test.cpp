@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/course_view.h"
-#include "editor/direct_edit.h"
-#include "editor/editor_main.h"
-#include "editor/layout.h"
+#include "editor/views/course_view.h"
+#include "editor/direct/direct_edit.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "tests/support/editing_fixture.h"

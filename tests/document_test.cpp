@@ -8,11 +8,11 @@
 #include <functional>
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/document.h"
-#include "editor/page_requests.h"
-#include "editor/recovery_offer.h"
-#include "editor/recovery_store.h"
+#include "editor/commands/command_handler.h"
+#include "editor/document/document.h"
+#include "editor/app/page_requests.h"
+#include "editor/document/recovery_offer.h"
+#include "editor/document/recovery_store.h"
 #include "model/project_file.h"
 #include "model/recovery_record.h"
 #include "tests/support/course_builder.h"

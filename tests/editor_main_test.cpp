@@ -9,9 +9,9 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "editor/editor_main.h"
-#include "editor/layout.h"
-#include "editor/window_close.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/layout.h"
+#include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

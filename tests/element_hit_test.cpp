@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/course_view.h"
-#include "editor/layout.h"
-#include "editor/pointer_steps.h"
+#include "editor/views/course_view.h"
+#include "editor/views/layout.h"
+#include "editor/commands/pointer_steps.h"
 #include "model/course_list.h"
 #include "model/element_hit.h"
 #include "model/element_shape.h"

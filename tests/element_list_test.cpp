@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/element_list.h"
-#include "editor/layout.h"
+#include "editor/views/element_list.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/drawn_course.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/entry_field.h"
-#include "editor/layout.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/commands/command_handler.h"
+#include "editor/dialogs/entry_field.h"
+#include "editor/views/layout.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/scratch_catalog.h"

@@ -14,10 +14,10 @@
 #include <set>
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/export_dialog.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/commands/export_dialog.h"
+#include "editor/views/layout.h"
 #include "export/course_records.h"
 #include "export/export_source.h"
 #include "model/course_list.h"

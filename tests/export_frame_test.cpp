@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/course_nav.h"
+#include "editor/commands/course_nav.h"
 #include "export/course_records.h"
 #include "export/export_source.h"
 #include "model/course_list.h"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editing_fixture.h"

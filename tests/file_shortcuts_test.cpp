@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_main.h"
-#include "editor/layout.h"
-#include "editor/texts.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/layout.h"
+#include "editor/text/texts.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"

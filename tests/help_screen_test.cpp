@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "editor/help_keys.h"
-#include "editor/help_screen.h"
+#include "editor/dialogs/help_keys.h"
+#include "editor/dialogs/help_screen.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

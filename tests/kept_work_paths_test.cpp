@@ -15,10 +15,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "editor/editor_main.h"
-#include "editor/recovery_store.h"
-#include "editor/layout.h"
-#include "editor/texts.h"
+#include "editor/app/editor_main.h"
+#include "editor/document/recovery_store.h"
+#include "editor/views/layout.h"
+#include "editor/text/texts.h"
 #include "model/project_file.h"
 #include "model/recovery_record.h"
 #include "tests/support/editor_fixture.h"

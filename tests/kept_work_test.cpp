@@ -13,10 +13,10 @@
 #include <thread>
 #include <unistd.h>
 
-#include "editor/editor_main.h"
-#include "editor/layout.h"
-#include "editor/recovery_store.h"
-#include "editor/texts.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/layout.h"
+#include "editor/document/recovery_store.h"
+#include "editor/text/texts.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"

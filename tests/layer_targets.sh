@@ -23,7 +23,7 @@ for layerspec in "$@"; do
     IFS=: read -r -a dirs <<<"${layerspec#*=}"
     for d in "${dirs[@]}"; do [ -n "$d" ] && flags+=("-I$d"); done
     for folder in "${folders[@]}"; do
-        header="$(cd "$root" && find "$folder" -maxdepth 1 -name '*.h' | sort | head -n 1)"
+        header="$(cd "$root" && find "$folder" -maxdepth 2 -path "*/tests" -prune -o -name '*.h' -print | sort | head -n 1)"
         [ -n "$header" ] || { echo "$folder: no header to stand for it"; bad=1; continue; }
         # Outside every source folder, so that only the include directories
         # can lead to the header.

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/element_list.h"
-#include "editor/layout.h"
-#include "editor/placing.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/element_list.h"
+#include "editor/views/layout.h"
+#include "editor/commands/placing.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/course_snapshot.h"

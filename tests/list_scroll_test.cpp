@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editing_fixture.h"

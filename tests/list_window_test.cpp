@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "editor/layout.h"
-#include "editor/layout.h"
-#include "editor/list_window.h"
+#include "editor/views/layout.h"
+#include "editor/views/layout.h"
+#include "editor/views/list_window.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/layout.h"
-#include "editor/load_failure.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/views/layout.h"
+#include "editor/dialogs/load_failure.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/menu_hit.h"
-#include "editor/menu_table.h"
-#include "editor/translation.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/commands/menu_hit.h"
+#include "editor/commands/menu_table.h"
+#include "editor/text/translation.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

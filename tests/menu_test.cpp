@@ -1,12 +1,12 @@
 // The menu bar: what each menu shows, wrap-around, Esc, and the codes chosen.
 #include <gtest/gtest.h>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/menu_table.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/commands/menu_table.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

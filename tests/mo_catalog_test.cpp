@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "editor/mo_catalog.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/text/mo_catalog.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 
 namespace qxl {
 

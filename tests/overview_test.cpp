@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/overview.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/dialogs/overview.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "model/records.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/hint_line.h"
-#include "editor/layout.h"
-#include "editor/page_requests.h"
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/views/hint_line.h"
+#include "editor/views/layout.h"
+#include "editor/app/page_requests.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "export/export_source.h"
 #include "model/course_list.h"
 #include "model/project_file.h"

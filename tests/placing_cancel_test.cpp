@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
 #include "model/project_file.h"
 #include "model/course_list.h"
 #include "model/project.h"

@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/course_settings.h"
-#include "editor/course_view.h"
-#include "editor/element_list.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/placing.h"
-#include "editor/pointer_steps.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_settings.h"
+#include "editor/views/course_view.h"
+#include "editor/views/element_list.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/commands/placing.h"
+#include "editor/commands/pointer_steps.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/course_snapshot.h"

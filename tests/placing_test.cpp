@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/element_list.h"
-#include "editor/menu.h"
-#include "editor/placing.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/element_list.h"
+#include "editor/commands/menu.h"
+#include "editor/commands/placing.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editing_fixture.h"

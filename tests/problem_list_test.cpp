@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/hint_line.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/problem_list.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/hint_line.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/dialogs/problem_list.h"
 #include "export/project_problems.h"
 #include "model/course_list.h"
 #include "model/records.h"

@@ -18,10 +18,10 @@
 #include <tuple>
 #include <unistd.h>
 
-#include "editor/load_failure.h"
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/texts.h"
+#include "editor/dialogs/load_failure.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/text/texts.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"

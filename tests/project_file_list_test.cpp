@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/project_file_list.h"
-#include "editor/recent_projects.h"
-#include "editor/texts.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/dialogs/project_file_list.h"
+#include "editor/document/recent_projects.h"
+#include "editor/text/texts.h"
 #include "model/project.h"
 #include "model/project_file.h"
 #include "tests/support/editor_fixture.h"

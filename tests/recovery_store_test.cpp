@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "editor/recovery_store.h"
+#include "editor/document/recovery_store.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {

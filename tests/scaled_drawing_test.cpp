@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/scaled_drawing.h"
+#include "editor/views/scaled_drawing.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {

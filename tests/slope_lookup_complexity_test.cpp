@@ -15,8 +15,8 @@
 #include <functional>
 #include <string>
 
-#include "editor/course_view.h"
-#include "editor/element_list.h"
+#include "editor/views/course_view.h"
+#include "editor/views/element_list.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
 #include "model/course_list.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_main.h"
-#include "editor/layout.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/layout.h"
 #include "export/export_source.h"
 #include "model/project_file.h"
 #include "model/records.h"

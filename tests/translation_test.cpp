@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/texts.h"
-#include "editor/translation.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 
 namespace qxl {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "editor/command_handler.h"
-#include "editor/course_nav.h"
-#include "editor/layout.h"
+#include "editor/commands/command_handler.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "editor/layout.h"
-#include "editor/project_snapshot.h"
-#include "editor/undo_history.h"
+#include "editor/views/layout.h"
+#include "editor/document/project_snapshot.h"
+#include "editor/document/undo_history.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/editor_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "editor/translation.h"
-#include "editor/window_title.h"
+#include "editor/text/translation.h"
+#include "editor/app/window_title.h"
 
 namespace qxl {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "editor/translation.h"
-#include "editor/yes_no_keys.h"
+#include "editor/text/translation.h"
+#include "editor/dialogs/yes_no_keys.h"
 #include "tests/support/scratch_catalog.h"
 
 namespace qxl {

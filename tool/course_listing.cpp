@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "editor/course_nav.h"
+#include "editor/commands/course_nav.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "model/wall_kind.h"

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/course_nav.h"
-#include "editor/course_view.h"
-#include "editor/editor_main.h"
-#include "editor/element_list.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/course_view.h"
+#include "editor/app/editor_main.h"
+#include "editor/views/element_list.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {

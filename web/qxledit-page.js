@@ -16,7 +16,7 @@ const UPLOAD_DIR = "/upload";
 // The editor's catalogs, packed into qxledit.data by the build.
 const LOCALE_DIR = "/locale";
 
-// The requests the editor serves (editor/page_requests.h).
+// The requests the editor serves (editor/app/page_requests.h).
 const REQUEST = {openProject: 1, downloadProject: 2, downloadExport: 3, downloadAppVar: 4, setLanguage: 5};
 
 const page = {

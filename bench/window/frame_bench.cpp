@@ -12,9 +12,9 @@
 #include <string>
 
 #include "bench/heavy_course.h"
-#include "editor/course_view.h"
-#include "editor/direct_edit.h"
-#include "editor/selection_line.h"
+#include "editor/views/course_view.h"
+#include "editor/direct/direct_edit.h"
+#include "editor/direct/selection_line.h"
 #include "model/course_list.h"
 #include "model/element_move.h"
 #include "toolkit/frame_path.h"

@@ -1,9 +1,9 @@
 // The editing-command fixture: course set-up and segmented key scripts.
 #include "tests/support/editing_fixture.h"
 
-#include "editor/command_handler.h"
-#include "editor/layout.h"
-#include "editor/placing.h"
+#include "editor/commands/command_handler.h"
+#include "editor/views/layout.h"
+#include "editor/commands/placing.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/screen_reader.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/command_handler.h"
+#include "editor/commands/command_handler.h"
 #include "model/element.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/input_event.h"

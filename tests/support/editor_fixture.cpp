@@ -1,12 +1,12 @@
 // Editor state for tests.
-#include "editor/window_close.h"
+#include "editor/app/window_close.h"
 #include "tests/support/editor_fixture.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
-#include "editor/course_nav.h"
+#include "editor/commands/course_nav.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"

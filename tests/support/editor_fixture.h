@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/document.h"
-#include "editor/session.h"
+#include "editor/document/document.h"
+#include "editor/document/session.h"
 #include "model/element.h"
 #include "model/project.h"
 #include "toolkit/input_event.h"

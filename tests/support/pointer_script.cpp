@@ -2,9 +2,9 @@
 #include "tests/support/pointer_script.h"
 
 #include "tests/support/editor_fixture.h"
-#include "editor/layout.h"
-#include "editor/menu.h"
-#include "editor/menu_table.h"
+#include "editor/views/layout.h"
+#include "editor/commands/menu.h"
+#include "editor/commands/menu_table.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/export_dialog.h"
-#include "editor/layout.h"
-#include "editor/problem_list.h"
+#include "editor/commands/export_dialog.h"
+#include "editor/views/layout.h"
+#include "editor/dialogs/problem_list.h"
 #include "export/project_problems.h"
 #include "model/course_list.h"
 #include "model/project_file.h"

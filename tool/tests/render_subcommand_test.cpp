@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-#include "editor/course_nav.h"
-#include "editor/course_view.h"
-#include "editor/element_list.h"
-#include "editor/layout.h"
-#include "editor/session.h"
+#include "editor/commands/course_nav.h"
+#include "editor/views/course_view.h"
+#include "editor/views/element_list.h"
+#include "editor/views/layout.h"
+#include "editor/document/session.h"
 #include "model/course_list.h"
 #include "model/file_replace.h"
 #include "model/project.h"

@@ -1,0 +1,21 @@
+// "Gå till bana": straight to a course by its number, instead of stepping
+// through the ones between.
+#pragma once
+
+#include "editor/document/session.h"
+#include "model/project.h"
+
+namespace qxl {
+
+// The number of courses the project holds.
+int existingCourses(const Project& project);
+// The highest course number in the project, 0 when there is none.  Courses
+// made in the editor or read from a file run from 1 without gaps.
+int lastCourse(const Project& project);
+
+// Asks a course number from 1 to lastCourse() and makes that
+// course current, as stepping to it does.  Esc in the field leaves the
+// current course.
+void gotoCourseCommand(Session& s, Project& project);
+
+}  // namespace qxl

@@ -1,0 +1,211 @@
+// Zoom and position of the course view, new courses and stepping between
+// courses.
+#include "editor/commands/course_nav.h"
+
+#include <functional>
+
+#include "editor/views/element_list.h"
+#include "editor/dialogs/entry_field.h"
+#include "editor/views/layout.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
+#include "model/course_list.h"
+#include "model/records.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+constexpr int MAX_ZOOM = 4;
+
+// Zoom k fits when the course plus a margin of 4k units each side fits the
+// screen width and the upper half of the screen.
+bool widthFits(int courseWidth, int k)
+{
+    return MaxX / k - 4 * k >= courseWidth;
+}
+
+bool heightFits(int courseHeight, int k)
+{
+    return MaxY / (2 * k) - 4 * k >= courseHeight;
+}
+
+// Width decides how far the zoom may go, then height can only lower it,
+// one threshold at a time, as the view has always chosen it.
+int zoomFor(int courseWidth, int courseHeight)
+{
+    int zoom = 1;
+    for (int k = 2; k <= MAX_ZOOM; k++)
+        if (widthFits(courseWidth, k)) zoom = k;
+    for (int k = 2; k <= MAX_ZOOM; k++)
+        if (zoom > k - 1 && !heightFits(courseHeight, k)) zoom = k - 1;
+    return zoom;
+}
+
+// The course is centred across the screen and in the upper half.
+int originXFor(int zoom, int courseWidth)
+{
+    return (MaxX - zoom * courseWidth) / 2;
+}
+
+int originYFor(int zoom, int courseHeight)
+{
+    return (MaxY / 2 + zoom * courseHeight) / 2;
+}
+
+// The first course, or one reached by "Nästa bana" for the first time.
+void createCourse(Session& s, Project& project)
+{
+    element* e = newElement();
+    project.setCourse(s.course, e);
+    s.pBas = s.pCur = e;
+    askCourseSize(s);
+}
+
+}  // namespace
+
+bool enterCourse(Session& s, const Project& project)
+{
+    s.pBas = project.course(s.course);
+    s.pCur = lastElement(s.pBas);
+    const element* base = findID(s.pBas, ID_BASE);
+    if (base == nullptr) return false;
+    s.courseWidth = baseWidth(*base);
+    s.courseHeight = baseHeight(*base);
+    return true;
+}
+
+bool viewCourse(Session& s, const Project& project)
+{
+    if (!enterCourse(s, project)) return false;
+    setPXL(s);
+    setWinPos(s);
+    return true;
+}
+
+void showCourse(Session& s, Project& project)
+{
+    if (project.course(s.course) == nullptr)
+        createCourse(s, project);
+    else if (!viewCourse(s, project))
+        askCourseSize(s);
+}
+
+bool courseViewOf(const Project& project, int n, CourseView* out)
+{
+    CourseView v;
+    v.course = n;
+    v.first = project.course(n);
+    const element* base = findID(v.first, ID_BASE);
+    if (base == nullptr) return false;
+    v.courseWidth = baseWidth(*base);
+    v.courseHeight = baseHeight(*base);
+    v.zoom = zoomFor(v.courseWidth, v.courseHeight);
+    v.originX = originXFor(v.zoom, v.courseWidth);
+    v.originY = originYFor(v.zoom, v.courseHeight);
+    *out = v;
+    return true;
+}
+
+PromptBounds courseBounds(const Session& s)
+{
+    return {s.courseWidth, s.courseHeight};
+}
+
+void setPXL(Session& s)
+{
+    s.zoom = zoomFor(s.courseWidth, s.courseHeight);
+    s.nextWallX = s.courseWidth / 2;
+    s.nextWallY = s.courseHeight / 2;
+}
+
+void setWinPos(Session& s)
+{
+    s.originX = originXFor(s.zoom, s.courseWidth);
+    s.originY = originYFor(s.zoom, s.courseHeight);
+}
+
+namespace {
+
+// One side of the size: its number field at (PROMPT_X, y), lo..hi, asked
+// with `hooks`.  A key hooks.leave takes ends the field (*left is then set,
+// by the caller's hook, and false is returned).  With `leave`, an Esc for
+// which leave() is true ends it too; any other Esc is passed over, as
+// without it.
+bool askSize(const EventHooks& hooks, const bool* left, int y, Msgid format, int lo, int hi,
+             const std::function<bool()>& leave, int* value)
+{
+    EntryField field = entryField(format, lo, hi);
+    for (;;) {
+        bool isESC = false;
+        *value = getInt(hooks, PROMPT_X, y, field.format, field.ofs, lo, hi, tr(TXT_NUMBER_RANGE),
+                        leave ? &isESC : nullptr);
+        if (*left) return false;
+        if (!isESC) return true;
+        if (leave()) return false;
+    }
+}
+
+}  // namespace
+
+bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave)
+{
+    bool left = false;
+    EventHooks fields = hooks;
+    fields.leave = [&](const InputEvent& ev) { return left = hooks.leave && hooks.leave(ev); };
+    drawEditorScreen(courseView(s), nullptr);
+    s.pBas->id = ID_BASE;
+    outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
+    int width = 0, height = 0;
+    if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
+    if (!askSize(fields, &left, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height))
+        return false;
+    s.courseWidth = width;
+    s.courseHeight = height;
+    baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
+    baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
+    setPXL(s);
+    setWinPos(s);
+    freeList(s.pBas->pNext);
+    s.pBas->pNext = nullptr;
+    s.pCur = s.pBas;
+    return true;
+}
+
+void askCourseSize(Session& s)
+{
+    askCourseSize(s, s.hooks);
+}
+
+void previousCourse(Session& s, Project& project)
+{
+    if (s.course <= 1) return;
+    s.course--;
+    showCourse(s, project);
+}
+
+void nextCourse(Session& s, Project& project)
+{
+    if (s.course >= MAX_COURSES) return;
+    s.course++;
+    showCourse(s, project);
+}
+
+void startFirstCourse(Session& s, Project& project)
+{
+    s.course = 1;
+    createCourse(s, project);
+}
+
+bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave)
+{
+    s.course = 1;
+    element* e = newElement();
+    project.setCourse(s.course, e);
+    s.pBas = s.pCur = e;
+    return askCourseSize(s, s.hooks, leave);
+}
+
+}  // namespace qxl

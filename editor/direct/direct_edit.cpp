@@ -1,0 +1,158 @@
+// Direct editing at the menu bar: keys and what they change.  The pointer's
+// presses and drags are in direct_drag.cpp.
+#include "editor/direct/direct_edit.h"
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+#include "editor/direct/direct_drag.h"
+#include "editor/direct/direct_keys.h"
+#include "editor/views/layout.h"
+#include "editor/commands/pointer_steps.h"
+#include "editor/direct/selection.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
+#include "editor/dialogs/yes_no_keys.h"
+#include "model/course_list.h"
+#include "model/element_move.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+// Ctrl+D puts the copy this far up and to the right.
+constexpr long DUPLICATE_SHIFT = 5;
+
+struct KindName {
+    int id;
+    Msgid name;
+};
+
+constexpr KindName KIND_NAMES[] = {
+    {ID_STARTPLATE, TXT_KIND_STARTPLATE},
+    {ID_HOLE, TXT_KIND_HOLE},
+    {ID_SLOPE, TXT_KIND_SLOPE},
+    {ID_STARTSCREEN, TXT_KIND_STARTSCREEN},
+};
+static_assert(sizeof KIND_NAMES / sizeof KIND_NAMES[0] == 4, "a name for each kind a course holds one of");
+
+const char* kindName(int id)
+{
+    for (const KindName& k : KIND_NAMES)
+        if (k.id == id) return tr(k.name);
+    return "";
+}
+
+void deleteSelection(Session& s)
+{
+    removePositions(s.pBas, s.selection);
+    s.pCur = lastElement(s.pBas);
+    s.selection.clear();
+}
+
+// Asks for each single kind the clipboard brings that the course has
+// whether to replace it; returns the kinds to replace.
+std::vector<std::int16_t> askReplacements(const Session& s, const std::vector<element>& records)
+{
+    std::vector<std::int16_t> replace;
+    for (std::int16_t id : kindsAlreadyThere(s.pBas, records)) {
+        char question[160];
+        std::snprintf(question, sizeof question, tr(TXT_PASTE_REPLACE), kindName(id));
+        if (askYesNo(s.hooks, yesNoKeys(), PROMPT_X, promptY(), question)) replace.push_back(id);
+    }
+    return replace;
+}
+
+void paste(Session& s, const Clipboard& clip, UnitOffset shift)
+{
+    if (clip.empty() || s.pBas == nullptr) return;
+    const std::vector<std::int16_t> replace = askReplacements(s, clip.records());
+    s.selection = pasteRecords(s.pBas, clip.records(), replace, shift, moveBoundsOf(s));
+    s.pCur = lastElement(s.pBas);
+}
+
+void duplicate(Session& s)
+{
+    Clipboard copy;
+    copy.copy(s.pBas, sortedSelection(s));
+    paste(s, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
+}
+
+// An arrow: the selection moves by one unit (ten with Shift), as a change
+// merged with the run's others, so that the run undoes as one.
+void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
+{
+    long dx, dy;
+    arrowStep(ev, &dx, &dy);
+    if (d.arrowRun == 0 || d.runSelection != s.selection) {
+        d.arrowRun = ++d.runsStarted;
+        d.runSelection = s.selection;
+    }
+    doc.change(s, [&](Edit&) { moveElements(s.pBas, s.selection, dx, dy, moveBoundsOf(s)); },
+               ChangeOptions{d.arrowRun});
+}
+
+void change(Session& s, Document& doc, const std::function<void()>& f)
+{
+    doc.change(s, [&](Edit&) { f(); });
+}
+
+void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const InputEvent& ev)
+{
+    if (key == DirectKey::Move) {
+        arrowMove(d, s, doc, ev);
+        return;
+    }
+    d.breakRun();
+    doc.breakMerge();
+    // With nothing selected there is nothing to copy, cut or duplicate, and
+    // the clipboard keeps what it holds.
+    const bool none = s.selection.empty();
+    if (none && (key == DirectKey::Copy || key == DirectKey::Cut || key == DirectKey::Duplicate)) return;
+    switch (key) {
+    case DirectKey::Clear: s.selection.clear(); break;
+    case DirectKey::Next: stepSelection(s, true); break;
+    case DirectKey::Previous: stepSelection(s, false); break;
+    case DirectKey::All: selectAll(s); break;
+    case DirectKey::Copy: d.clipboard.copy(s.pBas, sortedSelection(s)); break;
+    case DirectKey::Delete: change(s, doc, [&] { deleteSelection(s); }); break;
+    case DirectKey::Cut:
+        d.clipboard.copy(s.pBas, sortedSelection(s));
+        change(s, doc, [&] { deleteSelection(s); });
+        break;
+    case DirectKey::Paste: change(s, doc, [&] { paste(s, d.clipboard, {}); }); break;
+    case DirectKey::Duplicate: change(s, doc, [&] { duplicate(s); }); break;
+    case DirectKey::Move:
+    case DirectKey::None: break;
+    }
+}
+
+}  // namespace
+
+bool takesDirectEvent(const Session& s, const InputEvent& ev)
+{
+    if (s.pBas == nullptr) return false;
+    if (ev.kind == InputKind::PointerPress)
+        return ev.button == PointerButton::Left && rectContains(courseViewArea(), ev.x, ev.y);
+    return directKeyOf(ev, !s.selection.empty()) != DirectKey::None;
+}
+
+MoveBounds moveBoundsOf(const Session& s)
+{
+    return {s.courseWidth, s.courseHeight};
+}
+
+void runDirectEdit(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
+{
+    if (ev.kind == InputKind::PointerPress) {
+        d.breakRun();
+        doc.breakMerge();
+        pressOnCourse(s, doc, ev);
+        return;
+    }
+    runKey(d, s, doc, directKeyOf(ev, !s.selection.empty()), ev);
+}
+
+}  // namespace qxl

@@ -1,0 +1,56 @@
+// The selection of the current course's records: which are chosen for the
+// direct editing at the menu bar (direct_edit.h).  Positions are 1-based in
+// the course's list; the base record is never selected.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "editor/document/session.h"
+
+namespace qxl {
+
+// Whether the record at `position` is selected.
+bool isSelected(const Session& s, int position);
+
+// Makes the record at `position` the only one selected; a position below 2
+// or past the course's list clears the selection.
+void selectOnly(Session& s, int position);
+
+// Adds the record at `position` to the selection, or takes it out when it is
+// in; positions below 2 or past the list change nothing.
+void toggleSelected(Session& s, int position);
+
+// Selects every record of the course but the base record.
+void selectAll(Session& s);
+
+// Tab (forward) and Shift+Tab: selects only the record after (before) the
+// one chosen last, wrapping round the list past the base record; with
+// nothing selected the first (last) record.  A course with no record but
+// the base record keeps nothing selected.
+void stepSelection(Session& s, bool forward);
+
+// The selection in ascending order.
+std::vector<int> sortedSelection(const Session& s);
+// The positions of `selection` in ascending order; empty for null.
+std::vector<int> markedPositions(const std::vector<int>* selection);
+
+// Tells, for positions asked in ascending order, whether each is one of
+// `sorted` (ascending): a walk over a list and its selection together, so
+// that marking the selected records of a course stays linear.  `sorted`
+// must outlive the walk.
+class SelectionWalk {
+public:
+    explicit SelectionWalk(const std::vector<int>& sorted) : sorted_(sorted) {}
+    bool has(int position)
+    {
+        while (next_ < sorted_.size() && sorted_[next_] < position) next_++;
+        return next_ < sorted_.size() && sorted_[next_] == position;
+    }
+
+private:
+    const std::vector<int>& sorted_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace qxl

@@ -1,0 +1,225 @@
+// The document's one entry point and what follows each change: the undo
+// step, the saved state, the title and the recovery file.
+#include "editor/document/document.h"
+
+#include <cstdio>
+#include <ctime>
+#include <utility>
+
+#include "editor/document/file_place.h"
+#include "editor/document/project_snapshot.h"
+#include "editor/document/session.h"
+#include "editor/app/window_title.h"
+#include "model/course_list.h"
+#include "model/project_file.h"
+#include "toolkit/backend.h"
+
+namespace qxl {
+
+namespace {
+
+// The selection a restored state shows: the positions that are still
+// elements of the course, never its base record.
+std::vector<int> selectionStillThere(const std::vector<int>& selection, const element* course)
+{
+    const int count = countElements(course);
+    std::vector<int> kept;
+    for (int n : selection)
+        if (n >= 2 && n <= count) kept.push_back(n);
+    return kept;
+}
+
+}  // namespace
+
+const std::string& Edit::name() const
+{
+    return doc_.name_;
+}
+
+bool Edit::hasUnsavedChanges() const
+{
+    return doc_.tracking_ && serializeProject(project_) != doc_.savedBytes_;
+}
+
+void Edit::savedAs(const std::string& name)
+{
+    outcome_ = Outcome::Saved;
+    newName_ = name;
+}
+
+void Edit::loadedAs(const std::string& name, std::string fileBytes)
+{
+    outcome_ = Outcome::Loaded;
+    newName_ = name;
+    fileBytes_ = std::move(fileBytes);
+}
+
+void Edit::restoredAs(const std::string& name)
+{
+    outcome_ = Outcome::Restored;
+    newName_ = name;
+}
+
+bool Document::openRecovery(const std::string& directory, std::string* error)
+{
+    return recovery_.open(directory, error);
+}
+
+void Document::begin(const std::function<void(Edit&)>& start)
+{
+    backendSetTitle(windowTitle("", false).c_str());
+    Edit edit(*this, project_);
+    start(edit);
+    if (edit.endSession_) {
+        end();
+        return;
+    }
+    tracking_ = true;
+    history_.clear();
+    lastMergeKey_ = 0;
+    finishedBytes_ = serializeProject(project_);
+    // A start that says nothing is a new course 1: nothing to lose yet.
+    if (edit.outcome_ == Edit::Outcome::Changed) savedBytes_ = finishedBytes_;
+    settle(edit);
+}
+
+void Document::change(Session& s, const std::function<void(Edit&)>& edit, ChangeOptions options)
+{
+    DocumentSnapshot before{finishedBytes_, s.selection};
+    const int courseBefore = s.course;
+    Edit e(*this, project_);
+    edit(e);
+    if (e.endSession_) {
+        end();
+        return;
+    }
+    finish(s, e, std::move(before), courseBefore, options);
+}
+
+void Document::finish(Session& s, Edit& edit, DocumentSnapshot before, int courseBefore, ChangeOptions options)
+{
+    finishedBytes_ = serializeProject(project_);
+    const bool changed = finishedBytes_ != before.bytes;
+    if (changed) {
+        const bool merges = options.mergeKey != 0 && options.mergeKey == lastMergeKey_ && history_.canUndo();
+        if (!merges) history_.record(History::State{std::move(before), courseBefore}, s.course);
+        lastMergeKey_ = options.mergeKey;
+    } else if (options.mergeKey != lastMergeKey_) {
+        lastMergeKey_ = 0;
+    }
+    settle(edit);
+}
+
+// The saved state, the title and the recovery file after a change or a
+// start, from finishedBytes_.
+void Document::settle(const Edit& edit)
+{
+    switch (edit.outcome_) {
+    case Edit::Outcome::Changed: break;
+    case Edit::Outcome::Saved:
+        name_ = edit.newName_;
+        savedBytes_ = finishedBytes_;
+        break;
+    case Edit::Outcome::Loaded:
+        name_ = edit.newName_;
+        savedBytes_ = edit.fileBytes_;
+        break;
+    case Edit::Outcome::Restored:
+        name_ = edit.newName_;
+        // No project's bytes are empty: the restored work counts as unsaved.
+        savedBytes_.clear();
+        break;
+    }
+    keepWork();
+    showTitle();
+}
+
+void Document::undo(Session& s)
+{
+    lastMergeKey_ = 0;
+    if (!history_.canUndo()) return;
+    auto state = history_.undo(DocumentSnapshot{finishedBytes_, s.selection});
+    if (state) restore(s, *state);
+}
+
+void Document::redo(Session& s)
+{
+    lastMergeKey_ = 0;
+    if (!history_.canRedo()) return;
+    auto state = history_.redo(DocumentSnapshot{finishedBytes_, s.selection});
+    if (state) restore(s, *state);
+}
+
+// Puts a state of the history in place with the course and selection it
+// shows.  The history only ever holds bytes the project itself gave, so
+// they always read back; if they did not, the project would stay as it is.
+void Document::restore(Session& s, const History::State& state)
+{
+    if (!restoreProjectSnapshot(s, project_, state.snapshot.bytes, state.course)) return;
+    finishedBytes_ = state.snapshot.bytes;
+    s.selection = selectionStillThere(state.snapshot.selection, s.pBas);
+    keepWork();
+    showTitle();
+}
+
+// The recovery file follows the unsaved work: written when the project
+// changed since it was last written, removed when it is back at its saved
+// state.
+void Document::keepWork()
+{
+    if (!tracking_) return;
+    if (finishedBytes_ == savedBytes_)
+        discardRecovery();
+    else if (finishedBytes_ != recordedBytes_)
+        writeRecovery();
+}
+
+void Document::writeRecovery()
+{
+    RecoveryRecord record;
+    record.writtenAt = static_cast<std::int64_t>(std::time(nullptr));
+    record.projectName = name_;
+    record.workingDirectory = currentDirectory();
+    record.projectBytes = finishedBytes_;
+    std::string error;
+    if (recovery_.write(record, &error)) {
+        recordedBytes_ = finishedBytes_;
+        failureReported_ = false;
+    } else if (!failureReported_ && recovery_.isOpen()) {
+        std::fprintf(stderr, "qxledit: cannot keep the unsaved work in %s: %s\n", recovery_.ownPath().c_str(),
+                     error.c_str());
+        failureReported_ = true;
+    }
+}
+
+void Document::discardRecovery()
+{
+    if (recordedBytes_.empty()) return;
+    recovery_.discard();
+    recordedBytes_.clear();
+}
+
+void Document::showTitle() const
+{
+    backendSetTitle(windowTitle(name_, hasUnsavedChanges()).c_str());
+}
+
+void Document::keepWorkOnSignal()
+{
+    if (hasUnsavedChanges()) {
+        writeRecovery();
+        project_.clear();
+    } else {
+        end();
+    }
+}
+
+void Document::end()
+{
+    recovery_.close();
+    recordedBytes_.clear();
+    tracking_ = false;
+    project_.clear();
+}
+
+}  // namespace qxl

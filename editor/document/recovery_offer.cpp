@@ -1,0 +1,97 @@
+// The recovery question at start and what J and N do.
+#include "editor/document/recovery_offer.h"
+
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+#include <utility>
+
+#include "editor/views/layout.h"
+#include "editor/document/project_io.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
+#include "editor/dialogs/yes_no_keys.h"
+#include "model/project_file.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+namespace {
+
+std::string localTime(std::int64_t seconds)
+{
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm local {};
+    char text[64] = "?";
+    if (localtime_r(&t, &local) != nullptr) std::strftime(text, sizeof text, TXT_RECOVER_TIME, &local);
+    return text;
+}
+
+bool askRestore(Session& s, const OrphanRecovery& orphan)
+{
+    char question[160];
+    std::snprintf(question, sizeof question, tr(TXT_RECOVER), localTime(orphan.record.writtenAt).c_str());
+    return askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), question);
+}
+
+// Says that the file could not be used and where it went.
+void reportDamaged(Session& s, RecoveryStore& store, OrphanRecovery* orphan)
+{
+    std::string kept = store.moveAside(orphan);
+    if (kept.empty()) kept = orphan->path;  // not moved: still where it was
+    std::fprintf(stderr, "qxledit: damaged recovery file kept as %s\n", kept.c_str());
+    char line[4200];
+    std::snprintf(line, sizeof line, tr(TXT_RECOVER_KEPT), kept.c_str());
+    outtextxy(MESSAGE_X, valueY(), line);
+    getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_RECOVER_DAMAGED));
+    nottextxy(MESSAGE_X, valueY(), line);
+}
+
+// Makes the orphan's work the project.  False when its project bytes do not
+// read as a project (the checksum held, so only a foreign writer does that).
+bool restore(Session& s, Edit& edit, const OrphanRecovery& orphan)
+{
+    Project read;
+    if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
+    // Saves and exports go where the work was done, when that still exists.
+    if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
+        std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
+                     orphan.record.workingDirectory.c_str());
+    loadProject(s, edit.project(), std::move(read));
+    edit.restoredAs(orphan.record.projectName);
+    return true;
+}
+
+}  // namespace
+
+bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery* restoredFrom)
+{
+    std::vector<OrphanRecovery> orphans = store.claimOrphans();
+    if (orphans.empty()) return false;
+    // In the colour of every other question; the start goes on in its own.
+    int startColor = getcolor();
+    setcolor(LIGHTGREEN);
+    bool restored = false;
+    for (OrphanRecovery& orphan : orphans) {
+        if (restored) {
+            store.release(&orphan);
+        } else if (orphan.damaged) {
+            reportDamaged(s, store, &orphan);
+        } else if (!askRestore(s, orphan)) {
+            store.moveAside(&orphan);
+        } else if (restore(s, edit, orphan)) {
+            // Moved aside only once the document has kept the work in this
+            // editor's own file, when the start ends.
+            restored = true;
+            *restoredFrom = std::move(orphan);
+        } else {
+            orphan.damaged = true;
+            reportDamaged(s, store, &orphan);
+        }
+    }
+    setcolor(startColor);
+    return restored;
+}
+
+}  // namespace qxl

@@ -1,0 +1,49 @@
+// Opening the command line's project.
+#include "editor/document/start_project.h"
+
+#include <utility>
+
+#include "editor/document/file_place.h"
+#include "editor/views/layout.h"
+#include "editor/dialogs/load_failure.h"
+#include "editor/document/project_io.h"
+#include "editor/document/recent_projects.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
+#include "model/file_replace.h"
+#include "model/path_parts.h"
+#include "model/project_file.h"
+#include "toolkit/graphics.h"
+#include "toolkit/prompts.h"
+
+namespace qxl {
+
+bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
+{
+    Project read;
+    LoadResult result = readProjectFile(path.c_str(), &read);
+    if (result != LoadResult::Loaded) {
+        // In the colour of the load command's messages; the start goes on in
+        // its own.
+        int startColor = getcolor();
+        setcolor(LIGHTGREEN);
+        // A name that cannot be opened although something is there is
+        // unreadable, whatever the reason.
+        if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
+        setcolor(startColor);
+        return false;
+    }
+    // Kept whole before the editor moves to the file's directory.
+    const std::string whole = absolutePath(path);
+    workWhereFileIs(path);
+    // The file's own state is the saved one, even when course 1 must be
+    // started again because the file has none to show.
+    std::string saved = serializeProject(read);
+    loadProject(s, edit.project(), std::move(read));
+    edit.loadedAs(lastPart(path), std::move(saved));
+    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+    return true;
+}
+
+}  // namespace qxl
