@@ -9,6 +9,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/project_commands.h"
 #include "editor/app/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
@@ -57,12 +58,24 @@ std::string baseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The load command's message for a file that was not read.
+std::string refusalText(LoadResult result, const std::string& name)
+{
+    switch (result) {
+    case LoadResult::CannotOpen: return tr(TXT_NO_FILE);
+    case LoadResult::WrongVersion: return tr(TXT_BAD_VERSION);
+    case LoadResult::Damaged: return tr(TXT_DAMAGED_FILE);
+    default: return loadFailureText(result, name);
+    }
+}
+
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
 // project has unsaved changes (never `overNewCourse`, the start's new
 // course 1 still being asked for).
-void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
+void openProject(Session& s, Edit& edit, const std::string& path, const PageAnnouncer& announce, PageReply* reply,
+                 bool overNewCourse = false)
 {
     const std::string name = baseName(path);
     if (!isProjectName(name)) {
@@ -83,16 +96,23 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
         reply->name = name;
         break;
     }
-    case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
+    default: {
+        // The page's status line says it too, at once: the screen waits
+        // for a key, and the line must not stay empty meanwhile.
+        const std::string why = refusalText(result, name);
+        reply->status = why;
+        if (announce) announce(why);
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), why.c_str());
+        break;
+    }
     }
 }
 
 // The project under the name it was last saved or loaded as; a project that
 // never had one is asked for one with the save command's name field.  The
-// download is the browser's save: the project is saved under that name.
+// download is the browser's save: the project is saved under that name, as
+// Ctrl+S saves it, and counts as saved only when that worked; otherwise it
+// is downloaded all the same and the reason is the reply's status.
 void downloadProject(Session& s, Edit& edit, PageReply* reply)
 {
     std::string name = edit.name();
@@ -103,8 +123,16 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
         nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
         name = typed.text;
     }
+    if (name.empty()) return;  // Esc in the name field
     reply->name = name;
     reply->bytes = serializeProject(edit.project());
+    std::string error;
+    if (!saveProjectQuietly(edit.project(), name, &error)) {
+        char status[512];
+        std::snprintf(status, sizeof status, tr(TXT_DOWNLOAD_NOT_SAVED), name.c_str(), error.c_str());
+        reply->status = status;
+        return;
+    }
     edit.savedAs(name);
 }
 
@@ -214,7 +242,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     if (firstQuestion.start != nullptr && request == PageRequest::OpenProject) {
         // Inside the start's own change; the question is asked again or
         // the start ends, and the main loop repaints.
-        openProject(s, *firstQuestion.start, uploadPath, &reply, true);
+        openProject(s, *firstQuestion.start, uploadPath, announce, &reply, true);
         firstQuestion.served = true;
         firstQuestion.opened = !reply.name.empty();
         firstQuestion.ended = true;
@@ -225,7 +253,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     switch (request) {
     case PageRequest::OpenProject:
         // An upload is a load: one undo step.
-        doc.change(s, [&](Edit& e) { openProject(s, e, uploadPath, &reply); });
+        doc.change(s, [&](Edit& e) { openProject(s, e, uploadPath, announce, &reply); });
         break;
     case PageRequest::DownloadProject:
         doc.change(s, [&](Edit& e) { downloadProject(s, e, &reply); });

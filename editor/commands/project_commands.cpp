@@ -101,13 +101,19 @@ std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
     return saved ? std::string(name.text) : std::string();
 }
 
+bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error)
+{
+    if (!saveProject(project, name.c_str(), error)) return false;
+    noteRecent(name);
+    return true;
+}
+
 bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std::string& name)
 {
-    if (!saveProject(project, name.c_str())) {
+    if (!saveProjectQuietly(project, name, nullptr)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
         return false;
     }
-    noteRecent(name);
     return true;
 }
 

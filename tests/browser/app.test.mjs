@@ -1,4 +1,5 @@
-// The web version as an app: storage without false alarms, the canvas's
+// The web version as an app: storage without false alarms (its failures,
+// tabs and deploys: storage.test.mjs), the canvas's
 // scaling at laptop and desktop sizes, both languages and the switch, any
 // upload name, downloads that need no key, the title after a download,
 // dropped files, the manifest and icons, and the service worker that lets
@@ -53,9 +54,8 @@ async function freshEditor(languages, viewport = {width: 1366, height: 625}) {
   return editor;
 }
 
-// Waits until every change is in IndexedDB: no sync running or due.
 async function settled(editor) {
-  await editor.page.waitForFunction(() => !window.qxlPage.syncing && !window.qxlPage.syncWanted);
+  await editor.settled();
 }
 
 async function waitStatus(editor, text) {
@@ -99,7 +99,7 @@ function otherProject() {
 test("no error on the status line after a fresh load, a save and a reload", async () => {
   const editor = await freshEditor(SWEDISH);
   await editor.open(site.url);
-  await editor.page.waitForFunction(() => window.qxlPage.syncs >= 1);  // the start's own files stored
+  await editor.page.waitForFunction(() => window.qxlPage.storage.stored >= 1);  // the start's own files stored
   await settled(editor);
   assert.equal(await editor.status(), "");
 
@@ -117,38 +117,6 @@ test("no error on the status line after a fresh load, a save and a reload", asyn
   const stored = await editor.page.evaluate(() => FS.readdir("/qxledit").filter((n) => !n.startsWith(".")));
   assert.deepEqual(stored, ["FRESH.QXL"]);
   assert.deepEqual(editor.errors, []);
-});
-
-test("a storage that fails is said on the status line in the page's language", async () => {
-  const editor = await freshEditor(ENGLISH);
-  await editor.open(site.url);
-  await settled(editor);
-  await editor.page.evaluate(() => {
-    IDBFS.reconcile = (src, dst, callback) => callback(new Error("quota exceeded"));
-  });
-  await enterSizeInEnglish(editor, 100, 70);
-  await editor.saveAs("full", SAVE_TEXTS_EN);
-  await waitStatus(editor, "Could not save to the browser's storage: Error: quota exceeded");
-  await editor.keys(" ");
-  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
-  assert.equal(await editor.status(), "Could not save to the browser's storage: Error: quota exceeded", "it stays");
-});
-
-test("a storage that never answers does not freeze the editor and is said", async () => {
-  const editor = await freshEditor(SWEDISH);
-  await editor.open(site.url);
-  await settled(editor);
-  await editor.page.evaluate(() => {
-    window.qxlPage.storagePatienceMs = 300;
-    IDBFS.reconcile = () => {};  // no answer, ever
-  });
-  await editor.enterSize(100, 70);
-  // The save's own wait for the storage (its fsync) is given up; the file
-  // is in the tab, and the status line says that is all.
-  await editor.saveAs("silent");
-  await waitStatus(editor, "Webbläsarens lagring svarar inte: det som ändrats finns bara i den här fliken.");
-  await editor.keys(" ");  // the editor still takes keys
-  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
 });
 
 // The canvas's size, its scaling and where the buttons are, at a viewport.

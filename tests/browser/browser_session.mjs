@@ -163,8 +163,25 @@ export class EditorPage {
     }
   }
 
+  // What the page tells the tests: requests answered and waiting, and its
+  // storage's batches stored, refused and paths still due.
   async pageState() {
-    return this.page.evaluate(() => ({...window.qxlPage}));
+    return this.page.evaluate(() => {
+      const p = window.qxlPage, s = p.storage;
+      return {
+        ready: p.ready, storageReady: p.storageReady, replies: p.replies, pending: p.pending.map((r) => r.kind),
+        stored: s ? s.stored : 0, failed: s ? s.failed : 0, due: s ? s.due.size : 0,
+      };
+    });
+  }
+
+  // Waits until every change of this tab is in the browser's storage, or
+  // refused by it: nothing due, nothing being stored, nothing scheduled.
+  async settled() {
+    await this.page.waitForFunction(() => {
+      const p = window.qxlPage;
+      return p.storageReady && !p.storeScheduled && !p.storage.running && (p.storage.due.size === 0 || p.storage.failed > 0);
+    });
   }
 
   async status() {

@@ -1,0 +1,201 @@
+// The browser's storage as several tabs, a full disk and a download meet
+// it: two pages of one browser are two tabs of one site, sharing its
+// storage; a profile on a small tmpfs is a disk that fills up.
+//
+//   node storage.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import {after, before, test} from "node:test";
+
+import {AT, EditorPage, allowDownloads, startBrowser, waitDownload} from "./browser_session.mjs";
+import {serveSite} from "./site_server.mjs";
+import {wallProject} from "./wall_project.mjs";
+
+const [siteDir, qxltool, screenText] = process.argv.slice(2);
+if (!siteDir || !qxltool || !screenText) {
+  console.error("usage: node storage.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT");
+  process.exit(2);
+}
+
+let scratch, site;
+const sessions = [];
+
+before(async () => {
+  scratch = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-storage-test-"));
+  site = await serveSite(siteDir);
+});
+
+after(async () => {
+  for (const s of sessions) await s.close();
+  await site?.close();
+  fs.rmSync(scratch, {recursive: true, force: true});
+});
+
+async function browser(options) {
+  const session = await startBrowser(options);
+  sessions.push(session);
+  return session;
+}
+
+// A new tab of `session`'s browser with the editor open in it.
+async function tab(session, {downloads = false} = {}) {
+  const page = await session.browser.newPage();
+  const editor = new EditorPage(page, screenText, scratch);
+  if (downloads) {
+    editor.downloads = fs.mkdtempSync(path.join(scratch, "downloads-"));
+    await allowDownloads(page, editor.downloads);
+  }
+  if (process.env.QXL_TEST_CONSOLE) page.on("console", (m) => console.log("console:", m.text()));
+  await editor.open(site.url);
+  return editor;
+}
+
+// What the site's storage holds, read straight from IndexedDB: each file's
+// path (in the editor's file system) and its bytes.
+async function storedFiles(editor) {
+  const files = await editor.page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/qxledit");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const store = open.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA");
+      const keys = store.getAllKeys(), values = store.getAll();
+      values.onsuccess = () => {
+        const out = {};
+        keys.result.forEach((k, i) => {
+          if (values.result[i].contents) out[k] = btoa(String.fromCharCode(...values.result[i].contents));
+        });
+        open.result.close();
+        resolve(out);
+      };
+    };
+  }));
+  return Object.fromEntries(Object.entries(files).map(([k, v]) => [k, Buffer.from(v, "base64")]));
+}
+
+function recoveryFiles(files) {
+  return Object.keys(files).filter((k) => /^\/qxledit\/\.state\/qxledit\/[^/]+\.qxr$/.test(k));
+}
+
+async function waitStatus(editor, text, seconds = 10) {
+  try {
+    await editor.page.waitForFunction((t) => document.getElementById("status").textContent === t,
+                                      {timeout: seconds * 1000}, text);
+  } catch (e) {
+    throw new Error(`the status line reads "${await editor.status()}", not "${text}"`);
+  }
+}
+
+async function waitTitle(editor, title) {
+  try {
+    await editor.page.waitForFunction((t) => document.title === t, {timeout: 10000}, title);
+  } catch (e) {
+    throw new Error(`the title is "${await editor.page.title()}", not "${title}"`);
+  }
+}
+
+// A start plate placed where it is offered: one change to the project.
+async function placeStartPlate(editor) {
+  await editor.choose(1, 1);
+  await editor.waitText(30, AT.PROMPT_Y, "Riktning:  Piltangenterna, ENTER");
+  await editor.keys("Enter", "Enter", "Enter", "Enter");
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+}
+
+// Ctrl+O, J, NAME, Enter from the menu bar of a project without changes.
+async function openByName(editor, name) {
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("o");
+  await editor.page.keyboard.up("Control");
+  await editor.waitText(20, AT.TITLE_Y, "Vill du stänga aktuellt projekt och ladda in sparat? (J/N)");
+  await editor.type("j");
+  await editor.waitText(20, AT.TITLE_Y, "Öppna:");
+  await editor.type(name);
+  await editor.keys("Enter");
+}
+
+async function ctrlS(editor) {
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("s");
+  await editor.page.keyboard.up("Control");
+}
+
+test("a tab's change never removes a project another tab saved", async () => {
+  const session = await browser();
+  const b = await tab(session);  // open before A saves: its memory lacks BBB.QXL
+  const a = await tab(session);
+  await a.enterSize(100, 70);
+  await a.saveAs("bbb");
+  await a.keys(" ");
+  await a.settled();
+  await b.enterSize(120, 80);  // B's first change: its recovery file is stored
+  await b.settled();
+  await placeStartPlate(b);
+  await b.settled();
+
+  // A third tab finds A's project, and B's unsaved work is stored too.
+  const c = await tab(session);
+  await c.enterSize(94, 62);
+  await openByName(c, "bbb");
+  await waitTitle(c, "BBB.QXL – qxledit");
+  const files = await storedFiles(c);
+  assert.ok("/qxledit/BBB.QXL" in files, `BBB.QXL is gone from the storage: ${Object.keys(files).join(", ")}`);
+  assert.equal(recoveryFiles(files).length, 1, "B's unsaved work is stored; A has none");
+});
+
+test("a second tab never offers the work of a tab still open, and says so", async () => {
+  const session = await browser();
+  const a = await tab(session);
+  await a.enterSize(100, 70);
+  await placeStartPlate(a);
+  await a.settled();
+
+  const b = await tab(session);
+  await b.waitText(20, AT.TITLE_Y, "Ange banans storlek:");  // no offer of A's work
+  assert.equal(await b.status(), "Projektet är öppet i en annan flik");
+  assert.equal(recoveryFiles(await storedFiles(b)).length, 1, "A's work stays stored");
+
+  // Once A's tab is closed its work is offered, in one tab only.
+  await a.page.close();
+  const c = await tab(session);
+  await c.waitText(20, AT.TITLE_Y, "Det finns osparat arbete från");
+  const d = await tab(session);
+  await d.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+  await c.type("j");
+  await c.waitText(AT.LIST_X, AT.LIST_Y, "Banstorlek (x: 100, y: 70)");  // A's course
+  await c.waitText(AT.LIST_X, AT.LIST_Y + 10, "Startplatta (");
+  await waitTitle(c, "*namnlös – qxledit");
+});
+
+test("two tabs saving the same name keep the last save and each other's work", async () => {
+  const session = await browser();
+  const a = await tab(session);
+  const b = await tab(session);
+  await a.enterSize(100, 70);
+  await a.saveAs("same");
+  await a.keys(" ");
+  await placeStartPlate(a);  // A's unsaved work after its save
+  await a.settled();
+  await b.enterSize(150, 90);
+  await b.saveAs("same");
+  await b.keys(" ");
+  await b.settled();
+
+  const files = await storedFiles(b);
+  assert.equal(recoveryFiles(files).length, 1, "A's unsaved work is still stored");
+  const bSaved = await b.page.evaluate(() => Array.from(FS.readFile("/qxledit/SAME.QXL")));
+  assert.deepEqual(files["/qxledit/SAME.QXL"], Buffer.from(bSaved), "the last save (B's) is the stored one");
+  // A third tab opens B's project (its course size), and once A is closed
+  // its work is offered: nothing of either tab was lost.
+  const c = await tab(session);
+  await c.enterSize(94, 62);
+  await openByName(c, "same");
+  await c.waitText(AT.LIST_X, AT.LIST_Y, "Banstorlek (x: 150, y: 90)");
+  await a.page.close();
+  const d = await tab(session);
+  await d.waitText(20, AT.TITLE_Y, "Det finns osparat arbete från");
+  await d.type("j");
+  await d.waitText(AT.LIST_X, AT.LIST_Y, "Banstorlek (x: 100, y: 70)");
+  await d.waitText(AT.LIST_X, AT.LIST_Y + 10, "Startplatta (");
+});
