@@ -16,14 +16,25 @@
 #include "editor/document/document.h"
 #include "editor/document/session.h"
 #include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "toolkit/input_event.h"
 
 namespace qxl {
 
 namespace {
 
-void undo(Session& s, Document& doc) { doc.undo(s); }
-void redo(Session& s, Document& doc) { doc.redo(s); }
+// With nothing to undo or redo the value line says so, rather than nothing
+// happening in silence.
+void undo(Session& s, Document& doc)
+{
+    if (doc.canUndo()) doc.undo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_UNDO);
+}
+void redo(Session& s, Document& doc)
+{
+    if (doc.canRedo()) doc.redo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_REDO);
+}
 void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc.project()); }
 void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
 void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project()); }
