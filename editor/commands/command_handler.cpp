@@ -12,6 +12,8 @@
 #include "editor/dialogs/problem_list.h"
 #include "editor/commands/project_commands.h"
 #include "editor/commands/quit_command.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -26,8 +28,18 @@ struct CommandEntry {
     void (*reads)(Session&, Document&);    // anything else
 };
 
-void undo(Session& s, Document& doc) { doc.undo(s); }
-void redo(Session& s, Document& doc) { doc.redo(s); }
+// With nothing to undo or redo the value line says so, rather than nothing
+// happening in silence.
+void undo(Session& s, Document& doc)
+{
+    if (doc.canUndo()) doc.undo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_UNDO);
+}
+void redo(Session& s, Document& doc)
+{
+    if (doc.canRedo()) doc.redo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_REDO);
+}
 void exportProject(Session& s, Document& doc) { exportCommand(s.hooks, doc.project()); }
 void help(Session& s, Document&) { showHelpScreen(s.hooks); }
 void problems(Session& s, Document& doc) { problemListCommand(s, doc.project()); }
