@@ -173,6 +173,11 @@ void usePageRequests(bool inUse)
     requestsInUse = inUse;
 }
 
+bool pageRequestsInUse()
+{
+    return requestsInUse;
+}
+
 int pageRequestsWelcome()
 {
     if (serving) return 0;
