@@ -124,6 +124,12 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
         name = typed.text;
     }
     if (name.empty()) return;  // Esc in the name field
+    // No file the editor would refuse to open again is handed over.
+    if (!readableProjectFile(edit.project())) {
+        reply->status = tr(TXT_SAVE_TOO_LARGE);
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_SAVE_TOO_LARGE));
+        return;
+    }
     reply->name = name;
     reply->bytes = serializeProject(edit.project());
     std::string error;
@@ -186,7 +192,7 @@ void repaint(const Session& s, const Document& doc)
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
-    drawHintLine(static_cast<int>(findProblems(doc.project()).size()));
+    drawHintLine(static_cast<int>(doc.problems().size()));
 }
 
 }  // namespace
@@ -199,6 +205,11 @@ void setAtMenuBar(bool atBar)
 void usePageRequests(bool inUse)
 {
     requestsInUse = inUse;
+}
+
+bool pageRequestsInUse()
+{
+    return requestsInUse;
 }
 
 int pageRequestsWelcome()

@@ -47,8 +47,9 @@ bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std
 
 // Saves `project` as `name` as the save commands do (saveProject, and the
 // recent projects when it worked), with no message: false with the reason
-// in *error.
-bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error);
+// in *error, and *tooLarge set for a project too large to be read again.
+bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error,
+                        bool* tooLarge = nullptr);
 
 // What saveUnderNameCommand writes, for the quit question's S, where the
 // editor ends right after: the project under `name`, or under a name asked

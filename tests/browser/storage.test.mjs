@@ -199,3 +199,91 @@ test("two tabs saving the same name keep the last save and each other's work", a
   await d.waitText(AT.LIST_X, AT.LIST_Y, "Banstorlek (x: 100, y: 70)");
   await d.waitText(AT.LIST_X, AT.LIST_Y + 10, "Startplatta (");
 });
+
+async function upload(editor, name, bytes) {
+  const dir = fs.mkdtempSync(path.join(scratch, "upload-"));
+  const file = path.join(dir, name);
+  fs.writeFileSync(file, bytes);
+  const input = await editor.page.$("#open-file");
+  await input.uploadFile(file);
+}
+
+test("a downloaded project is stored: a reload opens what was downloaded", async () => {
+  const session = await browser();
+  const editor = await tab(session, {downloads: true});
+  await editor.enterSize(100, 70);
+  await upload(editor, "GOLF.QXL", wallProject());
+  await waitStatus(editor, "GOLF.QXL är öppnad och sparad i webbläsaren.");
+  await editor.choose(1, 1);  // course 1 has its plate and hole: a wall
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (1):  Piltangenterna, ENTER");
+  await editor.keys("Enter");
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (2):  Piltangenterna, ENTER");
+  await editor.keys("ArrowUp", "ArrowUp", "ArrowUp", "Enter");
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+  await waitTitle(editor, "*GOLF.QXL – qxledit");
+  await editor.page.click("#download-project");
+  const downloaded = await waitDownload(editor.downloads, "GOLF.QXL");
+  assert.notDeepEqual(downloaded, Buffer.from(wallProject()), "the download holds the change");
+  await waitTitle(editor, "GOLF.QXL – qxledit");
+  await editor.settled();
+
+  await editor.open(site.url);  // saved: nothing is offered
+  await editor.enterSize(94, 62);
+  await openByName(editor, "golf");
+  await waitTitle(editor, "GOLF.QXL – qxledit");
+  assert.deepEqual(Buffer.from(await editor.page.evaluate(() => Array.from(FS.readFile("/qxledit/GOLF.QXL")))), downloaded);
+});
+
+test("a refused upload is on the status line at once; a long name is shortened in the middle", async () => {
+  const session = await browser();
+  const editor = await tab(session);
+  await editor.enterSize(100, 70);
+  const damaged = Buffer.from(wallProject()).subarray(0, 20 * 3 + 7);  // ends inside a record
+  const long = "L".repeat(250) + ".QXL";
+  await upload(editor, long, damaged);
+  await editor.waitText(30, AT.SECOND_Y, "Filen är skadad, tryck någon tangent...");
+  // No key yet: the line says it while the canvas waits.
+  await waitStatus(editor, "Filen är skadad, tryck någon tangent...");
+  await editor.keys(" ");
+  await waitStatus(editor, "Filen är skadad, tryck någon tangent...");
+
+  await upload(editor, long, wallProject());
+  await waitStatus(editor, `${"L".repeat(35)}~.QXL är öppnad som LLLLLLLL.QXL och sparad i webbläsaren.`);
+  const panel = await editor.page.$eval("#files", (e) => ({scroll: e.scrollWidth, width: e.clientWidth}));
+  assert.ok(panel.scroll <= panel.width, `the side panel overflows: ${JSON.stringify(panel)}`);
+  assert.equal(await editor.page.$eval("#status", (e) => e.title), `${long} är öppnad som LLLLLLLL.QXL och sparad i webbläsaren.`);
+});
+
+test("an upload larger than a project can be is refused before it is read", async () => {
+  const session = await browser();
+  const editor = await tab(session);
+  await editor.enterSize(100, 70);
+  const file = path.join(fs.mkdtempSync(path.join(scratch, "big-")), "big.qxl");
+  fs.writeFileSync(file, "");
+  fs.truncateSync(file, 64 * 1024 * 1024 + 1);  // sparse: one byte over the bound
+  await (await editor.page.$("#open-file")).uploadFile(file);
+  await waitStatus(editor, "big.qxl öppnades inte: filen är 64.0 MiB, ett projekt är högst 64.0 MiB.");
+  assert.equal((await editor.pageState()).pending.length, 0, "the editor was not asked");
+  await placeStartPlate(editor);  // the page keeps working
+  await waitTitle(editor, "*namnlös – qxledit");
+});
+
+test("after choosing a language the keys go to the canvas again", async () => {
+  const session = await browser();
+  const editor = await tab(session);
+  await editor.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+  await editor.page.click("#language");  // real clicks open the list ...
+  await editor.page.keyboard.press("ArrowDown");  // ... and the keys choose in it
+  await editor.page.keyboard.press("Enter");
+  await editor.page.waitForFunction(() => document.getElementById("language").value === "en");
+  assert.equal(await editor.page.evaluate(() => document.activeElement.id), "screen");
+  await editor.page.keyboard.press("ArrowUp");  // meant for the editor, not the list
+  assert.equal(await editor.page.$eval("#language", (e) => e.value), "en");
+  // The editor has the keys: the size typed reaches it, and at its menu bar
+  // it takes the new language.
+  await editor.type("100");
+  await editor.keys("Enter");
+  await editor.type("70");
+  await editor.keys("Enter");
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
+});
