@@ -287,3 +287,119 @@ test("after choosing a language the keys go to the canvas again", async () => {
   await editor.keys("Enter");
   await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
 });
+
+// Fills the storage of `editor`'s site with a database of random bytes
+// until the browser refuses even a small write; resolves to the name of
+// the browser's refusal.
+async function fillStorage(editor) {
+  return editor.page.evaluate(async () => {
+    const db = await new Promise((resolve, reject) => {
+      const open = indexedDB.open("filler", 1);
+      open.onupgradeneeded = () => open.result.createObjectStore("bytes");
+      open.onsuccess = () => resolve(open.result);
+      open.onerror = () => reject(open.error);
+    });
+    let refusal = "";
+    let n = 0;
+    for (const size of [4 << 20, 256 << 10, 16 << 10, 1 << 10]) {
+      for (;;) {
+        const bytes = new Uint8Array(size);
+        for (let i = 0; i < size; i += 65536) crypto.getRandomValues(bytes.subarray(i, Math.min(size, i + 65536)));
+        const error = await new Promise((resolve) => {
+          const tx = db.transaction(["bytes"], "readwrite");
+          tx.objectStore("bytes").put(bytes, n++);
+          tx.oncomplete = () => resolve(null);
+          tx.onabort = () => resolve(tx.error);
+        });
+        if (error) {
+          refusal = error.name;
+          break;
+        }
+      }
+    }
+    db.close();
+    return refusal;
+  });
+}
+
+async function emptyFiller(editor) {
+  await editor.page.evaluate(() => new Promise((resolve, reject) => {
+    const gone = indexedDB.deleteDatabase("filler");
+    gone.onsuccess = resolve;
+    gone.onerror = () => reject(gone.error);
+  }));
+}
+
+test("a full storage is said at once, and the project stays unsaved in memory", async () => {
+  const session = await browser({tmpfsSize: "64m"});
+  const editor = await tab(session, {downloads: true});
+  await editor.enterSize(100, 70);
+  await upload(editor, "FULL.QXL", wallProject());
+  await waitStatus(editor, "FULL.QXL är öppnad och sparad i webbläsaren.");
+  assert.equal(await fillStorage(editor), "QuotaExceededError", "the browser refuses writes to the full disk");
+
+  await editor.choose(1, 1);  // a wall: unsaved work whose recovery file cannot be stored
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (1):  Piltangenterna, ENTER");
+  await editor.keys("Enter");
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (2):  Piltangenterna, ENTER");
+  await editor.keys("ArrowUp", "ArrowUp", "ArrowUp", "Enter");
+  await waitStatus(editor, "Webbläsarens lagring är full: det osparade arbetet sparades inte. Ladda ner projektet för att behålla det.");
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+
+  const pressed = Date.now();
+  await ctrlS(editor);
+  await editor.waitText(30, AT.SECOND_Y, "Filen kan ej skapas, tryck någon tangent...");
+  await waitStatus(editor, "Webbläsarens lagring är full: FULL.QXL sparades inte. Ladda ner projektet för att behålla det.");
+  console.log(`# Ctrl+S into the full storage: refused and said after ${Date.now() - pressed} ms`);
+  await editor.keys(" ");
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
+  await waitTitle(editor, "*FULL.QXL – qxledit");
+
+  // The download still comes, and it is not taken for a save.
+  await editor.page.click("#download-project");
+  const downloaded = await waitDownload(editor.downloads, "FULL.QXL");
+  assert.notDeepEqual(downloaded, Buffer.from(wallProject()), "the download holds the wall");
+  await waitStatus(editor, "FULL.QXL är nedladdad men inte sparad i webbläsaren: lagringen är full.");
+  await waitTitle(editor, "*FULL.QXL – qxledit");
+
+  // Room again: the next save stores it, and a reload opens it.
+  await emptyFiller(editor);
+  await editor.page.focus("#screen");
+  await ctrlS(editor);
+  await waitTitle(editor, "FULL.QXL – qxledit");
+  await editor.settled();
+  await editor.open(site.url);
+  await editor.enterSize(94, 62);
+  await openByName(editor, "full");
+  await waitTitle(editor, "FULL.QXL – qxledit");
+  assert.deepEqual(Buffer.from(await editor.page.evaluate(() => Array.from(FS.readFile("/qxledit/FULL.QXL")))), downloaded);
+});
+
+test("the first save asks the browser to keep the storage; the page shows its use", async () => {
+  const session = await browser();
+  const page = await session.browser.newPage();
+  // Counts the page's requests to keep the storage, and lets them through.
+  await page.evaluateOnNewDocument(() => {
+    const persist = navigator.storage.persist.bind(navigator.storage);
+    window.qxlPersistAsked = 0;
+    navigator.storage.persist = () => {
+      window.qxlPersistAsked++;
+      return persist();
+    };
+  });
+  const editor = new EditorPage(page, screenText, scratch);
+  await editor.open(site.url);
+  await page.waitForFunction(() => /^Lagring: .+ använt, .+ ledigt$/.test(document.getElementById("storage-use").textContent));
+  const before = Number(await page.$eval("#storage-use", (e) => e.dataset.usage));
+  await editor.enterSize(100, 70);
+  assert.equal(await page.evaluate(() => window.qxlPersistAsked), 0, "not before a save");
+  await editor.saveAs("keep");
+  await editor.keys(" ");
+  await editor.settled();
+  await page.waitForFunction(() => window.qxlPersistAsked === 1);
+  await page.waitForFunction((b) => Number(document.getElementById("storage-use").dataset.usage) > b, {}, before);
+  await editor.saveAs("keep2");
+  await editor.keys(" ");
+  await editor.settled();
+  assert.equal(await page.evaluate(() => window.qxlPersistAsked), 1, "asked once");
+});
