@@ -105,14 +105,37 @@ function isQuotaError(error) {
   return error && (error.name === "QuotaExceededError" || error.code === 22);
 }
 
-// A refused batch is said at once, naming the project when it held one.
+// The project's name as the editor's title shows it ("*NAME.QXL – qxledit"),
+// or "" for a project without one.
+function titledProject() {
+  const name = document.title.replace(/^\*/, "").replace(/ – qxledit$/, "");
+  return /^[A-Za-z][A-Za-z0-9]{0,7}\.QXL$/.test(name) ? name : "";
+}
+
+// What a refused batch held, for its message: a project file by its name;
+// a save on its way into place (its temporary file, synced before the
+// rename) as the project being saved; else the unsaved work.
+function refusedName(paths) {
+  const names = paths.map((p) => p.slice(p.lastIndexOf("/") + 1));
+  const project = names.find((n) => /\.qxl$/i.test(n));
+  if (project) return {name: project, project: true};
+  const saving = paths.some((p) => p.startsWith(WORK_DIR + "/.qxltmp.") && FS.analyzePath(p).exists);
+  if (saving && titledProject()) return {name: titledProject(), project: true};
+  return {name: t("unsavedWork"), project: false};
+}
+
+const REFUSALS = ["storageFull", "storageUnwritable", "downloadedNotStored"];
+
+// A refused batch is said at once, naming what it held; the same refusal
+// again (the batch is tried again with every later change) keeps the line
+// as it is unless a project was refused now.
 function storeRefused(error, paths) {
-  const project = paths.map((p) => p.slice(p.lastIndexOf("/") + 1)).find((n) => /\.qxl$/i.test(n));
-  const name = project || t("unsavedWork");
+  const {name, project} = refusedName(paths);
   page.refusedDuringRequest = {error, name};
+  showStorageUse();
+  if (!project && REFUSALS.includes(page.status.key)) return;
   if (isQuotaError(error)) setStatus("storageFull", {name});
   else setStatus("storageUnwritable", {error: describeError(error)});
-  showStorageUse();
 }
 
 // The first project stored asks the browser to keep the storage for good
