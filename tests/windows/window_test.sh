@@ -5,9 +5,9 @@
 # bytes.  Then a project named "Lätt.QXL" in a directory "Banor åäö" is
 # opened from the command line as Explorer passes it (a Windows path with
 # backslashes), shown, and saved beside itself.
-#   window_test.sh QXLEDIT_EXE WINE_RUN LINUX_BUILD_DIR
+#   window_test.sh QXLEDIT_EXE QXLTOOL_EXE WINE_RUN LINUX_BUILD_DIR
 source "$(dirname "$0")/../e2e/x11_session.bash"
-exe="$1" wine_run="$2" linux="$3"
+exe="$1" wine_run="$3" linux="$4"
 [ -x "$linux/qxledit" ] || fail "$linux/qxledit is not built (the Linux build the window is compared with)"
 
 x11_start "$linux"
