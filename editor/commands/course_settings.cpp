@@ -19,6 +19,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 #include "toolkit/step_input.h"
+#include "toolkit/typed_number.h"
 
 namespace qxl {
 
@@ -114,7 +115,11 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
     if (step.isAngle) drawCourseView(courseView(s), nullptr);
-    while (!getLength(s.hooks, &value, step.max, &isESC)) {
+    // The energies can also be typed with their decimal, the angle whole.
+    const TypedNumber typed{VALUE_X, valueY(), static_cast<int>(sizeof shown) - 1, step.isAngle ? 0 : 1};
+    EventHooks hooks = s.hooks;
+    hooks.typed = &typed;
+    while (!getLength(hooks, &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);
@@ -130,8 +135,8 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
 // fits the screen, the same bounds a new course is given.
 void capCourseSize(element* base)
 {
-    if (baseWidth(*base) > MaxX - 4) baseExtraWidth(*base) = static_cast<std::int16_t>(MaxX - 4 - MIN_COURSE_WIDTH);
-    if (baseHeight(*base) > MaxY / 2 - 4) baseExtraHeight(*base) = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_COURSE_HEIGHT);
+    if (baseWidth(*base) > MAX_COURSE_WIDTH) baseExtraWidth(*base) = static_cast<std::int16_t>(MAX_COURSE_WIDTH - MIN_COURSE_WIDTH);
+    if (baseHeight(*base) > MAX_COURSE_HEIGHT) baseExtraHeight(*base) = static_cast<std::int16_t>(MAX_COURSE_HEIGHT - MIN_COURSE_HEIGHT);
 }
 
 }  // namespace
