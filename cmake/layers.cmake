@@ -23,17 +23,17 @@ function(qxl_layer_includes target folder)
 endfunction()
 
 # qxl_platform_sources(LIST): the platform seams.  A unit whose system calls
-# differ has its POSIX implementation in NAME.cpp and its Windows one in
-# NAME_windows.cpp, behind the one header NAME.h; LIST keeps the one for the
-# platform being built for.
+# differ has its POSIX implementation in NAME.cpp or NAME_posix.cpp and its
+# Windows one in NAME_windows.cpp, behind the one header NAME.h; LIST keeps
+# the one for the platform being built for.
 function(qxl_platform_sources list)
   set(kept "")
+  set(dropped "")
   foreach(f ${${list}})
     if(f MATCHES "^(.*)_windows\\.cpp$")
-      set(posix "${CMAKE_MATCH_1}.cpp")
       if(WIN32)
         list(APPEND kept ${f})
-        list(APPEND dropped ${posix})
+        list(APPEND dropped "${CMAKE_MATCH_1}.cpp" "${CMAKE_MATCH_1}_posix.cpp")
       endif()
     else()
       list(APPEND kept ${f})

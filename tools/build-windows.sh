@@ -5,11 +5,12 @@
 #   bash tools/build-windows.sh [BUILD]      (BUILD defaults to build-windows)
 #
 # SDL2 and libpng have no mingw package: they are built static from Debian's
-# own source packages into BUILD/deps-<their versions>/, which a later run
-# reuses.  The programs are static too (libgcc, libstdc++, winpthreads, zlib),
+# own source packages into ~/.cache/qxledit/windows-deps-<their versions>/
+# (XDG_CACHE_HOME when set), which a later run reuses.  The programs are static too (libgcc, libstdc++, winpthreads, zlib),
 # so that they need nothing but Windows' own DLLs.
-# QXL_WINDOWS_TESTS=ON also builds the test suite, run under Wine by
-# tools/windows-tests.sh.
+# QXL_WINDOWS_TESTS=ON also builds the test suite, which ctest runs under
+# Wine in BUILD/qxledit (tests/windows/); QXL_LINUX_BUILD names the Linux
+# build its tests compare the programs with.
 set -euo pipefail
 src="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${1:-$src/build-windows}")"
@@ -103,6 +104,7 @@ echo "== building qxledit for Windows in $build/qxledit =="
 cmake -S "$src" -B "$build/qxledit" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$deps" -DZLIB_LIBRARY="/usr/$triplet/lib/libz.a" -DZLIB_INCLUDE_DIR="/usr/$triplet/include" \
   -DQXL_WERROR=ON -DQXL_BUILD_BENCH=OFF -DQXL_BUILD_TESTS="${QXL_WINDOWS_TESTS:-OFF}" \
+  -DQXL_LINUX_BUILD="${QXL_LINUX_BUILD:-}" \
   ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER="$CMAKE_CXX_COMPILER_LAUNCHER"} >/dev/null
 cmake --build "$build/qxledit" -j"$jobs"
 

@@ -74,4 +74,9 @@ const char* systemText(const char* id)
     return gettext(id);
 }
 
+const char* systemPluralText(const char* one, const char* many, unsigned long n)
+{
+    return ngettext(one, many, n);
+}
+
 }  // namespace qxl

@@ -15,4 +15,8 @@ void startSystemCatalogs(const char* localeDir, const char* languageOverride);
 // The system catalogs' text for `id`, or `id` when they have none.
 const char* systemText(const char* id);
 
+// The system catalogs' form of `one` (its plural `many`) for the number
+// `n`, or the original's own form when they have none.
+const char* systemPluralText(const char* one, const char* many, unsigned long n);
+
 }  // namespace qxl

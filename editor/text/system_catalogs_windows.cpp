@@ -60,4 +60,9 @@ const char* systemText(const char* id)
     return id;
 }
 
+const char* systemPluralText(const char* one, const char* many, unsigned long n)
+{
+    return n == 1 ? one : many;
+}
+
 }  // namespace qxl

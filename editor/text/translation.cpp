@@ -77,7 +77,7 @@ const char* trn(PluralMsgid text, unsigned long n)
         if (found != nullptr) return found;
         return n == 1 ? text.one.id : text.many.id;
     }
-    return ngettext(text.one.id, text.many.id, n);
+    return systemPluralText(text.one.id, text.many.id, n);
 }
 
 }  // namespace qxl
