@@ -360,14 +360,17 @@ function keep(key, value) {
 }
 
 // The keys go back to the canvas afterwards: an arrow key meant for the
-// editor must not choose another language.
+// editor must not choose another language.  Again in a task of its own, as
+// a list that closes its popup after the change takes the focus back.
 function chooseLanguage(language) {
   page.language = language;
   keep(LANGUAGE_KEY, language);
   showTexts();
   showStorageUse();
   if (page.ready) request(REQUEST.setLanguage, language);
-  document.getElementById("screen").focus();
+  const canvas = document.getElementById("screen");
+  canvas.focus();
+  setTimeout(() => canvas.focus(), 0);
 }
 
 function keptScaling() {

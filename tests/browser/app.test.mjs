@@ -3,7 +3,8 @@
 // scaling at laptop and desktop sizes, both languages and the switch, any
 // upload name, downloads that need no key, the title after a download,
 // dropped files, the manifest and icons, and the service worker that lets
-// the page start with no network and is replaced by a new build.
+// the page start with no network (a new build replacing it:
+// deploy.test.mjs).
 //
 //   node app.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import assert from "node:assert/strict";
@@ -381,9 +382,6 @@ async function controlled(editor) {
   await editor.page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
 }
 
-async function cacheNames(editor) {
-  return editor.page.evaluate(() => caches.keys());
-}
 
 test("once the service worker is ready the page starts and works with no network", async () => {
   const own = await serveSite(siteCopy());
@@ -403,30 +401,6 @@ test("once the service worker is ready the page starts and works with no network
   await editor.keys("Enter");
   assert.ok((await waitDownload(editor.downloads, "OFFLINE.QXL")).length > 0);
   assert.deepEqual(editor.errors, []);
-});
-
-test("a new build replaces the cached site", async () => {
-  const dir = siteCopy();
-  const own = await serveSite(dir);
-  const editor = await freshEditor(SWEDISH);
-  await editor.open(own.url);
-  await controlled(editor);
-  const worker = fs.readFileSync(path.join(dir, "service-worker.js"), "utf8");
-  const version = worker.match(/const CACHE = "(qxledit-[0-9a-f]{16})";/)[1];
-  await editor.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === v), {}, version);
-
-  // The next build: another page and so another digest.
-  fs.writeFileSync(path.join(dir, "index.html"), fs.readFileSync(path.join(dir, "index.html"), "utf8")
-    .replace("<title>", '<meta name="qxl-build" content="2">\n<title>'));
-  fs.writeFileSync(path.join(dir, "service-worker.js"), worker.replace(version, "qxledit-0123456789abcdef"));
-  await editor.open(own.url);  // the browser looks for a new worker on every load
-  await editor.page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] === "qxledit-0123456789abcdef"),
-                                    {timeout: 10000});
-  await own.close();
-  await editor.page.setOfflineMode(true);
-  await editor.open(own.url);
-  assert.equal(await editor.page.evaluate(() => document.querySelector("meta[name=qxl-build]")?.content), "2",
-               "the page now comes from the new cache");
 });
 
 test("the manifest makes the page installable, with icons in the editor's colours", async () => {

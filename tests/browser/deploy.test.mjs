@@ -194,6 +194,12 @@ test("a half-finished deploy leaves the app starting, and the completed one is t
   await editor.open(site.url);
   assert.equal(await editor.page.evaluate(() => document.querySelector("meta[name=qxl-build]")?.content), "2");
   assert.deepEqual(editor.errors, []);
+  // The new build is the one kept for use without a network.
+  await site.close();
+  await editor.page.setOfflineMode(true);
+  await editor.open(site.url);
+  assert.equal(await editor.page.evaluate(() => document.querySelector("meta[name=qxl-build]")?.content), "2",
+               "the page now comes from the new cache");
 });
 
 test("a start that fails clears the site and reloads once, then says why", async () => {

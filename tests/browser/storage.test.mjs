@@ -403,3 +403,42 @@ test("the first save asks the browser to keep the storage; the page shows its us
   await editor.settled();
   assert.equal(await page.evaluate(() => window.qxlPersistAsked), 1, "asked once");
 });
+
+// A project of `walls` walls beside course 1 (600 x 400), nothing else: the
+// file the reader takes at about 20 bytes a wall, each wall a problem
+// (outside the course) for the problems list to hold.
+function bigProject(walls) {
+  const bytes = Buffer.alloc(1 + 20 * (walls + 1));
+  const record = (i, slots, last) => {
+    const at = 1 + 20 * i;
+    slots.forEach((v, s) => bytes.writeInt16LE(v, at + 2 * s));
+    bytes.writeUInt32LE(last ? 0 : 1, at + 16);
+  };
+  record(0, [0, 600 - 94, 400 - 62], false);
+  for (let i = 1; i <= walls; i++) {
+    const x = 610 + (i * 7) % 390, y = (i * 13) % 390;
+    record(i, [3, x, y, x + 5, y + 3, 0, 0], i === walls);
+  }
+  return bytes;
+}
+
+test("a project just under the 64 MiB bound opens, is stored, and the page keeps working", async () => {
+  const session = await browser();
+  const editor = await tab(session);
+  await editor.enterSize(100, 70);
+  const big = bigProject(3355000);  // 67.1 MB, the bound less 8.8 kB
+  assert.ok(big.length > 67e6 && big.length < 64 * 1024 * 1024, `${big.length} bytes`);
+  await upload(editor, "BIG.QXL", big);
+  await waitStatus(editor, "BIG.QXL är öppnad och sparad i webbläsaren.", 120);
+  await waitTitle(editor, "BIG.QXL – qxledit");
+  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element", 60);
+  assert.deepEqual(editor.errors, [], "no abort");
+  const stored = await editor.page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open("/qxledit");
+    open.onsuccess = () => {
+      const get = open.result.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get("/qxledit/BIG.QXL");
+      get.onsuccess = () => resolve(get.result ? get.result.contents.length : -1);
+    };
+  }));
+  assert.equal(stored, big.length, "the whole file is in the storage");
+});
