@@ -30,7 +30,7 @@ void undo(Session& s, Document& doc) { doc.undo(s); }
 void redo(Session& s, Document& doc) { doc.redo(s); }
 void exportProject(Session& s, Document& doc) { exportCommand(s.hooks, doc.project()); }
 void help(Session& s, Document&) { showHelpScreen(s.hooks); }
-void problems(Session& s, Document& doc) { problemListCommand(s, doc.project()); }
+void problems(Session& s, Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
 void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }

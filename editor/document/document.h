@@ -22,6 +22,7 @@
 
 #include "editor/document/recovery_store.h"
 #include "editor/document/undo_history.h"
+#include "export/project_import.h"
 #include "export/project_problems.h"
 #include "model/project.h"
 
@@ -75,6 +76,12 @@ public:
     // (which differ from the project when its course 1 had to be started
     // again): those bytes are the saved state.
     void loadedAs(const std::string& name, std::string fileBytes);
+    // The project was just read from `fileName`, an .8xv or .Z80 the export
+    // wrote: it is untitled (the next save asks for a name) and its saved
+    // state is `projectBytes`, the project as read; `notes` are what the
+    // import could only approximate, which the problem list shows after the
+    // project's own problems until another project is loaded.
+    void importedAs(const std::string& fileName, std::string projectBytes, std::vector<ImportNote> notes);
     // The project was restored from a recovery file under `name`: it is
     // unsaved until the next save.
     void restoredAs(const std::string& name);
@@ -92,6 +99,8 @@ private:
     Outcome outcome_ = Outcome::Changed;
     std::string newName_;
     std::string fileBytes_;
+    std::string importedFrom_;
+    std::vector<ImportNote> importNotes_;
     bool endSession_ = false;
 };
 
@@ -111,10 +120,16 @@ public:
     const History& history() const { return history_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
-    // The project's problems (findProblems), found at the first question
-    // after a change, undo, redo or start and kept until the next: the menu
-    // bar counts them at every redraw.
+    // The project's problems (findProblems), then the import's notes as
+    // warnings (importNotes), found at the first question after a change,
+    // undo, redo or start and kept until the next: the menu bar counts them
+    // at every redraw.
     const std::vector<Problem>& problems() const;
+    // The .8xv or .Z80 the untitled project was read from (shown in the
+    // title), or empty; cleared by a save or another load.
+    const std::string& importedFrom() const { return importedFrom_; }
+    // What the import of the project could only approximate, in file order.
+    const std::vector<ImportNote>& importNotes() const { return importNotes_; }
 
     // Opens the recovery store in `directory` (recoveryDirectory() of the
     // environment).  On false the reason is in *error and the document works
@@ -164,6 +179,8 @@ private:
 
     Project project_;
     std::string name_;           // of the last save or load
+    std::string importedFrom_;   // the calculator file an untitled project was read from
+    std::vector<ImportNote> importNotes_;
     std::string savedBytes_;     // the project at that save or load
     std::string finishedBytes_;  // the project after the last finished change
     std::string recordedBytes_;  // what the recovery file holds; empty: no file
