@@ -106,7 +106,7 @@ TEST_F(ImportOpenTest, TheLoadDialogListsTheExportsFilesAndF3ShowsTheApproximate
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(listed, (std::vector<std::string>{"QXLEVEL.8xv", "ZQXLEVEL.Z80"}));
     ASSERT_GE(seen.size(), 6u);
-    EXPECT_EQ(seen[4].value, "18 banor lästa; 1 poster kunde bara närmas");
+    EXPECT_EQ(seen[4].value, "18 banor lästa; 1 post kunde bara närmas");
     EXPECT_EQ(seen[4].window, "namnlös från ZQXLEVEL.Z80 – qxledit");
     EXPECT_TRUE(document().name().empty());
 

@@ -5,6 +5,8 @@
 // skipped the translation reads in the wrong language.  Besides, no ink may
 // stand between the two lower panels or at the right border, whatever drew it.
 #include <gtest/gtest.h>
+
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
+#include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
@@ -77,6 +80,14 @@ std::string format(Msgid m, Args... args)
 {
     char buf[256];
     std::snprintf(buf, sizeof buf, tr(m), args...);
+    return buf;
+}
+
+// A count's text in the form the language gives that count.
+std::string format(PluralMsgid m, int n)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, trn(m, static_cast<unsigned long>(n)), n);
     return buf;
 }
 
@@ -234,9 +245,9 @@ TEST_P(ScreenFit, EveryMenuOpen)
         for (int t = 0; t < MENU_COUNT; t++) bar.push_back({menuTitleX(t), menuBarY(), text(menus[t].title)});
         std::vector<Shown> open = bar;
         int row = 0;
-        for (int i = 0; i < menus[m].itemCount; i++)
-            if (itemShown(session(), document(), menus[m].items[i].rule))
-                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
+        for (int i = 0; i < menuItemCount(m); i++)
+            if (itemShown(session(), document(), menuItem(m, i).rule))
+                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menuItem(m, i).menuText)});
         drawEditorScreen(courseView(session()), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
         int stop = 0;
@@ -245,7 +256,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
                          &listInk);
             stop++;
         });
-        EXPECT_EQ(menu(session(), document()), menus[m].items[0].command);
+        EXPECT_EQ(menu(session(), document()), menuItem(m, 0).command);
         EXPECT_EQ(stop, 2);
     }
 }
@@ -331,13 +342,14 @@ TEST_P(ScreenFit, TheHelpScreen)
     // what they do at cell 29 or one blank cell after the widest key.
     const int x = 20;
     int widest = 0;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
-        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(text(*HELP_LINES[i].key).c_str()) / FONT_W);
+    const std::vector<HelpLine>& lines = helpLines();
+    for (const HelpLine& line : lines)
+        if (line.key != nullptr) widest = std::max(widest, textWidth(text(*line.key).c_str()) / FONT_W);
     const int whatX = x + FONT_W * std::max(29, widest + 2);
     std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
     int y = 44;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++, y += 14) {
-        const HelpLine& line = HELP_LINES[i];
+    for (std::size_t i = 0; i < lines.size(); i++, y += 14) {
+        const HelpLine& line = lines[i];
         if (line.key == nullptr) {
             if (i > 0) y += 6;
             shown.push_back({x, y, text(line.what), MaxX});
@@ -706,6 +718,12 @@ TEST_P(ScreenFit, TheOverview)
         EXPECT_LE(MESSAGE_X + textWidth(text(m).c_str()), MaxX / 2) << m.id;
     EXPECT_LE(TITLE_X + textWidth(format(TXT_IMPORT_FROM, "ABCDEFGH.QXL").c_str()), MaxX / 2);
     EXPECT_LE(5 + textWidth(("18  " + format(TXT_OVERVIEW_PROBLEMS, 99)).c_str()), 170 - 5);
+    // The keys panel fits the lower-left quarter, below the value line and
+    // above the hint line at the foot.
+    for (std::size_t i = 0; i < std::size(TXT_OVERVIEW_KEYS); i++)
+        EXPECT_LE(TITLE_X + textWidth(text(TXT_OVERVIEW_KEYS[i]).c_str()), MaxX / 2) << TXT_OVERVIEW_KEYS[i].id;
+    for (Msgid m : TXT_PROBLEM_LIST_KEYS) EXPECT_LE(TITLE_X + textWidth(text(m).c_str()), MaxX / 2) << m.id;
+    EXPECT_LE(keysPanelY() + 10 * static_cast<int>(std::size(TXT_OVERVIEW_KEYS)), MaxY - 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),

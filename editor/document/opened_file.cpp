@@ -49,7 +49,8 @@ std::string importSummary(const OpenedFile& opened)
     if (opened.exact && opened.approximated == 0)
         std::snprintf(text, sizeof text, tr(TXT_IMPORTED_SAME), opened.courses);
     else
-        std::snprintf(text, sizeof text, tr(TXT_IMPORTED_APPROXIMATED), opened.courses, opened.approximated);
+        std::snprintf(text, sizeof text, trn(TXT_IMPORTED_APPROXIMATED, static_cast<unsigned long>(opened.approximated)),
+                      opened.courses, opened.approximated);
     return text;
 }
 

@@ -92,15 +92,19 @@ inline constexpr Msgid TXT_IMPORT_COUNT = N_("Postantalet stämmer inte (%s), tr
 inline constexpr Msgid TXT_IMPORT_RECORD_TYPE = N_("Posttyp som exporten aldrig skriver (%s), tryck någon tangent...");
 inline constexpr Msgid TXT_IMPORT_RECORD_ORDER = N_("Post i fel ordning (%s), tryck någon tangent...");
 inline constexpr Msgid TXT_IMPORT_SOURCE_LINE = N_("Texten är inte exportens (%s), tryck någon tangent...");
-// The value line after an .8xv or .Z80 was read: the number of courses,
-// and when the export of what was read is not the file, the number of
-// records that could only be approximated.
+// The value line after an .8xv or .Z80 was read: the number of courses
+// (always 18: both files hold all of them), and when the export of what was
+// read is not the file, the number of records that could only be
+// approximated, which the plural follows.
 inline constexpr Msgid TXT_IMPORTED_SAME = N_("%i banor lästa; exporten ger samma byte");
-inline constexpr Msgid TXT_IMPORTED_APPROXIMATED = N_("%i banor lästa; %i poster kunde bara närmas");
+inline constexpr PluralMsgid TXT_IMPORTED_APPROXIMATED =
+    NP_("%i banor lästa; %i post kunde bara närmas", "%i banor lästa; %i poster kunde bara närmas");
 inline constexpr Msgid TXT_SAVE_AS = N_("Spara som:");
 inline constexpr Msgid TXT_OVERWRITE_ESC = N_("Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)");
 inline constexpr Msgid TXT_CANNOT_CREATE = N_("Filen kan ej skapas, tryck någon tangent...");
 inline constexpr Msgid TXT_SAVED = N_("Projektet sparat, tryck någon tangent...");
+// A project the editor could not read back: the file is left as it was.
+inline constexpr Msgid TXT_SAVE_TOO_LARGE = N_("Ej sparat: för stort (över 64 MiB), tryck någon tangent...");
 
 // Export.
 inline constexpr Msgid TXT_EXPORT_MISSING_COURSES = N_("Projektet kan ej exporteras, det saknas banor");
@@ -241,7 +245,7 @@ inline constexpr Msgid TXT_MENU_OVERVIEW = N_("Översikt");
 inline constexpr Msgid TXT_OVERVIEW_TITLE = N_("Översikt: alla banor");
 inline constexpr Msgid TXT_OVERVIEW_OK = N_("OK");
 // TRANSLATORS: the number of problems of one course, under its picture.
-inline constexpr Msgid TXT_OVERVIEW_PROBLEMS = N_("%i problem");
+inline constexpr PluralMsgid TXT_OVERVIEW_PROBLEMS = NP_("%i problem", "%i problem");
 inline constexpr Msgid TXT_OVERVIEW_MISSING = N_("saknas");
 inline constexpr Msgid TXT_OVERVIEW_COURSE_PROBLEMS = N_("Problem på bana %i (%i)");
 inline constexpr Msgid TXT_OVERVIEW_COURSE_MISSING = N_("Bana %i saknas");
@@ -252,5 +256,26 @@ inline constexpr Msgid TXT_OVERVIEW_FULL = N_("Alla 18 banor finns, tryck någon
 inline constexpr Msgid TXT_IMPORT_TITLE = N_("Hämta bana från projekt:");
 inline constexpr Msgid TXT_IMPORT_FROM = N_("Hämta bana från %s:");
 inline constexpr Msgid TXT_IMPORT_NO_COURSE = N_("Banan finns inte i filen, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_PICK = N_("Välj bana: piltangenterna, ENTER (ESC avbryt)");
+// The overview's keys, listed below its prompt lines.
+inline constexpr Msgid TXT_OVERVIEW_KEYS[] = {
+    N_("Piltangenterna: välj bana"),
+    N_("ENTER eller klick: gå till banan"),
+    N_("Skift+vänster/höger: flytta banan"),
+    N_("Dra med musen: flytta banan dit"),
+    N_("Delete: ta bort banan"),
+    N_("Ctrl+C, Ctrl+V: kopiera, klistra in"),
+    N_("Ctrl+I: hämta bana från projekt"),
+    N_("Ctrl+Z, Ctrl+Y: ångra, gör om"),
+    N_("ESC: tillbaka"),
+};
+// The problem list's keys (F3).
+inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
+    N_("Upp/ned eller hjulet: välj problem"),
+    N_("ENTER eller klick: gå till elementet"),
+    N_("ESC: tillbaka"),
+};
+inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
+inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
 
 }  // namespace qxl
