@@ -85,16 +85,12 @@ std::vector<std::string> projectNamesIn(const std::string& directory)
 std::vector<std::string> calculatorFilesIn(const std::string& directory)
 {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(directory.c_str());
-    if (dir == nullptr) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string file = entry->d_name;
+    for (const std::string& file : directoryEntries(directory)) {
         if (!isCalculatorFileName(file)) continue;
         struct stat st {};
-        if (::stat((directory + "/" + file).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (statPath(directory + "/" + file, &st) != 0 || !S_ISREG(st.st_mode)) continue;
         names.push_back(file);
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
