@@ -2,8 +2,6 @@
 // writing a project file.
 #include "editor/commands/project_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <utility>
 
@@ -28,18 +26,12 @@ namespace qxl {
 
 namespace {
 
-bool isRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Notes `name` (in the current directory, or a whole path) as the project
 // opened or saved last; a list that cannot be written costs only the list.
 void noteRecent(const std::string& name)
 {
     const std::string path = absolutePath(name);
-    if (!path.empty()) rememberRecentProject(recentProjectsFile(), path);
+    if (!path.empty()) noteRecentProject(path);
 }
 
 // Asks names until one opens or the user gives up (Esc at the missing-file
@@ -52,8 +44,7 @@ LoadResult askAndRead(Session& s, const LoadOptions& options, std::string* path,
     int chosen = -1;
     bool escaped = false;
     const std::vector<ProjectChoice> list =
-        loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), currentDirectory(),
-                    [](const std::string& p) { return isRegularFile(p); });
+        loadChoices(recentProjects(), projectNamesIn("."), currentDirectory(), projectPathKind);
     NameChoices choices = projectFileChoices(list, &chosen);
     if (options.escCancels) choices.escaped = &escaped;
     LoadResult result = LoadResult::CannotOpen;
@@ -134,7 +125,7 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
         workWhereFileIs(path);
         loadProject(s, edit.project(), std::move(read));
         edit.loadedAs(lastPart(path), std::move(saved));
-        if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+        if (!whole.empty()) noteRecentProject(whole);
         return true;
     }
     case LoadResult::CannotOpen: break;

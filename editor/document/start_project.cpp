@@ -42,7 +42,7 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
     std::string saved = serializeProject(read);
     loadProject(s, edit.project(), std::move(read));
     edit.loadedAs(lastPart(path), std::move(saved));
-    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+    if (!whole.empty()) noteRecentProject(whole);
     return true;
 }
 
