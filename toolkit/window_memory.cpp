@@ -53,26 +53,35 @@ bool readInt(const char** p, char after, int* out)
 
 }  // namespace
 
-ScreenRect firstWindowRect(const ScreenRect& usable)
+ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame)
 {
     if (usable.w <= 0 || usable.h <= 0) return {usable.x, usable.y, SCREEN_W, SCREEN_H};
-    const int k = std::min(usable.w / SCREEN_W, usable.h / SCREEN_H);
+    const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
+    // The picture gets what the frame leaves, and at least one point.
+    const int roomW = std::max(1, usable.w - frameW), roomH = std::max(1, usable.h - frameH);
+    const int k = std::min(roomW / SCREEN_W, roomH / SCREEN_H);
     int w = SCREEN_W * k, h = SCREEN_H * k;
     if (k < 1) {
-        RasterPlacement fit = fitRaster(usable.w, usable.h);
+        RasterPlacement fit = fitRaster(roomW, roomH);
         w = fit.w;
         h = fit.h;
     }
-    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+    return {usable.x + (usable.w - w - frameW) / 2, usable.y + (usable.h - h - frameH) / 2, w, h};
 }
 
-bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas)
+bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas, const FrameExtents& frame)
 {
-    // Smaller than the picture at 1:1 would shrink it on a display that
-    // has room for it (a damaged or forged file can say 1 x 1).
-    if (memory.rect.w < SCREEN_W || memory.rect.h < SCREEN_H) return false;
-    return std::any_of(usableAreas.begin(), usableAreas.end(),
-                       [&](const ScreenRect& area) { return contains(area, memory.rect); });
+    const ScreenRect framed{memory.rect.x, memory.rect.y, memory.rect.w + frame.left + frame.right,
+                            memory.rect.h + frame.top + frame.bottom};
+    return std::any_of(usableAreas.begin(), usableAreas.end(), [&](const ScreenRect& area) {
+        // Smaller than the picture at 1:1, or than what this display gives
+        // it where 1:1 does not fit, would shrink the picture for nothing (a
+        // damaged or forged file can say 1 x 1).
+        const ScreenRect least = firstWindowRect(area, frame);
+        const bool largeEnough =
+            memory.rect.w >= std::min(SCREEN_W, least.w) && memory.rect.h >= std::min(SCREEN_H, least.h);
+        return largeEnough && memory.rect.w > 0 && memory.rect.h > 0 && contains(area, framed);
+    });
 }
 
 std::string formatWindowMemory(const WindowMemory& memory)
