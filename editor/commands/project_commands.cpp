@@ -13,7 +13,6 @@
 #include "editor/document/recent_projects.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
-#include "editor/app/window_close.h"
 #include "editor/dialogs/yes_no_keys.h"
 #include "model/file_names.h"
 #include "model/file_replace.h"
