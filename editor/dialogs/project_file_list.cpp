@@ -82,6 +82,19 @@ std::vector<std::string> projectNamesIn(const std::string& directory)
     return names;
 }
 
+std::vector<std::string> calculatorFilesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    for (const std::string& file : directoryEntries(directory)) {
+        if (!isCalculatorFileName(file)) continue;
+        struct stat st {};
+        if (statPath(directory + "/" + file, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        names.push_back(file);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 NameChoices projectFileChoices(std::vector<std::string> names)
 {
     NameChoices choices;
@@ -162,6 +175,16 @@ std::vector<ProjectChoice> loadChoices(const std::vector<std::string>& recent,
         list.push_back({name + PROJECT_EXTENSION, name, name + PROJECT_EXTENSION, false});
     }
     return list;
+}
+
+void appendCalculatorFiles(std::vector<ProjectChoice>* list, const std::vector<std::string>& files,
+                           const std::string& cwd)
+{
+    for (const std::string& file : files) {
+        const std::string path = (cwd == "/" ? "" : cwd) + "/" + file;
+        const bool recent = std::any_of(list->begin(), list->end(), [&](const ProjectChoice& c) { return c.path == path; });
+        if (!recent) list->push_back({tailThatFits(file, LINE_CELLS), "", file, false});
+    }
 }
 
 NameChoices projectFileChoices(const std::vector<ProjectChoice>& list, int* chosen)
