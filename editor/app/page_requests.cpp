@@ -83,10 +83,7 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
         reply->name = name;
         break;
     }
-    case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
+    default: reportLoadFailure(s.hooks, result, name); break;
     }
 }
 

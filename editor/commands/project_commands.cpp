@@ -47,7 +47,7 @@ void noteRecent(const std::string& name)
 // the project files of the current directory can be picked instead of
 // typed.  Returns the outcome of reading the last name, and in *path what
 // was read; on Loaded, *read holds the file's project.
-LoadResult askAndRead(Session& s, const LoadOptions& options, std::string* path, Project* read)
+LoadResult askAndRead(Session& s, std::string* path, Project* read)
 {
     int chosen = -1;
     bool escaped = false;
@@ -55,7 +55,8 @@ LoadResult askAndRead(Session& s, const LoadOptions& options, std::string* path,
         loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), currentDirectory(),
                     [](const std::string& p) { return isRegularFile(p); });
     NameChoices choices = projectFileChoices(list, &chosen);
-    if (options.escCancels) choices.escaped = &escaped;
+    // Esc backs out: nothing is read, the command ends where it started.
+    choices.escaped = &escaped;
     LoadResult result = LoadResult::CannotOpen;
     ProjectFileName name;
     for (;;) {
@@ -127,7 +128,7 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     Project read;
     std::string path;
-    LoadResult result = askAndRead(s, options, &path, &read);
+    LoadResult result = askAndRead(s, &path, &read);
     nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
@@ -145,10 +146,8 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
         if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
         return true;
     }
-    case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str()); break;
+    case LoadResult::CannotOpen: break;  // Esc in the name field or at "the file does not exist"
+    default: reportLoadFailure(s.hooks, result, path); break;
     }
     return false;
 }

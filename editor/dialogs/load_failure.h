@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/project_file.h"
+#include "toolkit/event_wait.h"
 
 namespace qxl {
 
@@ -16,5 +17,12 @@ namespace qxl {
 // is not a failure and gives the damaged file's text.  Pure but for the
 // translation lookup.
 std::string loadFailureText(LoadResult result, const std::string& path);
+
+// The one report of a project file not read, for every way one is read (the
+// load dialog, the overview's import, the command line's file, the page's
+// upload): loadFailureText on the message line, until a key.  A name that
+// cannot be opened although something is there counts as unreadable.
+// Returns true when that key was Esc.
+bool reportLoadFailure(const EventHooks& hooks, LoadResult result, const std::string& path);
 
 }  // namespace qxl

@@ -27,10 +27,7 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
         // its own.
         int startColor = getcolor();
         setcolor(LIGHTGREEN);
-        // A name that cannot be opened although something is there is
-        // unreadable, whatever the reason.
-        if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
+        reportLoadFailure(s.hooks, result, path);
         setcolor(startColor);
         return false;
     }
