@@ -24,22 +24,14 @@
 #include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "toolkit/graphics.h"
+#include "toolkit/graphics_start.h"
 #include "toolkit/console.h"
 
 namespace qxl {
 
-int DetectVGA256()
-{
-    return 4;
-}
-
 void Initialize()
 {
-    int GraphDriver = 0;  // auto-detect
-    int GraphMode = 0;
-    installuserdriver("Svga256", DetectVGA256);
-    initgraph(&GraphDriver, &GraphMode, "");
-    int errorCode = graphresult();
+    int errorCode = startGraphics();
     if (errorCode != 0) {
         cprintf(tr(TXT_GRAPHICS_ERROR), grapherrormsg(errorCode));
         consoleWaitKey();
@@ -62,10 +54,8 @@ void showValueNote(Session& s)
 // recovery files.
 void openRecovery(Document& doc)
 {
-    const char* stateHome = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string directory = recoveryDirectory(stateHome, home);
-    std::string error = recoveryDirectoryProblem(stateHome, home);
+    std::string error;
+    const std::string directory = privateDirectoryPath(PrivatePlace::State, &error);
     if (directory.empty() || !doc.openRecovery(directory, &error))
         std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
 }

@@ -14,6 +14,7 @@
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
+#include "editor/document/opened_file.h"
 #include "editor/document/project_io.h"
 #include "editor/direct/selection_line.h"
 #include "editor/text/texts.h"
@@ -65,7 +66,7 @@ std::string baseName(const std::string& path)
 void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
 {
     const std::string name = baseName(path);
-    if (!isProjectName(name)) {
+    if (!isProjectName(name) && !isCalculatorFileName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
@@ -73,18 +74,16 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     // has not settled it yet.
     if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
-    case LoadResult::Loaded: {
-        std::string saved = serializeProject(read);
-        loadProject(s, edit.project(), std::move(read));
-        // The positions selected belonged to the project that went.
-        s.selection.clear();
-        edit.loadedAs(name, std::move(saved));
+    const OpenedFile opened = readOpenedFile(path, &read);
+    if (opened.result == LoadResult::Loaded) {
+        takeOpenedFile(s, edit, path, std::move(read), opened);
+        // The page keeps a project file under its name; an .8xv or .Z80
+        // opens untitled, and the page tells them apart by the name.
         reply->name = name;
-        break;
+        return;
     }
-    default: reportLoadFailure(s.hooks, result, name); break;
-    }
+    // Nothing read: the one report, with the file's own name.
+    reportOpenFailure(s.hooks, opened, name);
 }
 
 // The project under the name it was last saved or loaded as; a project that

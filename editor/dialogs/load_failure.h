@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "export/project_import.h"
 #include "model/project_file.h"
 #include "toolkit/event_wait.h"
 
@@ -24,5 +25,10 @@ std::string loadFailureText(LoadResult result, const std::string& path);
 // cannot be opened although something is there counts as unreadable.
 // Returns true when that key was Esc.
 bool reportLoadFailure(const EventHooks& hooks, LoadResult result, const std::string& path);
+
+// The translated message for an .8xv or .Z80 the import refused, naming
+// the byte or line where it stops, ending in "press any key".  Pure but for
+// the translation lookup.
+std::string importRefusalText(const ImportRefusal& refusal);
 
 }  // namespace qxl

@@ -3,14 +3,15 @@
 
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 #include <utility>
 
 #include "editor/views/layout.h"
 #include "editor/document/project_io.h"
+#include "editor/text/dir_problem_text.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "editor/dialogs/yes_no_keys.h"
+#include "model/native_file.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -55,12 +56,29 @@ bool restore(Session& s, Edit& edit, const OrphanRecovery& orphan)
     Project read;
     if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
     // Saves and exports go where the work was done, when that still exists.
-    if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
+    if (!orphan.record.workingDirectory.empty() && !changeDirectory(orphan.record.workingDirectory))
         std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
                      orphan.record.workingDirectory.c_str());
     loadProject(s, edit.project(), std::move(read));
     edit.restoredAs(orphan.record.projectName);
     return true;
+}
+
+// When aside/ is refused, what N (or a damaged file) would move there stays
+// where it is and comes back at every start: the line above the questions
+// says where and why, instead of the same offer coming back unexplained.
+// Returns the line drawn (to be erased), or an empty one.
+std::string noteRefusedAside(RecoveryStore& store)
+{
+    std::string error;
+    DirProblem problem = DirProblem::None;
+    if (store.asideUsable(&error, &problem)) return "";
+    std::fprintf(stderr, "qxledit: unsaved work cannot be moved aside: %s\n", error.c_str());
+    const std::string aside = store.directory() + "/aside";
+    char line[4200];
+    std::snprintf(line, sizeof line, tr(TXT_ASIDE_REFUSED), aside.c_str(), tr(dirProblemText(problem)));
+    outtextxy(MESSAGE_X, promptY(), line);
+    return line;
 }
 
 }  // namespace
@@ -73,6 +91,7 @@ bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery*
     int startColor = getcolor();
     setcolor(LIGHTGREEN);
     bool restored = false;
+    const std::string asideNote = noteRefusedAside(store);
     for (OrphanRecovery& orphan : orphans) {
         if (restored) {
             store.release(&orphan);
@@ -90,6 +109,7 @@ bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery*
             reportDamaged(s, store, &orphan);
         }
     }
+    if (!asideNote.empty()) nottextxy(MESSAGE_X, promptY(), asideNote.c_str());
     setcolor(startColor);
     return restored;
 }
