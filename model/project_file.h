@@ -37,6 +37,14 @@ enum class LoadResult {
 // not use are written as they stand.
 std::string serializeProject(const Project& project);
 
+// The size of serializeProject(project) in bytes, counted without making it.
+long long projectFileSize(const Project& project);
+
+// Whether readProjectFile would read back the file serializeProject makes of
+// `project`: false when it is larger than MAX_PROJECT_FILE_SIZE, so that a
+// save never leaves a file that the editor and qxltool refuse.
+bool readableProjectFile(const Project& project);
+
 // Reads a whole project from `in` into *out.  On Loaded *out holds the
 // file's courses from course 1 on (what it held before is released); bytes
 // after the 18th course are not read.  On any other result *out is empty and
@@ -53,5 +61,11 @@ LoadResult parseProject(const std::string& bytes, Project* out);
 // permission, IsDirectory, NotRegular or TooLarge as named; *out is then
 // empty as well.  A read that a signal interrupts is retried.
 LoadResult readProjectFile(const char* path, Project* out);
+
+// The bytes of the file at `path`, read with readProjectFile's checks and
+// limit: Loaded with the whole file in *bytes, or the refusal readProjectFile
+// would give before it parses (CannotOpen, Unreadable, IsDirectory,
+// NotRegular, TooLarge), *bytes then empty.
+LoadResult readFileBytes(const char* path, std::string* bytes);
 
 }  // namespace qxl

@@ -2,7 +2,6 @@
 // for build pipelines, reviews and sending courses to the calculator without
 // opening a window.  This file holds the command line itself.
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <exception>
 #include <new>
 #include <string>
@@ -10,6 +9,7 @@
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
+#include "toolkit/program_start.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
 using namespace qxl;
@@ -26,18 +26,21 @@ struct CommandLine {
     RenderOptions renderOptions;
     std::string jsonInput, jsonOutput;
     bool jsonForce = false;
+    std::string importInput, importOutput;
+    bool importForce = false;
 #ifdef QXL_LINK
     LinkOptions link;
 #endif
 };
 
 constexpr const char* FORCE_HELP = "Also replace an output file that is read-only";
+constexpr const char* PROJECT_HELP = "The project file (NAME.QXL), or an .8xv or .Z80 the export wrote";
 constexpr const char* STDOUT_NOTE = "An output named - goes to standard output.";
 
 CLI::App* addInfo(CLI::App& app, CommandLine* cl)
 {
     CLI::App* cmd = app.add_subcommand("info", "List every course and what the export would refuse");
-    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", cl->project, PROJECT_HELP)->required();
     cmd->footer("Exits with 1 when the export or the AppVar file would be refused.");
     return cmd;
 }
@@ -47,7 +50,7 @@ CLI::App* addExport(CLI::App& app, CommandLine* cl)
     ExportOptions& o = cl->exportOptions;
     o.z80Path = DEFAULT_SOURCE;
     CLI::App* cmd = app.add_subcommand("export", "Write the calculator source ZQXLEVEL.Z80, as the editor does");
-    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", o.project, PROJECT_HELP)->required();
     cmd->add_option("-o,--output", o.z80Path, "The assembler source to write")->capture_default_str();
     CLI::Option* appVar =
         cmd->add_option("--8xv", o.appVarPath, "Also write the AppVar QXLEVEL as a file for a link program");
@@ -61,7 +64,7 @@ CLI::App* addRender(CLI::App& app, CommandLine* cl)
 {
     RenderOptions& o = cl->renderOptions;
     CLI::App* cmd = app.add_subcommand("render", "Draw a course, or all of them, as a PNG picture");
-    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", o.project, PROJECT_HELP)->required();
     cmd->add_option("-o,--output", o.output, "The PNG file to write")->required();
     CLI::Option* course = cmd->add_option("--course", o.course, "The course to draw")
                               ->check(CLI::Range(1, MAX_COURSE))
@@ -79,7 +82,7 @@ CLI::App* addRender(CLI::App& app, CommandLine* cl)
 CLI::App* addJson(CLI::App& app, CommandLine* cl)
 {
     CLI::App* cmd = app.add_subcommand("json", "Write the project as lossless JSON to standard output");
-    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", cl->project, PROJECT_HELP)->required();
     return cmd;
 }
 
@@ -89,6 +92,16 @@ CLI::App* addFromJson(CLI::App& app, CommandLine* cl)
     cmd->add_option("input", cl->jsonInput, "The JSON file")->required();
     cmd->add_option("project", cl->jsonOutput, "The project file to write (NAME.QXL)")->required();
     cmd->add_flag("--force", cl->jsonForce, FORCE_HELP);
+    cmd->footer(STDOUT_NOTE);
+    return cmd;
+}
+
+CLI::App* addImport(CLI::App& app, CommandLine* cl)
+{
+    CLI::App* cmd = app.add_subcommand("import", "Read QXLEVEL.8xv or ZQXLEVEL.Z80 back into a project file");
+    cmd->add_option("input", cl->importInput, "The file the export wrote (FILE.8xv or FILE.Z80)")->required();
+    cmd->add_option("project", cl->importOutput, "The project file to write (NAME.QXL)")->required();
+    cmd->add_flag("--force", cl->importForce, FORCE_HELP);
     cmd->footer(STDOUT_NOTE);
     return cmd;
 }
@@ -131,7 +144,7 @@ CLI::App* addReceive(CLI::App& app, LinkOptions* o)
 // CLI11 only says that a subcommand is required when the word is none of
 // them; name it.  The first word that is not an option is the subcommand,
 // since the program's own options take no values.
-bool knownSubcommand(const CLI::App& app, int argc, char** argv)
+bool knownSubcommand(const CLI::App& app, int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; i++) {
         std::string word = argv[i];
@@ -139,16 +152,19 @@ bool knownSubcommand(const CLI::App& app, int argc, char** argv)
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
             if (sub->check_name(word)) return true;
         reportError("unknown subcommand \"" + word + "\"; the subcommands are info, export, render, json, "
-                    "from-json, send and receive (see qxltool --help)");
+                    "from-json, import, send and receive (see qxltool --help)");
         return false;
     }
     return true;
 }
 
-int run(int argc, char** argv)
+int run(int argc, const char* const* argv)
 {
     CLI::App app{"Inspect, export and draw qxledit projects (minigolf courses for the TI-83 Plus).", "qxltool"};
     app.set_version_flag("--version", std::string("qxltool ") + QXL_VERSION);
+    // Options start with '-' on every system: CLI11 on Windows would also
+    // take "/name" for an option, and so a path from the root.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.footer("Exit codes: 0 done, 1 the project was refused or a file failed, 2 a wrong command line.");
 
@@ -158,6 +174,7 @@ int run(int argc, char** argv)
     CLI::App* render = addRender(app, &cl);
     CLI::App* json = addJson(app, &cl);
     CLI::App* fromJson = addFromJson(app, &cl);
+    CLI::App* import = addImport(app, &cl);
 #ifdef QXL_LINK
     CLI::App* send = addSend(app, &cl.link);
     CLI::App* receive = addReceive(app, &cl.link);
@@ -183,6 +200,7 @@ int run(int argc, char** argv)
     if (render->parsed()) return runRender(cl.renderOptions);
     if (json->parsed()) return runJson(cl.project);
     if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput, cl.jsonForce);
+    if (import->parsed()) return runImport(cl.importInput, cl.importOutput, cl.importForce);
 #ifdef QXL_LINK
     if (send->parsed()) return runSend(cl.link);
     if (receive->parsed()) return runReceive(cl.link);
@@ -197,11 +215,13 @@ int main(int argc, char** argv)
     // A reader that goes away (json | head) makes the write fail with EPIPE,
     // which is reported as "Broken pipe" and exit 1 like every failed write,
     // instead of a silent death by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
+    reportBrokenPipes();
+    useByteStandardStreams();
+    const ProgramArguments arguments(argc, argv);
     // No failure may end the program unexplained: memory running out (a
     // memory limit, a huge input) is reported like any failure.
     try {
-        return run(argc, argv);
+        return run(arguments.argc(), arguments.argv());
     } catch (const std::bad_alloc&) {
         reportError("out of memory");
     } catch (const std::exception& e) {

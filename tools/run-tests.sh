@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and tests everything, all with
-# warnings as errors, in four parts that run side by side:
+# warnings as errors, in five parts that run side by side:
 #   web        the editor for the web browser (emscripten);
 #   plain      g++, with the browser tests of the web build;
 #   sanitizers clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 #              with the fuzz target;
-#   release    a g++ Release build, which only has to build.
+#   release    a g++ Release build, which only has to build;
+#   windows    qxledit.exe and qxltool.exe (tools/build-windows.sh) and
+#              their tests under Wine.
 # Each part writes its own log (build-logs/PART.log); the logs are printed
 # whole, one after the other, once every part has ended, and then one line
 # per part with its result and the time of its build and its tests.  Fails
@@ -72,14 +74,25 @@ sanitizer_part() {
 release_part() {
   step release build configure_and_build "$src/build-release" -DCMAKE_BUILD_TYPE=Release
 }
+# The Windows programs cross-built with mingw and their tests under Wine,
+# which compare them with the plain build's programs: the tests start once
+# that build has ended.
+windows_part() {
+  step windows build env QXL_WINDOWS_TESTS=ON QXL_LINUX_BUILD="$src/build-test" \
+    bash "$src/tools/build-windows.sh" "$src/build-windows" || return
+  while [ ! -f "$logs/plain-build.result" ]; do sleep 1; done
+  step windows tests run_ctest "$src/build-windows/qxledit"
+}
 
-echo "== building and testing side by side: web, plain, sanitizers, release (logs in $logs) =="
+echo "== building and testing side by side: web, plain, sanitizers, release, windows (logs in $logs) =="
 part web web_part &
 web_pid=$!
 part sanitizers sanitizer_part &
 sanitizer_pid=$!
 part release release_part &
 release_pid=$!
+part windows windows_part &
+windows_pid=$!
 # The plain tests run the browser tests on the web build: they start once
 # both builds have ended.  A failed build still runs them, so that its log
 # shows every test it broke.
@@ -87,7 +100,7 @@ part plain-build plain_build &
 plain_build_pid=$!
 wait "$web_pid" "$plain_build_pid" || true
 part plain-tests plain_tests
-wait "$sanitizer_pid" "$release_pid" || true
+wait "$sanitizer_pid" "$release_pid" "$windows_pid" || true
 
 # The plain part's two steps share one log and one result.
 cat "$logs/plain-build.log" "$logs/plain-tests.log" >"$logs/plain.log"
@@ -102,8 +115,9 @@ declare -A titles=(
   [plain]="plain build (g++), with the browser tests"
   [sanitizers]="AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
   [release]="Release build (g++)"
+  [windows]="Windows build (mingw-w64), tested under Wine"
 )
-order=(web plain sanitizers release)
+order=(web plain sanitizers release windows)
 for name in "${order[@]}"; do
   echo
   echo "== ${titles[$name]} =="

@@ -1,7 +1,8 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
-#include "editor/commands/command_handler.h"
+#include "editor/commands/command_table.h"
+#include "editor/commands/menu_bar.h"
 #include "editor/document/document.h"
 #include "editor/document/session.h"
 
@@ -22,9 +23,9 @@ struct MenuPlace {
 };
 
 // menu() starting from *place (a line past the shown items becomes the
-// last one).  On return *place is where the bar stood when the command was
-// the help screen, the problem list or the overview, which come back to the
-// bar as it was; after any other command it is the bar's start.  `place`
+// last one).  On return *place is where the bar stood when the command
+// comes back to the bar as it was (BACK_TO_BAR: the help screen, the problem
+// list, the overview); after any other command it is the bar's start.  `place`
 // may be null: the bar starts at its start.
 // With `direct` (direct editing on): with no menu open, an event that
 // takesDirectEvent (direct_edit.h) takes ends the menu with Command::None
@@ -32,15 +33,6 @@ struct MenuPlace {
 // blanks the value line first.
 struct DirectEvent;
 Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEvent* direct = nullptr);
-
-// Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
-// the titles in the current language one after another from MENU_BAR_X,
-// MENU_TITLE_GAP blanks apart.
-int menuTitleX(int menuIndex);
-
-// Draws the closed menu bar: every title in colour 10 (light green), where
-// menuTitleX places it.  Leaves the colour at 10.
-void drawMenuBar();
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)

@@ -16,6 +16,11 @@ namespace qxl {
 // cannot be read.
 std::vector<std::string> projectNamesIn(const std::string& directory);
 
+// The files of `directory` the export wrote or could have: regular files
+// whose names end in .8xv or .Z80 (any case), sorted.  Empty when the
+// directory cannot be read.
+std::vector<std::string> calculatorFilesIn(const std::string& directory);
+
 // Choices for getFilename over `names`: the list is drawn below the name
 // field in the prompt area, the picked name in light blue, as many lines as
 // fit (scrolled to keep the picked one in view).
@@ -39,6 +44,13 @@ struct ProjectChoice {
 std::vector<ProjectChoice> loadChoices(const std::vector<std::string>& recent,
                                        const std::vector<std::string>& directoryNames, const std::string& cwd,
                                        const std::function<bool(const std::string&)>& exists);
+
+// Appends the calculator files `files` of the current directory (whole
+// path `cwd`) to the load dialog's lines, after its project files, those
+// listed as recent already left out.  The name field shows nothing for them,
+// since it only holds project names.
+void appendCalculatorFiles(std::vector<ProjectChoice>* list, const std::vector<std::string>& files,
+                           const std::string& cwd);
 
 // Choices for getFilename over `list`: drawn as projectFileChoices draws,
 // the field showing each line's fieldName, gone lines refused, a click on a

@@ -16,12 +16,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/document/recovery_store.h"
 #include "editor/document/undo_history.h"
+#include "export/project_import.h"
 #include "export/project_problems.h"
 #include "model/project.h"
 
@@ -30,16 +32,36 @@ namespace qxl {
 struct Session;
 class Document;
 
+// The file a project belongs to: its name (of the last save or load, or of
+// restored work; empty when it never had one) and the bytes of its last save
+// or load (empty: no saved state).  A load starts a new one; a save changes
+// the one in use, so that every undo step of the same file sees the save.
+// An untitled project read from an .8xv or .Z80 has that file's name in
+// `importedFrom` (until it is saved) and what the import could only
+// approximate in `importNotes`.
+struct DocumentFile {
+    std::string name;
+    std::string savedBytes;
+    std::string importedFrom;
+    std::vector<ImportNote> importNotes;
+};
+
 // One state of the undo history: the project's file bytes (compact, exact
-// for every record value, and comparable with ==) and the selection to show
-// with them.
+// for every record value, and comparable with ==), the selection to show
+// with them and the file they belong to, so that undoing a load points the
+// title and the next save at the file before it again.
 struct DocumentSnapshot {
     std::string bytes;
     std::vector<int> selection;
-    bool operator==(const DocumentSnapshot& o) const { return bytes == o.bytes && selection == o.selection; }
+    std::shared_ptr<DocumentFile> file;
+    bool operator==(const DocumentSnapshot& o) const
+    {
+        return bytes == o.bytes && selection == o.selection && file == o.file;
+    }
 };
 
-// What a snapshot costs the undo history: its bytes and its selection.
+// What a snapshot costs the undo history: its bytes and its selection (the
+// file is shared with the document and the other steps of that file).
 inline std::size_t undoCost(const DocumentSnapshot& s)
 {
     return sizeof s + s.bytes.size() + s.selection.size() * sizeof(int);
@@ -75,6 +97,12 @@ public:
     // (which differ from the project when its course 1 had to be started
     // again): those bytes are the saved state.
     void loadedAs(const std::string& name, std::string fileBytes);
+    // The project was just read from `fileName`, an .8xv or .Z80 the export
+    // wrote: it is untitled (the next save asks for a name) and its saved
+    // state is `projectBytes`, the project as read; `notes` are what the
+    // import could only approximate, which the problem list shows after the
+    // project's own problems while this file's steps are the document's.
+    void importedAs(const std::string& fileName, std::string projectBytes, std::vector<ImportNote> notes);
     // The project was restored from a recovery file under `name`: it is
     // unsaved until the next save.
     void restoredAs(const std::string& name);
@@ -92,6 +120,8 @@ private:
     Outcome outcome_ = Outcome::Changed;
     std::string newName_;
     std::string fileBytes_;
+    std::string importedFrom_;
+    std::vector<ImportNote> importNotes_;
     bool endSession_ = false;
 };
 
@@ -104,14 +134,20 @@ public:
     Document& operator=(const Document&) = delete;
 
     const Project& project() const { return project_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return file_->name; }
     // Whether the project differs from the state of the last save or load.
     // Nothing is unsaved before begin() gave the document its first project.
-    bool hasUnsavedChanges() const { return tracking_ && finishedBytes_ != savedBytes_; }
+    bool hasUnsavedChanges() const { return tracking_ && finishedBytes_ != file_->savedBytes; }
     const History& history() const { return history_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
-    // The project's problems (findProblems), found at the first question
+    // The .8xv or .Z80 the untitled project was read from (the title names
+    // it), or empty.
+    const std::string& importedFrom() const { return file_->importedFrom; }
+    // What the import of the project could only approximate, in file order.
+    const std::vector<ImportNote>& importNotes() const { return file_->importNotes; }
+    // The project's problems (findProblems) and then the import's notes as
+    // warnings, found at the first question
     // after a change, undo, redo or start and kept until the next: the menu
     // bar counts them at every redraw.
     const std::vector<Problem>& problems() const;
@@ -137,7 +173,8 @@ public:
 
     // Puts the project back as it was before the last recorded change (or
     // after the last undone one) and shows the course and selection of that
-    // state.  Nothing happens when there is nothing to undo or redo.
+    // state; the name and saved state are those of its file (before a load,
+    // the file before it).  Nothing happens when there is nothing to undo or redo.
     void undo(Session& s);
     void redo(Session& s);
     // Ends a run of merged changes: the next change is a step of its own.
@@ -163,8 +200,7 @@ private:
     void showTitle() const;
 
     Project project_;
-    std::string name_;           // of the last save or load
-    std::string savedBytes_;     // the project at that save or load
+    std::shared_ptr<DocumentFile> file_ = std::make_shared<DocumentFile>();  // never null
     std::string finishedBytes_;  // the project after the last finished change
     std::string recordedBytes_;  // what the recovery file holds; empty: no file
     bool tracking_ = false;      // begin() has given the document a project
