@@ -2,8 +2,6 @@
 // writing a project file.
 #include "editor/commands/project_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <utility>
 
@@ -19,7 +17,6 @@
 #include "editor/dialogs/yes_no_keys.h"
 #include "model/file_names.h"
 #include "model/file_replace.h"
-#include "model/native_file.h"
 #include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -29,18 +26,12 @@ namespace qxl {
 
 namespace {
 
-bool isRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return statPath(path, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Notes `name` (in the current directory, or a whole path) as the project
 // opened or saved last; a list that cannot be written costs only the list.
 void noteRecent(const std::string& name)
 {
     const std::string path = absolutePath(name);
-    if (!path.empty()) rememberRecentProject(recentProjectsFile(), path);
+    if (!path.empty()) noteRecentProject(path);
 }
 
 // Asks names until one opens or the user gives up (Esc at the missing-file
@@ -54,8 +45,7 @@ OpenedFile askAndRead(Session& s, const LoadOptions& options, std::string* path,
     int chosen = -1;
     bool escaped = false;
     std::vector<ProjectChoice> list =
-        loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), currentDirectory(),
-                    [](const std::string& p) { return isRegularFile(p); });
+        loadChoices(recentProjects(), projectNamesIn("."), currentDirectory(), projectPathKind);
     appendCalculatorFiles(&list, calculatorFilesIn("."), currentDirectory());
     NameChoices choices = projectFileChoices(list, &chosen);
     if (options.escCancels) choices.escaped = &escaped;
@@ -140,7 +130,7 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
         // now on, as with a file named on the command line.
         workWhereFileIs(path);
         takeOpenedFile(s, edit, path, std::move(read), opened);
-        if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+        if (!whole.empty()) noteRecentProject(whole);
         return true;
     }
     if (opened.refused) {

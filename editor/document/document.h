@@ -152,8 +152,8 @@ public:
     // bar counts them at every redraw.
     const std::vector<Problem>& problems() const;
 
-    // Opens the recovery store in `directory` (recoveryDirectory() of the
-    // environment).  On false the reason is in *error and the document works
+    // Opens the recovery store in `directory` (the state directory,
+    // privateDirectoryPath(PrivatePlace::State)).  On false the reason is in *error and the document works
     // on without recovery files.
     bool openRecovery(const std::string& directory, std::string* error);
     RecoveryStore& recovery() { return recovery_; }

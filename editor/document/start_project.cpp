@@ -41,7 +41,7 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
     const std::string whole = absolutePath(path);
     workWhereFileIs(path);
     takeOpenedFile(s, edit, path, std::move(read), opened);
-    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+    if (!whole.empty()) noteRecentProject(whole);
     return true;
 }
 

@@ -139,12 +139,27 @@ inline constexpr Msgid TXT_SAVE_KEY = N_("S");
 inline constexpr Msgid TXT_SAVED_AS_NOTE = N_("Sparat: %s");
 // A recent project of "Ladda projekt" that is no longer there.
 inline constexpr Msgid TXT_RECENT_GONE = N_("%s (finns inte)");
+// Recent projects whose path holds something that is no project file.
+inline constexpr Msgid TXT_RECENT_DIRECTORY = N_("%s (är en katalog)");
+inline constexpr Msgid TXT_RECENT_NOT_REGULAR = N_("%s (är ingen vanlig fil)");
 inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
 // strftime format of the time in TXT_RECOVER, the same in every language.
 inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
 // Shown on the empty screen before course 1, so wider than the prompt area.
 inline constexpr Msgid TXT_RECOVER_DAMAGED = N_("Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...");
 inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
+// Above the recovery questions when aside/ is refused, so that the work
+// offered again at every start says why: its path, then why (one of
+// TXT_DIR_...).
+inline constexpr Msgid TXT_ASIDE_REFUSED = N_("Kan ej lägga undan i %s: %s");
+// Why one of the editor's own directories is refused (dir_problem_text.h).
+inline constexpr Msgid TXT_DIR_MISSING = N_("det finns ingen katalog");
+inline constexpr Msgid TXT_DIR_CANNOT_CREATE = N_("katalogen kan inte skapas");
+inline constexpr Msgid TXT_DIR_CANNOT_OPEN = N_("katalogen kan inte öppnas");
+inline constexpr Msgid TXT_DIR_NOT_DIRECTORY = N_("det är ingen katalog");
+inline constexpr Msgid TXT_DIR_LINK = N_("det är en symbolisk länk");
+inline constexpr Msgid TXT_DIR_FOREIGN_OWNER = N_("katalogen tillhör en annan användare");
+inline constexpr Msgid TXT_DIR_OPEN_TO_OTHERS = N_("andra användare kan skriva i katalogen");
 
 // A project named on the command line that cannot be opened.
 inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
