@@ -1,5 +1,5 @@
 // The window title's text.
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
