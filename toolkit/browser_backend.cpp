@@ -321,6 +321,12 @@ bool backendOpen(const char** error)
     return true;
 }
 
+// The page's work never runs long enough to look for keys in between.
+bool backendPollEvent(InputEvent*)
+{
+    return false;
+}
+
 InputEvent backendWaitEvent()
 {
     if (!opened) {
