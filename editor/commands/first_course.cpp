@@ -84,7 +84,7 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
         // Loading and saving are what they are at the menu bar, but over a
         // project that is still starting; the others run as their rows say.
         if (shortcut == Command::Load) {
-            if (loadCommand(s, edit, LoadOptions{false, true})) return;
+            if (loadCommand(s, edit, LoadOptions{false})) return;
         } else if (shortcut == Command::Save || shortcut == Command::SaveUnderName) {
             saveFromQuestion(s, edit, shortcut, &savedName);
         } else {
