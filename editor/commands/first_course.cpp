@@ -1,5 +1,5 @@
 // The first course-size question and its shortcuts (first_course.h).
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/commands/project_commands.h"
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/backend.h"
