@@ -13,10 +13,23 @@ exe="$1" wine_run="$3" linux="$4"
 
 x11_start "$linux"
 wm_start
-# The editor's own files (recovery, recent list, window memory) in the
-# scratch directory, never the prefix's profile.
-export LOCALAPPDATA="$E2E_TMP/local" APPDATA="$E2E_TMP/roaming"
-mkdir -p "$LOCALAPPDATA" "$APPDATA"
+# Wine's desktop belongs to the display its server started with: the window
+# tests get a prefix of their own beside the suite's, whose server ends with
+# this script, so that the next run's display gets a desktop of its own.
+export WINEPREFIX
+WINEPREFIX="$(dirname "$wine_run")/wineprefix-window"
+trap '{ wineserver -k; } 2>/dev/null; x11_cleanup' EXIT
+# The editor's own files (recovery, recent list, window memory) are in the
+# prefix's profile, where Wine sets %LOCALAPPDATA% and %APPDATA% whatever
+# the environment says; each run starts without them.
+profile_folder() {
+  local folder
+  folder="$("$wine_run" cmd /c echo "%$1%" </dev/null | tr -d '\r')" || fail "Wine cannot say where %$1% is"
+  winepath -u "$folder" 2>/dev/null || fail "no Unix path for $folder"
+}
+LOCALAPPDATA_DIR="$(profile_folder LOCALAPPDATA)"
+APPDATA_DIR="$(profile_folder APPDATA)"
+rm -rf "$LOCALAPPDATA_DIR/qxledit" "$APPDATA_DIR/qxledit"
 
 # wine_app_start PROGRAM [ARG...]: app_start for a program under Wine, whose
 # start makes and destroys windows of its own: a search that meets one as it
@@ -114,7 +127,7 @@ cmp "$dir/Lätt.QXL" "$dir/COPY.QXL" || fail "COPY.QXL is not beside Lätt.QXL w
 # Killed after a wall (as Task Manager ends a process), the work is in
 # %LOCALAPPDATA%\qxledit, and the next start offers it and gives it back.
 recovery_files() {
-  find "$LOCALAPPDATA/qxledit" -maxdepth 1 -name '*.qxr' 2>/dev/null | wc -l
+  find "$LOCALAPPDATA_DIR/qxledit" -maxdepth 1 -name '*.qxr' 2>/dev/null | wc -l
 }
 wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
 enter_size 100 70
@@ -123,7 +136,7 @@ wait_text 20 "$TITLE_Y" "Vägg"
 keys Return Right Return
 wait_text "$LIST_X" $((LIST_Y + 10)) "Vägg (x1: 50, y1: 35; x2: 51, y2 35)"
 wait_title "*namnlös – qxledit"
-[ "$(recovery_files)" -eq 1 ] || fail "$(recovery_files) recovery files in $LOCALAPPDATA/qxledit, want 1"
+[ "$(recovery_files)" -eq 1 ] || fail "$(recovery_files) recovery files in $LOCALAPPDATA_DIR/qxledit, want 1"
 kill -KILL "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
