@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/graphics.h"
+#include "toolkit/private_files.h"
 #include "toolkit/display_failure.h"
 #include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
@@ -49,12 +50,16 @@ std::deque<InputEvent> pendingEvents;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
-// Where the window's size, place and full-screen state are kept between
-// runs (window_memory.h); empty when there is no home to keep them in.
-std::string memoryPath;
+// The config directory, where the window's size, place and full-screen
+// state are kept between runs (window_memory.h); empty when there is no
+// home to keep them in.
+std::string memoryDirectory;
 // The window's last place and size while not full screen: what full screen
 // goes back to, and what is remembered while in it.
 ScreenRect windowedRect{0, 0, 0, 0};
+// Whether the window was fitted to its display with the window manager's
+// frame included (fitWithFrame), which is done once.
+bool frameFitted = false;
 
 // Every display's usable area (the desktop less its panels).
 std::vector<ScreenRect> usableAreas()
@@ -75,7 +80,10 @@ WindowMemory startingWindow()
 {
     const std::vector<ScreenRect> areas = usableAreas();
     WindowMemory m;
-    if (loadWindowMemory(memoryPath, &m) && windowMemoryFits(m, areas)) return m;
+    std::string problem;
+    if (!memoryDirectory.empty() && loadWindowMemory(memoryDirectory, &m, &problem) && windowMemoryFits(m, areas))
+        return m;
+    if (!problem.empty()) std::fprintf(stderr, "qxledit: the window's last place is not used: %s\n", problem.c_str());
     m = WindowMemory{};
     if (areas.empty())
         m.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H};
@@ -88,6 +96,7 @@ bool isFullScreen()
 {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
+
 
 // Notes the window's place while it is not full screen: the top-left corner
 // of the desktop's frame around it (where SDL_CreateWindow and
@@ -106,6 +115,32 @@ void noteWindowedRect()
         r.y -= top;
     }
     if (r.w > 0 && r.h > 0) windowedRect = r;
+}
+
+// The frame the window manager draws around the window is known only once
+// it has put the window in it, some events after the window was shown: each
+// window event asks again until the frame is known, and then never again.  Where the window with its frame does not fit the usable
+// area of its display (a title bar pushing the picture's foot below a
+// 1366 x 768 screen), it gets the size and place that do fit, frame
+// included: smaller than 1x if need be, the picture then scaled smoothly.
+void fitWithFrame()
+{
+    FrameExtents f;
+    if (frameFitted || isFullScreen() || SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0)
+        return;
+    if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return;
+    frameFitted = true;
+    noteWindowedRect();
+    SDL_Rect area;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    const ScreenRect usable{area.x, area.y, area.w, area.h};
+    if (windowMemoryFits(WindowMemory{windowedRect, false}, {usable}, f)) return;
+    const ScreenRect r = firstWindowRect(usable, f);
+    SDL_SetWindowSize(window, r.w, r.h);
+    // Once the frame is known SDL places the picture area, not the frame.
+    SDL_SetWindowPosition(window, r.x + f.left, r.y + f.top);
+    windowedRect = r;
 }
 
 // F11: full screen at the desktop's own resolution (the raster at its
@@ -135,10 +170,12 @@ bool isFullScreenKey(const SDL_Event& ev)
 // Keeps the window's last place for the next run; a failure costs only that.
 void rememberWindow()
 {
-    if (window == nullptr || memoryPath.empty()) return;
+    if (window == nullptr || memoryDirectory.empty()) return;
     noteWindowedRect();
     if (windowedRect.w <= 0) return;
-    saveWindowMemory(memoryPath, WindowMemory{windowedRect, isFullScreen()});
+    std::string problem;
+    if (!saveWindowMemory(memoryDirectory, WindowMemory{windowedRect, isFullScreen()}, &problem))
+        std::fprintf(stderr, "qxledit: the window's place is not kept: %s\n", problem.c_str());
 }
 
 bool failOpen(const char** error)
@@ -208,9 +245,11 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
         settleFrom = SDL_GetTicks();
         settleNext = 0;
         noteWindowedRect();
+        fitWithFrame();
         break;
     case SDL_WINDOWEVENT_MOVED:
         noteWindowedRect();
+        fitWithFrame();
         break;
     default:
         break;
@@ -273,13 +312,15 @@ bool backendOpen(const char** error)
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
     startSignalWake();
 
-    memoryPath = windowMemoryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    memoryDirectory = privateDirectoryPath(PrivatePlace::Config);
     const WindowMemory start = startingWindow();
     windowedRect = start.rect;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (start.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(WINDOW_TITLE, start.rect.x, start.rect.y, start.rect.w, start.rect.h, flags);
     if (window == nullptr) return failOpen(error);
+    frameFitted = false;
+    fitWithFrame();
     if (!presenter.open(window)) return failOpen(error);
     guardWakeupsOf(window);
     pendingEvents.clear();

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "editor/text/translation.h"
+#include "editor/text/text_domain.h"
 
 namespace qxl {
 
