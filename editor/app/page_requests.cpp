@@ -10,11 +10,12 @@
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
 #include "editor/commands/project_commands.h"
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
+#include "editor/document/opened_file.h"
 #include "editor/document/project_io.h"
 #include "editor/direct/selection_line.h"
 #include "editor/text/texts.h"
@@ -24,6 +25,7 @@
 #include "export/export_source.h"
 #include "export/project_problems.h"
 #include "model/file_names.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -52,23 +54,6 @@ constexpr int requestBit(PageRequest r)
 }
 constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAGE_REQUEST_FIRST) - 1);
 
-std::string baseName(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// The load command's message for a file that was not read.
-std::string refusalText(LoadResult result, const std::string& name)
-{
-    switch (result) {
-    case LoadResult::CannotOpen: return tr(TXT_NO_FILE);
-    case LoadResult::WrongVersion: return tr(TXT_BAD_VERSION);
-    case LoadResult::Damaged: return tr(TXT_DAMAGED_FILE);
-    default: return loadFailureText(result, name);
-    }
-}
-
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
@@ -77,8 +62,8 @@ std::string refusalText(LoadResult result, const std::string& name)
 void openProject(Session& s, Edit& edit, const std::string& path, const PageAnnouncer& announce, PageReply* reply,
                  bool overNewCourse = false)
 {
-    const std::string name = baseName(path);
-    if (!isProjectName(name)) {
+    const std::string name = lastPart(path);
+    if (!isProjectName(name) && !isCalculatorFileName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
@@ -86,26 +71,20 @@ void openProject(Session& s, Edit& edit, const std::string& path, const PageAnno
     // has not settled it yet.
     if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
-    case LoadResult::Loaded: {
-        std::string saved = serializeProject(read);
-        loadProject(s, edit.project(), std::move(read));
-        // The positions selected belonged to the project that went.
-        s.selection.clear();
-        edit.loadedAs(name, std::move(saved));
+    const OpenedFile opened = readOpenedFile(path, &read);
+    if (opened.result == LoadResult::Loaded) {
+        takeOpenedFile(s, edit, path, std::move(read), opened);
+        // The page keeps a project file under its name; an .8xv or .Z80
+        // opens untitled, and the page tells them apart by the name.
         reply->name = name;
-        break;
+        return;
     }
-    default: {
-        // The page's status line says it too, at once: the screen waits
-        // for a key, and the line must not stay empty meanwhile.
-        const std::string why = refusalText(result, name);
-        reply->status = why;
-        if (announce) announce(why);
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), why.c_str());
-        break;
-    }
-    }
+    // Nothing read: the one report, with the file's own name.  The page's
+    // status line says it too, at once: the screen waits for a key, and the
+    // line must not stay empty meanwhile.
+    reply->status = openFailureText(opened, name);
+    if (announce) announce(reply->status);
+    reportOpenFailure(s.hooks, opened, name);
 }
 
 // The project under the name it was last saved or loaded as; a project that
