@@ -81,6 +81,13 @@ void duplicate(Session& s)
     paste(s, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
 }
 
+// H and V: the selection mirrored about its middle; the value line says
+// when a slope kept the way it rises.
+void mirror(Session& s, MirrorAxis axis)
+{
+    if (mirrorElements(s.pBas, s.selection, axis)) s.valueNote = tr(TXT_MIRROR_SLOPE_KEPT);
+}
+
 // An arrow: the selection moves by one unit (ten with Shift), as a change
 // merged with the run's others, so that the run undoes as one.
 void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
@@ -125,6 +132,8 @@ void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const Input
         break;
     case DirectKey::Paste: change(s, doc, [&] { paste(s, d.clipboard, {}); }); break;
     case DirectKey::Duplicate: change(s, doc, [&] { duplicate(s); }); break;
+    case DirectKey::MirrorLeftRight: change(s, doc, [&] { mirror(s, MirrorAxis::LeftRight); }); break;
+    case DirectKey::MirrorTopBottom: change(s, doc, [&] { mirror(s, MirrorAxis::TopBottom); }); break;
     case DirectKey::Move:
     case DirectKey::None: break;
     }
