@@ -9,7 +9,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
@@ -24,6 +24,7 @@
 #include "export/export_source.h"
 #include "export/project_problems.h"
 #include "model/file_names.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -52,12 +53,6 @@ constexpr int requestBit(PageRequest r)
 }
 constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAGE_REQUEST_FIRST) - 1);
 
-std::string baseName(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
@@ -65,7 +60,7 @@ std::string baseName(const std::string& path)
 // course 1 still being asked for).
 void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
 {
-    const std::string name = baseName(path);
+    const std::string name = lastPart(path);
     if (!isProjectName(name) && !isCalculatorFileName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
@@ -82,17 +77,8 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
         reply->name = name;
         return;
     }
-    if (opened.refused) {
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
-        return;
-    }
-    switch (opened.result) {
-    case LoadResult::Loaded:
-    case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(opened.result, name).c_str()); break;
-    }
+    // Nothing read: the one report, with the file's own name.
+    reportOpenFailure(s.hooks, opened, name);
 }
 
 // The project under the name it was last saved or loaded as; a project that
