@@ -9,7 +9,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
