@@ -79,6 +79,12 @@ const SettingsCase SETTINGS_CASES[] = {
          K_ENTER,
      {0, 0, 0, 0, 0, 0, 0},
      {"Startskärm (x: 0, y: 0)   Bollvinkel: 0°", "Friktion: 0.0%   Friktion studs: 0.0%"}},
+    // Digits open a typed field: the energies take a decimal (comma or
+    // point), a value beyond the limit is brought to it and shown until
+    // Enter confirms it, and Esc inside the field goes back to stepping.
+    {"TypedValues", K_ENTER + "97,5" + K_ENTER + "1005" + K_ENTER + K_ENTER + "7" + K_ESC + "+" + K_ENTER,
+     {0, 0, 975, 1000, 1, 0, 0},
+     {"Startskärm (x: 0, y: 0)   Bollvinkel: 1°", "Friktion: 97.5%   Friktion studs: 100.0%"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Steps, SettingsPaths, ::testing::ValuesIn(SETTINGS_CASES),

@@ -209,6 +209,18 @@ TEST_F(PlacingTest, NewWallIsAPointWhileEndOneMovesAndEndTwoStartsThere)
     EXPECT_EQ(session().nextWallY, 32);
 }
 
+TEST_F(PlacingTest, ADirectionAndSidesCanBeTyped)
+{
+    // 180 degrees, the ball where it starts, sides typed; a side beyond its
+    // limit (one above the larger course side) is brought to it and shown,
+    // and a second Enter takes it.
+    std::vector<Pause> pauses = run(Command::PlaceStartPlate, nullptr, {"180" + K_ENTER, K_ENTER + "13" + K_ENTER + "999" + K_ENTER, K_ENTER});
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_EQ(pauses[0].temp[0], 2) << "the direction is set when Enter ends the typed field";
+    EXPECT_EQ(pauses[1].area.value, "sida 2: 95");
+    EXPECT_EQ(slotsOf(session().pCur), (Slots{2, 47, 31, 0, 0, 13, 95}));
+}
+
 TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
 {
     // (10, 10) to (30, 10), from the middle (47, 31).

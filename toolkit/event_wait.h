@@ -10,6 +10,8 @@
 
 namespace qxl {
 
+struct TypedNumber;
+
 // What a wait does with events that are not its own to answer.
 struct EventHooks {
     // Runs when the window asks to close, before the Close event is returned.
@@ -23,6 +25,10 @@ struct EventHooks {
     // question's file shortcuts): waitKeystroke returns KEY_LEFT_PROMPT for
     // one it takes.  Empty: none.
     std::function<bool(const InputEvent&)> leave = nullptr;
+    // Where the step prompts that change a length or an angle open a typed
+    // field on a digit (typed_number.h; not owned, it must outlive the
+    // prompt).  Null: digits are passed over as ever.
+    const TypedNumber* typed = nullptr;
 };
 
 // The keystroke of an event hooks.leave took; the entry field getInt ends

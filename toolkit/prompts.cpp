@@ -13,6 +13,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/step_input.h"
 #include "toolkit/step_size.h"
+#include "toolkit/typed_number.h"
 
 namespace qxl {
 
@@ -111,6 +112,37 @@ int wheelUnits(int wheel, bool shift)
     return static_cast<int>(units < cap ? units : cap);
 }
 
+// Whether the prompt's caller lets `k` open a typed field.
+bool opensTyping(const EventHooks& hooks, const Key& k)
+{
+    return hooks.typed != nullptr && opensTypedNumber(k.code);
+}
+
+// A length typed from the digit `first`, within lo..hi.  Returns whether
+// the step ends: a value within the limits is set and ends it; one beyond
+// them is brought to the limit and shown, for the user to confirm or
+// change; Esc leaves *len as it was.
+bool typedLength(const EventHooks& hooks, int first, long lo, long hi, std::int16_t* len)
+{
+    long value = *len;
+    TypedEnd end = typeNumber(hooks, *hooks.typed, first, lo, hi, &value);
+    if (end != TypedEnd::Cancelled) *len = toSlot(value);
+    return end == TypedEnd::Set;
+}
+
+// A direction typed in degrees, as the value line shows it: a quarter turn
+// (0, 90, 180, 270) is set and ends the step; any other angle within
+// 0..270 is brought to the nearest quarter and shown, as a value beyond the
+// limits is brought to them.
+bool typedDirection(const EventHooks& hooks, int first, std::int16_t* dir)
+{
+    long degrees = *dir * 90L;
+    TypedEnd end = typeNumber(hooks, *hooks.typed, first, 0, 270, &degrees);
+    if (end == TypedEnd::Cancelled) return false;
+    *dir = static_cast<std::int16_t>((degrees + 45) / 90);
+    return end == TypedEnd::Set && degrees % 90 == 0;
+}
+
 // Paints the 8 rows of an entry field black, then draws its text in colour 10.
 void redrawField(int x, int y, int widthCells, const char* text)
 {
@@ -184,6 +216,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
         if (in.kind != StepInputKind::Key) continue;
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
+        if (opensTyping(hooks, k)) return typedDirection(hooks, k.code, dir);
         for (const auto& a : ARROW_DIRS)
             if (isExtendedKey(k, a.scan)) {
                 *dir = a.dir;
@@ -234,6 +267,7 @@ bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
         if (in.kind != StepInputKind::Key) continue;
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
+        if (opensTyping(hooks, k)) return typedLength(hooks, k.code, 0, hi, len);
         if (changeByPlusMinus(k, len, 0, hi)) return false;
     }
 }
@@ -247,6 +281,7 @@ bool getLength(const EventHooks& hooks, std::int16_t* len, int max, bool* isESC)
             *isESC = true;
             return true;
         }
+        if (opensTyping(hooks, k)) return typedLength(hooks, k.code, 0, max, len);
         if (changeByPlusMinus(k, len, 0, max)) return false;
     }
 }

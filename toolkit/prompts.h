@@ -37,6 +37,13 @@ void nottextxy(int x, int y, const char* str);
 // the user, clockwise towards (false).
 bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC = nullptr);
 
+// Where the hooks carry a typed field (hooks.typed), a digit in getDir and
+// both getLength opens it (typed_number.h): getDir takes degrees, the
+// lengths their own units.  Enter on a value within the prompt's limits sets
+// it and ends the prompt (true); a value beyond them is brought to the limit
+// (getDir: to the nearest quarter turn) and the prompt returns false, so
+// that the caller shows it; Esc returns false with the value as it was.
+
 // Arrows move (*x, *y) by one within `bounds`, or by FAST_STEP (step_size.h)
 // with Shift, never past a border, and return false (also when refused at a
 // border); Enter returns true.  The ExSpace form also toggles *ExSpace on

@@ -19,6 +19,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 #include "toolkit/step_input.h"
+#include "toolkit/typed_number.h"
 
 namespace qxl {
 
@@ -114,7 +115,11 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
     formatValue(shown, step, value);
     outtextxy(VALUE_X, valueY(), shown);
     if (step.isAngle) drawCourseView(courseView(s), nullptr);
-    while (!getLength(s.hooks, &value, step.max, &isESC)) {
+    // The energies can also be typed with their decimal, the angle whole.
+    const TypedNumber typed{VALUE_X, valueY(), static_cast<int>(sizeof shown) - 1, step.isAngle ? 0 : 1};
+    EventHooks hooks = s.hooks;
+    hooks.typed = &typed;
+    while (!getLength(hooks, &value, step.max, &isESC)) {
         nottextxy(VALUE_X, valueY(), shown);
         formatValue(shown, step, value);
         outtextxy(VALUE_X, valueY(), shown);

@@ -27,6 +27,7 @@
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
 #include "toolkit/step_input.h"
+#include "toolkit/typed_number.h"
 
 namespace qxl {
 
@@ -133,7 +134,10 @@ bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
     formatStepValue(shown, e, step);
     outtextxy(VALUE_X, valueY(), shown);
     const PointerSteer steer = movesPoint(step) ? pointSteer(s) : valueSteer();
-    const EventHooks hooks = hooksWith(s, steer);
+    // A length or a direction can also be typed, over the value line.
+    const TypedNumber typed{VALUE_X, valueY(), static_cast<int>(VALUE_SIZE) - 1, 0};
+    EventHooks hooks = hooksWith(s, steer);
+    if (!movesPoint(step)) hooks.typed = &typed;
     for (;;) {
         const element before = *e;
         bool ended = askOnce(s, e, step, hooks, &isESC);

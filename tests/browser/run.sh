@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # The browser tests of the web build: puppeteer-core installed from the lock
-# file when it is missing or out of date, then editor.test.mjs,
-# pointer.test.mjs, undo.test.mjs and app.test.mjs in Debian's headless
-# chromium.
+# file when it is missing or out of date, then every *.test.mjs here in
+# Debian's headless chromium.
 #   run.sh SITE_DIR QXLTOOL SCREEN_TEXT
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -21,7 +20,7 @@ if ! cmp -s "$here/package-lock.json" "$stamp"; then
 fi
 # Every file runs even when one fails, so one run shows every failure.
 status=0
-for t in editor pointer undo app glance shortcuts; do
-  node "$here/$t.test.mjs" "$@" || status=1
+for t in "$here"/*.test.mjs; do
+  node "$t" "$@" || status=1
 done
 exit "$status"
