@@ -99,25 +99,28 @@ void writeSlopeWallAlongX(std::string* text, long y, long xFrom, long xTo)
     putText(text, ".DW\t0\n");
 }
 
-// Type 4, then the walls on both sides and at the high end as type 5.  The
-// low edge, at ground level, stays open.  The slope's own position is in
-// course coordinates; its walls are in the wall frame.
+// Type 4.  The slope's own position is in course coordinates.
 void writeSlope(std::string* text, const element* slope)
 {
-    long x0 = slopeX(*slope), y0 = slopeY(*slope);
-    long length = slopeLength(*slope), width = slopeWidth(*slope), height = slopeHeight(*slope);
-
     putText(text, "\n; Backe:\n.DB\t4\n.DB\t0\n");
-    putLine(text, ".DW\t", x0);
-    putLine(text, ".DW\t", y0);
-    putLine(text, ".DB\t", length);
-    putLine(text, ".DB\t", width);
-    putLine(text, ".DB\t", height);
+    putLine(text, ".DW\t", slopeX(*slope));
+    putLine(text, ".DW\t", slopeY(*slope));
+    putLine(text, ".DB\t", slopeLength(*slope));
+    putLine(text, ".DB\t", slopeWidth(*slope));
+    putLine(text, ".DB\t", slopeHeight(*slope));
     putText(text, ".DB\t0, 0, 0\n");
+}
 
-    writeSlopeWallAlongX(text, y0, x0, x0 + length);
-    writeSlopeWallAlongX(text, y0 + width, x0, x0 + length);
-
+// The walls on both sides (parts 0 and 1) and at the high end (part 2) as
+// type 5, in the wall frame.  The low edge, at ground level, stays open.
+void writeSlopeWall(std::string* text, const element* slope, int part)
+{
+    long x0 = slopeX(*slope), y0 = slopeY(*slope);
+    long length = slopeLength(*slope), width = slopeWidth(*slope);
+    if (part < 2) {
+        writeSlopeWallAlongX(text, part == 0 ? y0 : y0 + width, x0, x0 + length);
+        return;
+    }
     putText(text, "\n; Vägg runt backe:\n.DB\t5\n.DB\t90\n");
     putLine(text, ".DW\t", x0 + length + WALL_FRAME_SHIFT);
     putText(text, ".DW\t0\n");
@@ -126,8 +129,8 @@ void writeSlope(std::string* text, const element* slope)
     putText(text, ".DW\t0\n");
 }
 
-// Type 2, or type 6 when the start end is on the slope, then the end-point
-// records of its marked ends, end 1 first.  Walls with exactly one end on
+// Type 2, or type 6 when the start end is on the slope; its marked ends
+// follow as records of their own (writeEndPoint).  Walls with exactly one end on
 // the slope were refused before writing, so the start end decides.  `slope`
 // is the course's.
 void writeWall(std::string* text, const element* wall, CourseSlope slope)
@@ -148,8 +151,14 @@ void writeWall(std::string* text, const element* wall, CourseSlope slope)
         putLine(text, ".DB\t", slopeHeightAt(w.fx, w.fy, slope));
     }
 
-    if (wallEndPoint1(*wall) != 0) exportEndPt(text, w.angle, wallX1(*wall), wallY1(*wall), slope);
-    if (wallEndPoint2(*wall) != 0) exportEndPt(text, w.angle, wallX2(*wall), wallY2(*wall), slope);
+}
+
+// The end-point record of end `end` (1 or 2) of `wall`, at the wall's angle.
+void writeEndPoint(std::string* text, const element* wall, int end, CourseSlope slope)
+{
+    WallLine w = encodeWall(wallX1(*wall), wallY1(*wall), wallX2(*wall), wallY2(*wall));
+    if (end == 1) exportEndPt(text, w.angle, wallX1(*wall), wallY1(*wall), slope);
+    else exportEndPt(text, w.angle, wallX2(*wall), wallY2(*wall), slope);
 }
 
 }  // namespace
@@ -160,36 +169,78 @@ bool hasSettings(const element* screen)
            (screenRolling(*screen) != STANDARD || screenBounce(*screen) != STANDARD || screenAngle(*screen) != STANDARD);
 }
 
-MissingElement writeCourseRecords(std::string* text, const element* course)
+namespace {
+
+// The one order of the records.  With `complete` the course counts as having
+// its start plate and hole (courseRecordCount's question); otherwise the walk
+// stops after the start record when one of them is missing.
+MissingElement visitRecords(const element* course, bool complete, const std::function<void(const CourseRecord&)>& visit)
 {
-    writeWindow(text, course);
-    MissingElement missing = writeStartAndHole(text, course);
-    if (missing != MissingElement::None) return missing;
+    visit({RecordKind::Window, find(course, ID_BASE)});
+    const element* plate = find(course, ID_STARTPLATE);
+    visit({RecordKind::StartAndHole, plate});
+    if (!complete && plate == nullptr) return MissingElement::StartPlate;
+    if (!complete && find(course, ID_HOLE) == nullptr) return MissingElement::Hole;
 
     const element* screen = find(course, ID_STARTSCREEN);
-    if (hasSettings(screen)) writeSettings(text, screen);
+    if (hasSettings(screen)) visit({RecordKind::Settings, screen});
 
     const element* slope = find(course, ID_SLOPE);
-    if (slope != nullptr) writeSlope(text, slope);
+    if (slope != nullptr) {
+        visit({RecordKind::Slope, slope});
+        for (int side = 0; side < 3; side++) visit({RecordKind::SlopeWall, slope, side});
+    }
+    for (const element* e = course; e != nullptr; e = e->pNext) {
+        if (e->id != ID_WALL) continue;
+        visit({RecordKind::Wall, e});
+        if (wallEndPoint1(*e) != 0) visit({RecordKind::EndPoint, e, 1});
+        if (wallEndPoint2(*e) != 0) visit({RecordKind::EndPoint, e, 2});
+    }
+    return MissingElement::None;
+}
 
+}  // namespace
+
+MissingElement visitCourseRecords(const element* course, const std::function<void(const CourseRecord&)>& visit)
+{
+    return visitRecords(course, false, visit);
+}
+
+const element* recordElementAt(const element* course, const CourseRecord& r, int offset)
+{
+    // Window: type, unused byte, width and height (bytes 2 to 5), then the
+    // start screen's x and y (6 to 9).  Start: the plate's direction and
+    // ball (1 to 5), the hole (6 to 9), the plate's sides (10, 11).
+    constexpr int SECOND_ELEMENT_FROM = 6, SECOND_ELEMENT_TO = 9;
+    const bool second = offset >= SECOND_ELEMENT_FROM && offset <= SECOND_ELEMENT_TO;
+    if (r.kind == RecordKind::Window && second) return find(course, ID_STARTSCREEN);
+    if (r.kind == RecordKind::StartAndHole && second) return find(course, ID_HOLE);
+    return r.from;
+}
+
+MissingElement writeCourseRecords(std::string* text, const element* course)
+{
     // Found once: a search per wall end made long courses quadratic.
     const CourseSlope courseSlope = findSlope(course);
-    for (const element* e = course; e != nullptr; e = e->pNext)
-        if (e->id == ID_WALL) writeWall(text, e, courseSlope);
-    return MissingElement::None;
+    MissingElement missing = MissingElement::None;
+    visitCourseRecords(course, [&](const CourseRecord& r) {
+        switch (r.kind) {
+        case RecordKind::Window: writeWindow(text, course); break;
+        case RecordKind::StartAndHole: missing = writeStartAndHole(text, course); break;
+        case RecordKind::Settings: writeSettings(text, r.from); break;
+        case RecordKind::Slope: writeSlope(text, r.from); break;
+        case RecordKind::SlopeWall: writeSlopeWall(text, r.from, r.part); break;
+        case RecordKind::Wall: writeWall(text, r.from, courseSlope); break;
+        case RecordKind::EndPoint: writeEndPoint(text, r.from, r.part, courseSlope); break;
+        }
+    });
+    return missing;
 }
 
 int courseRecordCount(const element* course)
 {
-    int count = 2;  // window, start plate and hole
-    if (hasSettings(find(course, ID_STARTSCREEN))) count++;
-    if (find(course, ID_SLOPE) != nullptr) count += 4;
-    for (const element* e = course; e != nullptr; e = e->pNext) {
-        if (e->id != ID_WALL) continue;
-        count++;
-        if (wallEndPoint1(*e) != 0) count++;
-        if (wallEndPoint2(*e) != 0) count++;
-    }
+    int count = 0;
+    visitRecords(course, true, [&count](const CourseRecord&) { count++; });
     return count;
 }
 

@@ -4,6 +4,7 @@
 // a comment that names it.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/element.h"
@@ -12,6 +13,41 @@ namespace qxl {
 
 // The element whose absence stops a course from being written.
 enum class MissingElement { None, StartPlate, Hole };
+
+// The kinds of record a course's export holds, in the order they come.
+enum class RecordKind {
+    Window,        // course size and start screen position (type 0)
+    StartAndHole,  // start plate and hole (type 1)
+    Settings,      // the start screen's settings (type 3), when one is not standard
+    Slope,         // the slope (type 4)
+    SlopeWall,     // one of the three walls around the slope (type 5)
+    Wall,          // a wall (type 2, or 6 in the slope)
+    EndPoint,      // a marked free end of the wall before it (type 2 or 6)
+};
+
+// One record of a course's export: what it is and the element it is written
+// from (the base record for Window, null when the course has none; the start
+// plate for StartAndHole; the start screen, the slope or the wall for the
+// others).  `part` tells a SlopeWall's side (0 and 1 along the length, 2 at
+// the high end) and an EndPoint's end (1 or 2).
+struct CourseRecord {
+    RecordKind kind;
+    const element* from;
+    int part = 0;
+};
+
+// Calls `visit` for every record writeCourseRecords writes for `course`, in
+// that order, and returns what it returns.  StartAndHole is visited even
+// when the start plate or the hole is missing (the text then ends inside
+// it), and nothing after it.  Reads the course only; O(records), holding
+// nothing.
+MissingElement visitCourseRecords(const element* course, const std::function<void(const CourseRecord&)>& visit);
+
+// The element of `course` whose value stands at byte `offset` of the record
+// `r`: the window record holds the start screen's position after the
+// course size, the start record the hole's after the plate's.  Null when
+// that element is missing.
+const element* recordElementAt(const element* course, const CourseRecord& r, int offset);
 
 // Appends the records of the course whose list starts at `course` to *text.
 // Returns MissingElement::None when the course is complete.  Without a start

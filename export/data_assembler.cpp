@@ -296,8 +296,9 @@ private:
         long long high = st.size == 1 ? BYTE_MAX : WORD_MAX;
         if (v < low || v > high) {
             long long offset = static_cast<long long>(image_->bytes.size());
-            image_->misfits.push_back(
-                {place_.course, place_.record, place_.comment, fieldAt(offset), v, st.size, line.number});
+            const long long within = place_.inCourse && place_.record > 0 ? offset - place_.recordStart : -1;
+            image_->misfits.push_back({place_.course, place_.record, place_.comment, fieldAt(offset), v, st.size,
+                                       line.number, static_cast<int>(within)});
         }
         auto u = static_cast<unsigned long long>(v);
         image_->bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
@@ -321,16 +322,22 @@ bool isLabelLine(const SourceLine& line, std::string_view label)
 
 }  // namespace
 
-std::string describeMisfit(const FieldMisfit& m)
+std::string describeMisfitWithin(const FieldMisfit& m)
 {
-    std::string where = m.course == 0 ? "data header" : "course " + std::to_string(m.course);
-    if (m.course != 0 && m.record == 0) where += ", count byte";
+    std::string where = m.course != 0 && m.record == 0 ? "count byte" : "";
     if (m.record > 0) {
-        where += ", record " + std::to_string(m.record);
+        where = "export record " + std::to_string(m.record);
         if (!m.comment.empty()) where += " \"" + m.comment + "\"";
     }
     const char* kind = m.size == 1 ? "a byte (-128 to 255)" : "a word (-32768 to 65535)";
-    return where + ", field \"" + m.field + "\": " + std::to_string(m.value) + " does not fit " + kind;
+    return where + (where.empty() ? "" : ", ") + "field \"" + m.field + "\": " + std::to_string(m.value) +
+           " does not fit " + kind;
+}
+
+std::string describeMisfit(const FieldMisfit& m)
+{
+    return (m.course == 0 ? std::string("data header") : "course " + std::to_string(m.course)) + ", " +
+           describeMisfitWithin(m);
 }
 
 bool assembleDataSection(const std::string& source, DataImage* image, std::string* error)

@@ -24,12 +24,18 @@ struct FieldMisfit {
     long long value;
     int size;  // 1 for a ".DB" value, 2 for a ".DW" value
     int line;  // line of the text the value stands on, from 1
+    int offset = -1;  // the field's first byte within its record; -1 outside a course's records
 };
 
-// One line of English that names the course, the record and the field, e.g.
-// course 2, record 2 "Starplatta och hål", field "start-plate side 1
+// One line of English that names the course, the export record (numbered as
+// the export writes them, not as the course's list) and the field, e.g.
+// course 2, export record 2 "Starplatta och hål", field "start-plate side 1
 // length": 300 does not fit a byte (-128 to 255).
 std::string describeMisfit(const FieldMisfit& misfit);
+
+// describeMisfit without the course in front: from the export record (or
+// "count byte") on, for a caller that names the course and element itself.
+std::string describeMisfitWithin(const FieldMisfit& misfit);
 
 struct DataImage {
     std::vector<std::uint8_t> bytes;     // from SOD (offset 0) up to EOD

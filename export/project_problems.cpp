@@ -1,9 +1,12 @@
-// The one list of a project's problems, built from the export's own checks,
-// its record writer and its data assembler.
+// The one list of a project's problems, built from the export's own record
+// order (course_records), its record writer and its data assembler.  Each
+// course is looked through by the checks of one table, in the order of the
+// kinds, so that one more check is one more row.
 #include "export/project_problems.h"
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "export/course_records.h"
@@ -96,96 +99,230 @@ bool pastCourse(const element& screen, const CourseSize& size)
     return x < 0 || y < 0 || x + MIN_COURSE_WIDTH > size.width || y + MIN_COURSE_HEIGHT > size.height;
 }
 
-int entryOf(const element* course, const element* target)
-{
-    int k = 1;
-    for (const element* e = course; e != nullptr; e = e->pNext, k++)
-        if (e == target) return k;
-    return 0;
-}
+// One course, and what its checks ask of it, found once: each first record
+// of a kind with its entry number (0 when missing), the slope, and the
+// export's record count.
+struct CourseFacts {
+    const element* list;
+    int n;
+    const element* base = nullptr;
+    const element* plate = nullptr;
+    const element* hole = nullptr;
+    const element* screen = nullptr;
+    int baseEntry = 0, plateEntry = 0, holeEntry = 0, screenEntry = 0;
+    CourseSlope slope{};
+    int records = 0;
 
-int entryOfKind(const element* course, int id)
-{
-    return entryOf(course, findID(course, id));
-}
+    int slopeEntry = 0;
+};
 
-// The list entry the misfit's export record (from 1) was written from,
-// counted in the order writeCourseRecords writes them, or 0.  The window and
-// the start record hold two elements each: the field's name tells which.
-int entryOfRecord(const element* course, const FieldMisfit& m)
+// One pass over the list: the first of each kind, as findID finds it.
+CourseFacts factsOf(const element* course, int n)
 {
-    const bool screenField = m.field.rfind("start-screen", 0) == 0;
-    if (m.record == 1) return entryOfKind(course, screenField ? ID_STARTSCREEN : ID_BASE);
-    if (m.record == 2) return entryOfKind(course, m.field.rfind("hole", 0) == 0 ? ID_HOLE : ID_STARTPLATE);
-    int record = 2;
-    if (hasSettings(findID(course, ID_STARTSCREEN)) && ++record == m.record)
-        return entryOfKind(course, ID_STARTSCREEN);
-    if (findID(course, ID_SLOPE) != nullptr) {
-        record += 4;
-        if (m.record <= record) return entryOfKind(course, ID_SLOPE);
-    }
+    CourseFacts f{course, n};
     int k = 1;
     for (const element* e = course; e != nullptr; e = e->pNext, k++) {
-        if (e->id != ID_WALL) continue;
-        record += 1 + (wallEndPoint1(*e) != 0) + (wallEndPoint2(*e) != 0);
-        if (m.record <= record) return k;
+        auto first = [&](int id, const element** at, int* entry) {
+            if (e->id == id && *at == nullptr) {
+                *at = e;
+                *entry = k;
+            }
+        };
+        first(ID_BASE, &f.base, &f.baseEntry);
+        first(ID_STARTPLATE, &f.plate, &f.plateEntry);
+        first(ID_HOLE, &f.hole, &f.holeEntry);
+        first(ID_STARTSCREEN, &f.screen, &f.screenEntry);
+        const element* slope = f.slope.record;
+        first(ID_SLOPE, &slope, &f.slopeEntry);
+        f.slope.record = slope;
     }
-    return 0;
+    f.records = courseRecordCount(course);
+    return f;
 }
 
-void addMisfits(const element* course, int n, std::vector<Problem>* out)
-{
-    std::string text, error;
-    if (writeCourseRecords(&text, course) != MissingElement::None) return;
-    DataImage image;
-    if (!assembleCourseRecords(text, n, &image, &error)) {
-        Problem p(ProblemKind::UnreadableText, n);
-        p.detail = error;
-        out->push_back(p);
-        return;
-    }
-    for (const FieldMisfit& m : image.misfits) {
-        Problem p(ProblemKind::FieldMisfit, n, entryOfRecord(course, m));
-        p.misfit = m;
-        out->push_back(p);
-    }
-}
+using Problems = std::vector<Problem>;
 
-void add(std::vector<Problem>* out, ProblemKind kind, int n, int entry)
+void add(Problems* out, ProblemKind kind, int n, int entry)
 {
     out->push_back(Problem(kind, n, entry));
 }
 
-void addWarnings(const element* course, int n, std::vector<Problem>* out)
+void checkStartPlate(const CourseFacts& f, Problems* out)
 {
-    const element* base = findID(course, ID_BASE);
-    if (base != nullptr) {
-        const CourseSize size{baseWidth(*base), baseHeight(*base)};
-        // Counted first: a foreign course may have a million such records,
-        // and a list grown by doubling would hold one and a half times them
-        // at its peak.
-        std::size_t count = 0;
-        for (const element* e = course; e != nullptr; e = e->pNext) count += outside(*e, size) ? 1 : 0;
-        out->reserve(out->size() + count + 3);
-        int k = 1;
-        for (const element* e = course; e != nullptr; e = e->pNext, k++)
-            if (outside(*e, size)) add(out, ProblemKind::OutsideCourse, n, k);
-        const element* screen = findID(course, ID_STARTSCREEN);
-        if (screen != nullptr && pastCourse(*screen, size))
-            add(out, ProblemKind::StartScreenPastCourse, n, entryOf(course, screen));
-    }
-    const element* plate = findID(course, ID_STARTPLATE);
-    if (plate != nullptr && wallMeets(course, plateBox(*plate)))
-        add(out, ProblemKind::PlateOnWall, n, entryOf(course, plate));
-    const element* hole = findID(course, ID_HOLE);
-    if (hole != nullptr && wallMeets(course, holeBox(*hole))) add(out, ProblemKind::HoleOnWall, n, entryOf(course, hole));
+    if (f.plate == nullptr) add(out, ProblemKind::NoStartPlate, f.n, 0);
 }
+
+void checkHole(const CourseFacts& f, Problems* out)
+{
+    if (f.hole == nullptr) add(out, ProblemKind::NoHole, f.n, 0);
+}
+
+void checkWallsOnSlope(const CourseFacts& f, Problems* out)
+{
+    // Without a slope every lookup gives -1 and no wall is invalid.
+    if (f.slope.record == nullptr) return;
+    int k = 1;
+    for (const element* e = f.list; e != nullptr; e = e->pNext, k++)
+        if (e->id == ID_WALL && classifyWall(e, f.slope) == WallKind::Invalid) add(out, ProblemKind::InvalidWall, f.n, k);
+}
+
+void checkRecordCount(const CourseFacts& f, Problems* out)
+{
+    if (f.records <= MAX_COURSE_RECORDS) return;
+    add(out, ProblemKind::TooManyRecords, f.n, 0);
+    out->back().records = f.records;
+}
+
+// The values of the course's export records that do not fit their fields,
+// each with the entry of the element it was written from: the export's own
+// record order says which element a record is written from, and
+// recordElementAt which of the two a window or start record's field is.
+void checkMisfits(const CourseFacts& f, Problems* out)
+{
+    // A course the export refuses or stops at gets no text; one of more
+    // records than the count byte holds is refused for that already.
+    if (f.plate == nullptr || f.hole == nullptr || f.records > MAX_COURSE_RECORDS) return;
+    std::string text, error;
+    if (writeCourseRecords(&text, f.list) != MissingElement::None) return;
+    DataImage image;
+    if (!assembleCourseRecords(text, f.n, &image, &error)) {
+        out->push_back(unreadableProblem(f.n, error));
+        return;
+    }
+    if (image.misfits.empty()) return;
+    // Each record with the entry of its element, walls counted in one pass:
+    // the course has at most MAX_COURSE_RECORDS of them here.
+    std::vector<CourseRecord> order;
+    order.reserve(static_cast<std::size_t>(f.records));
+    visitCourseRecords(f.list, [&order](const CourseRecord& r) { order.push_back(r); });
+    std::unordered_map<const element*, int> wallEntries;
+    int k = 1;
+    for (const element* e = f.list; e != nullptr; e = e->pNext, k++)
+        if (e->id == ID_WALL) wallEntries.emplace(e, k);
+    auto entryOf = [&](const element* e) {
+        if (e == nullptr) return 0;
+        if (e == f.base) return f.baseEntry;
+        if (e == f.plate) return f.plateEntry;
+        if (e == f.hole) return f.holeEntry;
+        if (e == f.screen) return f.screenEntry;
+        if (e == f.slope.record) return f.slopeEntry;
+        auto at = wallEntries.find(e);
+        return at != wallEntries.end() ? at->second : 0;
+    };
+    for (const FieldMisfit& m : image.misfits) {
+        int entry = 0;
+        if (m.record >= 1 && m.record <= static_cast<int>(order.size()))
+            entry = entryOf(recordElementAt(f.list, order[static_cast<std::size_t>(m.record - 1)], m.offset));
+        out->push_back(misfitProblem(f.n, entry, m));
+    }
+}
+
+// A size the size question never gives (a foreign or forged file): the
+// course view shows such a course clipped.
+void checkCourseSize(const CourseFacts& f, Problems* out)
+{
+    if (f.base == nullptr) return;
+    const int w = baseWidth(*f.base), h = baseHeight(*f.base);
+    if (w < MIN_COURSE_WIDTH || w > MAX_COURSE_WIDTH || h < MIN_COURSE_HEIGHT || h > MAX_COURSE_HEIGHT)
+        add(out, ProblemKind::CourseSizeBeyond, f.n, f.baseEntry);
+}
+
+void checkOutside(const CourseFacts& f, Problems* out)
+{
+    if (f.base == nullptr) return;
+    const CourseSize size{baseWidth(*f.base), baseHeight(*f.base)};
+    // Counted first: a foreign course may have a million such records, and
+    // a list grown by doubling would hold one and a half times them at its
+    // peak.
+    std::size_t count = 0;
+    for (const element* e = f.list; e != nullptr; e = e->pNext) count += outside(*e, size) ? 1 : 0;
+    out->reserve(out->size() + count);
+    int k = 1;
+    for (const element* e = f.list; e != nullptr; e = e->pNext, k++)
+        if (outside(*e, size)) add(out, ProblemKind::OutsideCourse, f.n, k);
+}
+
+void checkStartScreen(const CourseFacts& f, Problems* out)
+{
+    if (f.base == nullptr || f.screen == nullptr) return;
+    if (pastCourse(*f.screen, {baseWidth(*f.base), baseHeight(*f.base)}))
+        add(out, ProblemKind::StartScreenPastCourse, f.n, f.screenEntry);
+}
+
+void checkPlateOnWall(const CourseFacts& f, Problems* out)
+{
+    if (f.plate != nullptr && wallMeets(f.list, plateBox(*f.plate))) add(out, ProblemKind::PlateOnWall, f.n, f.plateEntry);
+}
+
+void checkHoleOnWall(const CourseFacts& f, Problems* out)
+{
+    if (f.hole != nullptr && wallMeets(f.list, holeBox(*f.hole))) add(out, ProblemKind::HoleOnWall, f.n, f.holeEntry);
+}
+
+using CourseCheck = void (*)(const CourseFacts&, Problems*);
+
+// Every check of one course, in the order of the kinds they find (the
+// missing courses are the project's, found by findProblems).  Each is linear
+// in the course.
+struct CheckRow {
+    ProblemKind kind;
+    CourseCheck check;
+};
+constexpr CheckRow COURSE_CHECKS[] = {
+    {ProblemKind::NoStartPlate, checkStartPlate},
+    {ProblemKind::NoHole, checkHole},
+    {ProblemKind::InvalidWall, checkWallsOnSlope},
+    {ProblemKind::TooManyRecords, checkRecordCount},
+    {ProblemKind::FieldMisfit, checkMisfits},  // UnreadableText too, in its place
+    {ProblemKind::CourseSizeBeyond, checkCourseSize},
+    {ProblemKind::OutsideCourse, checkOutside},
+    {ProblemKind::StartScreenPastCourse, checkStartScreen},
+    {ProblemKind::PlateOnWall, checkPlateOnWall},
+    {ProblemKind::HoleOnWall, checkHoleOnWall},
+};
+
+constexpr bool checksInKindOrder()
+{
+    for (std::size_t i = 1; i < std::size(COURSE_CHECKS); i++)
+        if (COURSE_CHECKS[i - 1].kind >= COURSE_CHECKS[i].kind) return false;
+    return true;
+}
+static_assert(checksInKindOrder(), "a course's problems come in the order of their kinds");
+static_assert(std::size(COURSE_CHECKS) == static_cast<std::size_t>(ProblemKind::HoleOnWall) - 1,
+              "one check per kind of a course, besides UnreadableText (found with the misfits) and MissingCourses");
 
 }  // namespace
 
+const ProblemDetail& Problem::detailOrNone() const
+{
+    static const ProblemDetail none{};
+    return more != nullptr ? *more : none;
+}
+
+Problem missingCoursesProblem(std::vector<int> missing)
+{
+    Problem p(ProblemKind::MissingCourses);
+    p.more = std::make_shared<const ProblemDetail>(ProblemDetail{std::move(missing), {}, {}});
+    return p;
+}
+
+Problem misfitProblem(int course, int entry, const FieldMisfit& misfit)
+{
+    Problem p(ProblemKind::FieldMisfit, course, entry);
+    p.more = std::make_shared<const ProblemDetail>(ProblemDetail{{}, misfit, {}});
+    return p;
+}
+
+Problem unreadableProblem(int course, std::string reason)
+{
+    Problem p(ProblemKind::UnreadableText, course);
+    p.more = std::make_shared<const ProblemDetail>(ProblemDetail{{}, {}, std::move(reason)});
+    return p;
+}
+
 bool isError(ProblemKind kind)
 {
-    return kind < ProblemKind::OutsideCourse;
+    return kind < ProblemKind::CourseSizeBeyond;
 }
 
 std::vector<Problem> findCourseProblems(const Project& project, int n)
@@ -193,32 +330,18 @@ std::vector<Problem> findCourseProblems(const Project& project, int n)
     std::vector<Problem> out;
     const element* course = project.course(n);
     if (course == nullptr) return out;
-    if (findID(course, ID_STARTPLATE) == nullptr) add(&out, ProblemKind::NoStartPlate, n, 0);
-    if (findID(course, ID_HOLE) == nullptr) add(&out, ProblemKind::NoHole, n, 0);
-    // Without a slope every lookup gives -1 and no wall is invalid.
-    const CourseSlope slope = findSlope(course);
-    if (slope.record != nullptr) {
-        int k = 1;
-        for (const element* e = course; e != nullptr; e = e->pNext, k++)
-            if (e->id == ID_WALL && classifyWall(e, slope) == WallKind::Invalid) add(&out, ProblemKind::InvalidWall, n, k);
-    }
-    int records = courseRecordCount(course);
-    if (records > MAX_COURSE_RECORDS) {
-        add(&out, ProblemKind::TooManyRecords, n, 0);
-        out.back().records = records;
-    }
-    addMisfits(course, n, &out);
-    addWarnings(course, n, &out);
+    const CourseFacts facts = factsOf(course, n);
+    for (const CheckRow& row : COURSE_CHECKS) row.check(facts, &out);
     return out;
 }
 
 std::vector<Problem> findProblems(const Project& project)
 {
     std::vector<Problem> out;
-    Problem missing(ProblemKind::MissingCourses);
+    std::vector<int> missing;
     for (int n = 1; n <= MAX_COURSES; n++) {
         if (project.course(n) == nullptr) {
-            missing.missing.push_back(n);
+            missing.push_back(n);
             continue;
         }
         std::vector<Problem> course = findCourseProblems(project, n);
@@ -226,7 +349,7 @@ std::vector<Problem> findProblems(const Project& project)
         if (out.empty()) out = std::move(course);
         else out.insert(out.end(), std::make_move_iterator(course.begin()), std::make_move_iterator(course.end()));
     }
-    if (!missing.missing.empty()) out.push_back(missing);
+    if (!missing.empty()) out.push_back(missingCoursesProblem(std::move(missing)));
     return out;
 }
 

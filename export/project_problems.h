@@ -4,6 +4,7 @@
 // refusals and qxltool info all read this one list, so they never disagree.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,22 +23,43 @@ enum class ProblemKind {
     UnreadableText,  // the export's own text cannot be read back: a fault of this program
     MissingCourses,  // the export needs all 18 courses: refused
     // Warnings: the export goes ahead.
+    CourseSizeBeyond,    // a course size the size question never gives: drawn clipped to the course view
     OutsideCourse,       // an element outside the course, left there when it was made smaller
     StartScreenPastCourse,  // the start screen reaches past the course
     PlateOnWall,         // a wall crosses the start plate's mat
     HoleOnWall,          // a wall crosses the hole
 };
 
-struct Problem {
-    explicit Problem(ProblemKind k, int n = 0, int e = 0) : kind(k), course(n), entry(e) {}
-    ProblemKind kind;
-    int course = 0;  // 1..18; 0 for MissingCourses
-    int entry = 0;   // the element's entry number in its course's list, from 1; 0 when none
-    int records = 0;            // TooManyRecords: the records the course needs
+// What three kinds carry besides their place.
+struct ProblemDetail {
     std::vector<int> missing;   // MissingCourses: the numbers of the courses that do not exist
     FieldMisfit misfit{};       // FieldMisfit: the value and its field
     std::string detail;         // UnreadableText: the assembler's reason
 };
+
+// One problem: its kind and where it is.  Small, as a foreign course may
+// give a million: the rare detail is held apart and shared by copies.
+struct Problem {
+    explicit Problem(ProblemKind k, int n = 0, int e = 0) : kind(k), course(n), entry(e) {}
+    ProblemKind kind;
+    int course = 0;  // 1..18; 0 for MissingCourses
+    int entry = 0;   // the element's entry number in its course's list, from 1 (as the listing and F3 count); 0 when none
+    int records = 0;  // TooManyRecords: the records the course needs
+    std::shared_ptr<const ProblemDetail> more;  // set for MissingCourses, FieldMisfit and UnreadableText
+
+    // The detail's parts; empty ones for a problem without detail.
+    const std::vector<int>& missing() const { return detailOrNone().missing; }
+    const FieldMisfit& misfit() const { return detailOrNone().misfit; }
+    const std::string& detail() const { return detailOrNone().detail; }
+
+private:
+    const ProblemDetail& detailOrNone() const;
+};
+
+// The problems that carry a detail, made with it.
+Problem missingCoursesProblem(std::vector<int> missing);
+Problem misfitProblem(int course, int entry, const FieldMisfit& misfit);
+Problem unreadableProblem(int course, std::string reason);
 
 // Whether a problem of this kind stops the export or the AppVar.
 bool isError(ProblemKind kind);
@@ -45,8 +67,10 @@ bool isError(ProblemKind kind);
 // Every problem of `project`: the existing courses in course order, each
 // with its problems in ProblemKind order (entries in list order within a
 // kind), then the missing courses as one problem.  Field misfits are looked
-// for only in courses the export can write (with start plate and hole).
-// Reads only; never fails.
+// for only in courses the export can write (with start plate and hole, and
+// no more records than the count byte holds), so the export text is built
+// for at most that many records a course.  Reads only; never fails; time and
+// memory linear in the project.
 std::vector<Problem> findProblems(const Project& project);
 
 // The problems of course n alone, in the same order.

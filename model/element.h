@@ -21,6 +21,11 @@ constexpr int ELEMENT_KIND_COUNT = 6;
 // record stores the excess over it.
 constexpr int MIN_COURSE_WIDTH = 94;
 constexpr int MIN_COURSE_HEIGHT = 62;
+// The largest course the size question takes: the screen's width less the
+// frame (MaxX - 4) by half its height less the frame (MaxY / 2 - 4); a
+// larger one cannot be shown whole.
+constexpr int MAX_COURSE_WIDTH = 1018;
+constexpr int MAX_COURSE_HEIGHT = 379;
 
 // One record of a course.  What each slot of coords[] means depends on the
 // kind; model/records.h names them.  Slots a kind does not use keep whatever

@@ -157,6 +157,19 @@ TEST(HitElement, OfTwoWallEndsTheNearerAndOfEqualOnesTheLater)
     freeList(course);
 }
 
+TEST(HitElement, TheHoleBeforeTheStartPlateWhereverEitherStandsInTheList)
+{
+    // The hole's ring on the start plate's mat: the hole is picked, so that
+    // a hole placed on a plate can be reached at all.
+    for (bool plateFirst : {true, false}) {
+        SCOPED_TRACE(plateFirst ? "plate first" : "hole first");
+        const Rec plate{ID_STARTPLATE, {0, 30, 30, 0, 0, 4, 4}}, hole{ID_HOLE, {0, 0, 0, 31, 30}};
+        element* course = buildCourse(0, 0, plateFirst ? std::vector<Rec>{plate, hole} : std::vector<Rec>{hole, plate});
+        EXPECT_EQ(hitElement(course, 31, 30).position, plateFirst ? 3 : 2);
+        freeList(course);
+    }
+}
+
 TEST(HitElement, AWallOnTheSlopeIsHitWhereItIsDrawn)
 {
     // End 2 lies on the slope and is drawn lifted by the ground height there.

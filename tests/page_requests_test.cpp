@@ -245,7 +245,7 @@ TEST_F(PageRequestsTest, AValueTooBigForItsFieldGivesNoAppVarAndSaysWhich)
     EXPECT_EQ(reply.name, "");
     EXPECT_EQ(shown, tr(TXT_APPVAR_REFUSED));
     EXPECT_EQ(reply.status.rfind("QXLEVEL.8xv kan ej skapas: ", 0), 0u) << reply.status;
-    EXPECT_NE(reply.status.find("course 4, record 2"), std::string::npos) << reply.status;
+    EXPECT_NE(reply.status.find("course 4, export record 2"), std::string::npos) << reply.status;
     EXPECT_NE(reply.status.find("300 does not fit a byte"), std::string::npos) << reply.status;
     EXPECT_EQ(told, std::vector<std::string>{reply.status});
 }

@@ -3,7 +3,9 @@
 // file is refused for.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "export/appvar_export.h"
@@ -52,7 +54,7 @@ TEST(ProjectProblems, CourseByCourseInKindOrderWithTheMissingCoursesLast)
     EXPECT_EQ(problems[2].course, 3);
     EXPECT_EQ(problems[2].entry, 0);
     EXPECT_EQ(problems[4].course, 0);
-    EXPECT_EQ(problems[4].missing, (std::vector<int>{17, 18}));
+    EXPECT_EQ(problems[4].missing(), (std::vector<int>{17, 18}));
     EXPECT_EQ(countErrors(problems), 3);
 }
 
@@ -62,7 +64,7 @@ TEST(ProjectProblems, AGapIsAMissingCourse)
     p.setCourse(7, nullptr);
     const std::vector<Problem> problems = findProblems(p);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].missing, (std::vector<int>{7}));
+    EXPECT_EQ(problems[0].missing(), (std::vector<int>{7}));
 }
 
 TEST(ProjectProblems, AMisfitNamesTheElementItWasWrittenFrom)
@@ -82,8 +84,89 @@ TEST(ProjectProblems, AMisfitNamesTheElementItWasWrittenFrom)
     const std::vector<Problem> problems = findCourseProblems(p, 4);
     std::vector<std::pair<int, std::string>> misfits;
     for (const Problem& pr : problems)
-        if (pr.kind == ProblemKind::FieldMisfit) misfits.push_back({pr.entry, pr.misfit.field});
+        if (pr.kind == ProblemKind::FieldMisfit) misfits.push_back({pr.entry, pr.misfit().field});
     EXPECT_EQ(misfits, (std::vector<std::pair<int, std::string>>{{2, "start-plate side 2 length"}, {5, "slope height"}}));
+}
+
+// The entries the misfits of course 4 name, with their export records.
+std::vector<std::pair<int, int>> misfitEntries(const Project& p)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const Problem& pr : findCourseProblems(p, 4))
+        if (pr.kind == ProblemKind::FieldMisfit) out.push_back({pr.misfit().record, pr.entry});
+    return out;
+}
+
+TEST(ProjectProblems, EveryRecordOfTheSlopeNamesTheSlopeUpToItsLast)
+{
+    // Entries 1 base, 2 plate, 3 hole, 4 slope, 5 wall.  The slope's length
+    // misfits its byte, and its end at 32767 + 32767 + 10 its walls' words:
+    // export records 3 (the slope), 4 and 5 (the walls along it) and 6 (the
+    // wall at its high end, its last), then the wall's own record 7.
+    Project p = minimal();
+    appendTo(p.course(4), {ID_SLOPE, {32767, 5, 32767, 10, 5}});
+    appendTo(p.course(4), {ID_WALL, {1, 50, 5, 50}});
+    EXPECT_EQ(misfitEntries(p), (std::vector<std::pair<int, int>>{{3, 4}, {4, 4}, {5, 4}, {6, 4}}));
+}
+
+TEST(ProjectProblems, AMisfitInAWallAfterMarkedEndsNamesThatWall)
+{
+    // Entries 4, 5 and 6 are walls; the second, of extreme ends, misfits its
+    // words and has end 1 marked.  Its records come after the first wall's
+    // (export record 3) and its marked ends: each of its misfits, in its own
+    // record or its end point's, names entry 5.
+    struct Case {
+        const char* name;
+        int marked1, marked2;
+    } cases[] = {
+        {"after a wall with end 2 marked", 0, 1},
+        {"after a wall with end 1 marked", 1, 0},
+        {"after a wall with both ends marked", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = minimal();
+        appendTo(p.course(4), {ID_WALL, {1, 50, 5, 50, static_cast<std::int16_t>(c.marked1),
+                                         static_cast<std::int16_t>(c.marked2)}});
+        appendTo(p.course(4), {ID_WALL, {-32768, -32768, 32767, 32767, 1, 0}});
+        appendTo(p.course(4), {ID_WALL, {1, 55, 5, 55}});
+        const std::vector<std::pair<int, int>> found = misfitEntries(p);
+        ASSERT_FALSE(found.empty()) << "the extreme wall must misfit";
+        const int wallRecord = 4 + c.marked1 + c.marked2;
+        for (const auto& m : found) {
+            EXPECT_GE(m.first, wallRecord) << "export record " << m.first;
+            EXPECT_LE(m.first, wallRecord + 1) << "export record " << m.first;
+            EXPECT_EQ(m.second, 5) << "export record " << m.first;
+        }
+    }
+}
+
+TEST(ProjectProblems, ACourseSizeTheSizeQuestionNeverGivesIsAWarning)
+{
+    struct Case {
+        int width, height;
+        bool warned;
+    } cases[] = {
+        {MAX_COURSE_WIDTH, MAX_COURSE_HEIGHT, false}, {MAX_COURSE_WIDTH + 1, 62, true},
+        {94, MAX_COURSE_HEIGHT + 1, true},            {MIN_COURSE_WIDTH - 1, 62, true},
+        {94, MIN_COURSE_HEIGHT - 1, true},            {94, 62, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Project p = minimal();
+        element* base = findID(p.course(3), ID_BASE);
+        baseExtraWidth(*base) = static_cast<std::int16_t>(c.width - MIN_COURSE_WIDTH);
+        baseExtraHeight(*base) = static_cast<std::int16_t>(c.height - MIN_COURSE_HEIGHT);
+        std::vector<Problem> sizes;
+        for (const Problem& pr : findProblems(p))
+            if (pr.kind == ProblemKind::CourseSizeBeyond) sizes.push_back(pr);
+        ASSERT_EQ(sizes.size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(sizes[0].course, 3);
+            EXPECT_EQ(sizes[0].entry, 1) << "the base record holds the size";
+            EXPECT_FALSE(isError(sizes[0].kind)) << "the export writes such a course as it always has";
+        }
+    }
 }
 
 TEST(ProjectProblems, TheMisfitsAreThoseTheAppVarIsRefusedFor)
@@ -101,7 +184,7 @@ TEST(ProjectProblems, TheMisfitsAreThoseTheAppVarIsRefusedFor)
     std::vector<std::string> fromAppVar, fromList;
     for (const FieldMisfit& m : refusal.misfits) fromAppVar.push_back(describeMisfit(m));
     for (const Problem& pr : findProblems(p))
-        if (pr.kind == ProblemKind::FieldMisfit) fromList.push_back(describeMisfit(pr.misfit));
+        if (pr.kind == ProblemKind::FieldMisfit) fromList.push_back(describeMisfit(pr.misfit()));
     EXPECT_EQ(fromList, fromAppVar);
     EXPECT_GE(fromList.size(), 4u);
 }
@@ -126,6 +209,9 @@ TEST(ProjectProblems, TheEdgesOfTheWarnings)
         {"a wall beside the ring", {ID_WALL, {83, 10, 83, 50}}, false},
         {"a wall crossing the ring diagonally", {ID_WALL, {70, 20, 90, 40}}, true},
         {"a wall passing the ring's corner", {ID_WALL, {70, 46, 90, 26}}, false},
+        {"a wall along the ring's top row", {ID_WALL, {70, 27, 90, 27}}, true},  // ring y 27..32
+        {"a wall one row above the ring", {ID_WALL, {70, 26, 90, 26}}, false},
+        {"a wall along the ring's bottom row", {ID_WALL, {70, 32, 90, 32}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

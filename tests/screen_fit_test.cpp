@@ -653,13 +653,15 @@ TEST_P(ScreenFit, TheHintLineAndEveryProblemLine)
     std::vector<Problem> kinds;
     for (ProblemKind k : {ProblemKind::NoStartPlate, ProblemKind::NoHole, ProblemKind::InvalidWall,
                           ProblemKind::TooManyRecords, ProblemKind::FieldMisfit, ProblemKind::UnreadableText,
-                          ProblemKind::MissingCourses, ProblemKind::OutsideCourse, ProblemKind::StartScreenPastCourse,
+                          ProblemKind::MissingCourses, ProblemKind::CourseSizeBeyond, ProblemKind::OutsideCourse, ProblemKind::StartScreenPastCourse,
                           ProblemKind::PlateOnWall, ProblemKind::HoleOnWall}) {
-        Problem p(k, MAX_COURSES, 255);
+        FieldMisfit misfit{};
+        misfit.value = -32768;
+        misfit.size = 2;
+        Problem p = k == ProblemKind::FieldMisfit ? misfitProblem(MAX_COURSES, 255, misfit)
+                    : k == ProblemKind::MissingCourses ? missingCoursesProblem({2, 4, 6, 8, 10, 12, 14, 16, 18})
+                                                       : Problem(k, MAX_COURSES, 255);
         p.records = 32767;
-        p.misfit.value = -32768;
-        p.misfit.size = 2;
-        p.missing = {2, 4, 6, 8, 10, 12, 14, 16, 18};
         kinds.push_back(p);
     }
     cleardevice();

@@ -64,7 +64,7 @@ int runInfo(const std::string& path)
     if (!problems.misfits.empty()) {
         // Each described as it is printed, not all held as text first.
         std::printf("Values that do not fit their fields (no QXLEVEL.8xv):\n");
-        for (const FieldMisfit& m : problems.misfits) std::printf("  %s\n", describeMisfit(m).c_str());
+        for (const MisfitAt& m : problems.misfits) std::printf("  %s\n", describeMisfitAt(m).c_str());
     }
     if (!problems.warnings.empty()) {
         std::printf("Warnings (the export goes ahead):\n");

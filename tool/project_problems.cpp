@@ -31,7 +31,7 @@ std::string refusalSentence(const Problem& p)
     switch (p.kind) {
     case ProblemKind::MissingCourses:
         return describeRefusal({ExportRefusal::MissingCourses, 0, 0}) + " (it has " +
-               std::to_string(MAX_COURSES - static_cast<int>(p.missing.size())) + ")";
+               std::to_string(MAX_COURSES - static_cast<int>(p.missing().size())) + ")";
     case ProblemKind::InvalidWall: return record(p) + " is a wall with exactly one end on the slope";
     case ProblemKind::TooManyRecords: return tooMany(p.course, p.records);
     case ProblemKind::NoStartPlate: return describeMissing({p.course, MissingElement::StartPlate});
@@ -44,6 +44,10 @@ std::string warningText(const WarningAt& w)
 {
     const std::string at = course(w.course) + ": record " + std::to_string(w.entry);
     switch (w.kind) {
+    case ProblemKind::CourseSizeBeyond:
+        return at + " is a course size beyond the size question's limits (" + std::to_string(MIN_COURSE_WIDTH) + ".." +
+               std::to_string(MAX_COURSE_WIDTH) + " x " + std::to_string(MIN_COURSE_HEIGHT) + ".." +
+               std::to_string(MAX_COURSE_HEIGHT) + "): the editor shows it clipped";
     case ProblemKind::OutsideCourse: return at + " lies outside the course";
     case ProblemKind::StartScreenPastCourse: return at + " is a start screen that reaches past the course";
     case ProblemKind::PlateOnWall: return at + " is a start plate that lies on a wall";
@@ -70,7 +74,7 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
     const std::vector<Problem> problems = findProblems(project);
     for (const Problem& p : problems) {
         if (p.kind == ProblemKind::UnreadableText) {
-            *error = "cannot read the export text of " + course(p.course) + ": " + p.detail;
+            *error = "cannot read the export text of " + course(p.course) + ": " + p.detail();
             return false;
         }
     }
@@ -78,10 +82,15 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
         for (const Problem& p : problems)
             if (p.kind == group[0] || p.kind == group[1]) out->refusals.push_back(refusalSentence(p));
     for (const Problem& p : problems) {
-        if (p.kind == ProblemKind::FieldMisfit) out->misfits.push_back(p.misfit);
+        if (p.kind == ProblemKind::FieldMisfit) out->misfits.push_back({p.entry, p.misfit()});
         if (!isError(p.kind)) out->warnings.push_back({p.kind, p.course, p.entry});
     }
     return true;
+}
+
+std::string describeMisfitAt(const MisfitAt& m)
+{
+    return course(m.misfit.course) + ": record " + std::to_string(m.entry) + ", " + describeMisfitWithin(m.misfit);
 }
 
 std::string describeWarning(const WarningAt& w)

@@ -25,6 +25,19 @@ struct WarningAt {
 // course".
 std::string describeWarning(const WarningAt& w);
 
+// A value that does not fit its field, with the entry (as the listing
+// numbers them) of the element it was written from.
+struct MisfitAt {
+    int entry;
+    FieldMisfit misfit;
+};
+
+// The sentence of a misfit, which names the record as the listing does and
+// the export record it is written into, e.g. "course 7: record 2, export
+// record 2 "Starplatta och hål", field "start-plate side 1 length": 300 does
+// not fit a byte (-128 to 255)".
+std::string describeMisfitAt(const MisfitAt& m);
+
 struct ProjectProblems {
     // What makes the export refuse the project, one English sentence each:
     // missing courses, then invalid walls, courses with too many records and
@@ -32,7 +45,7 @@ struct ProjectProblems {
     std::vector<std::string> refusals;
     // Values the export writes that do not fit their byte or word, in the
     // courses it can write.
-    std::vector<FieldMisfit> misfits;
+    std::vector<MisfitAt> misfits;
     // What the export lets through, in course order: kept as the problems
     // themselves (a few bytes each) and made sentences by describeWarning
     // as they are printed, since a foreign course may have a million.

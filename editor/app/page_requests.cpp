@@ -158,7 +158,7 @@ void repaint(const Session& s, const Document& doc)
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
-    drawHintLine(static_cast<int>(findProblems(doc.project()).size()));
+    drawHintLine(static_cast<int>(doc.problems().size()));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 namespace qxl {
 
+static_assert(MAX_COURSE_WIDTH == MaxX - 4 && MAX_COURSE_HEIGHT == MaxY / 2 - 4,
+              "the largest course is the screen less its frame, the course view being the upper half");
+
 namespace {
 
 constexpr int MAX_ZOOM = 4;
@@ -159,8 +162,8 @@ bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool
     s.pBas->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
     int width = 0, height = 0;
-    if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MaxX - 4, leave, &width)) return false;
-    if (!askSize(fields, &left, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MaxY / 2 - 4, leave, &height))
+    if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MAX_COURSE_WIDTH, leave, &width)) return false;
+    if (!askSize(fields, &left, secondY(), TXT_SIZE_Y, MIN_COURSE_HEIGHT, MAX_COURSE_HEIGHT, leave, &height))
         return false;
     s.courseWidth = width;
     s.courseHeight = height;

@@ -135,8 +135,8 @@ void settingStep(const Session& s, element* e, const SettingStep& step)
 // fits the screen, the same bounds a new course is given.
 void capCourseSize(element* base)
 {
-    if (baseWidth(*base) > MaxX - 4) baseExtraWidth(*base) = static_cast<std::int16_t>(MaxX - 4 - MIN_COURSE_WIDTH);
-    if (baseHeight(*base) > MaxY / 2 - 4) baseExtraHeight(*base) = static_cast<std::int16_t>(MaxY / 2 - 4 - MIN_COURSE_HEIGHT);
+    if (baseWidth(*base) > MAX_COURSE_WIDTH) baseExtraWidth(*base) = static_cast<std::int16_t>(MAX_COURSE_WIDTH - MIN_COURSE_WIDTH);
+    if (baseHeight(*base) > MAX_COURSE_HEIGHT) baseExtraHeight(*base) = static_cast<std::int16_t>(MAX_COURSE_HEIGHT - MIN_COURSE_HEIGHT);
 }
 
 }  // namespace

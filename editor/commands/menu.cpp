@@ -164,7 +164,7 @@ Command menu(const Session& s, const Document& doc)
 Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEvent* direct)
 {
     int entryColor = getcolor();
-    const int problems = static_cast<int>(findProblems(doc.project()).size());
+    const int problems = static_cast<int>(doc.problems().size());
     drawHintLine(problems);
     MenuState m;
     if (place != nullptr) {

@@ -25,8 +25,8 @@ std::string format(Msgid text, int a, int b = 0, int c = 0)
 std::string misfitLine(const Problem& p)
 {
     char line[LINE_SIZE];
-    const std::string value = std::to_string(p.misfit.value);
-    std::snprintf(line, sizeof line, tr(p.misfit.size == 1 ? TXT_PROBLEM_MISFIT_BYTE : TXT_PROBLEM_MISFIT_WORD),
+    const std::string value = std::to_string(p.misfit().value);
+    std::snprintf(line, sizeof line, tr(p.misfit().size == 1 ? TXT_PROBLEM_MISFIT_BYTE : TXT_PROBLEM_MISFIT_WORD),
                   p.course, p.entry, value.c_str());
     return line;
 }
@@ -34,7 +34,7 @@ std::string misfitLine(const Problem& p)
 std::string missingLine(const Problem& p)
 {
     char line[LINE_SIZE];
-    std::snprintf(line, sizeof line, tr(TXT_PROBLEM_MISSING_COURSES), numberRanges(p.missing).c_str());
+    std::snprintf(line, sizeof line, tr(TXT_PROBLEM_MISSING_COURSES), numberRanges(p.missing()).c_str());
     return line;
 }
 
@@ -64,6 +64,7 @@ std::string problemLine(const Problem& p)
     case ProblemKind::FieldMisfit: return misfitLine(p);
     case ProblemKind::UnreadableText: return format(TXT_PROBLEM_UNREADABLE, p.course);
     case ProblemKind::MissingCourses: return missingLine(p);
+    case ProblemKind::CourseSizeBeyond: return format(TXT_PROBLEM_SIZE_BEYOND, p.course);
     case ProblemKind::OutsideCourse: return format(TXT_PROBLEM_OUTSIDE, p.course, p.entry);
     case ProblemKind::StartScreenPastCourse: return format(TXT_PROBLEM_SCREEN_PAST, p.course, p.entry);
     case ProblemKind::PlateOnWall: return format(TXT_PROBLEM_PLATE_ON_WALL, p.course, p.entry);

@@ -60,6 +60,12 @@ void Edit::restoredAs(const std::string& name)
     newName_ = name;
 }
 
+const std::vector<Problem>& Document::problems() const
+{
+    if (!problems_) problems_ = findProblems(project_);
+    return *problems_;
+}
+
 bool Document::openRecovery(const std::string& directory, std::string* error)
 {
     return recovery_.open(directory, error);
@@ -69,6 +75,7 @@ void Document::begin(const std::function<void(Edit&)>& start)
 {
     backendSetTitle(windowTitle("", false).c_str());
     Edit edit(*this, project_);
+    problems_.reset();
     start(edit);
     if (edit.endSession_) {
         end();
@@ -88,6 +95,7 @@ void Document::change(Session& s, const std::function<void(Edit&)>& edit, Change
     DocumentSnapshot before{finishedBytes_, s.selection};
     const int courseBefore = s.course;
     Edit e(*this, project_);
+    problems_.reset();
     edit(e);
     if (e.endSession_) {
         end();
@@ -98,6 +106,7 @@ void Document::change(Session& s, const std::function<void(Edit&)>& edit, Change
 
 void Document::finish(Session& s, Edit& edit, DocumentSnapshot before, int courseBefore, ChangeOptions options)
 {
+    problems_.reset();
     finishedBytes_ = serializeProject(project_);
     const bool changed = finishedBytes_ != before.bytes;
     if (changed) {
@@ -155,6 +164,7 @@ void Document::redo(Session& s)
 // they always read back; if they did not, the project would stay as it is.
 void Document::restore(Session& s, const History::State& state)
 {
+    problems_.reset();
     if (!restoreProjectSnapshot(s, project_, state.snapshot.bytes, state.course)) return;
     finishedBytes_ = state.snapshot.bytes;
     s.selection = selectionStillThere(state.snapshot.selection, s.pBas);
@@ -209,6 +219,7 @@ void Document::keepWorkOnSignal()
     if (hasUnsavedChanges()) {
         writeRecovery();
         project_.clear();
+        problems_.reset();
     } else {
         end();
     }
@@ -220,6 +231,7 @@ void Document::end()
     recordedBytes_.clear();
     tracking_ = false;
     project_.clear();
+    problems_.reset();
 }
 
 }  // namespace qxl

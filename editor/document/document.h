@@ -16,11 +16,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/document/recovery_store.h"
 #include "editor/document/undo_history.h"
+#include "export/project_problems.h"
 #include "model/project.h"
 
 namespace qxl {
@@ -109,6 +111,10 @@ public:
     const History& history() const { return history_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
+    // The project's problems (findProblems), found at the first question
+    // after a change, undo, redo or start and kept until the next: the menu
+    // bar counts them at every redraw.
+    const std::vector<Problem>& problems() const;
 
     // Opens the recovery store in `directory` (recoveryDirectory() of the
     // environment).  On false the reason is in *error and the document works
@@ -166,6 +172,7 @@ private:
     int lastMergeKey_ = 0;
     History history_;
     RecoveryStore recovery_;
+    mutable std::optional<std::vector<Problem>> problems_;  // of the project as it stands; empty: not found yet
 };
 
 }  // namespace qxl

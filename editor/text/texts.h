@@ -197,6 +197,9 @@ inline constexpr Msgid TXT_PROBLEM_MISFIT_WORD = N_("Bana %i, element %i: värde
 inline constexpr Msgid TXT_PROBLEM_UNREADABLE = N_("Bana %i: exporttexten kan ej läsas (programfel)");
 // TRANSLATORS: %s lists the course numbers, for example "6-18".
 inline constexpr Msgid TXT_PROBLEM_MISSING_COURSES = N_("Banor saknas: %s");
+// A course size the size question never gives (a foreign file); the course
+// view shows it clipped.
+inline constexpr Msgid TXT_PROBLEM_SIZE_BEYOND = N_("Bana %i: banstorlek utanför gränserna (varning)");
 inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför banan (varning)");
 inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
 inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");

@@ -164,8 +164,9 @@ TEST(DataAssembler, MisfitKeepsItsPlaceAndDescribesItself)
     EXPECT_EQ(image.bytes[7], 300 & 0xFF);
     ASSERT_EQ(image.misfits.size(), 1u);
     EXPECT_EQ(describeMisfit(image.misfits[0]),
-              "course 3, record 1 \"Backe\", field \"slope length\": 300 does not fit a byte (-128 to 255)");
+              "course 3, export record 1 \"Backe\", field \"slope length\": 300 does not fit a byte (-128 to 255)");
     EXPECT_EQ(image.misfits[0].line, 10);
+    EXPECT_EQ(image.misfits[0].offset, 6);  // the slope length is byte 6 of its record
 }
 
 TEST(DataAssembler, ByteAndWordLimitsAreInclusive)

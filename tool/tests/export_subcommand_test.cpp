@@ -55,9 +55,9 @@ TEST(ExportSubcommand, ValuesThatDoNotFitRefuseOnlyTheAppVarFile)
     RunResult r = runTool({"export", "SMALL.QXL", "--8xv", "QXLEVEL.8xv"}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err,
-              "qxltool: error: QXLEVEL.8xv not written: course 4, record 2 \"Starplatta och hål\", field "
+              "qxltool: error: QXLEVEL.8xv not written: course 4, export record 2 \"Starplatta och hål\", field "
               "\"start-plate side 1 length\": 300 does not fit a byte (-128 to 255)\n"
-              "qxltool: error: QXLEVEL.8xv not written: course 4, record 3 \"Baninställningar\", field "
+              "qxltool: error: QXLEVEL.8xv not written: course 4, export record 3 \"Baninställningar\", field "
               "\"rolling energy, whole percent\": 256 does not fit a byte (-128 to 255)\n");
     EXPECT_TRUE(readFile(dir.file("ZQXLEVEL.Z80")) == expectedSmallExport());
     EXPECT_FALSE(fileExists(dir.file("QXLEVEL.8xv")));

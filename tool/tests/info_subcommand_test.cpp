@@ -90,7 +90,7 @@ TEST(InfoSubcommand, ListsEveryProblemAndExitsWithOne)
   course 3 has no start plate
   course 3 has no hole
 Values that do not fit their fields (no QXLEVEL.8xv):
-  course 1, record 2 "Starplatta och hål", field "start-plate side 2 length": 256 does not fit a byte (-128 to 255)
+  course 1: record 2, export record 2 "Starplatta och hål", field "start-plate side 2 length": 256 does not fit a byte (-128 to 255)
 Warnings (the export goes ahead):
   course 2: record 5 lies outside the course
   course 4: record 5 lies outside the course

@@ -68,7 +68,7 @@ const OneProblem CASES[] = {
     {"a value that does not fit its byte", [](Project& p) { plateSide1(*findID(p.course(7), ID_STARTPLATE)) = 300; },
      ProblemKind::FieldMisfit, "Bana 7, element 2: värdet 300 ryms inte i en byte",
      "Projektet exporterat, tryck någon tangent...", "", "Values that do not fit their fields (no QXLEVEL.8xv):",
-     "course 7, record 2 \"Starplatta och hål\", field \"start-plate side 1 length\": 300 does not fit a byte (-128 to 255)",
+     "course 7: record 2, export record 2 \"Starplatta och hål\", field \"start-plate side 1 length\": 300 does not fit a byte (-128 to 255)",
      1},
     {"hole outside the course", [](Project& p) { holeX(*findID(p.course(8), ID_HOLE)) = 100; }, ProblemKind::OutsideCourse,
      "Bana 8, element 3: utanför banan (varning)", "Projektet exporterat, tryck någon tangent...", "",
@@ -84,6 +84,13 @@ const OneProblem CASES[] = {
     {"hole on a wall", [](Project& p) { appendTo(p.course(11), {ID_WALL, {70, 30, 90, 30}}); }, ProblemKind::HoleOnWall,
      "Bana 11, element 3: hålet ligger på en vägg (varning)", "Projektet exporterat, tryck någon tangent...", "",
      "Warnings (the export goes ahead):", "course 11: record 3 is a hole that lies on a wall", 0},
+    {"a course wider than the size question lets it be",
+     [](Project& p) { baseExtraWidth(*findID(p.course(12), ID_BASE)) = MAX_COURSE_WIDTH + 1 - MIN_COURSE_WIDTH; },
+     ProblemKind::CourseSizeBeyond, "Bana 12: banstorlek utanför gränserna (varning)",
+     "Projektet exporterat, tryck någon tangent...", "", "Warnings (the export goes ahead):",
+     "course 12: record 1 is a course size beyond the size question's limits (94..1018 x 62..379): the editor "
+     "shows it clipped",
+     0},
 };
 
 // What the export's one key wait showed: the message lines of the prompt
