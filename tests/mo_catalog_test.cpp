@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "editor/text/mo_catalog.h"
+#include "editor/text/plural_rule.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 
@@ -63,6 +64,40 @@ TEST(MoCatalog, ReadsTheBuildsEnglishCatalog)
     EXPECT_STREQ(catalog.find(TXT_QUIT.id), "Do you want to quit? (Y/N)");
     EXPECT_EQ(catalog.find("no such text"), nullptr);
     EXPECT_EQ(catalog.find(""), nullptr) << "the header is no text";
+    // A count's text takes the form the catalog's rule gives the count.
+    EXPECT_STREQ(catalog.findPlural(TXT_OVERVIEW_PROBLEMS.one.id, 1), "%i problem");
+    EXPECT_STREQ(catalog.findPlural(TXT_OVERVIEW_PROBLEMS.one.id, 3), "%i problems");
+    EXPECT_STREQ(catalog.findPlural(TXT_OVERVIEW_PROBLEMS.one.id, 0), "%i problems");
+}
+
+TEST(PluralRule, EvaluatesTheHeadersExpression)
+{
+    const struct {
+        const char* header;
+        unsigned long n;
+        unsigned long form;
+    } cases[] = {
+        {"Plural-Forms: nplurals=2; plural=(n != 1);\n", 1, 0},
+        {"Plural-Forms: nplurals=2; plural=(n != 1);\n", 2, 1},
+        {"Plural-Forms: nplurals=2; plural=(n > 1);\n", 0, 0},
+        {"Plural-Forms: nplurals=1; plural=0;\n", 7, 0},
+        // Three forms, as Polish has them: precedence, %, && and ?: nested.
+        {"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n", 1, 0},
+        {"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n", 23, 1},
+        {"Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n", 13, 2},
+        // No rule, or one that does not parse: singular for 1 only.
+        {"Content-Type: text/plain; charset=UTF-8\n", 1, 0},
+        {"Content-Type: text/plain; charset=UTF-8\n", 5, 1},
+        {"Plural-Forms: nplurals=2; plural=(n !=;\n", 5, 1},
+        // A form past the number of forms is taken as the first.
+        {"Plural-Forms: nplurals=2; plural=n;\n", 9, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PluralRule::fromHeader(c.header).formFor(c.n), c.form) << c.header << " n=" << c.n;
+    }
+    std::string error;
+    PluralRule::fromHeader("Plural-Forms: nplurals=2; plural=(n !=;\n", &error);
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(MoCatalog, ReadsBothByteOrdersAndThePluralsSingular)

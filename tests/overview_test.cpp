@@ -18,7 +18,9 @@
 #include "model/records.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
+#include "editor/views/keys_panel.h"
 #include "tests/support/keys.h"
+#include "tests/support/pointer_script.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -138,7 +140,7 @@ TEST_F(OverviewTest, ArrowsAndClicksMoveTheFrameAndStopAtTheEdges)
     run(K_LEFT + K_UP + K_DOWN + K_RIGHT);  // down to 7, right to 8
     EXPECT_EQ(framedCell(), 8);
     const OverviewCell c = overviewCell(12);
-    pushEventStages({{pointerEvent(InputKind::PointerPress, c.left + 20, c.top + 20, PointerButton::Left)},
+    pushEventStages({clickAt({c.left + 20, c.top + 20}),
                      {keyEvent(KEY_ESC)}},
                     [&](int) { screen = readCells(); });
     runCommand(session(), document(), Command::Overview);
@@ -222,7 +224,7 @@ TEST_F(OverviewTest, PastesIntoTheFirstMissingPlaceAndOverACourseAfterAsking)
     pushStages({K_COPY + K_RIGHT + K_RIGHT + K_DOWN + K_PASTE, K_ESC}, [&](int) { screen = readCells(); });
     runCommand(session(), document(), Command::Overview);
     EXPECT_EQ(order(), (Order{1, 2, 3, 1}));
-    EXPECT_EQ(framedCell(), 4);
+    EXPECT_EQ(framedCell(), 5) << "the frame goes on to the next cell";
     // Over course 2: N keeps it, J replaces it.
     std::string question;
     pushStages({K_COPY + K_RIGHT + K_PASTE, "n", K_PASTE, "J", K_ESC}, [&](int stage) {
@@ -255,6 +257,75 @@ TEST_F(OverviewTest, OneCourseBecomesEighteenWithRightAndPasteSeventeenTimes)
     EXPECT_EQ(order(), (Order{1}));
 }
 
+TEST_F(OverviewTest, RepeatedPastesFillTheFollowingCourses)
+{
+    start(1);
+    run(K_COPY + K_RIGHT + times(17, K_PASTE));
+    for (int n = 2; n <= MAX_COURSES; n++) EXPECT_TRUE(sameList(project().course(n), project().course(1))) << n;
+    EXPECT_EQ(framedCell(), 18) << "the frame stops at the last cell";
+}
+
+TEST_F(OverviewTest, UndoAndRedoWorkInsideIt)
+{
+    start(3);
+    std::vector<Order> seen;
+    pushStages({K_SHIFT_RIGHT, K_CTRL + "z", K_CTRL + "y", K_CTRL + "z", K_ESC}, [&](int) { seen.push_back(order()); });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(seen, (std::vector<Order>{{2, 1, 3}, {1, 2, 3}, {2, 1, 3}, {1, 2, 3}}));
+    EXPECT_FALSE(document().canUndo());
+}
+
+struct DragCase {
+    int from, to;
+    Order want;
+    int framed;
+};
+
+TEST_F(OverviewTest, ACourseDraggedToAnotherCellMovesThereAndTheOthersMakeRoom)
+{
+    const DragCase cases[] = {
+        {1, 3, {2, 3, 1, 4}, 3},
+        {4, 2, {1, 4, 2, 3}, 2},
+        {2, 9, {1, 3, 4, 2}, 4},  // past the last course: to the last place
+        {2, 2, {1, 2, 3, 4}, 2},  // let go where it began: a click, which frames
+    };
+    for (const DragCase& c : cases) {
+        resetEditor();
+        start(4);
+        const OverviewCell a = overviewCell(c.from), b = overviewCell(c.to);
+        const std::vector<InputEvent> drag = pressAt({a.left + 20, a.top + 20}) +
+                                             std::vector<InputEvent>{moveTo({b.left + 20, b.top + 20}),
+                                                                     pointerEvent(InputKind::PointerRelease, b.left + 20, b.top + 20, PointerButton::Left)};
+        pushEventStages({drag, {keyEvent(KEY_ESC)}},
+                        [&](int) { screen = readCells(); });
+        runCommand(session(), document(), Command::Overview);
+        EXPECT_EQ(order(), c.want) << c.from << " to " << c.to;
+        EXPECT_EQ(framedCell(), c.framed) << c.from << " to " << c.to;
+        if (c.from != c.to) {
+            document().undo(session());
+            EXPECT_EQ(order(), (Order{1, 2, 3, 4})) << "one undo step";
+        }
+    }
+}
+
+TEST_F(OverviewTest, MarksCountInTheirLanguagesNumberAndWarningsAreYellow)
+{
+    start(3);
+    // Course 2 gets a second problem kind: a wall outside the course is a
+    // warning only; course 3 loses its hole, an error.
+    appendTo(project().course(2), {ID_WALL, {200, 10, 210, 10}});
+    freeList(project().takeCourse(3));
+    project().setCourse(3, buildCourse(3, 0, {{ID_STARTPLATE, {0, 10, 30, 0, 0, 10, 10}}}));
+    settleDocument();
+    run("");
+    EXPECT_EQ(screen[0].label, "1   OK");
+    EXPECT_EQ(screen[1].label, "2   1 problem");
+    EXPECT_EQ(screen[1].markColor, YELLOW);
+    EXPECT_EQ(screen[2].label, "3   1 problem");
+    EXPECT_EQ(screen[2].markColor, LIGHTRED);
+    EXPECT_EQ(screenText(TITLE_X, keysPanelY(), 40), "Piltangenterna: välj bana");
+}
+
 TEST_F(OverviewTest, PastingOverTheCurrentCourseShowsTheNewOne)
 {
     start(2, 2);
@@ -284,11 +355,17 @@ TEST_F(ImportTest, ImportsACourseOfAnotherFileIntoTheFirstMissingPlace)
     start(2);
     std::string asked;
     // Picked from the file list with Down, then course 3 of it.
-    pushStages({times(4, K_RIGHT) + K_IMPORT, K_DOWN + K_ENTER, "3" + K_ENTER, K_ESC}, [&](int stage) {
-        if (stage == 1) asked = screenText(TITLE_X, titleY(), 58);
+    // The other file's courses are shown as the overview's own, to pick with
+    // the arrows.
+    std::vector<Cell> other;
+    pushStages({times(4, K_RIGHT) + K_IMPORT, K_DOWN + K_ENTER, K_RIGHT + K_RIGHT + K_ENTER, K_ESC}, [&](int stage) {
+        if (stage == 1) asked = screenText(TITLE_X, menuBarY(), 58);
+        if (stage == 1) other = readCells();
     });
     runCommand(session(), document(), Command::Overview);
     EXPECT_EQ(asked, "Hämta bana från OTHER.QXL:");
+    EXPECT_EQ(other[0].label, "1   1 problem");
+    EXPECT_EQ(other[3].label, "4   saknas");
     EXPECT_EQ(order(), (Order{1, 2, 53}));
     document().undo(session());
     EXPECT_EQ(order(), (Order{1, 2}));
@@ -297,11 +374,29 @@ TEST_F(ImportTest, ImportsACourseOfAnotherFileIntoTheFirstMissingPlace)
 TEST_F(ImportTest, ImportsOverACourseAfterAsking)
 {
     start(2);
-    pushStages({K_RIGHT + K_IMPORT, "OTHER" + K_ENTER, "1" + K_ENTER, "j", K_ESC}, nullptr);
+    pushStages({K_RIGHT + K_IMPORT, "OTHER" + K_ENTER, K_ENTER, "j", K_ESC}, nullptr);
     runCommand(session(), document(), Command::Overview);
     EXPECT_EQ(order(), (Order{1, 51}));
     document().undo(session());
     EXPECT_EQ(order(), (Order{1, 2}));
+}
+
+TEST_F(ImportTest, ACourseIsPickedWithAClickAndEscPicksNone)
+{
+    start(1);
+    const OverviewCell two = overviewCell(2);
+    const Spot onTwo{two.left + 20, two.top + 20};
+    // The file typed, then course 2 of it framed by one click and taken by
+    // a second.
+    std::vector<InputEvent> typed = {keyEvent(KEY_EXTENDED, SCAN_RIGHT), keyEvent('i', 0, false, true)};
+    for (char c : std::string("OTHER")) typed.push_back(textEvent(static_cast<unsigned char>(c)));
+    typed.push_back(keyEvent(KEY_ENTER));
+    pushEventStages({typed, clickAt(onTwo) + clickAt(onTwo), {keyEvent(KEY_ESC)}}, nullptr);
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(order(), (Order{1, 52}));
+    // Esc in the picture of the other file's courses takes none.
+    run(K_RIGHT + K_RIGHT + K_IMPORT + "OTHER" + K_ENTER + K_RIGHT + K_ESC);
+    EXPECT_EQ(order(), (Order{1, 52}));
 }
 
 TEST_F(OverviewTest, EnterGoesToTheFramedCourseAndOnAMissingOneMakesTheNext)

@@ -17,6 +17,7 @@
 #include "model/records.h"
 #include "tests/support/course_builder.h"
 #include "tests/support/editor_fixture.h"
+#include "editor/views/keys_panel.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
@@ -83,8 +84,14 @@ TEST_F(ProblemList, ListsCourseByCourseWithTheMissingCoursesLastAndGoesToTheChos
 TEST_F(ProblemList, EscLeavesTheSessionAsItWas)
 {
     addInvalidWall(9);
-    run(K_DOWN + K_UP, K_ESC);
+    std::string keys;
+    pushStages({K_DOWN + K_UP, K_ESC}, [&](int) {
+        shown = panelLines();
+        keys = screenText(TITLE_X, keysPanelY() + 20, 40);
+    });
+    runCommand(session(), document(), Command::Problems);
     EXPECT_EQ(shown[0], "Problem i projektet (1)");
+    EXPECT_EQ(keys, "ESC: tillbaka") << "the keys are listed in the lower-left quarter";
     EXPECT_EQ(session().course, 2);
     EXPECT_EQ(session().pBas, project().course(2));
     EXPECT_EQ(session().highlight, 0);

@@ -5,6 +5,8 @@
 // skipped the translation reads in the wrong language.  Besides, no ink may
 // stand between the two lower panels or at the right border, whatever drew it.
 #include <gtest/gtest.h>
+
+#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
+#include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
@@ -77,6 +80,14 @@ std::string format(Msgid m, Args... args)
 {
     char buf[256];
     std::snprintf(buf, sizeof buf, tr(m), args...);
+    return buf;
+}
+
+// A count's text in the form the language gives that count.
+std::string format(PluralMsgid m, int n)
+{
+    char buf[256];
+    std::snprintf(buf, sizeof buf, trn(m, static_cast<unsigned long>(n)), n);
     return buf;
 }
 
@@ -706,6 +717,12 @@ TEST_P(ScreenFit, TheOverview)
         EXPECT_LE(MESSAGE_X + textWidth(text(m).c_str()), MaxX / 2) << m.id;
     EXPECT_LE(TITLE_X + textWidth(format(TXT_IMPORT_FROM, "ABCDEFGH.QXL").c_str()), MaxX / 2);
     EXPECT_LE(5 + textWidth(("18  " + format(TXT_OVERVIEW_PROBLEMS, 99)).c_str()), 170 - 5);
+    // The keys panel fits the lower-left quarter, below the value line and
+    // above the hint line at the foot.
+    for (std::size_t i = 0; i < std::size(TXT_OVERVIEW_KEYS); i++)
+        EXPECT_LE(TITLE_X + textWidth(text(TXT_OVERVIEW_KEYS[i]).c_str()), MaxX / 2) << TXT_OVERVIEW_KEYS[i].id;
+    for (Msgid m : TXT_PROBLEM_LIST_KEYS) EXPECT_LE(TITLE_X + textWidth(text(m).c_str()), MaxX / 2) << m.id;
+    EXPECT_LE(keysPanelY() + 10 * static_cast<int>(std::size(TXT_OVERVIEW_KEYS)), MaxY - 16);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ScreenFit, ::testing::ValuesIn(languages()),

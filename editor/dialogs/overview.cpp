@@ -10,6 +10,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_thumbnail.h"
 #include "editor/dialogs/entry_field.h"
+#include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/problem_list.h"
 #include "editor/dialogs/project_file_list.h"
@@ -74,14 +75,17 @@ void drawMark(const Project& project, int n, int x, int y)
         outtextxy(x, y, tr(TXT_OVERVIEW_MISSING));
         return;
     }
-    const int count = static_cast<int>(findCourseProblems(project, n).size());
-    if (count == 0) {
+    const std::vector<Problem> problems = findCourseProblems(project, n);
+    if (problems.empty()) {
         setcolor(LIGHTGREEN);
         outtextxy(x, y, tr(TXT_OVERVIEW_OK));
         return;
     }
-    std::snprintf(text, sizeof text, tr(TXT_OVERVIEW_PROBLEMS), count);
-    setcolor(LIGHTRED);
+    // Red where the export is refused, yellow where there are warnings only.
+    const bool refused = std::any_of(problems.begin(), problems.end(), [](const Problem& p) { return isError(p.kind); });
+    const unsigned long count = problems.size();
+    std::snprintf(text, sizeof text, trn(TXT_OVERVIEW_PROBLEMS, count), static_cast<int>(count));
+    setcolor(refused ? LIGHTRED : YELLOW);
     outtextxy(x, y, text);
 }
 
@@ -136,9 +140,11 @@ int overviewCourseAt(int x, int y)
     return 0;
 }
 
-void drawOverview(const Project& project, int framed)
+namespace {
+
+// The frame, the 18 cells and the framed course's problems of `project`.
+void drawGrid(const Project& project, int framed)
 {
-    const int entryColor = getcolor();
     // Each picture is drawn on the raster before the screen is put together.
     std::vector<Thumbnail> pictures;
     for (int n = 1; n <= MAX_COURSES; n++) pictures.push_back(renderThumbnail(project, n, THUMB_W, THUMB_H));
@@ -146,20 +152,30 @@ void drawOverview(const Project& project, int framed)
     setviewport(0, 0, MaxX, MaxY, 0);
     drawFrameLines();
     for (int n = 1; n <= MAX_COURSES; n++) drawCell(project, n, pictures[static_cast<std::size_t>(n - 1)], n == framed);
+    drawFramedProblems(project, framed);
+}
+
+}  // namespace
+
+void drawOverview(const Project& project, int framed)
+{
+    const int entryColor = getcolor();
+    drawGrid(project, framed);
     setcolor(LIGHTBLUE);
     outtextxy(TITLE_X, menuBarY(), tr(TXT_OVERVIEW_TITLE));
-    drawFramedProblems(project, framed);
+    drawKeysPanel(TXT_OVERVIEW_KEYS);
     setcolor(entryColor);
 }
 
 namespace {
 
 // What an event asks of the overview.
-enum class Action { None, Move, Frame, Enter, MoveEarlier, MoveLater, Remove, Copy, Paste, Import, Leave };
+enum class Action { None, Move, Frame, Enter, MoveEarlier, MoveLater, Drag, Remove, Copy, Paste, Import, Undo, Redo, Leave };
 
 struct Request {
     Action action = Action::None;
-    int to = 0;  // Move: the course the frame goes to; Frame: the cell clicked
+    int to = 0;    // Move: the course the frame goes to; Frame: the cell clicked; Drag: where it was let go
+    int from = 0;  // Drag: the cell the press began on
 };
 
 bool ctrlKey(const InputEvent& ev, char letter)
@@ -187,14 +203,10 @@ Request requestOf(const InputEvent& ev, int framed)
     if (ctrlKey(ev, 'c')) return {Action::Copy};
     if (ctrlKey(ev, 'v')) return {Action::Paste};
     if (ctrlKey(ev, 'i')) return {Action::Import};
+    if (ctrlKey(ev, 'z')) return {Action::Undo};
+    if (ctrlKey(ev, 'y')) return {Action::Redo};
     if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Right) return {Action::Leave};
-    if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) {
-        // A click frames a cell; a second one on the framed cell goes there,
-        // as a double click does.
-        const int n = overviewCourseAt(ev.x, ev.y);
-        if (n == 0) return {};
-        return n == framed ? Request{Action::Enter} : Request{Action::Frame, n};
-    }
+    if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left) return {Action::Frame, overviewCourseAt(ev.x, ev.y)};
     Keystroke k{};
     if (!keystrokeOf(ev, &k)) return {};
     if (k.code == KEY_ENTER) return {Action::Enter};
@@ -228,7 +240,8 @@ public:
         for (;;) {
             drawOverview(doc_.project(), framed_);
             for (;;) {
-                const Request r = requestOf(waitEvent(s_.hooks), framed_);
+                Request r = requestOf(waitEvent(s_.hooks), framed_);
+                if (r.action == Action::Frame) r = pressed(r.to);
                 if (r.action == Action::None) continue;
                 if (r.action == Action::Leave) return;
                 if (r.action == Action::Enter) {
@@ -244,6 +257,22 @@ public:
 private:
     const Project& project() const { return doc_.project(); }
 
+    // A left press on cell `n` (0: outside the grid), followed to its
+    // release: let go on another course it is a drag there; else a click,
+    // which frames the cell, and a second click on the framed cell goes to
+    // the course, as a double click does.
+    Request pressed(int n)
+    {
+        for (;;) {
+            const InputEvent ev = waitEvent(s_.hooks);
+            if (ev.kind != InputKind::PointerRelease || ev.button != PointerButton::Left) continue;
+            const int at = overviewCourseAt(ev.x, ev.y);
+            if (n != 0 && at != 0 && at != n && project().course(n) != nullptr) return {Action::Drag, at, n};
+            if (n == 0) return {};
+            return n == framed_ ? Request{Action::Enter} : Request{Action::Frame, n};
+        }
+    }
+
     void act(const Request& r)
     {
         switch (r.action) {
@@ -251,6 +280,9 @@ private:
         case Action::Frame: framed_ = r.to; break;
         case Action::MoveEarlier: moveFramed(-1); break;
         case Action::MoveLater: moveFramed(+1); break;
+        case Action::Drag: drag(r.from, r.to); break;
+        case Action::Undo: doc_.undo(s_); break;
+        case Action::Redo: doc_.redo(s_); break;
         case Action::Remove: removeFramed(); break;
         case Action::Copy:
             if (project().course(framed_) != nullptr) clip_.take(copyList(project().course(framed_)));
@@ -282,6 +314,24 @@ private:
         if (project().course(framed_) == nullptr || project().course(to) == nullptr) return;
         doc_.change(s_, [&](Edit& e) {
             swapCourses(e.project(), framed_, to);
+            s_.course = to;
+            s_.selection.clear();
+            viewCourse(s_, e.project());
+        });
+        framed_ = to;
+    }
+
+    // Moves course `from` to place `to` (at most the last course, as the
+    // courses have no gaps), the courses between moving one place towards
+    // where it was; the frame and the current course go with it.  One undo
+    // step.
+    void drag(int from, int to)
+    {
+        to = std::min(to, lastCourse(project()));
+        if (to == from || project().course(from) == nullptr) return;
+        const int step = to > from ? 1 : -1;
+        doc_.change(s_, [&](Edit& e) {
+            for (int n = from; n != to; n += step) swapCourses(e.project(), n, n + step);
             s_.course = to;
             s_.selection.clear();
             viewCourse(s_, e.project());
@@ -327,7 +377,9 @@ private:
             pasteCourse(e.project(), place, clip_.list);
             followCourse(s_, e.project(), current);
         });
-        framed_ = place;
+        // On to the next cell, so that pastes one after the other fill the
+        // courses that follow.
+        framed_ = std::min(place + 1, MAX_COURSES);
     }
 
     // Reads a project file picked as "Ladda projekt" picks it, asks the
@@ -346,17 +398,43 @@ private:
             getWaitKey(s_.hooks, MESSAGE_X, secondY(), tr(TXT_IMPORT_NO_COURSE));
             return;
         }
-        bool isESC = false;
-        EntryField field = entryField(TXT_GOTO_NUMBER, 1, count);
-        int n = getInt(s_.hooks, PROMPT_X, promptY(), field.format, field.ofs, 1, count, tr(TXT_NUMBER_RANGE), &isESC);
-        if (isESC) return;
-        if (read.course(n) == nullptr) {
-            getWaitKey(s_.hooks, MESSAGE_X, secondY(), tr(TXT_IMPORT_NO_COURSE));
-            return;
-        }
+        const int n = pickCourse(read, title);
+        if (n == 0) return;
         clip_.take(read.takeCourse(n));
         drawOverview(project(), framed_);
         paste();
+    }
+
+    // The other file's courses as the overview shows its own: the arrows
+    // and clicks frame one, Enter or a click on the framed one takes it.
+    // Returns its number, or 0 for Esc or a right click.
+    int pickCourse(const Project& read, const char* title)
+    {
+        int framed = 1;
+        for (;;) {
+            drawGrid(read, framed);
+            setcolor(LIGHTBLUE);
+            outtextxy(TITLE_X, menuBarY(), title);
+            setcolor(LIGHTGREEN);
+            outtextxy(PROMPT_X, promptY(), tr(TXT_IMPORT_PICK));
+            const Request r = requestOf(waitEvent(s_.hooks), framed);
+            Request chosen = r.action == Action::Frame ? clickOn(r.to, framed) : r;
+            if (chosen.action == Action::Leave) return 0;
+            if (chosen.action == Action::Enter && read.course(framed) != nullptr) return framed;
+            if (chosen.action == Action::Move || chosen.action == Action::Frame) framed = chosen.to;
+        }
+    }
+
+    // A press on cell `n` of a grid framed at `framed`, followed to its
+    // release: a click frames the cell, a second one takes it.
+    Request clickOn(int n, int framed)
+    {
+        for (;;) {
+            const InputEvent ev = waitEvent(s_.hooks);
+            if (ev.kind != InputKind::PointerRelease || ev.button != PointerButton::Left) continue;
+            if (n == 0) return {};
+            return n == framed ? Request{Action::Enter} : Request{Action::Frame, n};
+        }
     }
 
     bool readImportFile(ProjectFileName* name, Project* read)

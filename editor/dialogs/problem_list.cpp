@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/commands/course_nav.h"
+#include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/views/list_window.h"
 #include "editor/dialogs/problem_text.h"
@@ -154,6 +155,7 @@ void goToProblem(Session& s, const Project& project, const Problem& p)
 void problemListCommand(Session& s, const Project& project)
 {
     const std::vector<Problem> problems = findProblems(project);
+    drawKeysPanel(TXT_PROBLEM_LIST_KEYS);
     int chosen = chooseProblem(s.hooks, problems);
     if (chosen >= 0) goToProblem(s, project, problems[static_cast<std::size_t>(chosen)]);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace qxl {
 
@@ -36,8 +37,9 @@ public:
         return true;
     }
 
-    // Entry `index` of the table at `table`: its string up to the first NUL
-    // (a plural entry holds its forms one after another).
+    // Entry `index` of the table at `table`: its whole string (a plural
+    // entry holds its forms one after another, each ended by a NUL but the
+    // last).
     bool string(std::uint32_t table, std::uint32_t index, std::string* text) const
     {
         std::uint32_t length = 0, offset = 0;
@@ -46,7 +48,7 @@ public:
         if (!word(entry, &length) || !word(entry + 4, &offset)) return false;
         if (offset > bytes_.size() || bytes_.size() - offset <= length) return false;
         if (bytes_[offset + length] != '\0') return false;
-        text->assign(bytes_.c_str() + offset);
+        text->assign(bytes_.data() + offset, length);
         return true;
     }
 
@@ -59,6 +61,19 @@ private:
     const std::string& bytes_;
     bool swapped_ = false;
 };
+
+// The parts of `text` between its NULs (one part when it has none).
+std::vector<std::string> splitAtNul(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t nul = text.find('\0', start);
+        parts.push_back(text.substr(start, nul == std::string::npos ? std::string::npos : nul - start));
+        if (nul == std::string::npos) return parts;
+        start = nul + 1;
+    }
+}
 
 bool fail(std::string* error, const char* why)
 {
@@ -77,13 +92,24 @@ bool MoCatalog::load(const std::string& bytes, std::string* error)
         if (!mo.word(4 * i, &header[i])) return fail(error, "the catalog's header is cut short");
     const std::uint32_t count = header[2], originals = header[3], translations = header[4];
     std::unordered_map<std::string, std::string> texts;
+    std::unordered_map<std::string, std::vector<std::string>> plurals;
+    PluralRule rule;
     for (std::uint32_t i = 0; i < count; i++) {
         std::string id, text;
         if (!mo.string(originals, i, &id) || !mo.string(translations, i, &text))
             return fail(error, "a string of the catalog lies outside the file");
-        if (!id.empty() && !text.empty()) texts[id] = text;
+        if (id.empty()) {
+            rule = PluralRule::fromHeader(text);
+            continue;
+        }
+        std::vector<std::string> forms = splitAtNul(text);
+        const std::string singular = splitAtNul(id).front();
+        if (!forms.front().empty()) texts[singular] = forms.front();
+        if (id.size() != singular.size() && !forms.back().empty()) plurals[singular] = std::move(forms);
     }
     texts_ = std::move(texts);
+    plurals_ = std::move(plurals);
+    rule_ = rule;
     return true;
 }
 
@@ -91,6 +117,15 @@ const char* MoCatalog::find(const char* msgid) const
 {
     auto it = texts_.find(msgid);
     return it == texts_.end() ? nullptr : it->second.c_str();
+}
+
+const char* MoCatalog::findPlural(const char* singular, unsigned long n) const
+{
+    auto it = plurals_.find(singular);
+    if (it == plurals_.end()) return nullptr;
+    const unsigned long form = rule_.formFor(n);
+    if (form >= it->second.size() || it->second[form].empty()) return nullptr;
+    return it->second[form].c_str();
 }
 
 }  // namespace qxl

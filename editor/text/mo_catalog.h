@@ -6,6 +6,9 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include "editor/text/plural_rule.h"
 
 namespace qxl {
 
@@ -15,18 +18,26 @@ public:
     // leaves the catalog as it was when `bytes` is not a complete .mo file:
     // a wrong magic number, a table or a string outside the bytes, or a string
     // without its terminating NUL; *error (when given) then says which.  The
-    // header (the entry with the empty msgid) is not kept; of a plural entry
-    // the singular msgid and the first form are.
+    // header (the entry with the empty msgid) gives only the plural rule; a
+    // plural entry is found by its singular msgid, through find (its first
+    // form) and findPlural.
     bool load(const std::string& bytes, std::string* error = nullptr);
 
     // The translation of `msgid`, or null when the catalog has none (or an
     // empty one).  The pointer stays valid until the next load.
     const char* find(const char* msgid) const;
 
+    // The form of the plural entry `singular` for the count `n`, by the
+    // catalog's plural rule; null when the catalog has no such entry (or an
+    // empty form).  Valid until the next load.
+    const char* findPlural(const char* singular, unsigned long n) const;
+
     std::size_t size() const { return texts_.size(); }
 
 private:
     std::unordered_map<std::string, std::string> texts_;
+    std::unordered_map<std::string, std::vector<std::string>> plurals_;
+    PluralRule rule_;
 };
 
 }  // namespace qxl

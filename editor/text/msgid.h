@@ -28,4 +28,19 @@ constexpr Msgid N_(const char* text)
     return Msgid(text);
 }
 
+// A screen text whose words follow a count ("1 problem", "3 problems"):
+// the Swedish singular and plural, which are also the catalogs' keys.  Shown
+// through trn(), which picks the form the language has for the count.
+struct PluralMsgid {
+    Msgid one;
+    Msgid many;
+};
+
+// Marks a text with a singular and a plural form: tools/update-pot.sh
+// collects every NP_("...", "...") as a plural entry.
+constexpr PluralMsgid NP_(const char* one, const char* many)
+{
+    return PluralMsgid{Msgid(one), Msgid(many)};
+}
+
 }  // namespace qxl

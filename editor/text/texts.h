@@ -214,7 +214,7 @@ inline constexpr Msgid TXT_MENU_OVERVIEW = N_("Översikt");
 inline constexpr Msgid TXT_OVERVIEW_TITLE = N_("Översikt: alla banor");
 inline constexpr Msgid TXT_OVERVIEW_OK = N_("OK");
 // TRANSLATORS: the number of problems of one course, under its picture.
-inline constexpr Msgid TXT_OVERVIEW_PROBLEMS = N_("%i problem");
+inline constexpr PluralMsgid TXT_OVERVIEW_PROBLEMS = NP_("%i problem", "%i problem");
 inline constexpr Msgid TXT_OVERVIEW_MISSING = N_("saknas");
 inline constexpr Msgid TXT_OVERVIEW_COURSE_PROBLEMS = N_("Problem på bana %i (%i)");
 inline constexpr Msgid TXT_OVERVIEW_COURSE_MISSING = N_("Bana %i saknas");
@@ -225,5 +225,26 @@ inline constexpr Msgid TXT_OVERVIEW_FULL = N_("Alla 18 banor finns, tryck någon
 inline constexpr Msgid TXT_IMPORT_TITLE = N_("Hämta bana från projekt:");
 inline constexpr Msgid TXT_IMPORT_FROM = N_("Hämta bana från %s:");
 inline constexpr Msgid TXT_IMPORT_NO_COURSE = N_("Banan finns inte i filen, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_PICK = N_("Välj bana: piltangenterna, ENTER (ESC avbryt)");
+// The overview's keys, listed below its prompt lines.
+inline constexpr Msgid TXT_OVERVIEW_KEYS[] = {
+    N_("Piltangenterna: välj bana"),
+    N_("ENTER eller klick: gå till banan"),
+    N_("Skift+vänster/höger: flytta banan"),
+    N_("Dra med musen: flytta banan dit"),
+    N_("Delete: ta bort banan"),
+    N_("Ctrl+C, Ctrl+V: kopiera, klistra in"),
+    N_("Ctrl+I: hämta bana från projekt"),
+    N_("Ctrl+Z, Ctrl+Y: ångra, gör om"),
+    N_("ESC: tillbaka"),
+};
+// The problem list's keys (F3).
+inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
+    N_("Upp/ned eller hjulet: välj problem"),
+    N_("ENTER eller klick: gå till elementet"),
+    N_("ESC: tillbaka"),
+};
+inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
+inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
 
 }  // namespace qxl

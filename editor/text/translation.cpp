@@ -118,4 +118,14 @@ const char* tr(Msgid text)
     return gettext(text.id);
 }
 
+const char* trn(PluralMsgid text, unsigned long n)
+{
+    if (readCatalogs.inUse) {
+        const char* found = readCatalogs.current != nullptr ? readCatalogs.current->findPlural(text.one.id, n) : nullptr;
+        if (found != nullptr) return found;
+        return n == 1 ? text.one.id : text.many.id;
+    }
+    return ngettext(text.one.id, text.many.id, n);
+}
+
 }  // namespace qxl

@@ -38,4 +38,9 @@ bool useCatalogFile(const std::string& moPath, std::string* error = nullptr);
 // stays valid for the rest of the run; the caller owns nothing.
 const char* tr(Msgid text);
 
+// The form of `text` for the count `n` in the current language (the
+// catalog's plural forms, or the Swedish original's: singular for 1), with
+// the same lifetime as tr()'s.
+const char* trn(PluralMsgid text, unsigned long n);
+
 }  // namespace qxl
