@@ -65,6 +65,7 @@ with tempfile.TemporaryDirectory() as tmp:
     inputs[foreign_path] = None
 
     written = {}
+    project_bytes = {}
     for path in inputs:
         name = os.path.basename(path)
         made = run("from-json", path, "first.QXL", "--force", cwd=tmp)
@@ -77,6 +78,7 @@ with tempfile.TemporaryDirectory() as tmp:
             continue
         document = json.loads(out.stdout)
         written[name] = document
+        project_bytes[name] = open(os.path.join(tmp, "first.QXL"), "rb").read()
         for e in schema_errors(document):
             fail(f"{name}: the written JSON is not valid: {e}")
         with open(os.path.join(tmp, "again.json"), "w", encoding="utf-8") as f:
@@ -86,6 +88,10 @@ with tempfile.TemporaryDirectory() as tmp:
             fail(f"{name}: from-json of the written JSON: {back.stderr}")
         elif open(os.path.join(tmp, "first.QXL"), "rb").read() != open(os.path.join(tmp, "again.QXL"), "rb").read():
             fail(f"{name}: project -> JSON -> project changed the bytes")
+
+    # The demo in the named form and in the slot form is one project.
+    if project_bytes.get("TOUR18.json") != project_bytes.get("TOUR18-slot-form.json"):
+        fail("docs/demo/TOUR18.json and its slot form make different projects")
 
     # The named form really is what was written, down to the unused slots.
     records = written.get("foreign.json", {}).get("courses", [{}])[0].get("records", [])
