@@ -72,6 +72,19 @@ std::string serializeProject(const Project& project)
     return out;
 }
 
+long long projectFileSize(const Project& project)
+{
+    long long records = 0;
+    for (int n = 1; n <= MAX_COURSES && project.course(n) != nullptr; n++)
+        for (const element* e = project.course(n); e != nullptr; e = e->pNext) records++;
+    return 1 + records * PROJECT_RECORD_SIZE;
+}
+
+bool readableProjectFile(const Project& project)
+{
+    return projectFileSize(project) <= MAX_PROJECT_FILE_SIZE;
+}
+
 LoadResult readProject(std::istream& in, Project* out)
 {
     out->clear();

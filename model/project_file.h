@@ -37,6 +37,14 @@ enum class LoadResult {
 // not use are written as they stand.
 std::string serializeProject(const Project& project);
 
+// The size of serializeProject(project) in bytes, counted without making it.
+long long projectFileSize(const Project& project);
+
+// Whether readProjectFile would read back the file serializeProject makes of
+// `project`: false when it is larger than MAX_PROJECT_FILE_SIZE, so that a
+// save never leaves a file that the editor and qxltool refuse.
+bool readableProjectFile(const Project& project);
+
 // Reads a whole project from `in` into *out.  On Loaded *out holds the
 // file's courses from course 1 on (what it held before is released); bytes
 // after the 18th course are not read.  On any other result *out is empty and

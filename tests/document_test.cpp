@@ -128,6 +128,39 @@ const WayCase WAYS[] = {
          EXPECT_EQ(pendingKeys(), 0u);
      },
      2, false, "UP.QXL – qxledit", false},
+    // Undoing a load goes back to the file before it: its name, and the
+    // unsaved hole against its saved state; redo brings the load's file.
+    {"undo a load", [] {
+         command(Command::Load, "j" + std::string("other") + K_ENTER);
+         command(Command::Undo, "");
+     },
+     1, true, "*DEMO.QXL – qxledit", false},
+    {"redo a load", [] {
+         command(Command::Load, "j" + std::string("other") + K_ENTER);
+         command(Command::Undo, "");
+         command(Command::Redo, "");
+     },
+     2, false, "OTHER.QXL – qxledit", false},
+    {"undo an upload",
+     [] {
+         pushKeys("j");
+         servePageRequest(session(), document(), PageRequest::OpenProject, "upload/UP.QXL");
+         command(Command::Undo, "");
+     },
+     1, true, "*DEMO.QXL – qxledit", false},
+    {"redo an upload",
+     [] {
+         pushKeys("j");
+         servePageRequest(session(), document(), PageRequest::OpenProject, "upload/UP.QXL");
+         command(Command::Undo, "");
+         command(Command::Redo, "");
+     },
+     2, false, "UP.QXL – qxledit", false},
+    {"save as another name, then undo the hole: the new name stays", [] {
+         command(Command::Save, "third" + K_ENTER + "x");
+         command(Command::Undo, "");
+     },
+     0, true, "*THIRD.QXL – qxledit", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, DocumentWays, ::testing::ValuesIn(WAYS));
@@ -152,6 +185,31 @@ TEST_F(KeptWorkTest, AnUploadIsUndoneToTheProjectBeforeIt)
     runCommand(session(), document(), Command::Redo);
     EXPECT_EQ(serializeProject(project()), uploaded);
     EXPECT_FALSE(document().hasUnsavedChanges()) << "the uploaded file is the saved state again";
+}
+
+// After `qxledit A.QXL`, a load of B and Ctrl+Z, Ctrl+S writes A again and
+// leaves B as it was; after Ctrl+Y it writes B.
+TEST_F(KeptWorkTest, CtrlSAfterUndoingALoadSavesTheFileBeforeIt)
+{
+    makeCourse(100, 70);
+    std::ofstream("A.QXL", std::ios::binary) << serializeProject(project());
+    settleDocument("A.QXL");
+    addRecordAsChange(ID_HOLE, {0, 0, 0, 50, 35});
+    const std::string withHole = serializeProject(project());
+    writeProject("B.QXL", 120);
+    const std::string b = fileBytes("B.QXL");
+    command(Command::Load, "j" + std::string("b") + K_ENTER);
+    command(Command::Undo, "");
+    command(Command::SaveUnderName, "");
+    EXPECT_EQ(fileBytes("A.QXL"), withHole);
+    EXPECT_EQ(fileBytes("B.QXL"), b) << "B is no copy of A";
+    EXPECT_EQ(headlessTitle(), "A.QXL – qxledit");
+    command(Command::Redo, "");
+    EXPECT_EQ(headlessTitle(), "B.QXL – qxledit");
+    addRecordAsChange(ID_HOLE, {0, 0, 0, 60, 40});
+    command(Command::SaveUnderName, "");
+    EXPECT_EQ(fileBytes("B.QXL"), serializeProject(project()));
+    EXPECT_EQ(fileBytes("A.QXL"), withHole);
 }
 
 // The recovery offer starts the document: the restored work is unsaved,

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <sstream>
 #include <unistd.h>
 
@@ -14,6 +16,9 @@
 #include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "model/project.h"
+#include "model/project_file.h"
+#include "tests/support/course_builder.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/keys.h"
 #include "tests/support/screen_reader.h"
@@ -24,6 +29,12 @@
 namespace qxl {
 
 namespace {
+
+std::string readAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // The prompt quarter ends at the divider the frame draws at x = MaxX / 2;
 // 60 cells from the prompt columns stay left of it.
@@ -79,7 +90,10 @@ TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
     setviewport(10, 10, 20, 20, 1);
 
     pushClose();
+    // The handler is a plain function, so what it reads lives here; it
+    // starts empty in every run of the test.
     static std::string question;
+    question.clear();
     setKeysExhaustedHandler([] {
         if (!question.empty()) std::abort();
         question = screenText(30, MaxY / 2 + 45);
@@ -95,6 +109,37 @@ TEST_F(EditorMainTest, ClosingTheWindowAsksAndNoKeepsEverything)
     EXPECT_EQ(viewport.left, 10);
     EXPECT_TRUE(viewport.clip);
     EXPECT_NE(project().course(1), nullptr);
+}
+
+// qxledit A.QXL, a change, Ctrl+O, J, "B", Enter, Ctrl+Z, Ctrl+S: the undo
+// goes back to A's courses and to A itself, so the save writes A and leaves
+// B alone, and the title names A.
+TEST_F(EditorMainTest, CtrlSAfterUndoingALoadWritesTheFileBeforeIt)
+{
+    ScratchDir dir;
+    ASSERT_TRUE(dir.enter());
+    Project a, b;
+    a.setCourse(1, buildCourse(6, 8));
+    b.setCourse(1, buildCourse(20, 8));
+    { std::ofstream("A.QXL", std::ios::binary) << serializeProject(a); }
+    { std::ofstream("B.QXL", std::ios::binary) << serializeProject(b); }
+    const std::string bBytes = serializeProject(b);
+    // "Nytt element", "Hål", placed where it starts; then the load, the undo
+    // and the save.
+    static std::string title;
+    title.clear();
+    pushStages({K_ENTER + K_DOWN + K_ENTER + K_ENTER, K_CTRL + "o" + "j" + "b" + K_ENTER + K_CTRL + "z" + K_CTRL + "s",
+                QUIT_FROM_MENU + "j"},
+               [](int stage) {
+                   if (stage == 1) title = headlessTitle();
+               });
+    EXPECT_EQ(editorMain(session(), document(), "A.QXL"), 0);
+    EXPECT_EQ(title, "A.QXL – qxledit");
+    Project saved;
+    ASSERT_EQ(readProjectFile("A.QXL", &saved), LoadResult::Loaded);
+    EXPECT_NE(findID(saved.course(1), ID_HOLE), nullptr) << "A was saved with the hole placed before the load";
+    EXPECT_EQ(readAll("B.QXL"), bBytes) << "B is no copy of A";
+    EXPECT_TRUE(dir.leave());
 }
 
 TEST_F(EditorMainTest, ClosingTheWindowAndAnsweringYesEndsWithZero)

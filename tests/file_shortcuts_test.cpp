@@ -149,6 +149,40 @@ TEST_F(FileShortcutsTest, CtrlSAtTheMenuBarSavesUnderTheNameAndSaysSo)
     EXPECT_EQ(fileBytes("OTHER.QXL"), projectWithWalls(1));
 }
 
+// Every way of saving at the menu bar leaves the selection as it was: the
+// project's elements do not change.  (Ctrl+S once cleared it while the
+// other two kept it.)  The menu is opened with Enter, since the arrows move
+// the selection.
+TEST_F(FileShortcutsTest, EverySaveKeepsTheSelection)
+{
+    struct Way {
+        const char* name;
+        std::vector<std::string> stages;
+        const char* file;
+    };
+    const Way ways[] = {
+        {"Ctrl+S", {CTRL_S}, "DEMO.QXL"},
+        {"Ctrl+Shift+S", {CTRL_SHIFT_S, "other" + K_ENTER, "x"}, "OTHER.QXL"},
+        {"Spara projekt", {K_ENTER + K_RIGHT + K_RIGHT + K_DOWN + K_ENTER, "other" + K_ENTER, "x"}, "OTHER.QXL"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        std::ofstream("DEMO.QXL", std::ios::binary) << projectWithWalls(2);
+        fs::remove("OTHER.QXL");
+        std::vector<std::string> stages = {"\t\t"};
+        stages.insert(stages.end(), way.stages.begin(), way.stages.end());
+        stages.insert(stages.end(), {CTRL_Q, "j"});
+        std::vector<std::vector<int>> selected;
+        pushStages(stages, [&](int) { selected.push_back(session().selection); });
+        EXPECT_EQ(editorMain(session(), document(), "DEMO.QXL"), 0);
+        setKeysExhaustedHandler(nullptr);
+        ASSERT_EQ(selected.size(), stages.size() - 1);
+        EXPECT_EQ(selected[0], std::vector<int>{3}) << "Tab twice selected the second wall";
+        EXPECT_EQ(selected[way.stages.size()], std::vector<int>{3}) << "the save left it selected";
+        EXPECT_EQ(fileBytes(way.file), projectWithWalls(2)) << "and it did save";
+    }
+}
+
 TEST_F(FileShortcutsTest, CtrlSWithoutANameAsksAsSpara)
 {
     std::vector<Seen> seen = runEditor({SIZE_100_70 + ADD_WALL, CTRL_S, "demo" + K_ENTER, "x", QUIT, "j"});

@@ -37,11 +37,11 @@ TEST(HelpScreen, ListsEveryKeyAndClosesOnAnyKey)
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pendingKeys(), 0u) << "one arrow, both its bytes, closes the screen";
     EXPECT_NE(shown.find("Tangenter i qxledit"), std::string::npos);
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
-        SCOPED_TRACE(HELP_LINES[i].what.id);
-        EXPECT_NE(shown.find(HELP_LINES[i].what.id), std::string::npos);
-        if (HELP_LINES[i].key != nullptr) {
-            EXPECT_NE(shown.find(HELP_LINES[i].key->id), std::string::npos);
+    for (const HelpLine& line : helpLines()) {
+        SCOPED_TRACE(line.what.id);
+        EXPECT_NE(shown.find(line.what.id), std::string::npos);
+        if (line.key != nullptr) {
+            EXPECT_NE(shown.find(line.key->id), std::string::npos);
         }
     }
     for (const char* key : {"Ctrl+Z", "Ctrl+Y, Ctrl+Shift+Z", "F1", "Shift+Piltangenterna", "ESC"})

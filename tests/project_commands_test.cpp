@@ -376,6 +376,54 @@ TEST_F(ProjectCommandsTest, ANameThatCannotBeReadIsStillAskedAbout)
     EXPECT_TRUE(fs::is_socket("SOCK.QXL"));
 }
 
+// Appends `count` walls after the last record of `course`, fast: a project
+// just over the file size bound has over three million records.
+void appendWalls(element* course, long count)
+{
+    element* last = course;
+    while (last->pNext != nullptr) last = last->pNext;
+    for (long i = 0; i < count; i++) {
+        element* e = newElement();
+        e->id = ID_WALL;
+        last->pNext = e;
+        last = e;
+    }
+}
+
+// The largest record count whose file readProjectFile still reads.
+constexpr long RECORDS_AT_THE_BOUND = (MAX_PROJECT_FILE_SIZE - 1) / PROJECT_RECORD_SIZE;
+
+TEST_F(ProjectCommandsTest, AProjectTheReaderWouldRefuseIsNotSavedAndTheOldFileStays)
+{
+    // One record over the bound: the editor and qxltool would refuse the
+    // file ("för stor (över 64 MiB)"), so the save refuses first and says why.
+    makeCourse(100, 70, 1);
+    appendWalls(project().course(1), RECORDS_AT_THE_BOUND);  // with the base: one over
+    ASSERT_GT(projectFileSize(project()), MAX_PROJECT_FILE_SIZE);
+    writeFile("BIG.QXL", "the old file");
+    std::vector<PromptArea> seen;
+    pushStages({"big" + K_ENTER, "j", "x"}, [&](int) { seen.push_back(promptArea()); });
+    runCommand(session(), document(), Command::Save);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].message, TXT_OVERWRITE_ESC.id);
+    EXPECT_EQ(seen[1].message, TXT_SAVE_TOO_LARGE.id);
+    EXPECT_EQ(readFile("BIG.QXL"), "the old file");
+    EXPECT_EQ(directoryEntries(), (std::set<std::string>{"BIG.QXL"}));
+    EXPECT_EQ(document().name(), "") << "the project has no file yet";
+}
+
+TEST(ProjectFileSize, TheWriterSaysWhatTheReaderWouldRead)
+{
+    Project p;
+    buildTable({{BASE_100x70, HOLE_50_35}, {BASE_94x62}}, &p);
+    EXPECT_EQ(projectFileSize(p), static_cast<long long>(serializeProject(p).size()));
+    appendWalls(p.course(2), RECORDS_AT_THE_BOUND - 3);
+    EXPECT_EQ(projectFileSize(p), 1 + RECORDS_AT_THE_BOUND * PROJECT_RECORD_SIZE);
+    EXPECT_TRUE(readableProjectFile(p)) << "at the bound";
+    appendWalls(p.course(2), 1);
+    EXPECT_FALSE(readableProjectFile(p)) << "one record over it";
+}
+
 TEST_F(ProjectCommandsTest, ANameThatCannotBeReplacedIsReported)
 {
     // A directory under the name: J is asked for, and the rename then fails

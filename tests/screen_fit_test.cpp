@@ -245,9 +245,9 @@ TEST_P(ScreenFit, EveryMenuOpen)
         for (int t = 0; t < MENU_COUNT; t++) bar.push_back({menuTitleX(t), menuBarY(), text(menus[t].title)});
         std::vector<Shown> open = bar;
         int row = 0;
-        for (int i = 0; i < menus[m].itemCount; i++)
-            if (itemShown(session(), document(), menus[m].items[i].rule))
-                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menus[m].items[i].text)});
+        for (int i = 0; i < menuItemCount(m); i++)
+            if (itemShown(session(), document(), menuItem(m, i).rule))
+                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menuItem(m, i).menuText)});
         drawEditorScreen(courseView(session()), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
         int stop = 0;
@@ -256,7 +256,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
                          &listInk);
             stop++;
         });
-        EXPECT_EQ(menu(session(), document()), menus[m].items[0].command);
+        EXPECT_EQ(menu(session(), document()), menuItem(m, 0).command);
         EXPECT_EQ(stop, 2);
     }
 }
@@ -342,13 +342,14 @@ TEST_P(ScreenFit, TheHelpScreen)
     // what they do at cell 29 or one blank cell after the widest key.
     const int x = 20;
     int widest = 0;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
-        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(text(*HELP_LINES[i].key).c_str()) / FONT_W);
+    const std::vector<HelpLine>& lines = helpLines();
+    for (const HelpLine& line : lines)
+        if (line.key != nullptr) widest = std::max(widest, textWidth(text(*line.key).c_str()) / FONT_W);
     const int whatX = x + FONT_W * std::max(29, widest + 2);
     std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
     int y = 44;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++, y += 14) {
-        const HelpLine& line = HELP_LINES[i];
+    for (std::size_t i = 0; i < lines.size(); i++, y += 14) {
+        const HelpLine& line = lines[i];
         if (line.key == nullptr) {
             if (i > 0) y += 6;
             shown.push_back({x, y, text(line.what), MaxX});

@@ -147,8 +147,10 @@ TEST_F(UndoCommandsTest, CommandsThatChangeNothingLeaveNoStep)
     runWith(Command::PreviousCourse, "");
     runWith(Command::CopyCourse, "n");              // the overwrite question answered N
     runWith(Command::Save, "keep" + K_ENTER + K_ENTER);
-    runWith(Command::Undo, "");                      // nothing to undo: nothing happens
+    runWith(Command::Undo, "");                      // nothing to undo: nothing happens but a note
+    EXPECT_EQ(session().valueNote, "Inget att ångra");
     runWith(Command::Redo, "");
+    EXPECT_EQ(session().valueNote, "Inget att göra om");
     EXPECT_EQ(serializeProject(project()), before);
     EXPECT_FALSE(document().canUndo());
     EXPECT_FALSE(document().canRedo());

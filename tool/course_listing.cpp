@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "editor/commands/course_nav.h"
+#include "editor/views/view_place.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "model/wall_kind.h"

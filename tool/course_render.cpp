@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
-#include "editor/app/editor_main.h"
 #include "editor/views/element_list.h"
+#include "editor/views/view_place.h"
 #include "toolkit/graphics.h"
+#include "toolkit/graphics_start.h"
 
 namespace qxl {
 
@@ -75,7 +75,8 @@ IndexImage drawLabel(int n)
 
 void startHeadlessGraphics()
 {
-    Initialize();
+    // The headless raster always opens.
+    startGraphics();
 }
 
 bool renderCourse(const Project& project, int n, IndexImage* out, std::string* error)

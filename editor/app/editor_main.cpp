@@ -24,22 +24,14 @@
 #include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "toolkit/graphics.h"
+#include "toolkit/graphics_start.h"
 #include "toolkit/console.h"
 
 namespace qxl {
 
-int DetectVGA256()
-{
-    return 4;
-}
-
 void Initialize()
 {
-    int GraphDriver = 0;  // auto-detect
-    int GraphMode = 0;
-    installuserdriver("Svga256", DetectVGA256);
-    initgraph(&GraphDriver, &GraphMode, "");
-    int errorCode = graphresult();
+    int errorCode = startGraphics();
     if (errorCode != 0) {
         cprintf(tr(TXT_GRAPHICS_ERROR), grapherrormsg(errorCode));
         consoleWaitKey();
@@ -88,19 +80,10 @@ void startProject(Session& session, Document& doc, const std::string& projectPat
 }
 
 // A command from the menus may change the course or its list, so the
-// selection goes before it runs; help, saving, exporting and undo and redo
-// (which bring back the selection of their step) leave it.
+// selection goes before it runs, unless its row says it keeps it.
 void dropSelectionFor(Session& s, Command command)
 {
-    switch (command) {
-    case Command::Help:
-    case Command::Save:
-    case Command::Export:
-    case Command::Undo:
-    case Command::Redo:
-    case Command::None: return;
-    default: s.selection.clear();
-    }
+    if (!commandRow(command).has(KEEPS_SELECTION)) s.selection.clear();
 }
 
 // The element a chosen problem names, highlighted in the list and the
@@ -122,6 +105,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     // Whatever the document held goes, as does any recovery store it had.
     doc.end();
     session = Session{};
+    session.inPage = pageRequestsInUse();
     session.hooks = closeHooks(doc);
     setTerminationHandler([&doc](int) {
         doc.keepWorkOnSignal();

@@ -11,8 +11,6 @@ namespace qxl {
 // Enters graphics mode.  When graphics cannot start it
 // prints the reason, waits for a key when stdin is a terminal, and exits 1.
 void Initialize();
-// Detect callback of the screen driver; always 4.
-int DetectVGA256();
 // The whole program over `s` and `doc`, which it starts afresh: returns the exit
 // status (0 after "Avsluta", which leaves the project empty).  At
 // start it offers the work ended editors left unsaved, then opens

@@ -6,10 +6,9 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
-#include "editor/commands/export_dialog.h"
+#include "editor/commands/command_handler.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/commands/project_commands.h"
-#include "editor/commands/quit_command.h"
 #include "editor/app/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
@@ -82,20 +81,15 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
         s.pBas = s.pCur = s.pTemp = nullptr;
         drawEditorScreen(courseView(s), nullptr);
         setcolor(LIGHTGREEN);
-        switch (shortcut) {
-        case Command::Load:
+        // Loading and saving are what they are at the menu bar, but over a
+        // project that is still starting; the others run as their rows say.
+        if (shortcut == Command::Load) {
             if (loadCommand(s, edit, LoadOptions{false, true})) return;
-            break;
-        case Command::SaveUnderName:
-        case Command::Save:
+        } else if (shortcut == Command::Save || shortcut == Command::SaveUnderName) {
             saveFromQuestion(s, edit, shortcut, &savedName);
-            break;
-        case Command::Export: exportCommand(s.hooks, edit.project()); break;
-        case Command::Quit:
-            quitCommand(s, edit);
+        } else {
+            runInsideChange(s, edit, shortcut);
             if (s.isExit) return;
-            break;
-        default: break;
         }
     }
 }

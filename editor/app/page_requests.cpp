@@ -103,6 +103,12 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
         nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
         name = typed.text;
     }
+    // No file the editor would refuse to open again is handed over.
+    if (!readableProjectFile(edit.project())) {
+        reply->status = tr(TXT_SAVE_TOO_LARGE);
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_SAVE_TOO_LARGE));
+        return;
+    }
     reply->name = name;
     reply->bytes = serializeProject(edit.project());
     edit.savedAs(name);
@@ -171,6 +177,11 @@ void setAtMenuBar(bool atBar)
 void usePageRequests(bool inUse)
 {
     requestsInUse = inUse;
+}
+
+bool pageRequestsInUse()
+{
+    return requestsInUse;
 }
 
 int pageRequestsWelcome()

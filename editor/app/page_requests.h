@@ -50,6 +50,9 @@ void setAtMenuBar(bool atBar);
 // before the start (the tests switch it back).
 void usePageRequests(bool inUse = true);
 
+// Whether usePageRequests said so: the editor runs in the web page.
+bool pageRequestsInUse();
+
 // The kinds of request that may be served now, as a mask with bit k for
 // kind k: every kind at the menu bar, only OpenProject at the first
 // course-size question, none inside another request.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/views/element_list.h"
+#include "editor/views/view_place.h"
 #include "editor/dialogs/entry_field.h"
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
@@ -20,43 +21,6 @@ static_assert(MAX_COURSE_WIDTH == MaxX - 4 && MAX_COURSE_HEIGHT == MaxY / 2 - 4,
               "the largest course is the screen less its frame, the course view being the upper half");
 
 namespace {
-
-constexpr int MAX_ZOOM = 4;
-
-// Zoom k fits when the course plus a margin of 4k units each side fits the
-// screen width and the upper half of the screen.
-bool widthFits(int courseWidth, int k)
-{
-    return MaxX / k - 4 * k >= courseWidth;
-}
-
-bool heightFits(int courseHeight, int k)
-{
-    return MaxY / (2 * k) - 4 * k >= courseHeight;
-}
-
-// Width decides how far the zoom may go, then height can only lower it,
-// one threshold at a time, as the view has always chosen it.
-int zoomFor(int courseWidth, int courseHeight)
-{
-    int zoom = 1;
-    for (int k = 2; k <= MAX_ZOOM; k++)
-        if (widthFits(courseWidth, k)) zoom = k;
-    for (int k = 2; k <= MAX_ZOOM; k++)
-        if (zoom > k - 1 && !heightFits(courseHeight, k)) zoom = k - 1;
-    return zoom;
-}
-
-// The course is centred across the screen and in the upper half.
-int originXFor(int zoom, int courseWidth)
-{
-    return (MaxX - zoom * courseWidth) / 2;
-}
-
-int originYFor(int zoom, int courseHeight)
-{
-    return (MaxY / 2 + zoom * courseHeight) / 2;
-}
 
 // The first course, or one reached by "Nästa bana" for the first time.
 void createCourse(Session& s, Project& project)
@@ -94,22 +58,6 @@ void showCourse(Session& s, Project& project)
         createCourse(s, project);
     else if (!viewCourse(s, project))
         askCourseSize(s);
-}
-
-bool courseViewOf(const Project& project, int n, CourseView* out)
-{
-    CourseView v;
-    v.course = n;
-    v.first = project.course(n);
-    const element* base = findID(v.first, ID_BASE);
-    if (base == nullptr) return false;
-    v.courseWidth = baseWidth(*base);
-    v.courseHeight = baseHeight(*base);
-    v.zoom = zoomFor(v.courseWidth, v.courseHeight);
-    v.originX = originXFor(v.zoom, v.courseWidth);
-    v.originY = originYFor(v.zoom, v.courseHeight);
-    *out = v;
-    return true;
 }
 
 PromptBounds courseBounds(const Session& s)

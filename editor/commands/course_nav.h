@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/views/course_view.h"
+#include "editor/views/view_place.h"
 #include "editor/document/document.h"
 #include "editor/document/session.h"
 #include "model/project.h"
@@ -18,11 +19,6 @@ void setPXL(Session& s);
 // Sets s.originX and s.originY for the current size and zoom (the course is
 // centred).
 void setWinPos(Session& s);
-// The view the editor shows course `n` of `project` in when it steps there:
-// the size from its base record, the zoom setPXL chooses and the origin
-// setWinPos places.  Returns false, leaving *out alone, when the course has
-// no base record (or does not exist).  Reads only.
-bool courseViewOf(const Project& project, int n, CourseView* out);
 // The current course's size as the area a point prompt keeps to: a point
 // may stand anywhere from 0 to the width, 0 to the height.
 PromptBounds courseBounds(const Session& s);

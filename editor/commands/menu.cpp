@@ -1,7 +1,8 @@
 // The menu bar: a title row with one menu open below it at a time.  Arrows
 // move between titles and items (both wrap), Enter opens a menu and then
 // chooses its highlighted item, Esc closes the open menu.  The shortcuts
-// (Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z, F1) choose their command at once.  The
+// (the keys of the command rows: Ctrl+Z, F1, ...) choose their command at
+// once.  The
 // pointer does what the keys do with clicks on titles and lines, and hovering
 // highlights a line.
 #include "editor/commands/menu.h"
@@ -38,17 +39,17 @@ struct MenuState {
 void drawBar(const Session& s, const Document& doc, MenuState& m)
 {
     drawMenuBar();
-    const MenuDef& def = menus[m.val - 1];
     const int titleX = menuTitleX(m.val - 1);
     setcolor(LIGHTBLUE);
-    outtextxy(titleX, menuBarY(), tr(def.title));
+    outtextxy(titleX, menuBarY(), tr(menus[m.val - 1].title));
     if (m.sub > 0) {
         const char* texts[MENU_MAX_ITEMS + 1] = {};
         bool enabled[MENU_MAX_ITEMS];
         int shown = 0;
-        for (int i = 0; i < def.itemCount; i++) {
-            texts[i] = tr(def.items[i].text);
-            enabled[i] = itemShown(s, doc, def.items[i].rule);
+        for (int i = 0; i < menuItemCount(m.val - 1); i++) {
+            const CommandRow& item = menuItem(m.val - 1, i);
+            texts[i] = tr(item.menuText);
+            enabled[i] = itemOffered(s, doc, item);
             shown += enabled[i];
         }
         // A line taken up again (MenuPlace) may be past what this course shows.
@@ -179,6 +180,7 @@ Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEven
         if (m.update) drawBar(s, doc, m);
         InputEvent ev = waitEvent(s.hooks);
         shortcut = menuShortcut(ev);
+        if (!commandOffered(s, shortcut)) shortcut = Command::None;
         if (shortcut != Command::None) break;
         if (direct != nullptr && m.sub == 0 && takesDirectEvent(s, ev)) {
             *direct = DirectEvent{true, ev};
@@ -194,13 +196,12 @@ Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEven
     if ((shortcut == Command::None && !handedOver) || m.sub > 0) erase(m.coords);
     eraseHintLine();
     setcolor(entryColor);
+    const Command chosen = handedOver                     ? Command::None
+                           : shortcut != Command::None ? shortcut
+                                                       : menuItem(m.val - 1, m.altID).command;
     // What only shows something comes back to the bar as it was.
-    if (place != nullptr)
-        *place = shortcut == Command::Help || shortcut == Command::Problems || shortcut == Command::Overview
-                     ? MenuPlace{m.val, m.sub}
-                     : MenuPlace{};
-    if (handedOver) return Command::None;
-    return shortcut != Command::None ? shortcut : menus[m.val - 1].items[m.altID].command;
+    if (place != nullptr) *place = commandRow(chosen).has(BACK_TO_BAR) ? MenuPlace{m.val, m.sub} : MenuPlace{};
+    return chosen;
 }
 
 int submenu(int x, int y, const char* const* str, int selected, const bool* enabled, int* coords, int* itemID)

@@ -1,7 +1,7 @@
 // The menu bar of the lower-left quarter.
 #pragma once
 
-#include "editor/commands/command_handler.h"
+#include "editor/commands/command_table.h"
 #include "editor/document/document.h"
 #include "editor/document/session.h"
 
@@ -22,9 +22,9 @@ struct MenuPlace {
 };
 
 // menu() starting from *place (a line past the shown items becomes the
-// last one).  On return *place is where the bar stood when the command was
-// the help screen, the problem list or the overview, which come back to the
-// bar as it was; after any other command it is the bar's start.  `place`
+// last one).  On return *place is where the bar stood when the command
+// comes back to the bar as it was (BACK_TO_BAR: the help screen, the problem
+// list, the overview); after any other command it is the bar's start.  `place`
 // may be null: the bar starts at its start.
 // With `direct` (direct editing on): with no menu open, an event that
 // takesDirectEvent (direct_edit.h) takes ends the menu with Command::None

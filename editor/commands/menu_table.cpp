@@ -1,56 +1,33 @@
-// The menu tables and the show rules.
+// The menu titles, the menus' items from the command rows, and the show rules.
 #include "editor/commands/menu_table.h"
 
 #include "editor/commands/course_goto.h"
-#include "editor/text/texts.h"
 #include "model/course_list.h"
 #include "model/project.h"
 
 namespace qxl {
 
-namespace {
-
-const MenuItem NEW_ELEMENT_ITEMS[] = {
-    {N_("Startplatta"), ShowRule::NoStartPlate, Command::PlaceStartPlate},
-    {N_("Hål"), ShowRule::NoHole, Command::PlaceHole},
-    {N_("Vägg"), ShowRule::Always, Command::PlaceWall},
-    {N_("Backe"), ShowRule::NoSlope, Command::PlaceSlope},
+const MenuDef menus[MENU_COUNT] = {
+    {N_("Nytt element")},
+    {N_("Inställningar/Ändra")},
+    {N_("Spara/Ladda")},
 };
 
-const MenuItem SETTINGS_ITEMS[] = {
-    {N_("Ändra element"), ShowRule::Always, Command::ChangeElement},
-    {N_("Ta bort element"), ShowRule::HasElements, Command::RemoveElement},
-    {N_("Baninställningar"), ShowRule::Always, Command::CourseSettings},
-    {N_("Föregående bana"), ShowRule::NotFirstCourse, Command::PreviousCourse},
-    {N_("Nästa bana"), ShowRule::NotLastCourse, Command::NextCourse},
-    {TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse, Command::CopyCourse},
-    {TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses, Command::GotoCourse},
-    {TXT_MENU_OVERVIEW, ShowRule::Always, Command::Overview},
-    {TXT_MENU_UNDO, ShowRule::CanUndo, Command::Undo},
-    {TXT_MENU_REDO, ShowRule::CanRedo, Command::Redo},
-};
-
-const MenuItem FILE_ITEMS[] = {
-    {N_("Ladda projekt"), ShowRule::Always, Command::Load},
-    {N_("Spara projekt"), ShowRule::Always, Command::Save},
-    {N_("Exportera banor"), ShowRule::Always, Command::Export},
-    {N_("Avsluta"), ShowRule::Always, Command::Quit},
-};
-
-template <int N>
-constexpr int countOf(const MenuItem (&)[N])
+int menuItemCount(int menuIndex)
 {
-    static_assert(N <= MENU_MAX_ITEMS, "a menu has at most ten items");
-    return N;
+    int count = 0;
+    for (int c = 1; c < COMMAND_COUNT; c++) count += commandRow(static_cast<Command>(c)).menu == menuIndex + 1;
+    return count;
 }
 
-}  // namespace
-
-const MenuDef menus[MENU_COUNT] = {
-    {N_("Nytt element"), NEW_ELEMENT_ITEMS, countOf(NEW_ELEMENT_ITEMS)},
-    {N_("Inställningar/Ändra"), SETTINGS_ITEMS, countOf(SETTINGS_ITEMS)},
-    {N_("Spara/Ladda"), FILE_ITEMS, countOf(FILE_ITEMS)},
-};
+const CommandRow& menuItem(int menuIndex, int i)
+{
+    for (int c = 1; c < COMMAND_COUNT; c++) {
+        const CommandRow& row = commandRow(static_cast<Command>(c));
+        if (row.menu == menuIndex + 1 && i-- == 0) return row;
+    }
+    return commandRow(Command::None);
+}
 
 bool itemShown(const Session& s, const Document& doc, ShowRule rule)
 {
@@ -67,6 +44,16 @@ bool itemShown(const Session& s, const Document& doc, ShowRule rule)
     case ShowRule::CanRedo: return doc.canRedo();
     }
     return false;
+}
+
+bool commandOffered(const Session& s, Command command)
+{
+    return !(s.inPage && commandRow(command).has(DESKTOP_ONLY));
+}
+
+bool itemOffered(const Session& s, const Document& doc, const CommandRow& row)
+{
+    return commandOffered(s, row.command) && itemShown(s, doc, row.rule);
 }
 
 }  // namespace qxl

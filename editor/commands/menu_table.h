@@ -1,48 +1,37 @@
-// The three menus of the menu bar: titles, items and when each item is shown.
+// The three menus of the menu bar: their titles, and their items as the
+// command rows (command_table.h) give them, with when each is shown.
 #pragma once
 
-#include "editor/commands/command_handler.h"
+#include "editor/commands/command_table.h"
 #include "editor/document/document.h"
-#include "editor/text/msgid.h"
 #include "editor/document/session.h"
+#include "editor/text/msgid.h"
 
 namespace qxl {
 
-constexpr int MENU_COUNT = 3;
-constexpr int MENU_MAX_ITEMS = 10;
-
-// When an item is offered; worked out again at every redraw of the menu.
-enum class ShowRule {
-    Always,
-    NoStartPlate,  // the course has no start plate yet
-    NoHole,
-    NoSlope,
-    HasElements,   // the course has a record after its base
-    NotFirstCourse,
-    NotLastCourse,
-    SeveralCourses,  // the project has more than one course
-    CanUndo,         // there is a change to undo
-    CanRedo,         // there is an undone change to redo
-};
-
-// One line of a menu: what it says, when it is offered and what it runs.
-struct MenuItem {
-    Msgid text;
-    ShowRule rule;
-    Command command;
-};
-
 struct MenuDef {
     Msgid title;  // its place in the bar follows from the titles before it
-    const MenuItem* items;
-    int itemCount;
 };
 
-// menus[m] is menu m+1, its items in the order they are shown.
+// menus[m] is menu m+1.
 extern const MenuDef menus[MENU_COUNT];
+
+// The number of items of menu `menuIndex` (0..MENU_COUNT-1), shown or not.
+int menuItemCount(int menuIndex);
+
+// Item i (0..menuItemCount-1) of menu `menuIndex`: the row of its command,
+// the items in the order of the command table.
+const CommandRow& menuItem(int menuIndex, int i);
 
 // Whether `rule` shows its item on the session's current course of the
 // document's project.
 bool itemShown(const Session& s, const Document& doc, ShowRule rule);
+
+// Whether `command` is offered at all where the editor runs: in the web page
+// a DESKTOP_ONLY command has neither its item nor its key.
+bool commandOffered(const Session& s, Command command);
+
+// Whether the item of `row` is in its menu now: offered, and shown by its rule.
+bool itemOffered(const Session& s, const Document& doc, const CommandRow& row);
 
 }  // namespace qxl

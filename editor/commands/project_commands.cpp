@@ -85,6 +85,12 @@ bool askSaveName(const EventHooks& hooks, ProjectFileName& name)
     }
 }
 
+// Why a save failed: a project the reader would refuse, or the file.
+const char* saveFailure(bool tooLarge)
+{
+    return tr(tooLarge ? TXT_SAVE_TOO_LARGE : TXT_CANNOT_CREATE);
+}
+
 }  // namespace
 
 std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
@@ -94,17 +100,19 @@ std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
     bool write = askSaveName(hooks, name);
     nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     if (!write) return "";
-    bool saved = saveProject(project, name.text);
+    bool tooLarge = false;
+    bool saved = saveProject(project, name.text, nullptr, &tooLarge);
     if (saved) noteRecent(name.text);
     // The success message only once the new file has replaced the old.
-    getWaitKey(hooks, MESSAGE_X, secondY(), saved ? tr(TXT_SAVED) : tr(TXT_CANNOT_CREATE));
+    getWaitKey(hooks, MESSAGE_X, secondY(), saved ? tr(TXT_SAVED) : saveFailure(tooLarge));
     return saved ? std::string(name.text) : std::string();
 }
 
 bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std::string& name)
 {
-    if (!saveProject(project, name.c_str())) {
-        getWaitKey(hooks, MESSAGE_X, secondY(), tr(TXT_CANNOT_CREATE));
+    bool tooLarge = false;
+    if (!saveProject(project, name.c_str(), nullptr, &tooLarge)) {
+        getWaitKey(hooks, MESSAGE_X, secondY(), saveFailure(tooLarge));
         return false;
     }
     noteRecent(name);

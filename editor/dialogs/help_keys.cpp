@@ -2,6 +2,10 @@
 // others; the README's key table lists the same keys in English.
 #include "editor/dialogs/help_keys.h"
 
+#include <iterator>
+
+#include "editor/commands/command_table.h"
+
 namespace qxl {
 
 namespace {
@@ -11,17 +15,7 @@ constexpr Msgid KEY_LEFT_RIGHT = N_("Vänster/Höger");
 constexpr Msgid KEY_ENTER_DOWN = N_("ENTER, Ned");
 constexpr Msgid KEY_UP_DOWN = N_("Upp/Ned");
 constexpr Msgid KEY_ESC = N_("ESC");
-constexpr Msgid KEY_CTRL_Z = N_("Ctrl+Z");
-constexpr Msgid KEY_CTRL_Y = N_("Ctrl+Y, Ctrl+Shift+Z");
-constexpr Msgid KEY_F1 = N_("F1");
 constexpr Msgid KEY_F11 = N_("F11");
-constexpr Msgid KEY_CTRL_O = N_("Ctrl+O");
-constexpr Msgid KEY_CTRL_S = N_("Ctrl+S");
-constexpr Msgid KEY_CTRL_SHIFT_S = N_("Ctrl+Shift+S");
-constexpr Msgid KEY_CTRL_E = N_("Ctrl+E");
-constexpr Msgid KEY_CTRL_Q = N_("Ctrl+Q");
-constexpr Msgid KEY_F2 = N_("F2");
-constexpr Msgid KEY_F3 = N_("F3");
 constexpr Msgid KEY_SHIFT_LEFT_RIGHT = N_("Shift+Vänster/Höger");
 constexpr Msgid KEY_DELETE = N_("Delete");
 constexpr Msgid KEY_CTRL_C_V = N_("Ctrl+C, Ctrl+V");
@@ -46,25 +40,19 @@ constexpr Msgid KEY_CTRL_D = N_("Ctrl+D");
 // TRANSLATORS: the answer keys, as the questions show them.
 constexpr Msgid KEY_YES_NO = N_("J/N");
 
-}  // namespace
-
-const HelpLine HELP_LINES[] = {
+// The menu bar's own keys, before the commands' keys.
+const HelpLine BAR_LINES[] = {
     {nullptr, N_("Menyraden")},
     {&KEY_LEFT_RIGHT, N_("välj meny")},
     {&KEY_ENTER_DOWN, N_("öppna menyn; ENTER kör det markerade valet")},
     {&KEY_UP_DOWN, N_("välj i den öppna menyn")},
     {&KEY_ESC, N_("stäng menyn")},
-    {&KEY_CTRL_Z, N_("ångra den senaste ändringen")},
-    {&KEY_CTRL_Y, N_("gör om det som ångrades")},
-    {&KEY_CTRL_O, N_("ladda projekt (också i den första storleksfrågan)")},
-    {&KEY_CTRL_S, N_("spara under samma namn utan att fråga")},
-    {&KEY_CTRL_SHIFT_S, N_("spara under nytt namn")},
-    {&KEY_CTRL_E, N_("exportera banor")},
-    {&KEY_CTRL_Q, N_("avsluta")},
-    {&KEY_F1, N_("den här hjälpen")},
+};
+
+// After the commands' keys: the key the window itself takes, and the other
+// places.
+const HelpLine OTHER_LINES[] = {
     {&KEY_F11, N_("helskärm av och på (överallt)")},
-    {&KEY_F2, N_("översikt över alla banor")},
-    {&KEY_F3, N_("alla problem i projektet; ENTER går till det valda")},
     {nullptr, N_("Banan vid menyraden")},
     {&KEY_CLICK, N_("markera elementet under pekaren; på tom mark: ingen markering")},
     {&KEY_SHIFT_CLICK, N_("lägg till i markeringen eller ta bort ur den")},
@@ -98,6 +86,20 @@ const HelpLine HELP_LINES[] = {
     {&KEY_YES_NO, N_("ja/nej")},
 };
 
-const std::size_t HELP_LINE_COUNT = sizeof HELP_LINES / sizeof HELP_LINES[0];
+}  // namespace
+
+const std::vector<HelpLine>& helpLines()
+{
+    static const std::vector<HelpLine> lines = [] {
+        std::vector<HelpLine> all(std::begin(BAR_LINES), std::end(BAR_LINES));
+        for (int c = 1; c < COMMAND_COUNT; c++) {
+            const CommandRow& row = commandRow(static_cast<Command>(c));
+            if (row.keyName.id[0] != '\0') all.push_back({&row.keyName, row.helpText});
+        }
+        all.insert(all.end(), std::begin(OTHER_LINES), std::end(OTHER_LINES));
+        return all;
+    }();
+    return lines;
+}
 
 }  // namespace qxl

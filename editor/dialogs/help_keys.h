@@ -1,8 +1,9 @@
 // The table of keys the help screen (F1) lists: every key of the editor,
-// grouped by where it works.
+// grouped by where it works.  The keys of the commands come from their rows
+// (command_table.h).
 #pragma once
 
-#include <cstddef>
+#include <vector>
 
 #include "editor/text/msgid.h"
 
@@ -15,7 +16,9 @@ struct HelpLine {
     Msgid what;
 };
 
-extern const HelpLine HELP_LINES[];
-extern const std::size_t HELP_LINE_COUNT;
+// The help screen's lines in the order shown: the menu bar's own keys, then
+// the key of every command that has one in the command table's order, then
+// the keys of the other places.
+const std::vector<HelpLine>& helpLines();
 
 }  // namespace qxl

@@ -27,8 +27,8 @@ constexpr int HELP_WHAT_MIN_X = HELP_X + 8 * 29;
 int whatColumnX()
 {
     int widest = 0;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++)
-        if (HELP_LINES[i].key != nullptr) widest = std::max(widest, textWidth(tr(*HELP_LINES[i].key)));
+    for (const HelpLine& line : helpLines())
+        if (line.key != nullptr) widest = std::max(widest, textWidth(tr(*line.key)));
     return std::max(HELP_WHAT_MIN_X, HELP_X + 8 + widest + 8);
 }
 
@@ -42,8 +42,9 @@ void showHelpScreen(const EventHooks& hooks)
     outtextxy(HELP_X, HELP_TITLE_Y, tr(TXT_HELP_TITLE));
     const int whatX = whatColumnX();
     int y = HELP_FIRST_Y;
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
-        const HelpLine& line = HELP_LINES[i];
+    const std::vector<HelpLine>& lines = helpLines();
+    for (std::size_t i = 0; i < lines.size(); i++) {
+        const HelpLine& line = lines[i];
         if (line.key == nullptr) {
             if (i > 0) y += HELP_HEADING_GAP;
             setcolor(LIGHTBLUE);

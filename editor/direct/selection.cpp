@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/views/marked_records.h"
 #include "model/course_list.h"
 
 namespace qxl {
@@ -64,14 +65,6 @@ void stepSelection(Session& s, bool forward)
 std::vector<int> sortedSelection(const Session& s)
 {
     return markedPositions(&s.selection);
-}
-
-std::vector<int> markedPositions(const std::vector<int>* selection)
-{
-    if (selection == nullptr) return {};
-    std::vector<int> sorted = *selection;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
 }
 
 }  // namespace qxl

@@ -33,12 +33,12 @@ std::vector<int> selectionStillThere(const std::vector<int>& selection, const el
 
 const std::string& Edit::name() const
 {
-    return doc_.name_;
+    return doc_.file_->name;
 }
 
 bool Edit::hasUnsavedChanges() const
 {
-    return doc_.tracking_ && serializeProject(project_) != doc_.savedBytes_;
+    return doc_.tracking_ && serializeProject(project_) != doc_.file_->savedBytes;
 }
 
 void Edit::savedAs(const std::string& name)
@@ -86,13 +86,13 @@ void Document::begin(const std::function<void(Edit&)>& start)
     lastMergeKey_ = 0;
     finishedBytes_ = serializeProject(project_);
     // A start that says nothing is a new course 1: nothing to lose yet.
-    if (edit.outcome_ == Edit::Outcome::Changed) savedBytes_ = finishedBytes_;
+    if (edit.outcome_ == Edit::Outcome::Changed) file_ = std::make_shared<DocumentFile>(DocumentFile{"", finishedBytes_});
     settle(edit);
 }
 
 void Document::change(Session& s, const std::function<void(Edit&)>& edit, ChangeOptions options)
 {
-    DocumentSnapshot before{finishedBytes_, s.selection};
+    DocumentSnapshot before{finishedBytes_, s.selection, file_};
     const int courseBefore = s.course;
     Edit e(*this, project_);
     problems_.reset();
@@ -108,7 +108,9 @@ void Document::finish(Session& s, Edit& edit, DocumentSnapshot before, int cours
 {
     problems_.reset();
     finishedBytes_ = serializeProject(project_);
-    const bool changed = finishedBytes_ != before.bytes;
+    // A load is a step even of the same bytes: undoing it goes back to the
+    // file before it.
+    const bool changed = finishedBytes_ != before.bytes || edit.outcome_ == Edit::Outcome::Loaded;
     if (changed) {
         const bool merges = options.mergeKey != 0 && options.mergeKey == lastMergeKey_ && history_.canUndo();
         if (!merges) history_.record(History::State{std::move(before), courseBefore}, s.course);
@@ -126,17 +128,15 @@ void Document::settle(const Edit& edit)
     switch (edit.outcome_) {
     case Edit::Outcome::Changed: break;
     case Edit::Outcome::Saved:
-        name_ = edit.newName_;
-        savedBytes_ = finishedBytes_;
+        file_->name = edit.newName_;
+        file_->savedBytes = finishedBytes_;
         break;
     case Edit::Outcome::Loaded:
-        name_ = edit.newName_;
-        savedBytes_ = edit.fileBytes_;
+        file_ = std::make_shared<DocumentFile>(DocumentFile{edit.newName_, edit.fileBytes_});
         break;
     case Edit::Outcome::Restored:
-        name_ = edit.newName_;
         // No project's bytes are empty: the restored work counts as unsaved.
-        savedBytes_.clear();
+        file_ = std::make_shared<DocumentFile>(DocumentFile{edit.newName_, ""});
         break;
     }
     keepWork();
@@ -147,7 +147,7 @@ void Document::undo(Session& s)
 {
     lastMergeKey_ = 0;
     if (!history_.canUndo()) return;
-    auto state = history_.undo(DocumentSnapshot{finishedBytes_, s.selection});
+    auto state = history_.undo(DocumentSnapshot{finishedBytes_, s.selection, file_});
     if (state) restore(s, *state);
 }
 
@@ -155,7 +155,7 @@ void Document::redo(Session& s)
 {
     lastMergeKey_ = 0;
     if (!history_.canRedo()) return;
-    auto state = history_.redo(DocumentSnapshot{finishedBytes_, s.selection});
+    auto state = history_.redo(DocumentSnapshot{finishedBytes_, s.selection, file_});
     if (state) restore(s, *state);
 }
 
@@ -167,6 +167,7 @@ void Document::restore(Session& s, const History::State& state)
     problems_.reset();
     if (!restoreProjectSnapshot(s, project_, state.snapshot.bytes, state.course)) return;
     finishedBytes_ = state.snapshot.bytes;
+    if (state.snapshot.file != nullptr) file_ = state.snapshot.file;
     s.selection = selectionStillThere(state.snapshot.selection, s.pBas);
     keepWork();
     showTitle();
@@ -178,7 +179,7 @@ void Document::restore(Session& s, const History::State& state)
 void Document::keepWork()
 {
     if (!tracking_) return;
-    if (finishedBytes_ == savedBytes_)
+    if (finishedBytes_ == file_->savedBytes)
         discardRecovery();
     else if (finishedBytes_ != recordedBytes_)
         writeRecovery();
@@ -188,7 +189,7 @@ void Document::writeRecovery()
 {
     RecoveryRecord record;
     record.writtenAt = static_cast<std::int64_t>(std::time(nullptr));
-    record.projectName = name_;
+    record.projectName = file_->name;
     record.workingDirectory = currentDirectory();
     record.projectBytes = finishedBytes_;
     std::string error;
@@ -211,7 +212,7 @@ void Document::discardRecovery()
 
 void Document::showTitle() const
 {
-    backendSetTitle(windowTitle(name_, hasUnsavedChanges()).c_str());
+    backendSetTitle(windowTitle(file_->name, hasUnsavedChanges()).c_str());
 }
 
 void Document::keepWorkOnSignal()

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,16 +31,31 @@ namespace qxl {
 struct Session;
 class Document;
 
+// The file a project belongs to: its name (of the last save or load, or of
+// restored work; empty when it never had one) and the bytes of its last save
+// or load (empty: no saved state).  A load starts a new one; a save changes
+// the one in use, so that every undo step of the same file sees the save.
+struct DocumentFile {
+    std::string name;
+    std::string savedBytes;
+};
+
 // One state of the undo history: the project's file bytes (compact, exact
-// for every record value, and comparable with ==) and the selection to show
-// with them.
+// for every record value, and comparable with ==), the selection to show
+// with them and the file they belong to, so that undoing a load points the
+// title and the next save at the file before it again.
 struct DocumentSnapshot {
     std::string bytes;
     std::vector<int> selection;
-    bool operator==(const DocumentSnapshot& o) const { return bytes == o.bytes && selection == o.selection; }
+    std::shared_ptr<DocumentFile> file;
+    bool operator==(const DocumentSnapshot& o) const
+    {
+        return bytes == o.bytes && selection == o.selection && file == o.file;
+    }
 };
 
-// What a snapshot costs the undo history: its bytes and its selection.
+// What a snapshot costs the undo history: its bytes and its selection (the
+// file is shared with the document and the other steps of that file).
 inline std::size_t undoCost(const DocumentSnapshot& s)
 {
     return sizeof s + s.bytes.size() + s.selection.size() * sizeof(int);
@@ -104,10 +120,10 @@ public:
     Document& operator=(const Document&) = delete;
 
     const Project& project() const { return project_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const { return file_->name; }
     // Whether the project differs from the state of the last save or load.
     // Nothing is unsaved before begin() gave the document its first project.
-    bool hasUnsavedChanges() const { return tracking_ && finishedBytes_ != savedBytes_; }
+    bool hasUnsavedChanges() const { return tracking_ && finishedBytes_ != file_->savedBytes; }
     const History& history() const { return history_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
@@ -137,7 +153,8 @@ public:
 
     // Puts the project back as it was before the last recorded change (or
     // after the last undone one) and shows the course and selection of that
-    // state.  Nothing happens when there is nothing to undo or redo.
+    // state; the name and saved state are those of its file (before a load,
+    // the file before it).  Nothing happens when there is nothing to undo or redo.
     void undo(Session& s);
     void redo(Session& s);
     // Ends a run of merged changes: the next change is a step of its own.
@@ -163,8 +180,7 @@ private:
     void showTitle() const;
 
     Project project_;
-    std::string name_;           // of the last save or load
-    std::string savedBytes_;     // the project at that save or load
+    std::shared_ptr<DocumentFile> file_ = std::make_shared<DocumentFile>();  // never null
     std::string finishedBytes_;  // the project after the last finished change
     std::string recordedBytes_;  // what the recovery file holds; empty: no file
     bool tracking_ = false;      // begin() has given the document a project

@@ -11,8 +11,14 @@
 
 namespace qxl {
 
-bool saveProject(const Project& project, const char* path, std::string* error)
+bool saveProject(const Project& project, const char* path, std::string* error, bool* tooLarge)
 {
+    if (tooLarge != nullptr) *tooLarge = false;
+    if (!readableProjectFile(project)) {
+        if (error != nullptr) *error = "larger than a project file may be";
+        if (tooLarge != nullptr) *tooLarge = true;
+        return false;
+    }
     ReplaceOptions options;
     // A FIFO under the name waits for its reader; a termination signal ends
     // the wait, and the next wait for a key acts on the signal.

@@ -16,8 +16,10 @@ namespace qxl {
 // exactly as it was and no temporary file is left, and *error (when given)
 // says why.  A FIFO or device under the name is written straight through;
 // a wait there for a FIFO's reader ends when a termination signal arrives.
-// Changes nothing in memory.
-bool saveProject(const Project& project, const char* path, std::string* error = nullptr);
+// A project larger than readProjectFile reads is refused before anything
+// is touched: *tooLarge (when given) is set, and false returned.  Changes
+// nothing in memory.
+bool saveProject(const Project& project, const char* path, std::string* error = nullptr, bool* tooLarge = nullptr);
 
 // Replaces `project` with `read`, a complete project as read by
 // readProjectFile; every old record is released.  Then course 1 becomes

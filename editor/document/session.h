@@ -34,6 +34,9 @@ struct Session {
     // A line for the value line of the menu bar that follows the command
     // which left it (Ctrl+S's "Sparat: NAME.QXL"); shown once, then cleared.
     std::string valueNote;
+    // The editor runs in the web page: a DESKTOP_ONLY command is not offered
+    // (command_table.h).
+    bool inPage = false;
     // What every wait of the session does with a close request: the editor
     // asks before it ends (window_close.h); empty, the request is passed over.
     EventHooks hooks;

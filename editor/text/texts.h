@@ -80,6 +80,8 @@ inline constexpr Msgid TXT_SAVE_AS = N_("Spara som:");
 inline constexpr Msgid TXT_OVERWRITE_ESC = N_("Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)");
 inline constexpr Msgid TXT_CANNOT_CREATE = N_("Filen kan ej skapas, tryck någon tangent...");
 inline constexpr Msgid TXT_SAVED = N_("Projektet sparat, tryck någon tangent...");
+// A project the editor could not read back: the file is left as it was.
+inline constexpr Msgid TXT_SAVE_TOO_LARGE = N_("Ej sparat: för stort (över 64 MiB), tryck någon tangent...");
 
 // Export.
 inline constexpr Msgid TXT_EXPORT_MISSING_COURSES = N_("Projektet kan ej exporteras, det saknas banor");

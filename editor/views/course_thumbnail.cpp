@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/commands/course_nav.h"
+#include "editor/views/view_place.h"
 #include "editor/views/course_view.h"
 #include "toolkit/graphics.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "editor/views/layout.h"
+#include "editor/views/marked_records.h"
 #include "editor/views/scaled_drawing.h"
-#include "editor/direct/selection.h"
 #include "editor/document/session.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"

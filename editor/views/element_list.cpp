@@ -10,7 +10,7 @@
 #include "editor/views/layout.h"
 #include "editor/views/list_window.h"
 #include "editor/views/screen_frame.h"
-#include "editor/direct/selection.h"
+#include "editor/views/marked_records.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "model/records.h"

@@ -2,8 +2,9 @@
 # Direct editing in the real window at the menu bar: a wall placed, then
 # selected with a click (the value line shows its list line), its end 2
 # dragged with the pointer, the wall moved with the arrows and Shift+arrow,
-# deleted, brought back with Ctrl+Z, copied and pasted; saved, and the file
-# holds exactly the two walls.
+# deleted, brought back with Ctrl+Z, copied and pasted; saved with Ctrl+S,
+# which keeps the selection, and with the menu, and both files hold exactly
+# the two walls.
 #   direct_edit.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 
@@ -69,9 +70,18 @@ expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
 keys Tab ctrl+c ctrl+v
 expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
 
+# Ctrl+S (asking the name, as the project has none yet) keeps the
+# selection, the copy on the list's third line, as the menu's save does.
+keys ctrl+s
+save_as direct
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
+wait_text 40 "$VALUE_Y" "Vägg (x1: 22, y1: 20; x2: 82, y2 70)"
+[ "$(screen_text_at --color "$E2E_TMP/shot.ppm" "$LIST_X" $((LIST_Y + 20)) 4)" = 9 ] ||
+  fail "Ctrl+S cleared the selection: the copy's list line is not marked"
+
 keys Escape
 choose 3 2  # "Spara projekt"
-save_as direct
+save_as menu
 quit_editor
 
 write_hex "$E2E_TMP/want.qxl" <<'HEX'
@@ -81,4 +91,5 @@ write_hex "$E2E_TMP/want.qxl" <<'HEX'
 0300 1600 1400 5200 4600 0000 0000 0000 00000000
 HEX
 expect_file "$E2E_TMP/want.qxl" "$APP_DIR/DIRECT.QXL"
+expect_file "$E2E_TMP/want.qxl" "$APP_DIR/MENU.QXL"
 echo "PASS"

@@ -2,13 +2,18 @@
 # Values typed into the step prompts in the real window: a start plate's
 # direction in degrees and its sides, then the rolling and bounce energies
 # with a decimal (a comma and a point) and the ball angle, each a digit run
-# and Enter instead of stepping with + and -.
+# and Enter instead of stepping with + and -.  First Ctrl+Z and Ctrl+Y with
+# nothing to undo or redo, which say so on the value line.
 #   typed_values.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 
 x11_start "$2"
 app_start "$1"
 enter_size 100 70
+keys ctrl+z
+wait_text 40 "$VALUE_Y" "Inget att ångra"
+keys ctrl+y
+wait_text 40 "$VALUE_Y" "Inget att göra om"
 
 choose 1 1
 wait_text 30 "$PROMPT_Y" "Riktning:  Piltangenterna, ENTER"

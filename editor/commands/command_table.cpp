@@ -1,0 +1,173 @@
+// The command table: one row per command, and how each row's function
+// reaches the command's code.
+#include "editor/commands/command_table.h"
+
+#include "editor/commands/course_copy.h"
+#include "editor/commands/course_goto.h"
+#include "editor/commands/course_nav.h"
+#include "editor/commands/course_settings.h"
+#include "editor/commands/export_dialog.h"
+#include "editor/commands/placing.h"
+#include "editor/commands/project_commands.h"
+#include "editor/commands/quit_command.h"
+#include "editor/dialogs/help_screen.h"
+#include "editor/dialogs/overview.h"
+#include "editor/dialogs/problem_list.h"
+#include "editor/document/document.h"
+#include "editor/document/session.h"
+#include "editor/text/texts.h"
+#include "editor/text/translation.h"
+#include "toolkit/input_event.h"
+
+namespace qxl {
+
+namespace {
+
+// With nothing to undo or redo the value line says so, rather than nothing
+// happening in silence.
+void undo(Session& s, Document& doc)
+{
+    if (doc.canUndo()) doc.undo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_UNDO);
+}
+void redo(Session& s, Document& doc)
+{
+    if (doc.canRedo()) doc.redo(s);
+    else s.valueNote = tr(TXT_NOTHING_TO_REDO);
+}
+void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc.project()); }
+void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
+void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project()); }
+void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
+void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
+void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }
+void placeNewWall(Session& s, Edit&) { placeWall(s, nullptr); }
+void placeNewSlope(Session& s, Edit&) { placeSlope(s, nullptr); }
+void change(Session& s, Edit&) { changeElement(s); }
+void remove(Session& s, Edit&) { removeElement(s); }
+void settings(Session& s, Edit&) { courseSettings(s); }
+void previous(Session& s, Edit& e) { previousCourse(s, e.project()); }
+void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
+void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
+void gotoCourse(Session& s, Edit& e) { gotoCourseCommand(s, e.project()); }
+
+constexpr CommandKey NO_KEY{};
+constexpr CommandKey ctrl(char c, bool shift = false) { return {static_cast<unsigned char>(c), 0, shift, true}; }
+constexpr CommandKey fKey(unsigned char scan) { return {KEY_EXTENDED, scan, false, false}; }
+
+// Shorter rows: what most rows leave out.
+constexpr Msgid NONE = NO_TEXT;
+constexpr ShowRule ALWAYS = ShowRule::Always;
+
+// In the order of the enum; the items of each menu in the order it shows
+// them, the keys in the order the help screen lists them.
+constexpr CommandRow ROWS[] = {
+    {Command::None, 0, NONE, ALWAYS, {}, NONE, NONE, nullptr, nullptr, nullptr, KEEPS_SELECTION},
+    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::NoStartPlate, {}, NONE, NONE, placeNewStartPlate, nullptr, nullptr, 0},
+    {Command::PlaceHole, 1, N_("Hål"), ShowRule::NoHole, {}, NONE, NONE, placeNewHole, nullptr, nullptr, 0},
+    {Command::PlaceWall, 1, N_("Vägg"), ALWAYS, {}, NONE, NONE, placeNewWall, nullptr, nullptr, 0},
+    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::NoSlope, {}, NONE, NONE, placeNewSlope, nullptr, nullptr, 0},
+    {Command::ChangeElement, 2, N_("Ändra element"), ALWAYS, {}, NONE, NONE, change, nullptr, nullptr, 0},
+    {Command::RemoveElement, 2, N_("Ta bort element"), ShowRule::HasElements, {}, NONE, NONE, remove, nullptr, nullptr, 0},
+    {Command::CourseSettings, 2, N_("Baninställningar"), ALWAYS, {}, NONE, NONE, settings, nullptr, nullptr, 0},
+    // Stepping to a course that does not exist yet creates it.
+    {Command::PreviousCourse, 2, N_("Föregående bana"), ShowRule::NotFirstCourse, {}, NONE, NONE, previous, nullptr, nullptr, 0},
+    {Command::NextCourse, 2, N_("Nästa bana"), ShowRule::NotLastCourse, {}, NONE, NONE, next, nullptr, nullptr, 0},
+    {Command::CopyCourse, 2, TXT_MENU_COPY_COURSE, ShowRule::NotLastCourse, {}, NONE, NONE, copyCourse, nullptr, nullptr, 0},
+    {Command::GotoCourse, 2, TXT_MENU_GOTO_COURSE, ShowRule::SeveralCourses, {}, NONE, NONE, gotoCourse, nullptr, nullptr, 0},
+    // Each change made in the overview is a change of its own.
+    {Command::Overview, 2, TXT_MENU_OVERVIEW, ALWAYS, {fKey(SCAN_F2)}, N_("F2"), N_("översikt över alla banor"),
+     nullptr, nullptr, overview, BACK_TO_BAR},
+    // Undo and redo bring back the selection of their step.
+    {Command::Undo, 2, TXT_MENU_UNDO, ShowRule::CanUndo, {ctrl('z')}, N_("Ctrl+Z"), N_("ångra den senaste ändringen"),
+     nullptr, nullptr, undo, KEEPS_SELECTION},
+    // Ctrl+Shift+Z is the other common redo key, so both are offered.
+    {Command::Redo, 2, TXT_MENU_REDO, ShowRule::CanRedo, {ctrl('y'), ctrl('z', true)}, N_("Ctrl+Y, Ctrl+Shift+Z"),
+     N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION},
+    {Command::Load, 3, N_("Ladda projekt"), ALWAYS, {ctrl('o')}, N_("Ctrl+O"),
+     N_("ladda projekt (också i den första storleksfrågan)"), loadCommand, nullptr, nullptr, AT_FIRST_QUESTION},
+    // A save changes no element, but it changes the saved state; both saves
+    // leave the selection as it was.
+    {Command::SaveUnderName, 0, NONE, ALWAYS, {ctrl('s')}, N_("Ctrl+S"), N_("spara under samma namn utan att fråga"),
+     saveUnderNameCommand, nullptr, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
+    {Command::Save, 3, N_("Spara projekt"), ALWAYS, {ctrl('s', true)}, N_("Ctrl+Shift+S"), N_("spara under nytt namn"),
+     saveCommand, nullptr, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
+    {Command::Export, 3, N_("Exportera banor"), ALWAYS, {ctrl('e')}, N_("Ctrl+E"), N_("exportera banor"), nullptr,
+     exportProject, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
+    {Command::Quit, 3, N_("Avsluta"), ALWAYS, {ctrl('q')}, N_("Ctrl+Q"), N_("avsluta"), quitCommand, nullptr, nullptr,
+     AT_FIRST_QUESTION},
+    {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen"), nullptr, help, nullptr,
+     KEEPS_SELECTION | BACK_TO_BAR},
+    // Going to a problem changes only the session.
+    {Command::Problems, 0, NONE, ALWAYS, {fKey(SCAN_F3)}, N_("F3"), N_("alla problem i projektet; ENTER går till det valda"),
+     nullptr, problems, nullptr, BACK_TO_BAR},
+};
+constexpr int ROW_COUNT = sizeof ROWS / sizeof ROWS[0];
+static_assert(ROW_COUNT == COMMAND_COUNT, "one row per command");
+
+constexpr bool listedInOrder()
+{
+    for (int i = 0; i < ROW_COUNT; i++)
+        if (static_cast<int>(ROWS[i].command) != i) return false;
+    return true;
+}
+static_assert(listedInOrder(), "the table lists the commands in the enum's order");
+
+constexpr bool oneWayEach()
+{
+    for (int i = 1; i < ROW_COUNT; i++) {
+        const CommandRow& r = ROWS[i];
+        if ((r.changes != nullptr) + (r.reads != nullptr) + (r.drives != nullptr) != 1) return false;
+    }
+    return true;
+}
+static_assert(oneWayEach(), "every command but None runs exactly one function");
+
+constexpr bool isKey(const CommandKey& k) { return k.code != 0 || k.scan != 0; }
+constexpr bool sameKey(const CommandKey& a, const CommandKey& b)
+{
+    return a.code == b.code && a.scan == b.scan && a.shift == b.shift && a.ctrl == b.ctrl;
+}
+
+constexpr bool keysDistinct()
+{
+    for (int i = 0; i < ROW_COUNT * 2; i++)
+        for (int j = i + 1; j < ROW_COUNT * 2; j++) {
+            const CommandKey& a = ROWS[i / 2].keys[i % 2];
+            if (isKey(a) && sameKey(a, ROWS[j / 2].keys[j % 2])) return false;
+        }
+    return true;
+}
+static_assert(keysDistinct(), "a key runs one command");
+
+// A command with a key has a help line that names it, and one without none.
+constexpr bool helpForEveryKey()
+{
+    for (const CommandRow& r : ROWS)
+        if (isKey(r.keys[0]) != (r.keyName.id[0] != '\0' && r.helpText.id[0] != '\0')) return false;
+    return true;
+}
+static_assert(helpForEveryKey(), "every key is on the help screen");
+
+constexpr bool menusFit()
+{
+    for (int m = 1; m <= MENU_COUNT; m++) {
+        int items = 0;
+        for (const CommandRow& r : ROWS) items += r.menu == m;
+        if (items == 0 || items > MENU_MAX_ITEMS) return false;
+    }
+    for (const CommandRow& r : ROWS)
+        if (r.menu < 0 || r.menu > MENU_COUNT || (r.menu != 0) != (r.menuText.id[0] != '\0')) return false;
+    return true;
+}
+static_assert(menusFit(), "three menus of one to ten items, each item with its text");
+
+}  // namespace
+
+const CommandRow& commandRow(Command command)
+{
+    const int i = static_cast<int>(command);
+    return i > 0 && i < ROW_COUNT ? ROWS[i] : ROWS[0];
+}
+
+}  // namespace qxl
