@@ -11,12 +11,11 @@
 int main()
 {
     using namespace qxl;
-    for (const MenuDef& menu : menus) {
-        std::printf("menu\t%s\n", menu.title.id);
-        for (int i = 0; i < menu.itemCount; i++) std::printf("item\t%s\n", menu.items[i].text.id);
+    for (int m = 0; m < MENU_COUNT; m++) {
+        std::printf("menu\t%s\n", menus[m].title.id);
+        for (int i = 0; i < menuItemCount(m); i++) std::printf("item\t%s\n", menuItem(m, i).menuText.id);
     }
-    for (std::size_t i = 0; i < HELP_LINE_COUNT; i++) {
-        const HelpLine& line = HELP_LINES[i];
+    for (const HelpLine& line : helpLines()) {
         if (line.key == nullptr) {
             std::printf("heading\t%s\n", line.what.id);
         } else {
