@@ -22,6 +22,29 @@ function(qxl_layer_includes target folder)
   target_include_directories(${target} PUBLIC ${dir})
 endfunction()
 
+# qxl_platform_sources(LIST): the platform seams.  A unit whose system calls
+# differ has its POSIX implementation in NAME.cpp or NAME_posix.cpp and its
+# Windows one in NAME_windows.cpp, behind the one header NAME.h; LIST keeps
+# the one for the platform being built for.
+function(qxl_platform_sources list)
+  set(kept "")
+  set(dropped "")
+  foreach(f ${${list}})
+    if(f MATCHES "^(.*)_windows\\.cpp$")
+      if(WIN32)
+        list(APPEND kept ${f})
+        list(APPEND dropped "${CMAKE_MATCH_1}.cpp" "${CMAKE_MATCH_1}_posix.cpp")
+      endif()
+    else()
+      list(APPEND kept ${f})
+    endif()
+  endforeach()
+  if(dropped)
+    list(REMOVE_ITEM kept ${dropped})
+  endif()
+  set(${list} ${kept} PARENT_SCOPE)
+endfunction()
+
 # qxl_layer_library(TARGET FOLDER [ROOMS] [EXCLUDE file.cpp...]): a static
 # library of FOLDER/*.cpp (with ROOMS, of every FOLDER/ROOM/*.cpp as well)
 # but the files named, with FOLDER's headers as its own.
@@ -35,6 +58,7 @@ function(qxl_layer_library target folder)
   foreach(f ${ARG_EXCLUDE})
     list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/${folder}/${f})
   endforeach()
+  qxl_platform_sources(sources)
   add_library(${target} STATIC ${sources})
   qxl_layer_includes(${target} ${folder})
 endfunction()

@@ -5,13 +5,13 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <istream>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/course_list.h"
+#include "model/native_file.h"
 
 namespace qxl {
 
@@ -168,9 +168,9 @@ LoadResult readProjectFile(const char* path, Project* out)
     // The name is looked at before it is opened, so that no device is opened
     // at all, and the open itself never waits (a FIFO without a writer).
     struct stat st {};
-    if (::stat(path, &st) != 0) return refuse(openFailure(errno), out, errno);
+    if (statPath(path, &st) != 0) return refuse(openFailure(errno), out, errno);
     if (LoadResult kind = checkKind(st); kind != LoadResult::Loaded) return refuse(kind, out, 0);
-    int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = openToReadWithoutWaiting(path);
     if (fd < 0) return refuse(openFailure(errno), out, errno);
     // The name may have changed between the look and the open.
     LoadResult kind = ::fstat(fd, &st) == 0 ? checkKind(st) : LoadResult::CannotOpen;

@@ -29,25 +29,25 @@ protected:
 
 TEST_F(CatalogDirTest, TheFirstDirectoryThatExistsWins)
 {
-    const std::string program = (root / "bin" / "qxledit").string();
+    const std::string program = (root / "bin" / "qxledit").generic_string();
     const std::string configured = catalogDir("");
     EXPECT_EQ(catalogDir(program), configured) << "neither beside it nor under its prefix";
 
     fs::create_directories(root / "share" / "locale");
-    EXPECT_EQ(catalogDir(program), (root / "share" / "locale").string()) << "installed under a prefix";
+    EXPECT_EQ(catalogDir(program), (root / "share" / "locale").generic_string()) << "installed under a prefix";
 
     fs::create_directories(root / "bin" / "share" / "locale");
-    EXPECT_EQ(catalogDir(program), (root / "bin" / "share" / "locale").string()) << "a build tree";
+    EXPECT_EQ(catalogDir(program), (root / "bin" / "share" / "locale").generic_string()) << "a build tree";
 }
 
 TEST_F(CatalogDirTest, AFileOfTheNameIsNoCatalogDirectory)
 {
     // /usr/bin holds the program "locale"; a file named "share" must not count either.
     fs::create_directories(root / "share" / "locale");
-    std::FILE* f = std::fopen((root / "bin" / "share").c_str(), "w");
+    std::FILE* f = std::fopen((root / "bin" / "share").string().c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    EXPECT_EQ(catalogDir((root / "bin" / "qxledit").string()), (root / "share" / "locale").string());
+    EXPECT_EQ(catalogDir((root / "bin" / "qxledit").generic_string()), (root / "share" / "locale").generic_string());
 }
 
 TEST(CatalogDir, TheBuiltProgramsFindTheBuildTreesCatalogs)

@@ -24,6 +24,12 @@ const int CELLS = 40;  // of the prompt lines, short of the element list
 
 class EntryFieldTest : public ::testing::Test {
 protected:
+    void SetUp() override
+    {
+#ifdef _WIN32
+        GTEST_SKIP() << "the catalogs are compiled by the build machine's msgfmt, which a test under Wine cannot start";
+#endif
+    }
     void TearDown() override
     {
         setKeysExhaustedHandler(nullptr);

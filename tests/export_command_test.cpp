@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -264,7 +265,7 @@ TEST_F(ExportCommand, MissingHoleOrStartPlateLeavesTheOldFile)
 // the command says so and leaves no temporary file behind.
 TEST_F(ExportCommand, ReportsAFileThatCannotBeCreated)
 {
-    ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(EXPORT_FILE));
     run({"J", "x"});
     ASSERT_EQ(screens.size(), 2u);
     EXPECT_EQ(screens[1][2], "Filen kan ej skapas, tryck någon tangent...");

@@ -225,6 +225,10 @@ TEST_F(FileShortcutsTest, SAtTheQuitQuestionSavesThenQuits)
 // The close button's question takes S too.
 TEST_F(FileShortcutsTest, SAtTheCloseQuestionSavesThenEnds)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a death test's child on Windows runs the test anew in a scratch directory of its own, where this "
+                    "test cannot read what it saved";
+#endif
     std::ofstream("DEMO.QXL", std::ios::binary) << projectWithWalls(1);
     EXPECT_EXIT(
         {

@@ -90,7 +90,7 @@ TEST_F(PageRequestsTest, AnUploadedProjectReplacesTheOneInMemory)
     std::string bytes = serializeProject(two);
     writeFile(dir / "upload" / "TWO.QXL", bytes);
 
-    PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+    PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").generic_string());
     EXPECT_EQ(reply.name, "TWO.QXL") << "the name it is open under, for the page to keep it by";
     EXPECT_EQ(reply.bytes, "") << "nothing to download";
     EXPECT_EQ(reply.status, "");
@@ -128,7 +128,7 @@ TEST_F(PageRequestsTest, ARefusedUploadShowsTheEditorsMessageAndKeepsTheProject)
         writeFile(dir / "upload" / c.name, c.bytes);
         std::string shown;
         pushStages({"", " "}, [&](int) { shown = screenText(MESSAGE_X, secondY(), PROMPT_CELLS); });
-        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / c.name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / c.name).generic_string());
         EXPECT_EQ(shown, c.message);
         EXPECT_EQ(serializeProject(project()), before);
         EXPECT_EQ(reply.name, "");
@@ -146,7 +146,7 @@ TEST_F(PageRequestsTest, AnUploadOverUnsavedWorkAsksFirst)
     writeFile(dir / "upload" / "OTHER.QXL", std::string("\0", 1) + before.substr(1));
     std::string asked;
     pushStages({"", "n"}, [&](int) { asked = screenText(TITLE_X, titleY(), PROMPT_CELLS); });
-    servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").string());
+    servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "OTHER.QXL").generic_string());
     EXPECT_EQ(asked, tr(TXT_LOAD_UNSAVED));
     EXPECT_EQ(serializeProject(project()), before);
     EXPECT_TRUE(document().hasUnsavedChanges());
@@ -158,7 +158,7 @@ TEST_F(PageRequestsTest, AnUploadWhoseNameNoProjectCanHaveIsNotRead)
     std::string before = serializeProject(project());
     for (const char* name : {"toolong12.QXL", "1ABC.QXL", "DEMO.TXT", ".QXL", "de mo.QXL"}) {
         writeFile(dir / "upload" / name, before);
-        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / name).string());
+        PageReply reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / name).generic_string());
         EXPECT_NE(reply.status, "") << name;
         EXPECT_EQ(serializeProject(project()), before) << name;
     }
@@ -308,7 +308,7 @@ TEST_F(PageRequestsTest, AnUploadAtTheFirstSizeQuestionOpensInPlaceOfTheNewCours
         [&] {
             asked = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
             welcome = pageRequestsWelcome();
-            reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").string());
+            reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "TWO.QXL").generic_string());
             ends = pageRequestEndsWait();
         },
         K_ESC);  // what the backend returns after such a request
@@ -331,7 +331,7 @@ TEST_F(PageRequestsTest, ARefusedUploadAtTheFirstSizeQuestionAsksTheSizeAgain)
     std::string askedAgain;
     usePageRequests(true);
     pushStages({"", K_ESC, "120" + K_ENTER + "70" + K_ENTER}, [&](int stage) {
-        if (stage == 0) reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "1ABC.QXL").string());
+        if (stage == 0) reply = servePageRequest(session(), document(), PageRequest::OpenProject, (dir / "upload" / "1ABC.QXL").generic_string());
         if (stage == 1) askedAgain = screenText(TITLE_X, titleY(), static_cast<int>(std::string(SIZE_QUESTION).size()));
     });
     document().begin([&](Edit& e) { startFirstCourseOrUpload(session(), e); });

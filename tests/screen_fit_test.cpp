@@ -469,19 +469,23 @@ TEST_P(ScreenFit, EveryLoadMessage)
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_BAD_VERSION))}});
     walk("load, damaged", Command::Load, {"", yes(), "cut" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(text(TXT_DAMAGED_FILE))}});
-    ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
+    ASSERT_TRUE(fs::create_directory("DIR.QXL"));
+#ifndef _WIN32  // Windows has no FIFOs in its file system
     ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+#endif
     walk("load, a directory", Command::Load, {"", yes(), "dir" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_IS_DIRECTORY, "DIR.QXL"))}});
+#ifndef _WIN32
     walk("load, a FIFO", Command::Load, {"", yes(), "pipe" + K_ENTER, " "},
          {{title(text(TXT_LOAD_CONFIRM))}, {open, prompt("_.QXL")}, {message(format(TXT_FILE_NOT_REGULAR, "PIPE.QXL"))}});
+#endif
 }
 
 TEST_P(ScreenFit, EverySaveMessage)
 {
     makeCourse(200, 100);
     std::ofstream("OLD.QXL", std::ios::binary) << '\0';
-    ASSERT_EQ(mkdir("DIR.QXL", 0755), 0);
+    ASSERT_TRUE(fs::create_directory("DIR.QXL"));
     const Shown saveAs = title(text(TXT_SAVE_AS));
     walk("save over a file", Command::Save, {"", "old" + K_ENTER, yes(), " "},
          {{saveAs, prompt("_.QXL")}, {saveAs, message(text(TXT_OVERWRITE_ESC))}, {message(text(TXT_SAVED))}});
@@ -528,7 +532,7 @@ TEST_P(ScreenFit, EveryExportMessage)
     walk("export over the file", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_EXPORTED))}});
     ASSERT_TRUE(fs::remove(EXPORT_FILE));
-    ASSERT_EQ(mkdir(EXPORT_FILE, 0755), 0);
+    ASSERT_TRUE(fs::create_directory(EXPORT_FILE));
     walk("export where it cannot", Command::Export, {"", yes(), " "},
          {{saveAs, name, message(text(TXT_OVERWRITE))}, {name, message(text(TXT_CANNOT_CREATE))}});
     ASSERT_EQ(rmdir(EXPORT_FILE), 0);

@@ -43,15 +43,15 @@ protected:
     std::uint32_t argb[256];
 };
 
-// Every window size: each placement pixel is its raster pixel by the nearest
-// rule, the bars are black, the row padding untouched.
+// Every window size the raster fits at 1x or more: each placement pixel is
+// its raster pixel by the nearest rule, the bars are black, the row padding
+// untouched.
 TEST_F(SurfaceFrameTest, EverySizeShowsTheNearestRasterPixelInBlackBars)
 {
     struct Case {
         int w, h;
     };
-    for (Case c : {Case{SCREEN_W, SCREEN_H}, Case{2 * SCREEN_W, 2 * SCREEN_H}, Case{1500, 1000}, Case{3 * SCREEN_W + 5, 3 * SCREEN_H},
-                   Case{1000, 500}, Case{333, 700}}) {
+    for (Case c : {Case{SCREEN_W, SCREEN_H}, Case{2 * SCREEN_W, 2 * SCREEN_H}, Case{1500, 1000}, Case{3 * SCREEN_W + 5, 3 * SCREEN_H}}) {
         Surface s(c.w, c.h);
         RasterPlacement at = fitRaster(c.w, c.h);
         fillSurfaceBars(s.view(), at);
@@ -67,6 +67,54 @@ TEST_F(SurfaceFrameTest, EverySizeShowsTheNearestRasterPixelInBlackBars)
                 ASSERT_EQ(s.at(x, y), want) << c.w << "x" << c.h << " at " << x << "," << y;
             }
             for (int x = c.w; x < s.pitch; x++) ASSERT_EQ(s.at(x, y), SENTINEL);
+        }
+    }
+}
+
+// Below the raster's size the picture is smooth: a plain area keeps its
+// colour exactly, the bars are black and the padding untouched, and no
+// raster row or column is dropped: a lone lit row or column shows, wherever
+// it lies.
+TEST_F(SurfaceFrameTest, BelowTheRastersSizeEveryRowAndColumnStillShows)
+{
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{989, 742}, Case{1000, 500}, Case{333, 700}}) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        Surface s(c.w, c.h);
+        const RasterPlacement at = fitRaster(c.w, c.h);
+        ASSERT_LT(at.w, SCREEN_W);
+        cleardevice();
+        for (int y = 0; y < SCREEN_H; y++)
+            for (int x = 0; x < SCREEN_W; x++) screenPixels[y][x] = LIGHTGREEN;
+        fillSurfaceBars(s.view(), at);
+        rasterRowsToSurface(s.view(), at, {0, SCREEN_H});
+        for (int y = 0; y < c.h; y++) {
+            for (int x = 0; x < c.w; x++) {
+                bool inside = x >= at.x && x < at.x + at.w && y >= at.y && y < at.y + at.h;
+                ASSERT_EQ(s.at(x, y), inside ? argb[LIGHTGREEN] : OPAQUE_BLACK) << x << "," << y;
+            }
+            for (int x = c.w; x < s.pitch; x++) ASSERT_EQ(s.at(x, y), SENTINEL);
+        }
+        // A lone row: drawn alone with the row after it, it lights a row.
+        cleardevice();
+        for (int r = 0; r < SCREEN_H; r++) {
+            for (int x = 0; x < SCREEN_W; x++) screenPixels[r][x] = WHITE;
+            const RowRun out = rasterRowsToSurface(s.view(), at, {r, std::min(r + 1, SCREEN_H)});
+            bool lit = false;
+            for (int y = out.first; y < out.end && !lit; y++) lit = s.at(at.x + at.w / 2, y) != argb[BLACK];
+            ASSERT_TRUE(lit) << "raster row " << r << " is dropped";
+            for (int x = 0; x < SCREEN_W; x++) screenPixels[r][x] = BLACK;
+        }
+        // A lone column, shown by the first rows.
+        for (int col = 0; col < SCREEN_W; col++) {
+            for (int y = 0; y < 8; y++) screenPixels[y][col] = WHITE;
+            const RowRun out = rasterRowsToSurface(s.view(), at, {0, 8});
+            bool lit = false;
+            for (int x = at.x; x < at.x + at.w && !lit; x++) lit = s.at(x, out.first) != argb[BLACK];
+            ASSERT_TRUE(lit) << "raster column " << col << " is dropped";
+            for (int y = 0; y < 8; y++) screenPixels[y][col] = BLACK;
         }
     }
 }
@@ -90,7 +138,13 @@ TEST_F(SurfaceFrameTest, APartDrawnAloneEqualsTheWholeFrame)
                     ASSERT_EQ(part.at(x, y), written ? whole.at(x, y) : SENTINEL)
                         << sw << "x" << sh << " at " << x << "," << y;
                 }
-            // Together the updated rows show raster rows 300 to 306 and no other.
+            // Together the updated rows show raster rows 300 to 306 and no
+            // other (below 1x a row may mix in its neighbour's, so at most
+            // one row more on each side).
+            if (small) {
+                EXPECT_LE(out.end - out.first, 7 * at.h / SCREEN_H + 2);
+                continue;
+            }
             for (int y = out.first; y < out.end; y++) {
                 long r = static_cast<long>(y - at.y) * SCREEN_H / at.h;
                 EXPECT_TRUE(r >= 300 && r < 307) << y;

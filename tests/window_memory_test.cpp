@@ -49,6 +49,39 @@ TEST(WindowMemoryTest, FirstWindowIsTheLargestWholeFactorThatFitsCentred)
     }
 }
 
+TEST(WindowMemoryTest, TheFirstWindowFitsWithItsFrame)
+{
+    const FrameExtents openbox{21, 1, 5, 1};  // a title bar and thin borders
+    const struct {
+        ScreenRect usable;
+        FrameExtents frame;
+        ScreenRect want;
+    } cases[] = {
+        // 1366 x 768 less a panel: 1x no longer fits under the title bar, so
+        // the picture is the largest 4:3 that does, scaled down.
+        {{0, 0, 1366, 768}, openbox, {187, 0, 989, 742}},
+        {{0, 0, 1366, 768}, {}, {171, 0, 1024, 768}},
+        // 2x fits only without a frame; with one the window gets 1x.
+        {{0, 0, 2048, 1536}, openbox, {511, 371, 1024, 768}},
+        {{0, 0, 2050, 1562}, openbox, {0, 0, 2048, 1536}},
+        {{100, 0, 1026, 794}, openbox, {100, 0, 1024, 768}},  // exactly 1x with its frame
+        // A frame larger than the area still leaves a picture.
+        {{0, 0, 100, 50}, {60, 60, 60, 60}, {-10, -35, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.usable.w << "x" << c.usable.h << " frame " << c.frame.top);
+        ScreenRect got = firstWindowRect(c.usable, c.frame);
+        EXPECT_TRUE(sameRect(got, c.want)) << got.x << "," << got.y << " " << got.w << "x" << got.h;
+        // The window with its frame lies in the area wherever it can.
+        if (c.frame.left + c.frame.right + 1 <= c.usable.w && c.frame.top + c.frame.bottom + 1 <= c.usable.h) {
+            EXPECT_TRUE(windowMemoryFits(WindowMemory{got, false}, {c.usable}, c.frame));
+        }
+    }
+    // A remembered window that fits only without its frame does not fit.
+    EXPECT_TRUE(windowMemoryFits(WindowMemory{{0, 0, 1024, 768}, false}, {{0, 0, 1366, 768}}));
+    EXPECT_FALSE(windowMemoryFits(WindowMemory{{0, 0, 1024, 768}, false}, {{0, 0, 1366, 768}}, openbox));
+}
+
 TEST(WindowMemoryTest, RemembersOnlyWhileTheWindowFitsADisplay)
 {
     const std::vector<ScreenRect> two = {{0, 0, 1920, 1050}, {1920, 0, 2560, 1600}};

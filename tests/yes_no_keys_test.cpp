@@ -32,6 +32,9 @@ TEST(YesNoKeys, TheBuiltCatalogsAnswerInTheirLanguage)
 // Each translation in a catalog of its own language code.
 TEST(YesNoKeys, ATranslationThatIsNotTwoLettersGivesJAndN)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the catalogs are compiled by the build machine's msgfmt, which a test under Wine cannot start";
+#endif
     ScratchCatalogs catalogs;
     const struct {
         const char* language;

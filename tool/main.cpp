@@ -2,7 +2,6 @@
 // for build pipelines, reviews and sending courses to the calculator without
 // opening a window.  This file holds the command line itself.
 #include <CLI/CLI.hpp>
-#include <csignal>
 #include <exception>
 #include <new>
 #include <string>
@@ -10,6 +9,7 @@
 #include "tool/exit_codes.h"
 #include "tool/subcommands.h"
 #include "tool/tool_messages.h"
+#include "toolkit/program_start.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
 using namespace qxl;
@@ -93,7 +93,7 @@ CLI::App* addFromJson(CLI::App& app, CommandLine* cl)
 // CLI11 only says that a subcommand is required when the word is none of
 // them; name it.  The first word that is not an option is the subcommand,
 // since the program's own options take no values.
-bool knownSubcommand(const CLI::App& app, int argc, char** argv)
+bool knownSubcommand(const CLI::App& app, int argc, const char* const* argv)
 {
     for (int i = 1; i < argc; i++) {
         std::string word = argv[i];
@@ -107,10 +107,13 @@ bool knownSubcommand(const CLI::App& app, int argc, char** argv)
     return true;
 }
 
-int run(int argc, char** argv)
+int run(int argc, const char* const* argv)
 {
     CLI::App app{"Inspect, export and draw qxledit projects (minigolf courses for the TI-83 Plus).", "qxltool"};
     app.set_version_flag("--version", std::string("qxltool ") + QXL_VERSION);
+    // Options start with '-' on every system: CLI11 on Windows would also
+    // take "/name" for an option, and so a path from the root.
+    app.allow_windows_style_options(false);
     app.require_subcommand(1);
     app.footer("Exit codes: 0 done, 1 the project was refused or a file failed, 2 a wrong command line.");
 
@@ -151,11 +154,13 @@ int main(int argc, char** argv)
     // A reader that goes away (json | head) makes the write fail with EPIPE,
     // which is reported as "Broken pipe" and exit 1 like every failed write,
     // instead of a silent death by SIGPIPE.
-    std::signal(SIGPIPE, SIG_IGN);
+    reportBrokenPipes();
+    useByteStandardStreams();
+    const ProgramArguments arguments(argc, argv);
     // No failure may end the program unexplained: memory running out (a
     // memory limit, a huge input) is reported like any failure.
     try {
-        return run(argc, argv);
+        return run(arguments.argc(), arguments.argv());
     } catch (const std::bad_alloc&) {
         reportError("out of memory");
     } catch (const std::exception& e) {

@@ -1,4 +1,4 @@
-// Same-file checks by device and inode, and the one way every subcommand
+// Same-file checks by the files' identities, and the one way every subcommand
 // writes its files.
 #include "tool/output_targets.h"
 
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "model/file_replace.h"
+#include "model/native_file.h"
 #include "model/path_parts.h"
 #include "tool/tool_messages.h"
 
@@ -13,34 +14,19 @@ namespace qxl {
 
 namespace {
 
-// What a name stands for on the disk: an existing file by device and inode,
-// a file yet to be made by its directory's device and inode and its name.
+// What a name stands for on the disk: an existing file by its identity (on
+// POSIX its device and inode), a file yet to be made by its directory's
+// identity and its name.
 struct Identity {
-    bool known = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
+    FileIdentity file;
     std::string name;  // empty for an existing file
 
-    bool operator==(const Identity& o) const
-    {
-        return known && o.known && dev == o.dev && ino == o.ino && name == o.name;
-    }
+    bool operator==(const Identity& o) const { return file == o.file && name == o.name; }
 };
-
-Identity ofStat(const struct stat& st, const std::string& name)
-{
-    Identity id;
-    id.known = true;
-    id.dev = st.st_dev;
-    id.ino = st.st_ino;
-    id.name = name;
-    return id;
-}
 
 Identity ofInput(const std::string& path)
 {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? ofStat(st, "") : Identity{};
+    return {identityOfPath(path), ""};
 }
 
 // Standard output, or another open descriptor named as a file, counts when
@@ -48,7 +34,7 @@ Identity ofInput(const std::string& path)
 Identity ofDescriptor(int fd)
 {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ofStat(st, "") : Identity{};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? Identity{identityOfDescriptor(fd), ""} : Identity{};
 }
 
 // The file the writer would write for `path`, links followed.
@@ -58,12 +44,10 @@ Identity ofOutput(const std::string& path)
     std::string target, ignored;
     if (!writeTarget(path, &target, &ignored)) return {};
     if (int fd = descriptorNamed(target); fd >= 0) return ofDescriptor(fd);
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) return ofStat(st, "");
+    if (FileIdentity existing = identityOfPath(target); existing.known) return {existing, ""};
     std::string dir = directoryPart(target);
     if (dir.empty()) dir = ".";
-    const std::string name = lastPart(target);
-    return ::stat(dir.c_str(), &st) == 0 ? ofStat(st, name) : Identity{};
+    return {identityOfPath(dir), lastPart(target)};
 }
 
 std::string outputName(const std::string& path)

@@ -4,9 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "model/native_file.h"
 
 
 namespace qxl {
@@ -84,7 +85,7 @@ std::string escapeControls(const std::string& text)
 
 bool readWholeFile(const std::string& path, std::size_t limit, std::string* data, std::string* error)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openToRead(path);
     if (fd < 0) {
         *error = "cannot open " + path + ": " + std::strerror(errno);
         return false;

@@ -5,9 +5,9 @@ namespace qxl {
 
 namespace {
 
-long floorDiv(long a, long b)
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
 {
-    long q = a / b;
+    std::int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
@@ -15,12 +15,13 @@ long floorDiv(long a, long b)
 
 UnitPoint unitAt(const UnitGrid& grid, int x, int y)
 {
-    long zoom = grid.zoom < 1 ? 1 : grid.zoom;
+    std::int64_t zoom = grid.zoom < 1 ? 1 : grid.zoom;
     // Unit x covers columns originX + zoom*x .. + zoom - 1; unit y covers rows
     // originY - zoom*y .. + zoom - 1, so y counts blocks upwards from the row
-    // below originY's block.  Formed in long: no int input overflows.
-    long ux = floorDiv(static_cast<long>(x) - grid.originX, zoom);
-    long uy = floorDiv(static_cast<long>(grid.originY) - y + zoom - 1, zoom);
+    // below originY's block.  Formed in 64 bits (a long has 32 on Windows): no
+    // int input overflows.
+    std::int64_t ux = floorDiv(static_cast<std::int64_t>(x) - grid.originX, zoom);
+    std::int64_t uy = floorDiv(static_cast<std::int64_t>(grid.originY) - y + zoom - 1, zoom);
     return {ux, uy};
 }
 

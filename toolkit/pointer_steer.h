@@ -4,6 +4,8 @@
 // pointer event is passed over, as before.
 #pragma once
 
+#include <cstdint>
+
 namespace qxl {
 
 // A rectangle of raster pixels, both corners included.
@@ -24,9 +26,9 @@ struct UnitGrid {
     int originX, originY;
 };
 
-// A unit of a UnitGrid.  Long so that no raster position overflows it.
+// A unit of a UnitGrid.  64 bits so that no raster position overflows it.
 struct UnitPoint {
-    long x, y;
+    std::int64_t x, y;
 };
 
 // The unit whose block holds raster pixel (x, y), also outside the course: the

@@ -103,12 +103,13 @@ int pointInput(const StepInput& in, const PromptBounds& bounds, std::int16_t* x,
 }
 
 // A wheel turn of `wheel` steps as units of + (positive) or - on a length:
-// each step one unit, FAST_STEP with Shift.  Formed in long and capped far
-// above any length, so that no wheel value overflows.
+// each step one unit, FAST_STEP with Shift.  Formed in 64 bits (a long has
+// 32 on Windows) and capped far above any length, so that no wheel value
+// overflows.
 int wheelUnits(int wheel, bool shift)
 {
-    long units = (wheel < 0 ? -static_cast<long>(wheel) : wheel) * static_cast<long>(stepUnits(shift));
-    const long cap = std::numeric_limits<std::int16_t>::max() * 2L + 1;
+    std::int64_t units = (wheel < 0 ? -static_cast<std::int64_t>(wheel) : wheel) * std::int64_t{stepUnits(shift)};
+    const std::int64_t cap = std::numeric_limits<std::int16_t>::max() * std::int64_t{2} + 1;
     return static_cast<int>(units < cap ? units : cap);
 }
 

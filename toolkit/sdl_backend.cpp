@@ -55,6 +55,9 @@ std::string memoryPath;
 // The window's last place and size while not full screen: what full screen
 // goes back to, and what is remembered while in it.
 ScreenRect windowedRect{0, 0, 0, 0};
+// Whether the window was fitted to its display with the window manager's
+// frame included (fitWithFrame), which is done once.
+bool frameFitted = false;
 
 // Every display's usable area (the desktop less its panels).
 std::vector<ScreenRect> usableAreas()
@@ -89,6 +92,7 @@ bool isFullScreen()
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+
 // Notes the window's place while it is not full screen: the top-left corner
 // of the desktop's frame around it (where SDL_CreateWindow and
 // SDL_SetWindowPosition put a window under a window manager) and the size of
@@ -106,6 +110,32 @@ void noteWindowedRect()
         r.y -= top;
     }
     if (r.w > 0 && r.h > 0) windowedRect = r;
+}
+
+// The frame the window manager draws around the window is known only once
+// it has put the window in it, some events after the window was shown: each
+// window event asks again until the frame is known, and then never again.  Where the window with its frame does not fit the usable
+// area of its display (a title bar pushing the picture's foot below a
+// 1366 x 768 screen), it gets the size and place that do fit, frame
+// included: smaller than 1x if need be, the picture then scaled smoothly.
+void fitWithFrame()
+{
+    FrameExtents f;
+    if (frameFitted || isFullScreen() || SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0)
+        return;
+    if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) return;
+    frameFitted = true;
+    noteWindowedRect();
+    SDL_Rect area;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+    const ScreenRect usable{area.x, area.y, area.w, area.h};
+    if (windowMemoryFits(WindowMemory{windowedRect, false}, {usable}, f)) return;
+    const ScreenRect r = firstWindowRect(usable, f);
+    SDL_SetWindowSize(window, r.w, r.h);
+    // Once the frame is known SDL places the picture area, not the frame.
+    SDL_SetWindowPosition(window, r.x + f.left, r.y + f.top);
+    windowedRect = r;
 }
 
 // F11: full screen at the desktop's own resolution (the raster at its
@@ -213,9 +243,11 @@ void handleWindowEvent(const SDL_WindowEvent& ev)
         settleFrom = SDL_GetTicks();
         settleNext = 0;
         noteWindowedRect();
+        fitWithFrame();
         break;
     case SDL_WINDOWEVENT_MOVED:
         noteWindowedRect();
+        fitWithFrame();
         break;
     default:
         break;
@@ -285,6 +317,8 @@ bool backendOpen(const char** error)
     if (start.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(WINDOW_TITLE, start.rect.x, start.rect.y, start.rect.w, start.rect.h, flags);
     if (window == nullptr) return failOpen(error);
+    frameFitted = false;
+    fitWithFrame();
     if (!presenter.open(window)) return failOpen(error);
     guardWakeupsOf(window);
     pendingEvents.clear();

@@ -191,6 +191,9 @@ void SdlFramePresenter::showRenderer()
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (texture_ != nullptr && fit.w > 0) {
+        // Sharp blocks at 1x and more; smaller, filtered, so that every raster
+        // row still counts instead of some being dropped.
+        SDL_SetTextureScaleMode(texture_, fit.w < SCREEN_W ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_Rect dst = {fit.x, fit.y, fit.w, fit.h};
         SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     }

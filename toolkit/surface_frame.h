@@ -23,10 +23,13 @@ struct SurfaceView {
 // surface has pixels with pitch >= w.
 void fillSurfaceBars(const SurfaceView& s, const RasterPlacement& at);
 
-// Draws raster rows `rows` at `at`, nearest pixel: surface pixel
-// (at.x + i, at.y + j) shows raster pixel (i * SCREEN_W / at.w,
-// j * SCREEN_H / at.h), so a whole enlargement k gives k x k blocks, and a
-// part of the raster drawn alone gives the very pixels a whole frame gives.
+// Draws raster rows `rows` at `at`.  At the raster's size or larger, nearest
+// pixel: surface pixel (at.x + i, at.y + j) shows raster pixel
+// (i * SCREEN_W / at.w, j * SCREEN_H / at.h), so a whole enlargement k gives
+// k x k blocks.  Smaller, smoothly: each surface pixel is the mean of the
+// raster pixels it covers, and together they cover every raster pixel, so
+// that none is dropped.  Either way a part of the raster drawn alone gives
+// the very pixels a whole frame gives.
 // Returns the surface rows written.  Writes nothing and returns an empty run
 // when `rows` is empty or not within 0..SCREEN_H, `at` is empty or reaches
 // outside the surface, or the surface has no pixels or pitch < w.

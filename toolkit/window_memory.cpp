@@ -80,24 +80,29 @@ bool writeAll(int fd, const std::string& data)
 
 }  // namespace
 
-ScreenRect firstWindowRect(const ScreenRect& usable)
+ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame)
 {
     if (usable.w <= 0 || usable.h <= 0) return {usable.x, usable.y, SCREEN_W, SCREEN_H};
-    const int k = std::min(usable.w / SCREEN_W, usable.h / SCREEN_H);
+    const int frameW = frame.left + frame.right, frameH = frame.top + frame.bottom;
+    // The picture gets what the frame leaves, and at least one point.
+    const int roomW = std::max(1, usable.w - frameW), roomH = std::max(1, usable.h - frameH);
+    const int k = std::min(roomW / SCREEN_W, roomH / SCREEN_H);
     int w = SCREEN_W * k, h = SCREEN_H * k;
     if (k < 1) {
-        RasterPlacement fit = fitRaster(usable.w, usable.h);
+        RasterPlacement fit = fitRaster(roomW, roomH);
         w = fit.w;
         h = fit.h;
     }
-    return {usable.x + (usable.w - w) / 2, usable.y + (usable.h - h) / 2, w, h};
+    return {usable.x + (usable.w - w - frameW) / 2, usable.y + (usable.h - h - frameH) / 2, w, h};
 }
 
-bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas)
+bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas, const FrameExtents& frame)
 {
     if (memory.rect.w <= 0 || memory.rect.h <= 0) return false;
+    const ScreenRect framed{memory.rect.x, memory.rect.y, memory.rect.w + frame.left + frame.right,
+                            memory.rect.h + frame.top + frame.bottom};
     return std::any_of(usableAreas.begin(), usableAreas.end(),
-                       [&](const ScreenRect& area) { return contains(area, memory.rect); });
+                       [&](const ScreenRect& area) { return contains(area, framed); });
 }
 
 std::string formatWindowMemory(const WindowMemory& memory)

@@ -25,15 +25,25 @@ struct WindowMemory {
     bool fullScreen = false;
 };
 
-// The window a display with this usable area (desktop minus panels) gets at
-// first: 1024k x 768k for the largest whole k >= 1 that fits, centred in the
-// area; where not even 1x fits, the largest 4:3 size that does (at least
-// 1 x 1); an area without pixels gives 1024 x 768 at the area's corner.
-ScreenRect firstWindowRect(const ScreenRect& usable);
+// What the window manager draws around a window's picture area (title bar,
+// borders), in points; all 0 where there is none or it is not known yet.
+struct FrameExtents {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
 
-// Whether a remembered window still fits: it has pixels, and lies wholly
-// within one of the displays' usable areas.
-bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas);
+// The window a display with this usable area (desktop minus panels) gets at
+// first, its frame included: a picture of 1024k x 768k for the largest whole
+// k >= 1 whose window with `frame` around it fits, the whole centred in the
+// area; where not even 1x fits, the largest 4:3 picture that does (at least
+// 1 x 1, then scaled down smoothly); an area without pixels gives
+// 1024 x 768 at the area's corner.  The rectangle's corner is the frame's,
+// its size the picture area's, as WindowMemory holds them.
+ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame = {});
+
+// Whether a remembered window still fits: it has pixels, and it lies,
+// `frame` included, wholly within one of the displays' usable areas.
+bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas,
+                      const FrameExtents& frame = {});
 
 // The file's text, and back.  parseWindowMemory returns false for anything
 // but exactly what formatWindowMemory writes (a damaged or foreign file),

@@ -5,7 +5,9 @@
 #   plain      g++, with the browser tests of the web build;
 #   sanitizers clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 #              with the fuzz target;
-#   release    a g++ Release build, which only has to build.
+#   release    a g++ Release build, which only has to build;
+#   windows    qxledit.exe and qxltool.exe (tools/build-windows.sh) and
+#              their tests under Wine.
 # Each part writes its whole output to its own log (build-logs/PART.log).
 # On the terminal: a line as each part starts and as it ends (its time, its
 # result and its number of tests), and every 10 s one line with how far
@@ -25,7 +27,7 @@ run_start=$(date +%s)
 bash "$src/tools/install-deps.sh"
 source "$src/tools/web-build.bash"
 mkdir -p "$logs"
-rm -f "$logs"/*.log "$logs"/*.result "$logs"/*.times "$logs"/*.started "$logs"/*.waiting
+rm -f "$logs"/*.log "$logs"/*.result "$logs"/*.times "$logs"/*.started "$logs"/*.waiting "$logs"/*.ended
 
 # The parts, in the order they are reported: add_part NAME TITLE, with a
 # function NAME_part that builds and tests it (its output goes to its log).
@@ -36,15 +38,17 @@ add_part web "web build (emscripten)"
 add_part plain "plain build (g++), with the browser tests"
 add_part sanitizers "AddressSanitizer and UndefinedBehaviorSanitizer (clang)"
 add_part release "Release build (g++)"
+add_part windows "Windows build (mingw-w64), tested under Wine"
 
 # step PART WHAT COMMAND...: runs COMMAND and adds "WHAT SECONDS s" to the
-# part's times; returns COMMAND's status.
+# part's times, then leaves PART.WHAT.ended; returns COMMAND's status.
 step() {
   local part="$1" what="$2" start status=0
   start=$(date +%s)
   shift 2
   "$@" || status=$?
   echo "$what $(($(date +%s) - start)) s" >>"$logs/$part.times"
+  touch "$logs/$part.$what.ended"
   return "$status"
 }
 
@@ -58,11 +62,11 @@ run_ctest() {
   (cd "$1" && ctest --output-on-failure -j"$test_jobs")
 }
 
-# wait_for_part PART OTHER: PART waits until part OTHER has ended, whatever
-# its result (PART.waiting says so meanwhile).
+# wait_for_part PART OTHER [STEP]: PART waits until part OTHER has ended, or
+# only its step STEP, whatever the result (PART.waiting says so meanwhile).
 wait_for_part() {
-  echo "$2" >"$logs/$1.waiting"
-  until [ -f "$logs/$2.result" ]; do sleep 1; done
+  echo "$2${3:+ $3}" >"$logs/$1.waiting"
+  until [ -f "$logs/$2.result" ] || { [ -n "${3:-}" ] && [ -f "$logs/$2.$3.ended" ]; }; do sleep 1; done
   rm -f "$logs/$1.waiting"
 }
 
@@ -87,6 +91,15 @@ sanitizers_part() {
 }
 release_part() {
   step release build configure_and_build "$src/build-release" -DCMAKE_BUILD_TYPE=Release
+}
+# The Windows programs cross-built with mingw and their tests under Wine,
+# which compare them with the plain build's programs: the tests start once
+# that build has ended.
+windows_part() {
+  step windows build env QXL_WINDOWS_TESTS=ON QXL_LINUX_BUILD="$src/build-test" \
+    bash "$src/tools/build-windows.sh" "$src/build-windows" || return
+  wait_for_part windows plain build
+  step windows tests run_ctest "$src/build-windows/qxledit"
 }
 
 # run_part NAME: runs NAME_part with its output in NAME's log; NAME.started

@@ -14,6 +14,7 @@
 #include "bench/heavy_course.h"
 #include "editor/views/course_view.h"
 #include "editor/direct/direct_edit.h"
+#include "editor/document/course_cursor.h"
 #include "editor/direct/selection_line.h"
 #include "model/course_list.h"
 #include "model/element_move.h"
@@ -137,7 +138,7 @@ void frameDrag(benchmark::State& state, const char* path, int scale, bool everyt
     if (!w.ok()) return;
     long step = 1;
     for (auto _ : state) {
-        UnitOffset moved = moveElements(s.pBas, s.selection, step, step, moveBoundsOf(s));
+        UnitOffset moved = moveElements(s.pBas, s.selection, step, step, courseBounds(s));
         step = -step;
         drawCourseView(courseView(s), nullptr);
         showPointValue(moved.dx, moved.dy);

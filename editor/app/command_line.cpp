@@ -40,6 +40,9 @@ EditorCommandLine parseEditorCommandLine(int argc, const char* const* argv, std:
                  "or English).",
                  "qxledit"};
     app.set_version_flag("--version", std::string("qxledit ") + QXL_VERSION);
+    // Options start with '-' on every system: CLI11 on Windows would also
+    // take "/name" for an option, and so a path from the root.
+    app.allow_windows_style_options(false);
     app.add_option("project", result.projectPath, "A project file (NAME.QXL) to open at start");
     app.add_option("--lang", result.language,
                    std::string("The screen texts' language, whatever the locale says: ") + knownLanguages())

@@ -1,7 +1,5 @@
 // qxledit: the course editor in an SDL window.
-#include <clocale>
 #include <cstdio>
-#include <langinfo.h>
 #include <iostream>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "editor/app/command_line.h"
 #include "editor/app/editor_main.h"
 #include "editor/text/translation.h"
+#include "toolkit/program_start.h"
 #include "toolkit/termination_signals.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
@@ -16,19 +15,17 @@ using namespace qxl;
 
 int main(int argc, char** argv)
 {
-    // First, before SDL or anything else starts a thread: every thread must
-    // inherit the blocked signals.
+    useByteStandardStreams();
+    // Before SDL or anything else starts a thread: every thread must inherit
+    // the blocked signals.
     std::string error;
     if (!installTerminationSignals(&error))
         std::fprintf(stderr, "qxledit: %s; a signal will end the editor without keeping the work\n", error.c_str());
-    // The window title is UTF-8, and the window system's library converts it
-    // through the character type of the locale: the user's when that is
-    // UTF-8, else C.UTF-8 (a plain C locale would refuse the title's "ö").
-    // Only LC_CTYPE: numbers and times stay as they are, and the messages
-    // are initTranslation's.
-    if (std::setlocale(LC_CTYPE, "") == nullptr || std::string(nl_langinfo(CODESET)) != "UTF-8")
-        std::setlocale(LC_CTYPE, "C.UTF-8");
-    EditorCommandLine cl = parseEditorCommandLine(argc, argv, std::cout, std::cerr);
+    // The window title is UTF-8 (a plain C locale would refuse the title's
+    // "ö"); the messages are initTranslation's.
+    useUtf8CharacterType();
+    const ProgramArguments arguments(argc, argv);
+    EditorCommandLine cl = parseEditorCommandLine(arguments.argc(), arguments.argv(), std::cout, std::cerr);
     if (cl.exitNow) return cl.exitStatus;
     initTranslation(catalogDir(runningExecutable()).c_str(), cl.language.empty() ? nullptr : cl.language.c_str());
     Document doc;

@@ -3,7 +3,7 @@
 // runs and how that function reaches the project, and what the menu bar,
 // the selection, the first size question and the web page may do with it.
 // Everything that asks about a command reads its row, so adding one is its
-// own file, its enum value and row here, and its texts.
+// own file, its enum value here, its row in command_rows.cpp, and its texts.
 #pragma once
 
 #include "editor/text/msgid.h"
@@ -14,7 +14,7 @@ struct Session;
 class Document;
 class Edit;
 
-// Every command, in the order of the table's rows (command_table.cpp), which
+// Every command, in the order of the table's rows (command_rows.cpp), which
 // is also the order the menus list their items in and the help screen its
 // keys.
 enum class Command {

@@ -33,49 +33,12 @@ void createCourse(Session& s, Project& project)
 
 }  // namespace
 
-bool enterCourse(Session& s, const Project& project)
-{
-    s.pBas = project.course(s.course);
-    s.pCur = lastElement(s.pBas);
-    const element* base = findID(s.pBas, ID_BASE);
-    if (base == nullptr) return false;
-    s.courseWidth = baseWidth(*base);
-    s.courseHeight = baseHeight(*base);
-    return true;
-}
-
-bool viewCourse(Session& s, const Project& project)
-{
-    if (!enterCourse(s, project)) return false;
-    setPXL(s);
-    setWinPos(s);
-    return true;
-}
-
 void showCourse(Session& s, Project& project)
 {
     if (project.course(s.course) == nullptr)
         createCourse(s, project);
     else if (!viewCourse(s, project))
         askCourseSize(s);
-}
-
-PromptBounds courseBounds(const Session& s)
-{
-    return {s.courseWidth, s.courseHeight};
-}
-
-void setPXL(Session& s)
-{
-    s.zoom = zoomFor(s.courseWidth, s.courseHeight);
-    s.nextWallX = s.courseWidth / 2;
-    s.nextWallY = s.courseHeight / 2;
-}
-
-void setWinPos(Session& s)
-{
-    s.originX = originXFor(s.zoom, s.courseWidth);
-    s.originY = originYFor(s.zoom, s.courseHeight);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/views/course_view.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/view_place.h"
 #include "editor/document/document.h"
 #include "editor/document/session.h"
@@ -13,15 +14,6 @@
 
 namespace qxl {
 
-// Sets s.zoom from the course size and the screen size, and puts the next
-// wall's start in the middle of the course.
-void setPXL(Session& s);
-// Sets s.originX and s.originY for the current size and zoom (the course is
-// centred).
-void setWinPos(Session& s);
-// The current course's size as the area a point prompt keeps to: a point
-// may stand anywhere from 0 to the width, 0 to the height.
-PromptBounds courseBounds(const Session& s);
 // Asks the size of the current course (no cancel) and makes s.pBas its only
 // record, releasing any others.
 void askCourseSize(Session& s);
@@ -42,13 +34,6 @@ void startFirstCourse(Session& s, Project& project);
 // project stands, and the session's size fields are untouched.  Other Escs
 // are passed over, as in startFirstCourse.  True when a size was given.
 bool startFirstCourseUnless(Session& s, Project& project, const std::function<bool()>& leave);
-// Makes course s.course of `project` current: s.pBas, s.pCur and, when the
-// course has a base record, the course size from it.  Returns whether it
-// has one.  s.pBas is null for a course that does not exist.
-bool enterCourse(Session& s, const Project& project);
-// enterCourse, and when the course has a base record also the zoom and the
-// view position from its size.  Returns whether it has a base record.
-bool viewCourse(Session& s, const Project& project);
 // Makes course s.course current as stepping to it does: a course that does
 // not exist yet is created and one without a base record gets a new size,
 // both asked with askCourseSize.

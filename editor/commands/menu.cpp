@@ -141,22 +141,6 @@ bool onPointer(const Session& s, const Document& doc, MenuState& m, const InputE
 
 }  // namespace
 
-// Every title in colour 10.  The blanks between them draw nothing, so this
-// is the bar as one text with its titles MENU_TITLE_GAP blanks apart.
-void drawMenuBar()
-{
-    setcolor(LIGHTGREEN);
-    for (int i = 0; i < MENU_COUNT; i++) outtextxy(menuTitleX(i), menuBarY(), tr(menus[i].title));
-}
-
-int menuTitleX(int menuIndex)
-{
-    int x = MENU_BAR_X;
-    for (int i = 0; i < menuIndex && i < MENU_COUNT; i++)
-        x += textWidth(tr(menus[i].title)) + MENU_TITLE_GAP * FONT_W;
-    return x;
-}
-
 Command menu(const Session& s, const Document& doc)
 {
     return menu(s, doc, nullptr, nullptr);

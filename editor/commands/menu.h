@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/commands/command_table.h"
+#include "editor/commands/menu_bar.h"
 #include "editor/document/document.h"
 #include "editor/document/session.h"
 
@@ -32,15 +33,6 @@ struct MenuPlace {
 // blanks the value line first.
 struct DirectEvent;
 Command menu(const Session& s, const Document& doc, MenuPlace* place, DirectEvent* direct = nullptr);
-
-// Where the title of menu `menuIndex` (0..MENU_COUNT-1) starts in the bar:
-// the titles in the current language one after another from MENU_BAR_X,
-// MENU_TITLE_GAP blanks apart.
-int menuTitleX(int menuIndex);
-
-// Draws the closed menu bar: every title in colour 10 (light green), where
-// menuTitleX places it.  Leaves the colour at 10.
-void drawMenuBar();
 
 // Draws one open menu at (x, y): the shown items of the null-terminated list
 // `str` (enabled[i] false hides item i), the `selected`-th shown item (from 1)

@@ -2,7 +2,7 @@
 #include "editor/commands/menu_hit.h"
 
 #include "editor/views/layout.h"
-#include "editor/commands/menu.h"
+#include "editor/commands/menu_bar.h"
 #include "editor/commands/menu_table.h"
 #include "editor/text/translation.h"
 #include "toolkit/cp437.h"

@@ -15,10 +15,10 @@
 #include "editor/document/recent_projects.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
-#include "editor/app/window_close.h"
 #include "editor/dialogs/yes_no_keys.h"
 #include "model/file_names.h"
 #include "model/file_replace.h"
+#include "model/native_file.h"
 #include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -31,7 +31,7 @@ namespace {
 bool isRegularFile(const std::string& path)
 {
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return statPath(path, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Notes `name` (in the current directory, or a whole path) as the project

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "model/file_names.h"
+#include "model/native_file.h"
 #include "model/path_parts.h"
 #include "toolkit/graphics.h"
 
@@ -72,16 +72,12 @@ void drawList(const std::vector<std::string>& texts, int picked)
 std::vector<std::string> projectNamesIn(const std::string& directory)
 {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(directory.c_str());
-    if (dir == nullptr) return names;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string file = entry->d_name;
+    for (const std::string& file : directoryEntries(directory)) {
         if (!isProjectName(file)) continue;
         struct stat st {};
-        if (::stat((directory + "/" + file).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (statPath(directory + "/" + file, &st) != 0 || !S_ISREG(st.st_mode)) continue;
         names.push_back(file.substr(0, file.size() - 4));
     }
-    ::closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }

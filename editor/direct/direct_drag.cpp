@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/commands/pointer_steps.h"
 #include "editor/direct/selection.h"
@@ -48,8 +49,8 @@ bool follow(Session& s, const DragTarget& t, UnitPoint from, UnitPoint to, UnitO
 {
     const long dx = to.x - from.x - applied->dx, dy = to.y - from.y - applied->dy;
     if (dx == 0 && dy == 0) return false;
-    UnitOffset a = t.end != 0 ? moveWallEnd(s.pBas, t.position, t.end, dx, dy, moveBoundsOf(s))
-                              : moveElements(s.pBas, s.selection, dx, dy, moveBoundsOf(s));
+    UnitOffset a = t.end != 0 ? moveWallEnd(s.pBas, t.position, t.end, dx, dy, courseBounds(s))
+                              : moveElements(s.pBas, s.selection, dx, dy, courseBounds(s));
     applied->dx += a.dx;
     applied->dy += a.dy;
     return a.dx != 0 || a.dy != 0;

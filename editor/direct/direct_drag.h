@@ -4,7 +4,9 @@
 // rectangle that selects what lies inside it.
 #pragma once
 
-#include "editor/direct/direct_edit.h"
+#include "editor/document/document.h"
+#include "editor/document/session.h"
+#include "toolkit/input_event.h"
 
 namespace qxl {
 

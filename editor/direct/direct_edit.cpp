@@ -1,6 +1,7 @@
 // Direct editing at the menu bar: keys and what they change.  The pointer's
 // presses and drags are in direct_drag.cpp.
 #include "editor/direct/direct_edit.h"
+#include "editor/document/course_cursor.h"
 
 #include <cstdio>
 #include <functional>
@@ -69,7 +70,7 @@ void paste(Session& s, const Clipboard& clip, UnitOffset shift)
 {
     if (clip.empty() || s.pBas == nullptr) return;
     const std::vector<std::int16_t> replace = askReplacements(s, clip.records());
-    s.selection = pasteRecords(s.pBas, clip.records(), replace, shift, moveBoundsOf(s));
+    s.selection = pasteRecords(s.pBas, clip.records(), replace, shift, courseBounds(s));
     s.pCur = lastElement(s.pBas);
 }
 
@@ -90,7 +91,7 @@ void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
         d.arrowRun = ++d.runsStarted;
         d.runSelection = s.selection;
     }
-    doc.change(s, [&](Edit&) { moveElements(s.pBas, s.selection, dx, dy, moveBoundsOf(s)); },
+    doc.change(s, [&](Edit&) { moveElements(s.pBas, s.selection, dx, dy, courseBounds(s)); },
                ChangeOptions{d.arrowRun});
 }
 
@@ -137,11 +138,6 @@ bool takesDirectEvent(const Session& s, const InputEvent& ev)
     if (ev.kind == InputKind::PointerPress)
         return ev.button == PointerButton::Left && rectContains(courseViewArea(), ev.x, ev.y);
     return directKeyOf(ev, !s.selection.empty()) != DirectKey::None;
-}
-
-MoveBounds moveBoundsOf(const Session& s)
-{
-    return {s.courseWidth, s.courseHeight};
 }
 
 void runDirectEdit(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)

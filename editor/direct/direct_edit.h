@@ -45,7 +45,4 @@ bool takesDirectEvent(const Session& s, const InputEvent& ev);
 // The screen is repainted by the caller afterwards.
 void runDirectEdit(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev);
 
-// The course a move keeps to: the current course's size.
-MoveBounds moveBoundsOf(const Session& s);
-
 }  // namespace qxl

@@ -2,11 +2,9 @@
 // moving there from a project file it has read.
 #include "editor/document/file_place.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 
+#include "model/native_file.h"
 #include "model/path_parts.h"
 
 namespace qxl {
@@ -14,22 +12,18 @@ namespace qxl {
 void workWhereFileIs(const std::string& path)
 {
     const std::string dir = directoryPart(path);
-    if (!dir.empty() && ::chdir(dir.c_str()) != 0)
+    if (!dir.empty() && !changeDirectory(dir))
         std::fprintf(stderr, "qxledit: cannot work in %s; saving in the current directory\n", dir.c_str());
 }
 
 std::string currentDirectory()
 {
-    char* cwd = ::getcwd(nullptr, 0);
-    if (cwd == nullptr) return "";
-    std::string dir = cwd;
-    std::free(cwd);
-    return dir;
+    return workingDirectory();
 }
 
 std::string absolutePath(const std::string& name)
 {
-    if (!name.empty() && name[0] == '/') return name;
+    if (isAbsolutePath(name)) return name;
     const std::string dir = currentDirectory();
     if (dir.empty()) return "";
     return dir == "/" ? "/" + name : dir + "/" + name;

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/document/session.h"
 #include "model/project_file.h"
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 #include <utility>
 
 #include "editor/views/layout.h"
@@ -11,6 +10,7 @@
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "editor/dialogs/yes_no_keys.h"
+#include "model/native_file.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -55,7 +55,7 @@ bool restore(Session& s, Edit& edit, const OrphanRecovery& orphan)
     Project read;
     if (parseProject(orphan.record.projectBytes, &read) != LoadResult::Loaded) return false;
     // Saves and exports go where the work was done, when that still exists.
-    if (!orphan.record.workingDirectory.empty() && ::chdir(orphan.record.workingDirectory.c_str()) != 0)
+    if (!orphan.record.workingDirectory.empty() && !changeDirectory(orphan.record.workingDirectory))
         std::fprintf(stderr, "qxledit: cannot return to %s; working in the current directory\n",
                      orphan.record.workingDirectory.c_str());
     loadProject(s, edit.project(), std::move(read));

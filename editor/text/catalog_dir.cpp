@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/native_file.h"
+
 #ifndef QXL_INSTALL_LOCALEDIR
 #define QXL_INSTALL_LOCALEDIR "/usr/local/share/locale"
 #endif
@@ -17,10 +19,11 @@ namespace qxl {
 std::string catalogDir(const std::string& executable)
 {
     if (!executable.empty()) {
-        fs::path dir = fs::path(executable).parent_path();
+        // UTF-8 both ways: a narrow path would be read in Windows' ANSI code page.
+        fs::path dir = fs::u8path(executable).parent_path();
         for (const fs::path& candidate : {dir / "share" / "locale", dir / ".." / "share" / "locale"}) {
             std::error_code error;
-            if (fs::is_directory(candidate, error)) return candidate.lexically_normal().string();
+            if (fs::is_directory(candidate, error)) return candidate.lexically_normal().generic_u8string();
         }
     }
     return QXL_INSTALL_LOCALEDIR;
@@ -28,9 +31,7 @@ std::string catalogDir(const std::string& executable)
 
 std::string runningExecutable()
 {
-    std::error_code error;
-    fs::path self = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : self.string();
+    return runningProgramFile();
 }
 
 }  // namespace qxl

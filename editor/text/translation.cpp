@@ -1,19 +1,15 @@
-// Choosing the language and looking texts up, through the C library's gettext.
+// Looking texts up: in the catalogs the editor read itself, or through the
+// system's (system_catalogs.h).
 #include "editor/text/translation.h"
 
-#include <libintl.h>
-
-#include <clocale>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <initializer_list>
-#include <iterator>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
 
 #include "editor/text/mo_catalog.h"
+#include "editor/text/system_catalogs.h"
+#include "model/native_file.h"
 
 namespace qxl {
 
@@ -30,59 +26,12 @@ struct ReadCatalogs {
 };
 ReadCatalogs readCatalogs;
 
-bool isPlainC(const char* locale)
-{
-    return std::strcmp(locale, "C") == 0 || std::strcmp(locale, "POSIX") == 0;
-}
-
-// What setlocale(LC_MESSAGES, "") reads: the first of LC_ALL, LC_MESSAGES
-// and LANG that is set and not empty; null when none is.
-const char* messagesLocaleFromEnvironment()
-{
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && value[0] != '\0') return value;
-    }
-    return nullptr;
-}
-
-// gettext ignores LANGUAGE while LC_MESSAGES is C or POSIX.  C.UTF-8 is the
-// one other locale that every Debian system has, and it names no language
-// of its own, so LANGUAGE alone then decides.
-bool useNeutralMessagesLocale()
-{
-    return std::setlocale(LC_MESSAGES, "C.UTF-8") != nullptr;
-}
-
-bool languageListSet()
-{
-    const char* list = std::getenv("LANGUAGE");
-    return list != nullptr && list[0] != '\0';
-}
-
 }  // namespace
 
 void initTranslation(const char* localeDir, const char* languageOverride)
 {
-    const char* chosen = std::setlocale(LC_MESSAGES, "");
-    if (languageOverride != nullptr) {
-        // Without C.UTF-8 the C locale stays and with it the originals.
-        if (chosen == nullptr || isPlainC(chosen)) useNeutralMessagesLocale();
-        setenv("LANGUAGE", languageOverride, 1);
-    } else if (chosen == nullptr) {
-        // The environment names a locale that is not installed, as on a
-        // minimal system with only C, C.UTF-8 and POSIX.  Its name still
-        // says which language the user reads; gettext takes a locale name
-        // in LANGUAGE too (en_US.UTF-8 finds the "en" catalog).  A LANGUAGE
-        // the user set already lists the languages and stays.
-        const char* wanted = messagesLocaleFromEnvironment();
-        if (wanted != nullptr && useNeutralMessagesLocale() && !languageListSet())
-            setenv("LANGUAGE", wanted, 1);
-    }
     readCatalogs.inUse = false;
-    bindtextdomain(TEXT_DOMAIN, localeDir);
-    bind_textdomain_codeset(TEXT_DOMAIN, "UTF-8");
-    textdomain(TEXT_DOMAIN);
+    startSystemCatalogs(localeDir, languageOverride);
 }
 
 bool useCatalogFile(const std::string& moPath, std::string* error)
@@ -95,12 +44,15 @@ bool useCatalogFile(const std::string& moPath, std::string* error)
         readCatalogs.current = &known->second;
         return true;
     }
-    std::ifstream in(moPath, std::ios::binary);
-    if (!in) {
+    std::FILE* in = openFile(moPath, "rb");
+    if (in == nullptr) {
         if (error != nullptr) *error = "cannot open " + moPath;
         return false;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char chunk[1 << 14];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;) bytes.append(chunk, n);
+    std::fclose(in);
     MoCatalog catalog;
     if (!catalog.load(bytes, error)) return false;
     readCatalogs.current = &(readCatalogs.byPath[moPath] = std::move(catalog));
@@ -115,7 +67,7 @@ const char* tr(Msgid text)
         const char* found = readCatalogs.current != nullptr ? readCatalogs.current->find(text.id) : nullptr;
         return found != nullptr ? found : text.id;
     }
-    return gettext(text.id);
+    return systemText(text.id);
 }
 
 const char* trn(PluralMsgid text, unsigned long n)
@@ -125,7 +77,7 @@ const char* trn(PluralMsgid text, unsigned long n)
         if (found != nullptr) return found;
         return n == 1 ? text.one.id : text.many.id;
     }
-    return ngettext(text.one.id, text.many.id, n);
+    return systemPluralText(text.one.id, text.many.id, n);
 }
 
 }  // namespace qxl

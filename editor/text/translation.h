@@ -7,11 +7,9 @@
 #include <string>
 
 #include "editor/text/msgid.h"
+#include "editor/text/text_domain.h"
 
 namespace qxl {
-
-// The gettext domain, the name of every catalog file.
-inline constexpr const char* TEXT_DOMAIN = "qxledit";
 
 // Chooses the language from the environment as gettext does (LANGUAGE, then
 // LC_ALL, LC_MESSAGES, LANG) and reads catalogs from `localeDir`.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window shows the raster sharp at every size: at 1x exactly the raster,
 # at 2x every pixel a 2x2 block, with room for 1.4x still 1x centred in black
-# bars, and below 1x the largest 4:3 picture with nothing but the raster's own
-# colours (no blending).  Resizing back gives the first picture again.
+# bars, and below 1x the largest 4:3 picture, the raster averaged down so
+# that no row or column is dropped.  Resizing back gives the first picture
+# again.
 #   window_scaling.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 need compare convert
@@ -39,10 +40,6 @@ resize_to() {
   done
 }
 
-colours() {
-  convert "$1" -unique-colors -depth 8 txt:- | awk 'NR > 1 { print $3 }' | sort -u
-}
-
 convert "$base" -sample 200% "$E2E_TMP/x2.ppm"
 resize_to 2048 1536 "$E2E_TMP/x2.ppm"
 
@@ -58,8 +55,19 @@ for bar in 167x500+0+0 167x500+833+0; do
   [ "$(convert "$E2E_TMP/small.png" -crop "$bar" -format '%[fx:maxima]' info:)" = 0 ] ||
     fail "the bar $bar of the 1000x500 window is not black"
 done
-new_colours="$(comm -13 <(colours "$base") <(colours "$E2E_TMP/small.png"))"
-[ -z "$new_colours" ] || fail "the scaled-down picture has colours the raster has not: $new_colours"
+# Smooth, not sampled: close to the raster averaged down (ImageMagick's
+# -scale), where a sampled picture would drop whole rows and columns.
+convert "$E2E_TMP/small.png" -crop 666x500+167+0 +repage -depth 8 "$E2E_TMP/ours.png"
+convert "$base" -scale '666x500!' -depth 8 "$E2E_TMP/averaged.png"
+convert "$base" -sample '666x500!' -depth 8 "$E2E_TMP/sampled.png"
+# rmse A B: the normalised root mean square difference (compare exits 1 when
+# the pictures differ at all, which is no failure here).
+rmse() { { compare -metric RMSE "$1" "$2" null: 2>&1 || true; } | sed -n 's/.*(\(.*\)).*/\1/p'; }
+smooth="$(rmse "$E2E_TMP/ours.png" "$E2E_TMP/averaged.png")"
+sampled="$(rmse "$E2E_TMP/ours.png" "$E2E_TMP/sampled.png")"
+echo "scaled down: RMSE $smooth against the averaged raster, $sampled against the sampled one"
+awk -v a="$smooth" -v b="$sampled" 'BEGIN { exit !(a < 0.05 && a < b) }' ||
+  fail "the scaled-down picture is not the raster averaged down (RMSE $smooth; sampled $sampled)"
 [ "$(convert "$E2E_TMP/small.png" -crop 666x500+167+0 -format '%[fx:maxima]' info:)" != 0 ] ||
   fail "the scaled-down picture is black"
 

@@ -11,6 +11,7 @@
 #include "model/project_file.h"
 #include "model/records.h"
 #include "tests/support/editor_fixture.h"
+#include "tests/support/environment_variable.h"
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
@@ -38,8 +39,8 @@ void KeptWorkTest::SetUp()
     fs::create_directories(workDir());
     const char* state = std::getenv("XDG_STATE_HOME");
     previousState = state != nullptr ? state : "";
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    previousDir = fs::current_path();
+    setEnvironmentVariable("XDG_STATE_HOME", root + "/state");
+    previousDir = fs::current_path().generic_u8string();
     fs::current_path(workDir());
 }
 
@@ -48,7 +49,7 @@ void KeptWorkTest::TearDown()
     setKeysExhaustedHandler(nullptr);
     document().end();
     fs::current_path(previousDir);
-    setenv("XDG_STATE_HOME", previousState.c_str(), 1);
+    setEnvironmentVariable("XDG_STATE_HOME", previousState);
     scratch.remove();
 }
 

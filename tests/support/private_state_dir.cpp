@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/environment_variable.h"
 #include "tests/support/scratch_dir.h"
 
 namespace {
@@ -21,7 +22,10 @@ public:
             std::perror("mkdtemp for XDG_STATE_HOME");
             std::abort();
         }
-        ::setenv("XDG_STATE_HOME", dir_.path().c_str(), 1);
+        qxl::setEnvironmentVariable("XDG_STATE_HOME", dir_.path());
+        // Windows keeps the editor's files in the user's profile instead.
+        qxl::setEnvironmentVariable("LOCALAPPDATA", dir_.path());
+        qxl::setEnvironmentVariable("APPDATA", dir_.path());
     }
 
 private:

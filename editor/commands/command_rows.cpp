@@ -1,5 +1,8 @@
-// The command table: one row per command, and how each row's function
-// reaches the command's code.
+// The rows of the command table (command_table.h), one per command, and how
+// each row's function reaches the command's code.  The rows stand apart
+// from their header: they name every command's code, which in turn may
+// read the table (the help screen lists the rows' keys), and the header
+// itself needs none of it.
 #include "editor/commands/command_table.h"
 
 #include "editor/commands/course_copy.h"

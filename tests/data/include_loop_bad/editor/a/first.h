@@ -1,0 +1,3 @@
+// Leads to second.
+#pragma once
+#include "editor/b/second.h"

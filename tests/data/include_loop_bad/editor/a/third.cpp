@@ -1,0 +1,2 @@
+#include "editor/a/third.h"
+#include "editor/a/first.h"

@@ -1,0 +1,2 @@
+// Leads back to first through its source.
+#pragma once

@@ -1,0 +1,2 @@
+#include "editor/b/second.h"
+#include "editor/a/third.h"

@@ -1,0 +1,2 @@
+// Its source leads to third; the header alone would not.
+#pragma once

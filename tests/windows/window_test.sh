@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The real qxledit.exe under Wine in Xvfb with openbox: it starts, asks the
+# size of course 1, takes a wall by keys and one by clicks, saves and quits;
+# the same keys and clicks given to the Linux build's qxledit save the same
+# bytes.  Then a project named "Lätt.QXL" in a directory "Banor åäö" is
+# opened from the command line as Explorer passes it (a Windows path with
+# backslashes), shown, and saved beside itself.
+#   window_test.sh QXLEDIT_EXE QXLTOOL_EXE WINE_RUN LINUX_BUILD_DIR
+source "$(dirname "$0")/../e2e/x11_session.bash"
+exe="$1" wine_run="$3" linux="$4"
+[ -x "$linux/qxledit" ] || fail "$linux/qxledit is not built (the Linux build the window is compared with)"
+
+x11_start "$linux"
+wm_start
+# The editor's own files (recovery, recent list, window memory) in the
+# scratch directory, never the prefix's profile.
+export LOCALAPPDATA="$E2E_TMP/local" APPDATA="$E2E_TMP/roaming"
+mkdir -p "$LOCALAPPDATA" "$APPDATA"
+
+# wine_app_start PROGRAM [ARG...]: app_start for a program under Wine, whose
+# start makes and destroys windows of its own: a search that meets one as it
+# goes away ends with an X error, and is made again.
+wine_app_start() {
+  mkdir -p "$APP_DIR"
+  (cd "$APP_DIR" && exec "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
+  APP_PID=$!
+  local deadline=$((SECONDS + 30))
+  APP_WID=""
+  while [ -z "$APP_WID" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' 2>/dev/null |
+      head -n 1)" || true
+    [ -n "$APP_WID" ] || sleep 0.2
+  done
+  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
+  # Keys sent before the window has the focus can be lost.
+  xdotool windowfocus --sync "$APP_WID"
+}
+
+# click_at RX RY: a left click on raster pixel (RX, RY) of the window at 1x.
+click_at() {
+  xdotool mousemove --window "$APP_WID" --sync "$1" "$2"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+# click_unit X Y: a click on course unit (X, Y) at zoom 4 of a 100 x 70 course.
+click_unit() {
+  click_at $((311 + 4 * $1 + 2)) $((331 - 4 * $2 + 2))
+}
+
+# session NAME START PROGRAM...: the whole session with PROGRAM, started by
+# START (app_start or wine_app_start), saving NAME.QXL in $APP_DIR.
+session() {
+  local name="$1" start="$2"
+  shift 2
+  "$start" "$@"
+  # The window at 1x, so that a click's pixel is the raster's.
+  xdotool windowsize --sync "$APP_WID" 1024 768 || xdotool windowsize "$APP_WID" 1024 768
+  enter_size 100 70
+  # A wall by keys: the first end where the step starts, the second ten
+  # units right and five up.
+  choose 1 3
+  wait_text 20 "$TITLE_Y" "Vägg"
+  wait_text 30 "$PROMPT_Y" "Koordinater (1):  Piltangenterna, ENTER"
+  keys Right Right Up Return
+  wait_text 30 "$PROMPT_Y" "Koordinater (2):  Piltangenterna, ENTER"
+  keys Right Right Right Right Right Right Right Right Right Right Up Up Up Up Up Return
+  wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+  # A wall by clicks: "Nytt element", "Vägg", then both ends.
+  click_at 42 $((MENU_BAR_Y + 4))
+  wait_text 38 "$MENU_ITEMS_Y" "Startplatta"
+  click_at 42 $((MENU_ITEMS_Y + 24 + 4))
+  wait_text 30 "$PROMPT_Y" "Koordinater (1):  Piltangenterna, ENTER"
+  click_unit 20 10
+  wait_text 30 "$PROMPT_Y" "Koordinater (2):  Piltangenterna, ENTER"
+  click_unit 70 50
+  wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+  choose 3 2
+  save_as "$name"
+  quit_editor
+}
+
+# SDL's driver there is Windows' own, which Wine draws on the X display.
+# Wine gives the C locale's programs an English Windows locale; LANGUAGE
+# chooses the Swedish originals, as on Linux under C.UTF-8.
+session wine wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
+[ -f "$APP_DIR/WINE.QXL" ] || fail "qxledit.exe saved no WINE.QXL: $(ls -A "$APP_DIR")"
+# The wall by clicks, as the Linux window test has it (pointer_wall.sh).
+write_hex "$E2E_TMP/clicked.hex" <<'HEX'
+0300 1400 0a00 4600 3200 0000 0000 0000 00000000
+HEX
+tail -c 20 "$APP_DIR/WINE.QXL" | cmp -s - "$E2E_TMP/clicked.hex" ||
+  fail "the clicked wall is $(tail -c 20 "$APP_DIR/WINE.QXL" | od -An -tx1 | tr -s ' \n' ' '), not (20, 10) to (70, 50)"
+session linux app_start "$linux/qxledit"
+cmp "$APP_DIR/LINUX.QXL" "$APP_DIR/WINE.QXL" ||
+  fail "qxledit.exe saved $(od -An -tx1 "$APP_DIR/WINE.QXL" | tr -s ' \n' ' '), the Linux build $(od -An -tx1 "$APP_DIR/LINUX.QXL" | tr -s ' \n' ' ')"
+
+# "Lätt.QXL" in "Banor åäö", named as Explorer does: Z: is Wine's drive of
+# the root directory.
+dir="$E2E_TMP/Banor åäö"
+mkdir -p "$dir"
+cp "$APP_DIR/WINE.QXL" "$dir/Lätt.QXL"
+wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe" "Z:${dir//\//\\}\\Lätt.QXL"
+wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+wait_text "$LIST_X" "$LIST_Y" "Banstorlek (x: 100, y: 70)"
+wait_title "Lätt.QXL – qxledit"
+choose 3 2
+save_as copy
+quit_editor
+cmp "$dir/Lätt.QXL" "$dir/COPY.QXL" || fail "COPY.QXL is not beside Lätt.QXL with its bytes: $(ls -A "$dir")"
+echo "PASS"
