@@ -127,32 +127,37 @@ bool readAppVarCourses(const std::vector<std::uint8_t>& data, long long base, st
         return refuse(refusal, ImportFault::NotCourses, base + static_cast<long long>(LETTERS_AT));
     if (data.size() < FIRST_COURSE_AT) return refuse(refusal, ImportFault::Truncated, base + static_cast<long long>(data.size()));
 
-    std::vector<CourseData> read(MAX_COURSES);
+    // First where each course lies: the table says where each starts, and
+    // that must be where the one before it ends by its count byte.
+    std::size_t starts[MAX_COURSES + 1];
     std::size_t at = FIRST_COURSE_AT;
     for (int n = 1; n <= MAX_COURSES; n++) {
         const std::size_t tableAt = OFFSETS_AT + 2 * static_cast<std::size_t>(n - 1);
-        // The table says where each course starts; it must be where the
-        // course before it ends by its count byte.
         if (word(&data[tableAt]) != at) {
-            if (n == 1) return refuse(refusal, ImportFault::Length, base + static_cast<long long>(tableAt), word(&data[tableAt]), static_cast<long long>(at));
-            ImportRefusal r;
-            refuse(&r, ImportFault::CountMismatch, base + static_cast<long long>(tableAt), word(&data[tableAt]), static_cast<long long>(at));
-            r.course = n - 1;
-            *refusal = r;
+            refuse(refusal, n == 1 ? ImportFault::Length : ImportFault::CountMismatch,
+                   base + static_cast<long long>(n == 1 ? tableAt : starts[n - 2]), word(&data[tableAt]),
+                   static_cast<long long>(at));
+            refusal->course = n - 1;
             return false;
         }
         if (at >= data.size()) return refuse(refusal, ImportFault::Truncated, base + static_cast<long long>(at));
-        const std::size_t count = data[at];
-        const std::size_t end = at + 1 + RECORD_SIZE * count;
-        if (end > data.size()) {
-            refuse(refusal, ImportFault::CountMismatch, base + static_cast<long long>(at), static_cast<long long>(count),
-                   static_cast<long long>((data.size() - at - 1) / RECORD_SIZE));
-            refusal->course = n;
-            return false;
-        }
+        starts[n - 1] = at;
+        at += 1 + RECORD_SIZE * static_cast<std::size_t>(data[at]);
+    }
+    if (at > data.size()) {
+        refuse(refusal, ImportFault::CountMismatch, base + static_cast<long long>(starts[MAX_COURSES - 1]));
+        refusal->course = MAX_COURSES;
+        return false;
+    }
+    if (at != data.size()) return refuse(refusal, ImportFault::TooManyCourses, base + static_cast<long long>(at));
+    starts[MAX_COURSES] = at;
+
+    std::vector<CourseData> read(MAX_COURSES);
+    for (int n = 1; n <= MAX_COURSES; n++) {
+        const std::size_t count = data[starts[n - 1]];
         CourseData& course = read[static_cast<std::size_t>(n - 1)];
         for (std::size_t k = 0; k < count; k++) {
-            std::size_t recordAtOffset = at + 1 + RECORD_SIZE * k;
+            std::size_t recordAtOffset = starts[n - 1] + 1 + RECORD_SIZE * k;
             long long position = base + static_cast<long long>(recordAtOffset);
             if (data[recordAtOffset] >= RECORD_TYPE_COUNT) {
                 refuse(refusal, ImportFault::RecordType, position, data[recordAtOffset]);
@@ -162,9 +167,7 @@ bool readAppVarCourses(const std::vector<std::uint8_t>& data, long long base, st
             }
             course.push_back(recordAt(data, recordAtOffset, position));
         }
-        at = end;
     }
-    if (at != data.size()) return refuse(refusal, ImportFault::TooManyCourses, base + static_cast<long long>(at));
     *courses = std::move(read);
     return true;
 }

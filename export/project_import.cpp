@@ -13,7 +13,9 @@ namespace qxl {
 
 namespace {
 
-constexpr char APPVAR_SIGNATURE[] = "**TI83F*";
+// The signature of every TI variable file begins so; the rest of it is the
+// reader's to check, so that another calculator's file is refused by it.
+constexpr char APPVAR_SIGNATURE[] = "**TI";
 constexpr char SOURCE_START[] = ".nolist";
 
 bool startsWith(const std::string& s, const char* prefix)

@@ -16,7 +16,7 @@ namespace qxl {
 // What a file holds, told by its first bytes (never by its name).
 enum class ImportKind {
     Unknown,      // neither of the two below
-    AppVarFile,   // a TI-83 Plus variable file, "**TI83F*" (QXLEVEL.8xv)
+    AppVarFile,   // a TI variable file, "**TI" first (QXLEVEL.8xv); its reader checks the rest
     ExportSource  // the export's assembler source, ".nolist" first (ZQXLEVEL.Z80)
 };
 

@@ -28,6 +28,12 @@ enum class ProblemKind {
     StartScreenPastCourse,  // the start screen reaches past the course
     PlateOnWall,         // a wall crosses the start plate's mat
     HoleOnWall,          // a wall crosses the hole
+    // What the import of an .8xv or .Z80 could only approximate (the
+    // notes of project_import.h); findProblems never gives these, the
+    // editor's document adds them after the project's own.
+    ImportApproximated,   // a wall whose record no integer end points give
+    ImportSlopeWallKept,  // a wall around the slope that the slope does not give, kept as a wall
+    ImportRecordDiffers,  // a record the export of what was read does not give back
 };
 
 // What three kinds carry besides their place.

@@ -17,10 +17,14 @@ enum : std::int16_t {
 // How many kinds there are above.
 constexpr int ELEMENT_KIND_COUNT = 6;
 
+// The calculator's display in course units: what the start screen shows of
+// the course at once.
+constexpr int CALC_SCREEN_W = 94;
+constexpr int CALC_SCREEN_H = 62;
 // The smallest course is the size of the calculator's start screen; the base
 // record stores the excess over it.
-constexpr int MIN_COURSE_WIDTH = 94;
-constexpr int MIN_COURSE_HEIGHT = 62;
+constexpr int MIN_COURSE_WIDTH = CALC_SCREEN_W;
+constexpr int MIN_COURSE_HEIGHT = CALC_SCREEN_H;
 // The largest course the size question takes: the screen's width less the
 // frame (MaxX - 4) by half its height less the frame (MaxY / 2 - 4); a
 // larger one cannot be shown whole.

@@ -90,9 +90,9 @@ int judgedPoints(const element& e, CoursePoint out[MAX_POINTS])
         out[1] = {long{slopeX(e)} + slopeLength(e), long{slopeY(e)} + slopeWidth(e) + slopeHeight(e)};
         return 2;
     case ID_STARTSCREEN:
-        // The outline's far corner: the calculator's display is 94 x 62.
+        // The outline's far corner: the calculator's display.
         out[0] = {screenX(e), screenY(e)};
-        out[1] = {long{screenX(e)} + 93, long{screenY(e)} + 61};
+        out[1] = {long{screenX(e)} + CALC_SCREEN_W - 1, long{screenY(e)} + CALC_SCREEN_H - 1};
         return 2;
     default: return 0;
     }

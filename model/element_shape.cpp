@@ -1,37 +1,17 @@
-// The drawing of each kind of record in course units, for hit testing.  The
-// figures follow the course view's drawing of each kind.
+// The drawing of each kind of record in course units: the course view draws
+// these segments, and hit testing measures the distance to them.
 #include "model/element_shape.h"
 
 #include <cstdint>
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/plate_shape.h"
 #include "model/records.h"
 
 namespace qxl {
 
 namespace {
-
-// The start screen's outline: the calculator's 94 x 62 display.
-constexpr long SCREEN_W = 94;
-constexpr long SCREEN_H = 62;
-constexpr int SIDE_1_START = 5;
-constexpr int SIDE_2_START = -6;
-
-// A start plate's mat and sides relative to its ball, per direction of play.
-struct PlateFigure {
-    int matX1, matY1, matX2, matY2;
-    bool sidesVertical;
-    int sideAt;
-};
-
-constexpr PlateFigure PLATE_FIGURES[] = {
-    {-12, -6, 15, 5, true, -3},
-    {-6, 15, 5, -12, false, -3},
-    {-16, -6, 11, 5, true, 2},
-    {-6, 11, 5, -16, false, 2},
-};
-static_assert(sizeof PLATE_FIGURES / sizeof PLATE_FIGURES[0] == 4, "one figure per direction of play");
 
 void add(ElementShape& s, long x1, long y1, long x2, long y2)
 {
@@ -55,8 +35,8 @@ void plateShape(ElementShape& s, const element& e)
     add(s, x - 2, y - 1, x + 1, y - 1);
     add(s, x - 1, y - 2, x, y - 2);
     int direction = plateDirection(e);
-    if (direction < 0 || direction > 3) return;
-    const PlateFigure& p = PLATE_FIGURES[direction];
+    if (direction < 0 || direction >= PLATE_DIRECTIONS) return;  // a foreign value: the ball alone
+    const PlateShape& p = PLATE_SHAPES[direction];
     addRect(s, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
     long s1 = plateSide1(e), s2 = plateSide2(e);
     if (p.sidesVertical) {
@@ -149,7 +129,7 @@ ElementShape elementShape(const element& e, CourseSlope slope)
         slopeShape(s, e);
         break;
     case ID_STARTSCREEN:
-        addRect(s, screenX(e), screenY(e), screenX(e) + SCREEN_W - 1, screenY(e) + SCREEN_H - 1);
+        addRect(s, screenX(e), screenY(e), screenX(e) + CALC_SCREEN_W - 1, screenY(e) + CALC_SCREEN_H - 1);
         break;
     default:
         break;

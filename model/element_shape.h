@@ -1,7 +1,9 @@
 // Where a record's drawing lies in course units: the runs of units the
 // course view fills for it, as segments, and how far a unit is from them.
-// What is under the pointer is judged on these, so that a click picks what
-// the user sees, the ground height a slope lifts walls and holes by included.
+// The course view draws each record from its shape and what is under the
+// pointer is judged on the same shape, so that a click picks what the user
+// sees, the ground height a slope lifts walls and holes by included; a
+// kind's figure is changed here alone.
 #pragma once
 
 #include "model/element.h"

@@ -5,6 +5,27 @@
 
 namespace qxl {
 
+namespace {
+
+bool endsWithNoCase(const std::string& s, const char* end)
+{
+    const std::size_t n = std::strlen(end);
+    if (s.size() < n) return false;
+    for (std::size_t i = 0; i < n; i++) {
+        char c = s[s.size() - n + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != end[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool isCalculatorFileName(const std::string& file)
+{
+    return endsWithNoCase(file, ".8xv") || endsWithNoCase(file, ".z80");
+}
+
 bool isProjectName(const std::string& file)
 {
     const std::size_t extLength = std::strlen(PROJECT_EXTENSION);

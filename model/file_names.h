@@ -18,6 +18,11 @@ constexpr const char* EXPORT_FILE = "ZQXLEVEL.Z80";
 // give.  Pure.
 bool isProjectName(const std::string& file);
 
+// Whether `file` ends in ".8xv" or ".z80", in any case: the names of the
+// files the export writes (QXLEVEL.8xv, ZQXLEVEL.Z80), which the editor
+// opens besides project files.  Pure.
+bool isCalculatorFileName(const std::string& file);
+
 // Room for a project name the name field writes: the name, its ".QXL" and
 // the terminating zero, with the field's own room to spare.
 struct ProjectFileName {

@@ -1,6 +1,7 @@
 // Where a start plate's mat lies around its ball, for each direction of
-// play.  The course view draws the mat from this table and the problem list
-// asks whether a wall crosses it, so both agree on where the plate is.
+// play.  The plate's shape (element_shape.h), which the course view draws and
+// hit testing measures, is made from this table, and the problem list asks
+// whether a wall crosses it, so all agree on where the plate is.
 #pragma once
 
 namespace qxl {

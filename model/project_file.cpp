@@ -163,24 +163,35 @@ LoadResult refuse(LoadResult why, Project* out, int err)
 
 }  // namespace
 
-LoadResult readProjectFile(const char* path, Project* out)
+LoadResult readFileBytes(const char* path, std::string* bytes)
 {
+    bytes->clear();
     // The name is looked at before it is opened, so that no device is opened
     // at all, and the open itself never waits (a FIFO without a writer).
     struct stat st {};
-    if (statPath(path, &st) != 0) return refuse(openFailure(errno), out, errno);
-    if (LoadResult kind = checkKind(st); kind != LoadResult::Loaded) return refuse(kind, out, 0);
+    if (statPath(path, &st) != 0) return openFailure(errno);
+    if (LoadResult kind = checkKind(st); kind != LoadResult::Loaded) return kind;
     int fd = openToReadWithoutWaiting(path);
-    if (fd < 0) return refuse(openFailure(errno), out, errno);
+    if (fd < 0) return openFailure(errno);
     // The name may have changed between the look and the open.
     LoadResult kind = ::fstat(fd, &st) == 0 ? checkKind(st) : LoadResult::CannotOpen;
-    std::string bytes;
-    bool read = kind == LoadResult::Loaded && readBounded(fd, &bytes);
+    bool read = kind == LoadResult::Loaded && readBounded(fd, bytes);
     int err = errno;
     ::close(fd);
-    if (kind != LoadResult::Loaded) return refuse(kind, out, 0);
-    if (!read) return refuse(LoadResult::Unreadable, out, err);
-    if (static_cast<long long>(bytes.size()) > MAX_PROJECT_FILE_SIZE) return refuse(LoadResult::TooLarge, out, 0);
+    LoadResult result = kind != LoadResult::Loaded ? kind
+                        : !read                     ? LoadResult::Unreadable
+                        : static_cast<long long>(bytes->size()) > MAX_PROJECT_FILE_SIZE ? LoadResult::TooLarge
+                                                                                        : LoadResult::Loaded;
+    if (result != LoadResult::Loaded) bytes->clear();
+    errno = result == LoadResult::Unreadable ? err : 0;
+    return result;
+}
+
+LoadResult readProjectFile(const char* path, Project* out)
+{
+    std::string bytes;
+    LoadResult read = readFileBytes(path, &bytes);
+    if (read != LoadResult::Loaded) return refuse(read, out, errno);
     return parseProject(bytes, out);
 }
 

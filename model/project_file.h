@@ -62,4 +62,10 @@ LoadResult parseProject(const std::string& bytes, Project* out);
 // empty as well.  A read that a signal interrupts is retried.
 LoadResult readProjectFile(const char* path, Project* out);
 
+// The bytes of the file at `path`, read with readProjectFile's checks and
+// limit: Loaded with the whole file in *bytes, or the refusal readProjectFile
+// would give before it parses (CannotOpen, Unreadable, IsDirectory,
+// NotRegular, TooLarge), *bytes then empty.
+LoadResult readFileBytes(const char* path, std::string* bytes);
+
 }  // namespace qxl

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sys/wait.h>
 #include <thread>
@@ -269,6 +270,51 @@ TEST_F(KeptWorkTest, NMovesTheWorkAsideAndStartsAsAlways)
     EXPECT_TRUE(recoveryFiles().empty());
     ASSERT_EQ(asideFiles().size(), 1u);
     EXPECT_EQ(fileBytes(asideFiles()[0]), before);
+}
+
+// aside/ refused (a link, or open to the group): the offer names it and
+// says why, and N leaves the work where it is, to be offered again.
+TEST_F(KeptWorkTest, ARefusedAsideIsNamedWhenTheWorkIsOffered)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        Msgid why;
+    } cases[] = {
+        {"a link", [&](const std::string& aside) { fs::create_directory_symlink(root, aside); }, TXT_DIR_LINK},
+        {"mode 0770",
+         [](const std::string& aside) {
+             fs::create_directory(aside);
+             fs::permissions(aside, fs::perms::owner_all | fs::perms::group_all);
+         },
+         TXT_DIR_OPEN_TO_OTHERS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetEditor();
+        fs::remove_all(stateDir());
+        {
+            RecoveryStore ended;  // ends without close(): its work stays
+            ASSERT_TRUE(ended.open(stateDir()));
+            RecoveryRecord r;
+            r.projectBytes = projectWithWalls(1);
+            ASSERT_TRUE(ended.write(r));
+        }
+        const std::string aside = stateDir() + "/aside";
+        c.make(aside);
+        std::string note, question;
+        pushStages({"", "n", SIZE_100_70 + QUIT, "j"}, [&](int stage) {
+            if (stage == 0) {
+                note = screenText(MESSAGE_X, promptY(), WIDE);
+                question = titleLine(WIDE);
+            }
+        });
+        EXPECT_EQ(editorMain(session(), document()), 0);
+        EXPECT_EQ(note, "Kan ej lägga undan i " + aside + ": " + c.why.id);
+        EXPECT_EQ(question.rfind("Det finns osparat arbete från ", 0), 0u) << question;
+        EXPECT_EQ(recoveryFiles().size(), 1u) << "N could not move it: it stays, to be offered again";
+        fs::remove_all(aside);
+    }
 }
 
 TEST_F(KeptWorkTest, ADamagedRecoveryFileIsRefusedAndKept)

@@ -89,11 +89,26 @@ TEST(PrivateDirectoryPath, FollowsTheXdgVariableThenHome)
         EXPECT_EQ(privateDirectoryPath(c.place, c.xdg, c.home, &problem), c.want);
         EXPECT_EQ(problem.empty(), c.want[0] != '\0') << problem;
     }
-    std::string problem;
-    privateDirectoryPath(PrivatePlace::Config, "rel", "home/me", &problem);
-    EXPECT_EQ(problem,
-              "no directory for the program's own files: XDG_CONFIG_HOME (rel) is not an absolute path and HOME "
-              "(home/me) is not an absolute path, so it is refused");
+    const struct {
+        PrivatePlace place;
+        const char* xdg;
+        const char* home;
+        std::string want;
+    } problems[] = {
+        {PrivatePlace::State, nullptr, nullptr,
+         "no directory for the program's own files: XDG_STATE_HOME is not set and HOME is not set"},
+        {PrivatePlace::State, nullptr, "home/me",
+         "no directory for the program's own files: XDG_STATE_HOME is not set and HOME (home/me) is not an absolute "
+         "path, so it is refused"},
+        {PrivatePlace::Config, "rel", "",
+         "no directory for the program's own files: XDG_CONFIG_HOME (rel) is not an absolute path and HOME is not "
+         "set"},
+    };
+    for (const auto& c : problems) {
+        std::string problem;
+        EXPECT_EQ(privateDirectoryPath(c.place, c.xdg, c.home, &problem), "");
+        EXPECT_EQ(problem, c.want);
+    }
 }
 
 TEST_F(PrivateFilesTest, OpenMakesPrivateDirectoriesAndTakesReadAccessAway)

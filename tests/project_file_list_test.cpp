@@ -65,7 +65,7 @@ TEST_F(ProjectFileListTest, ArrowsPickAFileAndTypingStillWorks)
         // Each load puts its file on the recent list, which the dialog shows
         // first; this test is about the directory's files (the recent list
         // has its own tests).
-        fs::remove(recentProjectsFile());
+        fs::remove(privateDirectoryPath(PrivatePlace::State) + "/" + RECENT_FILE);
         makeCourse(100, 70);
         settleDocument();
         std::string field, help;

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -80,25 +81,6 @@ protected:
     qxl::ScratchDir scratch{"qxl-store"};
     std::string root, dir;
 };
-
-TEST(RecoveryDirectoryTest, FollowsXdgStateHomeThenHome)
-{
-    struct Case {
-        const char* xdg;
-        const char* home;
-        const char* want;
-    } cases[] = {
-        {"/s", "/h", "/s/qxledit"},
-        {nullptr, "/h", "/h/.local/state/qxledit"},
-        {"", "/h", "/h/.local/state/qxledit"},
-        {"relative/dir", "/h", "/h/.local/state/qxledit"},  // not absolute: ignored, as XDG says
-        {nullptr, nullptr, ""},
-        {nullptr, "", ""},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(qxl::recoveryDirectory(c.xdg, c.home), c.want)
-            << (c.xdg ? c.xdg : "(unset)") << " / " << (c.home ? c.home : "(unset)");
-}
 
 TEST_F(RecoveryStoreTest, OpenCreatesPrivateDirectories)
 {
@@ -356,9 +338,13 @@ TEST_F(RecoveryStoreTest, ADirectoryThatIsNotTheUsersOwnIsRefused)
 {
     std::string error;
     fs::create_directories(dir);
-    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
-    EXPECT_FALSE(RecoveryStore().open(dir, &error));
-    EXPECT_EQ(error, dir + " may be written by other users (mode 0777); it must be 0700");
+    // Writable by the group is as open as writable by everyone.
+    for (const char* mode : {"0777", "0770", "0775", "0730", "0703"}) {
+        ASSERT_EQ(chmod(dir.c_str(), static_cast<mode_t>(std::stoi(mode, nullptr, 8))), 0);
+        EXPECT_FALSE(RecoveryStore().open(dir, &error)) << mode;
+        EXPECT_EQ(error, dir + " may be written by other users (mode " + mode + "); it must be 0700");
+        EXPECT_EQ(filesIn(dir).size(), 0u) << "no lock taken there";
+    }
     ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
     RecoveryStore readable;
     EXPECT_TRUE(readable.open(dir, &error)) << "read access alone is taken away: " << error;
@@ -372,7 +358,14 @@ TEST_F(RecoveryStoreTest, ADirectoryThatIsNotTheUsersOwnIsRefused)
     EXPECT_FALSE(RecoveryStore().open(linked, &error));
     EXPECT_EQ(error, linked + " is a symbolic link; it must be a directory of its own");
 
-    if (geteuid() != 0) return;  // only root can hand a directory to another user
+}
+
+TEST_F(RecoveryStoreTest, ADirectoryOfAnotherUserIsRefused)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "only root can hand a directory to another user (chown)";
+    std::string error;
+    fs::create_directories(dir);
+    ASSERT_EQ(chmod(dir.c_str(), 0700), 0);
     ASSERT_EQ(chown(dir.c_str(), 1000, 1000), 0);
     EXPECT_FALSE(RecoveryStore().open(dir, &error));
     EXPECT_EQ(error, dir + " belongs to user 1000, not to this user (0)");
@@ -385,36 +378,69 @@ TEST_F(RecoveryStoreTest, TemporariesOfEndedWritersAreSweptAway)
     pid_t ended = fork();
     if (ended == 0) _exit(0);
     waitpid(ended, nullptr, 0);
-    const std::string dead = "." + std::to_string(ended) + "-0badf00d";
-    const std::string alive = "." + std::to_string(getppid()) + "-0badf00d";
+    const std::string dead = std::to_string(ended) + "-0badf00d";
+    const std::string alive = std::to_string(getppid()) + "-0badf00d";
+    auto temporaries = [](const std::string& id, pid_t writer) {
+        const std::string pid = std::to_string(writer);
+        return std::vector<std::string>{"." + id + ".lock.tmp." + pid, "." + id + ".qxr.tmp." + pid};
+    };
     RecoveryStore store;
     ASSERT_TRUE(store.open(dir));
-    for (const std::string& name : {dead + ".new", dead + ".qxr.new", alive + ".new", alive + ".qxr.new"})
-        writeFile(dir + "/" + name, "half");
+    for (const std::string& name : temporaries(dead, ended)) writeFile(dir + "/" + name, "half");
+    for (const std::string& name : temporaries(alive, getppid())) writeFile(dir + "/" + name, "half");
     EXPECT_TRUE(store.claimOrphans().empty());
     std::set<std::string> left = filesIn(dir);
-    EXPECT_EQ(left.count(dead + ".new"), 0u);
-    EXPECT_EQ(left.count(dead + ".qxr.new"), 0u);
-    EXPECT_EQ(left.count(alive + ".new"), 1u);
-    EXPECT_EQ(left.count(alive + ".qxr.new"), 1u);
+    for (const std::string& name : temporaries(dead, ended)) EXPECT_EQ(left.count(name), 0u) << name;
+    for (const std::string& name : temporaries(alive, getppid())) EXPECT_EQ(left.count(name), 1u) << name;
 }
 
-TEST(RecoveryDirectoryTest, TheProblemIsNamed)
+// A write whose rename fails (a directory stands under the recovery file's
+// name) is a failure: reported, the temporary gone, nothing claimed written.
+TEST_F(RecoveryStoreTest, AFailedRenameIsReportedAsAFailure)
 {
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    ASSERT_TRUE(store.write(record("FIRST")));
+    fs::remove(store.ownPath());
+    fs::create_directory(store.ownPath());
+    std::string error;
+    EXPECT_FALSE(store.write(record("SECOND"), &error));
+    EXPECT_EQ(error.rfind("cannot write " + store.ownPath() + ": ", 0), 0u) << error;
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_FALSE(qxl::PrivateDir::isTemporaryName(e.path().filename())) << e.path();
+    EXPECT_TRUE(fs::is_directory(store.ownPath()));
+}
+
+// aside/ refused (a link, writable by the group, a file): asideUsable says
+// so, with the reason the offer shows.
+TEST_F(RecoveryStoreTest, ARefusedAsideIsNamedWithItsReason)
+{
+    RecoveryStore store;
+    ASSERT_TRUE(store.open(dir));
+    std::string error;
+    qxl::DirProblem problem = qxl::DirProblem::None;
+    EXPECT_TRUE(store.asideUsable(&error, &problem)) << error;
+    fs::remove(dir + "/aside");
+    const std::string aside = dir + "/aside";
     struct Case {
-        const char* xdg;
-        const char* home;
-        std::string want;
+        std::function<void()> make;
+        qxl::DirProblem problem;
+        std::string error;
     } cases[] = {
-        {nullptr, "/h", ""},
-        {nullptr, nullptr, "no directory for the recovery files: XDG_STATE_HOME is not set and HOME is not set"},
-        {nullptr, "home/me",
-         "no directory for the recovery files: XDG_STATE_HOME is not set and HOME (home/me) is not an absolute path, "
-         "so it is refused"},
-        {"rel", "",
-         "no directory for the recovery files: XDG_STATE_HOME (rel) is not an absolute path and HOME is not set"},
+        {[&] { symlink(root.c_str(), aside.c_str()); }, qxl::DirProblem::Link,
+         aside + " is a symbolic link; it must be a directory of its own"},
+        {[&] { mkdir(aside.c_str(), 0700); chmod(aside.c_str(), 0770); }, qxl::DirProblem::OpenToOthers,
+         aside + " may be written by other users (mode 0770); it must be 0700"},
+        {[&] { writeFile(aside, "x"); }, qxl::DirProblem::NotADirectory, aside + " is not a directory"},
     };
-    for (const Case& c : cases) EXPECT_EQ(qxl::recoveryDirectoryProblem(c.xdg, c.home), c.want);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        fs::remove(aside);
+        c.make();
+        EXPECT_FALSE(store.asideUsable(&error, &problem));
+        EXPECT_EQ(problem, c.problem);
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace

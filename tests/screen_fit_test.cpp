@@ -373,7 +373,7 @@ TEST_P(ScreenFit, TheHelpScreen)
 // width, not the prompt area's half.
 TEST_P(ScreenFit, TheRecoveryQuestions)
 {
-    ASSERT_TRUE(document().openRecovery(recoveryDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")), nullptr));
+    ASSERT_TRUE(document().openRecovery(privateDirectoryPath(PrivatePlace::State), nullptr));
     const std::string where = document().recovery().directory();
     Project work;
     work.setCourse(1, copyList(makeCourse(200, 100)));

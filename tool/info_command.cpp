@@ -41,7 +41,8 @@ int runInfo(const std::string& path)
 {
     Project project;
     std::string error;
-    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error)) {
+    ImportReport imported;
+    if (!checkOutputTargets({path}, {STANDARD_OUTPUT}, &error) || !loadProjectFile(path, &project, &error, &imported)) {
         reportError(error);
         return EXIT_REFUSED;
     }
@@ -66,10 +67,13 @@ int runInfo(const std::string& path)
         std::printf("Values that do not fit their fields (no QXLEVEL.8xv):\n");
         for (const MisfitAt& m : problems.misfits) std::printf("  %s\n", describeMisfitAt(m).c_str());
     }
-    if (!problems.warnings.empty()) {
+    if (!problems.warnings.empty() || !imported.notes.empty()) {
         std::printf("Warnings (the export goes ahead):\n");
         for (const WarningAt& w : problems.warnings) std::printf("  %s\n", describeWarning(w).c_str());
+        // What the import could only approximate, after the project's own.
+        for (const std::string& note : imported.notes) std::printf("  %s\n", note.c_str());
     }
+    if (imported.imported) std::printf("Imported: %s.\n", imported.summary.c_str());
     if (problems.refusals.empty() && problems.misfits.empty())
         std::printf("Ready to export: the AppVar QXLEVEL holds %ld bytes.\n", appVarSize(project));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

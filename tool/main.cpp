@@ -26,15 +26,18 @@ struct CommandLine {
     RenderOptions renderOptions;
     std::string jsonInput, jsonOutput;
     bool jsonForce = false;
+    std::string importInput, importOutput;
+    bool importForce = false;
 };
 
 constexpr const char* FORCE_HELP = "Also replace an output file that is read-only";
+constexpr const char* PROJECT_HELP = "The project file (NAME.QXL), or an .8xv or .Z80 the export wrote";
 constexpr const char* STDOUT_NOTE = "An output named - goes to standard output.";
 
 CLI::App* addInfo(CLI::App& app, CommandLine* cl)
 {
     CLI::App* cmd = app.add_subcommand("info", "List every course and what the export would refuse");
-    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", cl->project, PROJECT_HELP)->required();
     cmd->footer("Exits with 1 when the export or the AppVar file would be refused.");
     return cmd;
 }
@@ -44,7 +47,7 @@ CLI::App* addExport(CLI::App& app, CommandLine* cl)
     ExportOptions& o = cl->exportOptions;
     o.z80Path = DEFAULT_SOURCE;
     CLI::App* cmd = app.add_subcommand("export", "Write the calculator source ZQXLEVEL.Z80, as the editor does");
-    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", o.project, PROJECT_HELP)->required();
     cmd->add_option("-o,--output", o.z80Path, "The assembler source to write")->capture_default_str();
     CLI::Option* appVar =
         cmd->add_option("--8xv", o.appVarPath, "Also write the AppVar QXLEVEL as a file for a link program");
@@ -58,7 +61,7 @@ CLI::App* addRender(CLI::App& app, CommandLine* cl)
 {
     RenderOptions& o = cl->renderOptions;
     CLI::App* cmd = app.add_subcommand("render", "Draw a course, or all of them, as a PNG picture");
-    cmd->add_option("project", o.project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", o.project, PROJECT_HELP)->required();
     cmd->add_option("-o,--output", o.output, "The PNG file to write")->required();
     CLI::Option* course = cmd->add_option("--course", o.course, "The course to draw")
                               ->check(CLI::Range(1, MAX_COURSE))
@@ -76,7 +79,7 @@ CLI::App* addRender(CLI::App& app, CommandLine* cl)
 CLI::App* addJson(CLI::App& app, CommandLine* cl)
 {
     CLI::App* cmd = app.add_subcommand("json", "Write the project as lossless JSON to standard output");
-    cmd->add_option("project", cl->project, "The project file (NAME.QXL)")->required();
+    cmd->add_option("project", cl->project, PROJECT_HELP)->required();
     return cmd;
 }
 
@@ -86,6 +89,16 @@ CLI::App* addFromJson(CLI::App& app, CommandLine* cl)
     cmd->add_option("input", cl->jsonInput, "The JSON file")->required();
     cmd->add_option("project", cl->jsonOutput, "The project file to write (NAME.QXL)")->required();
     cmd->add_flag("--force", cl->jsonForce, FORCE_HELP);
+    cmd->footer(STDOUT_NOTE);
+    return cmd;
+}
+
+CLI::App* addImport(CLI::App& app, CommandLine* cl)
+{
+    CLI::App* cmd = app.add_subcommand("import", "Read QXLEVEL.8xv or ZQXLEVEL.Z80 back into a project file");
+    cmd->add_option("input", cl->importInput, "The file the export wrote (FILE.8xv or FILE.Z80)")->required();
+    cmd->add_option("project", cl->importOutput, "The project file to write (NAME.QXL)")->required();
+    cmd->add_flag("--force", cl->importForce, FORCE_HELP);
     cmd->footer(STDOUT_NOTE);
     return cmd;
 }
@@ -100,8 +113,8 @@ bool knownSubcommand(const CLI::App& app, int argc, const char* const* argv)
         if (!word.empty() && word[0] == '-') continue;
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
             if (sub->check_name(word)) return true;
-        reportError("unknown subcommand \"" + word + "\"; the subcommands are info, export, render, json and "
-                    "from-json (see qxltool --help)");
+        reportError("unknown subcommand \"" + word + "\"; the subcommands are info, export, render, json, "
+                    "from-json and import (see qxltool --help)");
         return false;
     }
     return true;
@@ -123,6 +136,7 @@ int run(int argc, const char* const* argv)
     CLI::App* render = addRender(app, &cl);
     CLI::App* json = addJson(app, &cl);
     CLI::App* fromJson = addFromJson(app, &cl);
+    CLI::App* import = addImport(app, &cl);
 
     if (!knownSubcommand(app, argc, argv)) return EXIT_USAGE;
     // CLI11 reports through exceptions; they end here, at the boundary.
@@ -144,6 +158,7 @@ int run(int argc, const char* const* argv)
     if (render->parsed()) return runRender(cl.renderOptions);
     if (json->parsed()) return runJson(cl.project);
     if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput, cl.jsonForce);
+    if (import->parsed()) return runImport(cl.importInput, cl.importOutput, cl.importForce);
     return EXIT_USAGE;
 }
 

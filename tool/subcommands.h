@@ -47,4 +47,10 @@ int runJson(const std::string& project);
 // project file is replaced as well.  Input above MAX_JSON_BYTES is refused.
 int runFromJson(const std::string& input, const std::string& project, bool force = false);
 
+// import: an .8xv or .Z80 the export wrote (or another tool made) into a
+// project file; the same output rules as from-json.  Notes about records
+// that could only be approximated go to standard error as warnings; a
+// refused file writes nothing.
+int runImport(const std::string& input, const std::string& project, bool force = false);
+
 }  // namespace qxl

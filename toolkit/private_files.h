@@ -14,8 +14,8 @@
 // - a file is replaced whole or not at all: written to a temporary created
 //   afresh (never an existing file), flushed, renamed over the name, the
 //   directory flushed; a failed rename is a failure;
-// - a temporary whose writer is gone (killed mid-write) is swept away by the
-//   next sweep() of the directory;
+// - a temporary whose writer is gone (killed mid-write) is swept away when
+//   the directory is next opened;
 // - a read-modify-write holds a lock, so that editors running at once lose
 //   none of each other's changes;
 // - a read takes at most the size its caller names.
@@ -123,8 +123,9 @@ public:
     // parents with mode 0700.  Existing parents are taken as they are; the
     // directory itself must not be a link, must belong to this user and
     // give nobody else write access (read access for others is taken
-    // away).  Returns false, leaving this closed, with the reason in *error
-    // (English, naming the path) and *problem.
+    // away).  Then sweeps it (sweep()).  Returns false, leaving this
+    // closed, with the reason in *error (English, naming the path) and
+    // *problem.
     bool open(const std::string& path, std::string* error = nullptr, DirProblem* problem = nullptr);
     // Opens (making it if need be) the directory `name` inside the open
     // directory `parent`, under the same rules.
@@ -171,7 +172,9 @@ public:
     // Waits (at most a few seconds, never for ever) for the exclusive lock
     // of the lock file `name`, made (mode 0600) when missing, for a
     // read-modify-write of another file.  Not held, with *error, when the
-    // wait ran out or the name holds anything but a regular file.
+    // wait ran out or the name holds anything but a regular file.  A lock
+    // file removed by its holder (removeLocked) while this waits is no
+    // lock: the wait goes on with the file then under the name.
     PrivateLock lock(const std::string& name, std::string* error = nullptr);
     // Takes the lock of the existing or new lock file `name` without
     // waiting.  Not held when another process holds it, when the name holds
@@ -187,8 +190,8 @@ public:
     void removeLocked(PrivateLock* lock);
 
     // Removes every temporary of replace() and createLocked() whose writer
-    // is gone; those of running processes stay.  Call once the directory is
-    // open, before looking at what is in it.
+    // is gone; those of running processes stay.  open() and openInside() do
+    // it before they return.
     void sweep();
 
     // The temporary a write of `name` by this process goes through.  The

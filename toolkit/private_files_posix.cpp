@@ -339,6 +339,7 @@ bool PrivateDir::open(const std::string& path, std::string* error, DirProblem* p
     if (fd < 0) return false;
     fd_ = fd;
     path_ = path;
+    sweep();
     return true;
 }
 
@@ -351,6 +352,7 @@ bool PrivateDir::openInside(const PrivateDir& parent, const std::string& name, s
     if (fd < 0) return false;
     fd_ = fd;
     path_ = parent.pathOf(name);
+    sweep();
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "toolkit/graphics.h"
+#include "toolkit/private_files.h"
 #include "toolkit/display_failure.h"
 #include "toolkit/sdl_frame_presenter.h"
 #include "toolkit/sdl_input.h"
@@ -49,9 +50,10 @@ std::deque<InputEvent> pendingEvents;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
-// Where the window's size, place and full-screen state are kept between
-// runs (window_memory.h); empty when there is no home to keep them in.
-std::string memoryPath;
+// The config directory, where the window's size, place and full-screen
+// state are kept between runs (window_memory.h); empty when there is no
+// home to keep them in.
+std::string memoryDirectory;
 // The window's last place and size while not full screen: what full screen
 // goes back to, and what is remembered while in it.
 ScreenRect windowedRect{0, 0, 0, 0};
@@ -78,7 +80,10 @@ WindowMemory startingWindow()
 {
     const std::vector<ScreenRect> areas = usableAreas();
     WindowMemory m;
-    if (loadWindowMemory(memoryPath, &m) && windowMemoryFits(m, areas)) return m;
+    std::string problem;
+    if (!memoryDirectory.empty() && loadWindowMemory(memoryDirectory, &m, &problem) && windowMemoryFits(m, areas))
+        return m;
+    if (!problem.empty()) std::fprintf(stderr, "qxledit: the window's last place is not used: %s\n", problem.c_str());
     m = WindowMemory{};
     if (areas.empty())
         m.rect = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W, SCREEN_H};
@@ -165,10 +170,12 @@ bool isFullScreenKey(const SDL_Event& ev)
 // Keeps the window's last place for the next run; a failure costs only that.
 void rememberWindow()
 {
-    if (window == nullptr || memoryPath.empty()) return;
+    if (window == nullptr || memoryDirectory.empty()) return;
     noteWindowedRect();
     if (windowedRect.w <= 0) return;
-    saveWindowMemory(memoryPath, WindowMemory{windowedRect, isFullScreen()});
+    std::string problem;
+    if (!saveWindowMemory(memoryDirectory, WindowMemory{windowedRect, isFullScreen()}, &problem))
+        std::fprintf(stderr, "qxledit: the window's place is not kept: %s\n", problem.c_str());
 }
 
 bool failOpen(const char** error)
@@ -310,7 +317,7 @@ bool backendOpen(const char** error)
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return failOpen(error);
     startSignalWake();
 
-    memoryPath = windowMemoryPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    memoryDirectory = privateDirectoryPath(PrivatePlace::Config);
     const WindowMemory start = startingWindow();
     windowedRect = start.rect;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

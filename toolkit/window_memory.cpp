@@ -1,16 +1,11 @@
 // The window's first size and its remembered place (window_memory.h).
 #include "toolkit/window_memory.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "toolkit/graphics.h"
+#include "toolkit/private_files.h"
 #include "toolkit/window_fit.h"
 
 namespace qxl {
@@ -56,28 +51,6 @@ bool readInt(const char** p, char after, int* out)
     return true;
 }
 
-// mkdir -p for the directories above `path`'s last component.
-bool makeParents(const std::string& path)
-{
-    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
-        std::string part = path.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
-bool writeAll(int fd, const std::string& data)
-{
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 }  // namespace
 
 ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame)
@@ -98,11 +71,17 @@ ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame)
 
 bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas, const FrameExtents& frame)
 {
-    if (memory.rect.w <= 0 || memory.rect.h <= 0) return false;
     const ScreenRect framed{memory.rect.x, memory.rect.y, memory.rect.w + frame.left + frame.right,
                             memory.rect.h + frame.top + frame.bottom};
-    return std::any_of(usableAreas.begin(), usableAreas.end(),
-                       [&](const ScreenRect& area) { return contains(area, framed); });
+    return std::any_of(usableAreas.begin(), usableAreas.end(), [&](const ScreenRect& area) {
+        // Smaller than the picture at 1:1, or than what this display gives
+        // it where 1:1 does not fit, would shrink the picture for nothing (a
+        // damaged or forged file can say 1 x 1).
+        const ScreenRect least = firstWindowRect(area, frame);
+        const bool largeEnough =
+            memory.rect.w >= std::min(SCREEN_W, least.w) && memory.rect.h >= std::min(SCREEN_H, least.h);
+        return largeEnough && memory.rect.w > 0 && memory.rect.h > 0 && contains(area, framed);
+    });
 }
 
 std::string formatWindowMemory(const WindowMemory& memory)
@@ -131,36 +110,27 @@ bool parseWindowMemory(const std::string& text, WindowMemory* out)
     return true;
 }
 
-std::string windowMemoryPath(const char* xdgConfigHome, const char* home)
+bool loadWindowMemory(const std::string& configDir, WindowMemory* out, std::string* problem)
 {
-    if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') return std::string(xdgConfigHome) + "/qxledit/window";
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config/qxledit/window";
-    return "";
+    if (problem != nullptr) problem->clear();
+    PrivateDir dir;
+    if (!dir.open(configDir, problem)) return false;
+    std::string text;
+    ReadStatus status = dir.read(WINDOW_MEMORY_FILE, MAX_FILE, &text, problem);
+    if (status == ReadStatus::Missing) {
+        if (problem != nullptr) problem->clear();
+        return false;
+    }
+    if (status != ReadStatus::Read) return false;
+    if (parseWindowMemory(text, out)) return true;
+    if (problem != nullptr) *problem = dir.pathOf(WINDOW_MEMORY_FILE) + " is damaged; it is passed over";
+    return false;
 }
 
-bool loadWindowMemory(const std::string& path, WindowMemory* out)
+bool saveWindowMemory(const std::string& configDir, const WindowMemory& memory, std::string* problem)
 {
-    if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    char buf[MAX_FILE + 1];
-    std::size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    if (n > MAX_FILE) return false;
-    return parseWindowMemory(std::string(buf, n), out);
-}
-
-bool saveWindowMemory(const std::string& path, const WindowMemory& memory)
-{
-    if (path.empty() || !makeParents(path)) return false;
-    std::string temporary = path + ".new" + std::to_string(static_cast<long>(::getpid()));
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    bool ok = writeAll(fd, formatWindowMemory(memory)) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
-    return ok;
+    PrivateDir dir;
+    return dir.open(configDir, problem) && dir.replace(WINDOW_MEMORY_FILE, formatWindowMemory(memory), problem);
 }
 
 }  // namespace qxl

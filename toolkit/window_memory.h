@@ -1,9 +1,12 @@
 // The window's size and place on the desktop: the size it opens at on a
 // display it has never been on (the largest whole enlargement of the raster
 // that fits), and what it remembers from its last run in
-// $XDG_CONFIG_HOME/qxledit/window (size, position, full screen), used again
-// only while it still fits a display.  Everything here but the two file
-// functions is pure, so the SDL backend's choices can be tested headless.
+// the file `window` of the config directory (privateDirectoryPath(
+// PrivatePlace::Config), by default ~/.config/qxledit: size, position, full
+// screen), used again only while it still fits a display and is no smaller
+// than the picture at 1:1 (or than the display gives, where that is less).  The file is reached only through
+// toolkit/private_files.h.  Everything here but the two file functions is
+// pure, so the SDL backend's choices can be tested headless.
 #pragma once
 
 #include <string>
@@ -40,8 +43,11 @@ struct FrameExtents {
 // its size the picture area's, as WindowMemory holds them.
 ScreenRect firstWindowRect(const ScreenRect& usable, const FrameExtents& frame = {});
 
-// Whether a remembered window still fits: it has pixels, and it lies,
-// `frame` included, wholly within one of the displays' usable areas.
+// Whether a remembered window is used again: it lies, `frame` included,
+// wholly within one of the displays' usable areas (an edge on the area's
+// edge is within), and on it is at least as large as the picture at 1:1
+// (SCREEN_W x SCREEN_H), or where that does not fit, as firstWindowRect
+// makes it there.
 bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>& usableAreas,
                       const FrameExtents& frame = {});
 
@@ -51,18 +57,20 @@ bool windowMemoryFits(const WindowMemory& memory, const std::vector<ScreenRect>&
 std::string formatWindowMemory(const WindowMemory& memory);
 bool parseWindowMemory(const std::string& text, WindowMemory* out);
 
-// The file: XDG_CONFIG_HOME/qxledit/window when that variable is an absolute
-// path, else HOME/.config/qxledit/window; empty when neither is usable.
-// Pure: the caller passes the two variables (null when unset).
-std::string windowMemoryPath(const char* xdgConfigHome, const char* home);
+// The file's name in the config directory.
+constexpr const char* WINDOW_MEMORY_FILE = "window";
 
-// Reads the file at `path`; false when it is missing, unreadable, longer
-// than any such file or damaged.
-bool loadWindowMemory(const std::string& path, WindowMemory* out);
+// Reads the file in the private directory `configDir`; false when it is
+// missing, larger than any such file or damaged, when something else than a
+// file stands under its name (never followed, never waited on), or when the
+// directory is refused; then *problem (when given) says why for the log,
+// empty when there was no file yet.  Temporaries of a write that was killed
+// are swept away.
+bool loadWindowMemory(const std::string& configDir, WindowMemory* out, std::string* problem = nullptr);
 
-// Writes the file whole or not at all: a temporary file beside it, flushed
-// and renamed over it; the directories are made (mode 0700) as needed.
-// Returns false (nothing changed, no temporary left) when it cannot.
-bool saveWindowMemory(const std::string& path, const WindowMemory& memory);
+// Replaces the file in `configDir` (made, mode 0700, when missing) whole or
+// not at all.  Returns false (nothing changed, no temporary left, *problem
+// saying why) when it cannot.
+bool saveWindowMemory(const std::string& configDir, const WindowMemory& memory, std::string* problem = nullptr);
 
 }  // namespace qxl

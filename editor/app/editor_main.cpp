@@ -54,10 +54,8 @@ void showValueNote(Session& s)
 // recovery files.
 void openRecovery(Document& doc)
 {
-    const char* stateHome = std::getenv("XDG_STATE_HOME");
-    const char* home = std::getenv("HOME");
-    const std::string directory = recoveryDirectory(stateHome, home);
-    std::string error = recoveryDirectoryProblem(stateHome, home);
+    std::string error;
+    const std::string directory = privateDirectoryPath(PrivatePlace::State, &error);
     if (directory.empty() || !doc.openRecovery(directory, &error))
         std::fprintf(stderr, "qxledit: unsaved work will not be kept: %s\n", error.c_str());
 }

@@ -14,6 +14,7 @@
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
+#include "editor/document/opened_file.h"
 #include "editor/document/project_io.h"
 #include "editor/direct/selection_line.h"
 #include "editor/text/texts.h"
@@ -23,6 +24,7 @@
 #include "export/export_source.h"
 #include "export/project_problems.h"
 #include "model/file_names.h"
+#include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
 #include "toolkit/prompts.h"
@@ -51,12 +53,6 @@ constexpr int requestBit(PageRequest r)
 }
 constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAGE_REQUEST_FIRST) - 1);
 
-std::string baseName(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // The load command's reading and messages for a file the user picked on the
 // page instead of typing its name.  The picking was the confirmation, so the
 // safety question is only asked, as the load command asks it, when the
@@ -64,8 +60,8 @@ std::string baseName(const std::string& path)
 // course 1 still being asked for).
 void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
 {
-    const std::string name = baseName(path);
-    if (!isProjectName(name)) {
+    const std::string name = lastPart(path);
+    if (!isProjectName(name) && !isCalculatorFileName(name)) {
         reply->status = "not opened: a project's name is 1 to 8 letters and digits, starting with a letter, then .QXL";
         return;
     }
@@ -73,20 +69,24 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
     // has not settled it yet.
     if (!overNewCourse && edit.hasUnsavedChanges() && !askYesNo(s.hooks, yesNoKeys(), TITLE_X, titleY(), tr(TXT_LOAD_UNSAVED))) return;
     Project read;
-    switch (LoadResult result = readProjectFile(path.c_str(), &read)) {
-    case LoadResult::Loaded: {
-        std::string saved = serializeProject(read);
-        loadProject(s, edit.project(), std::move(read));
-        // The positions selected belonged to the project that went.
-        s.selection.clear();
-        edit.loadedAs(name, std::move(saved));
+    const OpenedFile opened = readOpenedFile(path, &read);
+    if (opened.result == LoadResult::Loaded) {
+        takeOpenedFile(s, edit, path, std::move(read), opened);
+        // The page keeps a project file under its name; an .8xv or .Z80
+        // opens untitled, and the page tells them apart by the name.
         reply->name = name;
-        break;
+        return;
     }
+    if (opened.refused) {
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
+        return;
+    }
+    switch (opened.result) {
+    case LoadResult::Loaded:
     case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, name).c_str()); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(opened.result, name).c_str()); break;
     }
 }
 

@@ -78,8 +78,9 @@ using PageAnnouncer = std::function<void(const std::string&)>;
 // whole screen afterwards, as the main loop does after a command.
 // `uploadPath` is only read for OpenProject: the path of the uploaded file,
 // whose name must be NAME.QXL (1 to 8 letters and digits, starting with a
-// letter); the project is replaced only when that file is a complete
-// project, otherwise the editor's own message for it is shown and the
+// letter) or end in .8xv or .Z80 (an export's file, opened untitled through
+// the import); the project is replaced only when that file is complete,
+// otherwise the editor's own message for it is shown and the
 // project stays as it was.  An upload that replaces the project is one undo
 // step, as "Ladda projekt" is; downloading the project saves it under its
 // name (asked when it has none).  The export downloads check the project as

@@ -1,6 +1,10 @@
 // The window title's text.
 #include "editor/app/window_title.h"
 
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 
@@ -58,10 +62,19 @@ std::string asUtf8(const std::string& name)
 
 }  // namespace
 
-std::string windowTitle(const std::string& projectName, bool unsaved)
+std::string windowTitle(const std::string& projectName, bool unsaved, const std::string& importedFrom)
 {
     std::string title = unsaved ? TXT_TITLE_UNSAVED_MARK : "";
-    title += projectName.empty() ? tr(TXT_TITLE_UNNAMED) : asUtf8(projectName);
+    if (!projectName.empty()) {
+        title += asUtf8(projectName);
+    } else if (!importedFrom.empty()) {
+        const std::string from = asUtf8(importedFrom);
+        std::vector<char> text(std::strlen(tr(TXT_TITLE_IMPORTED)) + from.size() + 1);
+        std::snprintf(text.data(), text.size(), tr(TXT_TITLE_IMPORTED), from.c_str());
+        title += text.data();
+    } else {
+        title += tr(TXT_TITLE_UNNAMED);
+    }
     return title + TXT_TITLE_SUFFIX;
 }
 

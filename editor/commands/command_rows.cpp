@@ -40,7 +40,7 @@ void redo(Session& s, Document& doc)
 }
 void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc.project()); }
 void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
-void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project()); }
+void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
 void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }

@@ -2,8 +2,6 @@
 // writing a project file.
 #include "editor/commands/project_commands.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <utility>
 
@@ -11,6 +9,7 @@
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/dialogs/project_file_list.h"
+#include "editor/document/opened_file.h"
 #include "editor/document/project_io.h"
 #include "editor/document/recent_projects.h"
 #include "editor/text/texts.h"
@@ -18,7 +17,6 @@
 #include "editor/dialogs/yes_no_keys.h"
 #include "model/file_names.h"
 #include "model/file_replace.h"
-#include "model/native_file.h"
 #include "model/path_parts.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"
@@ -28,46 +26,41 @@ namespace qxl {
 
 namespace {
 
-bool isRegularFile(const std::string& path)
-{
-    struct stat st {};
-    return statPath(path, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Notes `name` (in the current directory, or a whole path) as the project
 // opened or saved last; a list that cannot be written costs only the list.
 void noteRecent(const std::string& name)
 {
     const std::string path = absolutePath(name);
-    if (!path.empty()) rememberRecentProject(recentProjectsFile(), path);
+    if (!path.empty()) noteRecentProject(path);
 }
 
 // Asks names until one opens or the user gives up (Esc at the missing-file
-// message, or in the field where options allow it); the recent projects and
-// the project files of the current directory can be picked instead of
-// typed.  Returns the outcome of reading the last name, and in *path what
-// was read; on Loaded, *read holds the file's project.
-LoadResult askAndRead(Session& s, const LoadOptions& options, std::string* path, Project* read)
+// message, or in the field where options allow it); the recent projects,
+// the project files of the current directory and the files the export
+// wrote there (.8xv, .Z80) can be picked instead of typed.  Returns what
+// reading the last name gave, and in *path what was read; on Loaded, *read
+// holds the file's project.
+OpenedFile askAndRead(Session& s, const LoadOptions& options, std::string* path, Project* read)
 {
     int chosen = -1;
     bool escaped = false;
-    const std::vector<ProjectChoice> list =
-        loadChoices(loadRecentProjects(recentProjectsFile()), projectNamesIn("."), currentDirectory(),
-                    [](const std::string& p) { return isRegularFile(p); });
+    std::vector<ProjectChoice> list =
+        loadChoices(recentProjects(), projectNamesIn("."), currentDirectory(), projectPathKind);
+    appendCalculatorFiles(&list, calculatorFilesIn("."), currentDirectory());
     NameChoices choices = projectFileChoices(list, &chosen);
     if (options.escCancels) choices.escaped = &escaped;
-    LoadResult result = LoadResult::CannotOpen;
+    OpenedFile opened;
     ProjectFileName name;
     for (;;) {
         getFilename(s.hooks, PROMPT_X, promptY(), name.text, PROJECT_NAME_LENGTH, "QXL", choices);
         if (escaped) break;
         *path = chosen >= 0 ? list[static_cast<std::size_t>(chosen)].path : std::string(name.text);
-        result = readProjectFile(path->c_str(), read);
-        if (result != LoadResult::CannotOpen) break;
+        opened = readOpenedFile(*path, read);
+        if (opened.result != LoadResult::CannotOpen) break;
         if (getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE))) break;
     }
     eraseProjectFileList();
-    return result;
+    return opened;
 }
 
 // Asks names until one may be written: a new name, or an existing one the
@@ -127,28 +120,29 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     Project read;
     std::string path;
-    LoadResult result = askAndRead(s, options, &path, &read);
+    const OpenedFile opened = askAndRead(s, options, &path, &read);
     nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
-    switch (result) {
-    case LoadResult::Loaded: {
-        // The file's own state is the saved one, even when course 1 must be
-        // started again because the file has none to show.
-        std::string saved = serializeProject(read);
+    if (opened.result == LoadResult::Loaded) {
         const std::string whole = absolutePath(path);
         // A project read from another directory: the editor works there from
         // now on, as with a file named on the command line.
         workWhereFileIs(path);
-        loadProject(s, edit.project(), std::move(read));
-        edit.loadedAs(lastPart(path), std::move(saved));
-        if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+        takeOpenedFile(s, edit, path, std::move(read), opened);
+        if (!whole.empty()) noteRecentProject(whole);
         return true;
     }
+    if (opened.refused) {
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
+        return false;
+    }
+    switch (opened.result) {
+    case LoadResult::Loaded:
     case LoadResult::CannotOpen: break;
     case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
     case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str()); break;
+    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(opened.result, path).c_str()); break;
     }
     return false;
 }

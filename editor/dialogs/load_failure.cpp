@@ -66,4 +66,35 @@ std::string loadFailureText(LoadResult result, const std::string& path)
     return message;
 }
 
+namespace {
+
+Msgid refusalText(ImportFault fault)
+{
+    switch (fault) {
+    case ImportFault::NotCalculatorFile: return TXT_IMPORT_NOT_CALCULATOR;
+    case ImportFault::Truncated: return TXT_IMPORT_TRUNCATED;
+    case ImportFault::Signature: return TXT_IMPORT_SIGNATURE;
+    case ImportFault::Length: return TXT_IMPORT_LENGTH;
+    case ImportFault::VariableType: return TXT_IMPORT_TYPE;
+    case ImportFault::Checksum: return TXT_IMPORT_CHECKSUM;
+    case ImportFault::NotCourses: return TXT_IMPORT_NOT_COURSES;
+    case ImportFault::TooManyCourses: return TXT_IMPORT_TOO_MANY;
+    case ImportFault::CountMismatch: return TXT_IMPORT_COUNT;
+    case ImportFault::RecordType: return TXT_IMPORT_RECORD_TYPE;
+    case ImportFault::RecordOrder: return TXT_IMPORT_RECORD_ORDER;
+    case ImportFault::SourceLine: return TXT_IMPORT_SOURCE_LINE;
+    }
+    return TXT_DAMAGED_FILE;
+}
+
+}  // namespace
+
+std::string importRefusalText(const ImportRefusal& refusal)
+{
+    char place[64];
+    std::snprintf(place, sizeof place, tr(refusal.kind == ImportKind::ExportSource ? TXT_IMPORT_AT_LINE : TXT_IMPORT_AT_BYTE),
+                  std::to_string(refusal.position).c_str());
+    return formatted(refusalText(refusal.fault), place);
+}
+
 }  // namespace qxl

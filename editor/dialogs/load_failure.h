@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "export/project_import.h"
 #include "model/project_file.h"
 
 namespace qxl {
@@ -16,5 +17,10 @@ namespace qxl {
 // is not a failure and gives the damaged file's text.  Pure but for the
 // translation lookup.
 std::string loadFailureText(LoadResult result, const std::string& path);
+
+// The translated message for an .8xv or .Z80 the import refused, naming
+// the byte or line where it stops, ending in "press any key".  Pure but for
+// the translation lookup.
+std::string importRefusalText(const ImportRefusal& refusal);
 
 }  // namespace qxl

@@ -152,9 +152,8 @@ void goToProblem(Session& s, const Project& project, const Problem& p)
         s.highlight = p.entry;
 }
 
-void problemListCommand(Session& s, const Project& project)
+void problemListCommand(Session& s, const Project& project, const std::vector<Problem>& problems)
 {
-    const std::vector<Problem> problems = findProblems(project);
     drawKeysPanel(TXT_PROBLEM_LIST_KEYS);
     int chosen = chooseProblem(s.hooks, problems);
     if (chosen >= 0) goToProblem(s, project, problems[static_cast<std::size_t>(chosen)]);

@@ -38,8 +38,9 @@ int chooseProblem(const EventHooks& hooks, const std::vector<Problem>& problems)
 // since entering it would ask its size.
 void goToProblem(Session& s, const Project& project, const Problem& p);
 
-// The F3 command: the list of findProblems(project), and goToProblem on
-// the chosen one.  The project is not changed.
-void problemListCommand(Session& s, const Project& project);
+// The F3 command: the list `problems` (the document's: the project's
+// problems and the import's notes), and goToProblem on the chosen one.  The
+// project is not changed.
+void problemListCommand(Session& s, const Project& project, const std::vector<Problem>& problems);
 
 }  // namespace qxl

@@ -69,6 +69,9 @@ std::string problemLine(const Problem& p)
     case ProblemKind::StartScreenPastCourse: return format(TXT_PROBLEM_SCREEN_PAST, p.course, p.entry);
     case ProblemKind::PlateOnWall: return format(TXT_PROBLEM_PLATE_ON_WALL, p.course, p.entry);
     case ProblemKind::HoleOnWall: return format(TXT_PROBLEM_HOLE_ON_WALL, p.course, p.entry);
+    case ProblemKind::ImportApproximated: return format(TXT_PROBLEM_IMPORT_WALL, p.course, p.entry);
+    case ProblemKind::ImportSlopeWallKept: return format(TXT_PROBLEM_IMPORT_SLOPE_WALL, p.course, p.entry);
+    case ProblemKind::ImportRecordDiffers: return format(TXT_PROBLEM_IMPORT_RECORD, p.course, p.entry);
     }
     return "";
 }

@@ -82,6 +82,19 @@ std::vector<std::string> projectNamesIn(const std::string& directory)
     return names;
 }
 
+std::vector<std::string> calculatorFilesIn(const std::string& directory)
+{
+    std::vector<std::string> names;
+    for (const std::string& file : directoryEntries(directory)) {
+        if (!isCalculatorFileName(file)) continue;
+        struct stat st {};
+        if (statPath(directory + "/" + file, &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        names.push_back(file);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 NameChoices projectFileChoices(std::vector<std::string> names)
 {
     NameChoices choices;
@@ -117,26 +130,38 @@ int shownLineAt(int x, int y, int count)
 
 }  // namespace
 
+EntryKind projectPathKind(const std::string& path)
+{
+    struct stat st {};
+    if (statPath(path, &st) != 0) return EntryKind::Missing;
+    if (S_ISREG(st.st_mode)) return EntryKind::Regular;
+    return S_ISDIR(st.st_mode) ? EntryKind::Directory : EntryKind::Other;
+}
+
 std::vector<ProjectChoice> loadChoices(const std::vector<std::string>& recent,
                                        const std::vector<std::string>& directoryNames, const std::string& cwd,
-                                       const std::function<bool(const std::string&)>& exists)
+                                       const std::function<EntryKind(const std::string&)>& kindOf)
 {
     std::vector<ProjectChoice> list;
     for (const std::string& path : recent) {
         ProjectChoice c;
         c.path = path;
-        c.gone = !exists(path);
+        const EntryKind kind = kindOf(path);
+        c.gone = kind != EntryKind::Regular;
         const std::string file = lastPart(path);
         if (isProjectName(file)) c.fieldName = file.substr(0, file.size() - 4);
         std::string label = path;
         if (c.gone) {
-            // The mark stays whole; the path gives way.
-            char mark[64];
-            std::snprintf(mark, sizeof mark, tr(TXT_RECENT_GONE), "");
+            // The mark says what is wrong and stays whole; the path gives way.
+            const Msgid format = kind == EntryKind::Directory ? TXT_RECENT_DIRECTORY
+                                 : kind == EntryKind::Missing ? TXT_RECENT_GONE
+                                                              : TXT_RECENT_NOT_REGULAR;
+            char mark[128];
+            std::snprintf(mark, sizeof mark, tr(format), "");
             const std::size_t markCells = static_cast<std::size_t>(textWidth(mark) / FONT_W);
             std::string room = tailThatFits(path, LINE_CELLS > static_cast<int>(markCells) + 4 ? LINE_CELLS - markCells : 4);
             char line[PATH_LINE];
-            std::snprintf(line, sizeof line, tr(TXT_RECENT_GONE), room.c_str());
+            std::snprintf(line, sizeof line, tr(format), room.c_str());
             label = line;
         } else {
             label = tailThatFits(path, LINE_CELLS);
@@ -150,6 +175,16 @@ std::vector<ProjectChoice> loadChoices(const std::vector<std::string>& recent,
         list.push_back({name + PROJECT_EXTENSION, name, name + PROJECT_EXTENSION, false});
     }
     return list;
+}
+
+void appendCalculatorFiles(std::vector<ProjectChoice>* list, const std::vector<std::string>& files,
+                           const std::string& cwd)
+{
+    for (const std::string& file : files) {
+        const std::string path = (cwd == "/" ? "" : cwd) + "/" + file;
+        const bool recent = std::any_of(list->begin(), list->end(), [&](const ProjectChoice& c) { return c.path == path; });
+        if (!recent) list->push_back({tailThatFits(file, LINE_CELLS), "", file, false});
+    }
 }
 
 NameChoices projectFileChoices(const std::vector<ProjectChoice>& list, int* chosen)

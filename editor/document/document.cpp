@@ -29,6 +29,21 @@ std::vector<int> selectionStillThere(const std::vector<int>& selection, const el
     return kept;
 }
 
+// The import's notes about records as warnings of the problem list, each at
+// its course and the element it became; the note about the variable's name
+// is about no record and stays out.
+void appendImportProblems(const std::vector<ImportNote>& notes, std::vector<Problem>* problems)
+{
+    for (const ImportNote& n : notes) {
+        switch (n.kind) {
+        case ImportNoteKind::OtherName: break;
+        case ImportNoteKind::ApproximatedWall: problems->emplace_back(ProblemKind::ImportApproximated, n.course, n.element); break;
+        case ImportNoteKind::SlopeWallKept: problems->emplace_back(ProblemKind::ImportSlopeWallKept, n.course, n.element); break;
+        case ImportNoteKind::RecordDiffers: problems->emplace_back(ProblemKind::ImportRecordDiffers, n.course, n.element); break;
+        }
+    }
+}
+
 }  // namespace
 
 const std::string& Edit::name() const
@@ -54,6 +69,15 @@ void Edit::loadedAs(const std::string& name, std::string fileBytes)
     fileBytes_ = std::move(fileBytes);
 }
 
+void Edit::importedAs(const std::string& fileName, std::string projectBytes, std::vector<ImportNote> notes)
+{
+    outcome_ = Outcome::Loaded;
+    newName_.clear();
+    fileBytes_ = std::move(projectBytes);
+    importedFrom_ = fileName;
+    importNotes_ = std::move(notes);
+}
+
 void Edit::restoredAs(const std::string& name)
 {
     outcome_ = Outcome::Restored;
@@ -62,7 +86,10 @@ void Edit::restoredAs(const std::string& name)
 
 const std::vector<Problem>& Document::problems() const
 {
-    if (!problems_) problems_ = findProblems(project_);
+    if (!problems_) {
+        problems_ = findProblems(project_);
+        appendImportProblems(file_->importNotes, &*problems_);
+    }
     return *problems_;
 }
 
@@ -86,7 +113,7 @@ void Document::begin(const std::function<void(Edit&)>& start)
     lastMergeKey_ = 0;
     finishedBytes_ = serializeProject(project_);
     // A start that says nothing is a new course 1: nothing to lose yet.
-    if (edit.outcome_ == Edit::Outcome::Changed) file_ = std::make_shared<DocumentFile>(DocumentFile{"", finishedBytes_});
+    if (edit.outcome_ == Edit::Outcome::Changed) file_ = std::make_shared<DocumentFile>(DocumentFile{"", finishedBytes_, "", {}});
     settle(edit);
 }
 
@@ -130,13 +157,17 @@ void Document::settle(const Edit& edit)
     case Edit::Outcome::Saved:
         file_->name = edit.newName_;
         file_->savedBytes = finishedBytes_;
+        // Named now; the import's notes stay for the user to check.
+        file_->importedFrom.clear();
         break;
     case Edit::Outcome::Loaded:
-        file_ = std::make_shared<DocumentFile>(DocumentFile{edit.newName_, edit.fileBytes_});
+        file_ = std::make_shared<DocumentFile>(
+            DocumentFile{edit.newName_, edit.fileBytes_, edit.importedFrom_, edit.importNotes_});
+        problems_.reset();
         break;
     case Edit::Outcome::Restored:
         // No project's bytes are empty: the restored work counts as unsaved.
-        file_ = std::make_shared<DocumentFile>(DocumentFile{edit.newName_, ""});
+        file_ = std::make_shared<DocumentFile>(DocumentFile{edit.newName_, "", "", {}});
         break;
     }
     keepWork();
@@ -212,7 +243,7 @@ void Document::discardRecovery()
 
 void Document::showTitle() const
 {
-    backendSetTitle(windowTitle(file_->name, hasUnsavedChanges()).c_str());
+    backendSetTitle(windowTitle(file_->name, hasUnsavedChanges(), file_->importedFrom).c_str());
 }
 
 void Document::keepWorkOnSignal()

@@ -23,6 +23,7 @@
 
 #include "editor/document/recovery_store.h"
 #include "editor/document/undo_history.h"
+#include "export/project_import.h"
 #include "export/project_problems.h"
 #include "model/project.h"
 
@@ -35,9 +36,14 @@ class Document;
 // restored work; empty when it never had one) and the bytes of its last save
 // or load (empty: no saved state).  A load starts a new one; a save changes
 // the one in use, so that every undo step of the same file sees the save.
+// An untitled project read from an .8xv or .Z80 has that file's name in
+// `importedFrom` (until it is saved) and what the import could only
+// approximate in `importNotes`.
 struct DocumentFile {
     std::string name;
     std::string savedBytes;
+    std::string importedFrom;
+    std::vector<ImportNote> importNotes;
 };
 
 // One state of the undo history: the project's file bytes (compact, exact
@@ -91,6 +97,12 @@ public:
     // (which differ from the project when its course 1 had to be started
     // again): those bytes are the saved state.
     void loadedAs(const std::string& name, std::string fileBytes);
+    // The project was just read from `fileName`, an .8xv or .Z80 the export
+    // wrote: it is untitled (the next save asks for a name) and its saved
+    // state is `projectBytes`, the project as read; `notes` are what the
+    // import could only approximate, which the problem list shows after the
+    // project's own problems while this file's steps are the document's.
+    void importedAs(const std::string& fileName, std::string projectBytes, std::vector<ImportNote> notes);
     // The project was restored from a recovery file under `name`: it is
     // unsaved until the next save.
     void restoredAs(const std::string& name);
@@ -108,6 +120,8 @@ private:
     Outcome outcome_ = Outcome::Changed;
     std::string newName_;
     std::string fileBytes_;
+    std::string importedFrom_;
+    std::vector<ImportNote> importNotes_;
     bool endSession_ = false;
 };
 
@@ -127,13 +141,19 @@ public:
     const History& history() const { return history_; }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
-    // The project's problems (findProblems), found at the first question
+    // The .8xv or .Z80 the untitled project was read from (the title names
+    // it), or empty.
+    const std::string& importedFrom() const { return file_->importedFrom; }
+    // What the import of the project could only approximate, in file order.
+    const std::vector<ImportNote>& importNotes() const { return file_->importNotes; }
+    // The project's problems (findProblems) and then the import's notes as
+    // warnings, found at the first question
     // after a change, undo, redo or start and kept until the next: the menu
     // bar counts them at every redraw.
     const std::vector<Problem>& problems() const;
 
-    // Opens the recovery store in `directory` (recoveryDirectory() of the
-    // environment).  On false the reason is in *error and the document works
+    // Opens the recovery store in `directory` (the state directory,
+    // privateDirectoryPath(PrivatePlace::State)).  On false the reason is in *error and the document works
     // on without recovery files.
     bool openRecovery(const std::string& directory, std::string* error);
     RecoveryStore& recovery() { return recovery_; }

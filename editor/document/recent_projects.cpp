@@ -1,24 +1,16 @@
 // The recent projects' list and its file (recent_projects.h).
 #include "editor/document/recent_projects.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
-#include "editor/document/recovery_store.h"
-#include "model/file_replace.h"
+#include "toolkit/private_files.h"
 
 namespace qxl {
 
 namespace {
 
 constexpr const char* HEADER = "qxledit-recent 1\n";
-// Eight paths of PATH_MAX and more; a larger file is not the list.
-constexpr std::size_t MAX_FILE = 64 * 1024;
 
 bool keepable(const std::string& path)
 {
@@ -26,27 +18,29 @@ bool keepable(const std::string& path)
            path.find('\0') == std::string::npos;
 }
 
-bool makeDirectoryOf(const std::string& file)
+void say(std::string* problem, const std::string& what)
 {
-    for (std::size_t at = file.find('/', 1); at != std::string::npos; at = file.find('/', at + 1)) {
-        std::string part = file.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (problem != nullptr) *problem = what;
+}
+
+// The list in the open directory `dir`; *problem when it cannot be read.  A
+// file too large or damaged gives an empty list, so that the next change
+// starts it afresh.
+std::vector<std::string> readList(const PrivateDir& dir, std::string* problem)
+{
+    std::vector<std::string> paths;
+    std::string text, error;
+    ReadStatus status = dir.read(RECENT_FILE, RECENT_MAX_FILE, &text, &error);
+    if (status == ReadStatus::Missing) return paths;
+    if (status != ReadStatus::Read) {
+        say(problem, error);
+        return paths;
     }
-    return true;
+    if (!parseRecentProjects(text, &paths)) say(problem, dir.pathOf(RECENT_FILE) + " is damaged; its entries are passed over");
+    return paths;
 }
 
 }  // namespace
-
-std::string recentProjectsPath(const char* xdgStateHome, const char* home)
-{
-    std::string dir = recoveryDirectory(xdgStateHome, home);
-    return dir.empty() ? dir : dir + "/recent";
-}
-
-std::string recentProjectsFile()
-{
-    return recentProjectsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-}
 
 std::string formatRecentProjects(const std::vector<std::string>& paths)
 {
@@ -80,27 +74,68 @@ std::vector<std::string> withRecentProject(std::vector<std::string> paths, const
     return paths;
 }
 
-std::vector<std::string> loadRecentProjects(const std::string& file)
+std::vector<std::string> loadRecentProjects(const std::string& stateDir, std::string* problem)
 {
-    std::vector<std::string> paths;
-    if (file.empty()) return paths;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return paths;
-    std::string text;
-    char buf[4096];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<std::size_t>(in.gcount()));
-        if (text.size() > MAX_FILE) return paths;
+    say(problem, "");
+    PrivateDir dir;
+    std::string error;
+    if (!dir.open(stateDir, &error)) {
+        say(problem, error);
+        return {};
     }
-    if (!parseRecentProjects(text, &paths)) paths.clear();
+    return readList(dir, problem);
+}
+
+bool rememberRecentProject(const std::string& stateDir, const std::string& path, std::string* problem)
+{
+    say(problem, "");
+    if (!keepable(path)) {
+        say(problem, "a path that the list cannot hold: " + path);
+        return false;
+    }
+    PrivateDir dir;
+    std::string error;
+    if (!dir.open(stateDir, &error)) {
+        say(problem, error);
+        return false;
+    }
+    // Read, change and write under the lock: an editor doing the same at
+    // the same moment waits, and then sees this entry.
+    PrivateLock held = dir.lock(RECENT_LOCK, &error);
+    if (!held.held()) {
+        say(problem, error);
+        return false;
+    }
+    std::string readProblem;
+    std::vector<std::string> paths = withRecentProject(readList(dir, &readProblem), path);
+    if (dir.kindOf(RECENT_FILE) != EntryKind::Missing && dir.kindOf(RECENT_FILE) != EntryKind::Regular) {
+        say(problem, readProblem);  // passed over, never replaced
+        return false;
+    }
+    const bool written = dir.replace(RECENT_FILE, formatRecentProjects(paths), &error);
+    if (!written) say(problem, error);
+    // Removed while still held, once the list is in place: an editor waiting
+    // on it then takes a new lock file, and sees this entry.
+    dir.removeLocked(&held);
+    return written;
+}
+
+std::vector<std::string> recentProjects()
+{
+    std::string problem;
+    const std::string dir = privateDirectoryPath(PrivatePlace::State, &problem);
+    std::vector<std::string> paths;
+    if (!dir.empty()) paths = loadRecentProjects(dir, &problem);
+    if (!problem.empty()) std::fprintf(stderr, "qxledit: no recent projects: %s\n", problem.c_str());
     return paths;
 }
 
-bool rememberRecentProject(const std::string& file, const std::string& path)
+void noteRecentProject(const std::string& path)
 {
-    if (file.empty() || !keepable(path) || !makeDirectoryOf(file)) return false;
-    std::vector<std::string> paths = withRecentProject(loadRecentProjects(file), path);
-    return replaceFile(file, formatRecentProjects(paths), ReplaceOptions{}, nullptr);
+    std::string problem;
+    const std::string dir = privateDirectoryPath(PrivatePlace::State, &problem);
+    if (!dir.empty()) rememberRecentProject(dir, path, &problem);
+    if (!problem.empty()) std::fprintf(stderr, "qxledit: the recent projects are not kept: %s\n", problem.c_str());
 }
 
 }  // namespace qxl

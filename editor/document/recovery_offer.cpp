@@ -7,6 +7,7 @@
 
 #include "editor/views/layout.h"
 #include "editor/document/project_io.h"
+#include "editor/text/dir_problem_text.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "editor/dialogs/yes_no_keys.h"
@@ -63,6 +64,23 @@ bool restore(Session& s, Edit& edit, const OrphanRecovery& orphan)
     return true;
 }
 
+// When aside/ is refused, what N (or a damaged file) would move there stays
+// where it is and comes back at every start: the line above the questions
+// says where and why, instead of the same offer coming back unexplained.
+// Returns the line drawn (to be erased), or an empty one.
+std::string noteRefusedAside(RecoveryStore& store)
+{
+    std::string error;
+    DirProblem problem = DirProblem::None;
+    if (store.asideUsable(&error, &problem)) return "";
+    std::fprintf(stderr, "qxledit: unsaved work cannot be moved aside: %s\n", error.c_str());
+    const std::string aside = store.directory() + "/aside";
+    char line[4200];
+    std::snprintf(line, sizeof line, tr(TXT_ASIDE_REFUSED), aside.c_str(), tr(dirProblemText(problem)));
+    outtextxy(MESSAGE_X, promptY(), line);
+    return line;
+}
+
 }  // namespace
 
 bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery* restoredFrom)
@@ -73,6 +91,7 @@ bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery*
     int startColor = getcolor();
     setcolor(LIGHTGREEN);
     bool restored = false;
+    const std::string asideNote = noteRefusedAside(store);
     for (OrphanRecovery& orphan : orphans) {
         if (restored) {
             store.release(&orphan);
@@ -90,6 +109,7 @@ bool offerRecovery(Session& s, Edit& edit, RecoveryStore& store, OrphanRecovery*
             reportDamaged(s, store, &orphan);
         }
     }
+    if (!asideNote.empty()) nottextxy(MESSAGE_X, promptY(), asideNote.c_str());
     setcolor(startColor);
     return restored;
 }

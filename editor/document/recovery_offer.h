@@ -13,7 +13,9 @@ namespace qxl {
 // empty screen.  J makes that work the project, restored (unsaved), in the
 // directory it was edited in, and ends the offers (the other files stay for
 // a later start); N moves the file aside.  A damaged file is reported, with
-// where it was moved aside, and nothing of it is lost.  Returns true when a
+// where it was moved aside, and nothing of it is lost.  When aside/ is
+// refused, a line above the questions names it and says why (the files
+// then stay and are offered again).  Returns true when a
 // project was restored: its file is then claimed in *restoredFrom, for the
 // caller to move aside once the work is kept in this editor's own recovery
 // file.  With `store` closed, returns false at once.

@@ -10,9 +10,9 @@
 // editor look alive.  Files moved aside go to aside/ below the directory,
 // where the five newest are kept.
 //
-// The directory must be this user's own, writable by nobody else; every
-// name in it is reached through its descriptor without following links
-// (recovery_store.cpp says why).
+// The directory is a private one of toolkit/private_files.h: this user's
+// own, writable by nobody else, every name in it reached without following
+// links or waiting on a FIFO, every file replaced whole.
 #pragma once
 
 #include <cstdint>
@@ -20,21 +20,15 @@
 #include <vector>
 
 #include "model/recovery_record.h"
+#include "toolkit/private_files.h"
 
 namespace qxl {
 
 // How many moved-aside files are kept.
 constexpr int RECOVERY_ASIDE_KEPT = 5;
 
-// The recovery directory: XDG_STATE_HOME/qxledit when that variable is an
-// absolute path, else HOME/.local/state/qxledit; empty when neither is
-// usable.  Pure: the caller passes the two variables (null when unset).
-std::string recoveryDirectory(const char* xdgStateHome, const char* home);
-
-// Why recoveryDirectory gives no directory for these two variables, in
-// English for the log ("... HOME (x) is not an absolute path ..."); empty
-// when it gives one.  Pure.
-std::string recoveryDirectoryProblem(const char* xdgStateHome, const char* home);
+// The recovery directory is the state directory,
+// privateDirectoryPath(PrivatePlace::State).
 
 // A recovery file of an editor that has ended, locked by the store that
 // found it until it is moved aside or released.
@@ -44,7 +38,7 @@ struct OrphanRecovery {
     bool damaged = true;      // unreadable, or refused by decodeRecovery
     RecoveryRecord record;    // the contents, when not damaged
     std::int64_t fileTime = 0;  // modification time, seconds since 1970
-    int lockFd = -1;          // held while the orphan is claimed
+    PrivateLock lock;         // held while the orphan is claimed
 };
 
 class RecoveryStore {
@@ -52,20 +46,19 @@ public:
     RecoveryStore() = default;
     RecoveryStore(const RecoveryStore&) = delete;
     RecoveryStore& operator=(const RecoveryStore&) = delete;
-    // Closes the lock without removing anything: ending without close()
+    // Drops the lock without removing anything: ending without close()
     // leaves the work for the next editor, as a crash would.
-    ~RecoveryStore();
+    ~RecoveryStore() = default;
 
-    // Creates `directory` (and missing parents) with mode 0700 and takes this
-    // editor's lock there.  The directory itself must not be a symbolic
-    // link, must belong to this user and give others no write access (read
-    // access is taken away).  Returns
+    // Opens `directory` as a private directory (PrivateDir::open: made with
+    // mode 0700 when missing; refused when it is a link, another user's or
+    // writable by others) and takes this editor's lock there.  Returns
     // false with the reason in *error when any of that fails; the store then
     // stays closed and every other call does nothing (and write returns
     // false).
     bool open(const std::string& directory, std::string* error = nullptr);
-    bool isOpen() const { return lockFd_ >= 0; }
-    const std::string& directory() const { return directory_; }
+    bool isOpen() const { return lock_.held(); }
+    const std::string& directory() const { return dir_.path(); }
     // This editor's recovery file (whether or not it exists yet).
     std::string ownPath() const;
 
@@ -84,8 +77,12 @@ public:
     // does not offer it too.  Files of running editors are left alone, and
     // so is anything under a recovery file's name that is not a regular file.
     // Lock files of ended editors that left no work are removed, and so are
-    // the temporaries (".ID.new", ".ID.qxr.new") whose writer is gone.
+    // the temporaries whose writer is gone (PrivateDir::sweep).
     std::vector<OrphanRecovery> claimOrphans();
+    // Whether moveAside can work: aside/ below the directory is (or can be
+    // made) a private directory.  On false *error (English, for the log)
+    // and *problem say why it is refused.
+    bool asideUsable(std::string* error = nullptr, DirProblem* problem = nullptr);
     // Moves `orphan` into aside/ (damaged ones with "-damaged" in the name),
     // removes the oldest files there that this store moved, beyond
     // RECOVERY_ASIDE_KEPT (never the one just moved, never a file of another
@@ -98,10 +95,9 @@ public:
     void release(OrphanRecovery* orphan);
 
 private:
-    std::string directory_;
+    PrivateDir dir_;
     std::string id_;
-    int lockFd_ = -1;
-    int dirFd_ = -1;  // the directory, through which every name is reached
+    PrivateLock lock_;  // ID.lock, held while this editor runs
 };
 
 }  // namespace qxl

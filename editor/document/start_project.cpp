@@ -6,6 +6,7 @@
 #include "editor/document/file_place.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
+#include "editor/document/opened_file.h"
 #include "editor/document/project_io.h"
 #include "editor/document/recent_projects.h"
 #include "editor/text/texts.h"
@@ -21,7 +22,8 @@ namespace qxl {
 bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
 {
     Project read;
-    LoadResult result = readProjectFile(path.c_str(), &read);
+    OpenedFile opened = readOpenedFile(path, &read);
+    LoadResult result = opened.result;
     if (result != LoadResult::Loaded) {
         // In the colour of the load command's messages; the start goes on in
         // its own.
@@ -30,19 +32,16 @@ bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
         // A name that cannot be opened although something is there is
         // unreadable, whatever the reason.
         if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
+        opened.result = result;
+        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
         setcolor(startColor);
         return false;
     }
     // Kept whole before the editor moves to the file's directory.
     const std::string whole = absolutePath(path);
     workWhereFileIs(path);
-    // The file's own state is the saved one, even when course 1 must be
-    // started again because the file has none to show.
-    std::string saved = serializeProject(read);
-    loadProject(s, edit.project(), std::move(read));
-    edit.loadedAs(lastPart(path), std::move(saved));
-    if (!whole.empty()) rememberRecentProject(recentProjectsFile(), whole);
+    takeOpenedFile(s, edit, path, std::move(read), opened);
+    if (!whole.empty()) noteRecentProject(whole);
     return true;
 }
 

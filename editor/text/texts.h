@@ -76,6 +76,29 @@ inline constexpr Msgid TXT_OPEN = N_("Öppna:");
 inline constexpr Msgid TXT_NO_FILE = N_("Filen finns inte, tryck någon tangent...  (ESC avbryt)");
 inline constexpr Msgid TXT_BAD_VERSION = N_("Felaktig version, tryck någon tangent...");
 inline constexpr Msgid TXT_DAMAGED_FILE = N_("Filen är skadad, tryck någon tangent...");
+// Why an .8xv or .Z80 was not read; %s is where: TXT_IMPORT_AT_BYTE or
+// TXT_IMPORT_AT_LINE with the number.
+inline constexpr Msgid TXT_IMPORT_AT_BYTE = N_("byte %s");
+inline constexpr Msgid TXT_IMPORT_AT_LINE = N_("rad %s");
+inline constexpr Msgid TXT_IMPORT_NOT_CALCULATOR = N_("Varken .8xv eller .Z80 från exporten, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TRUNCATED = N_("Filen tar slut vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_SIGNATURE = N_("Ingen TI-83 Plus-variabelfil (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_LENGTH = N_("Fel längd vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TYPE = N_("Variabeln är ingen AppVar (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_CHECKSUM = N_("Fel kontrollsumma (%s): filen är skadad, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_NOT_COURSES = N_("AppVar från ett annat program (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TOO_MANY = N_("Fler än 18 banor (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_COUNT = N_("Postantalet stämmer inte (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_RECORD_TYPE = N_("Posttyp som exporten aldrig skriver (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_RECORD_ORDER = N_("Post i fel ordning (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_SOURCE_LINE = N_("Texten är inte exportens (%s), tryck någon tangent...");
+// The value line after an .8xv or .Z80 was read: the number of courses
+// (always 18: both files hold all of them), and when the export of what was
+// read is not the file, the number of records that could only be
+// approximated, which the plural follows.
+inline constexpr Msgid TXT_IMPORTED_SAME = N_("%i banor lästa; exporten ger samma byte");
+inline constexpr PluralMsgid TXT_IMPORTED_APPROXIMATED =
+    NP_("%i banor lästa; %i post kunde bara närmas", "%i banor lästa; %i poster kunde bara närmas");
 inline constexpr Msgid TXT_SAVE_AS = N_("Spara som:");
 inline constexpr Msgid TXT_OVERWRITE_ESC = N_("Filen finns redan, vill du skriva över? (J/N)  (ESC avbryt)");
 inline constexpr Msgid TXT_CANNOT_CREATE = N_("Filen kan ej skapas, tryck någon tangent...");
@@ -100,6 +123,8 @@ inline constexpr Msgid TXT_NAME_HOLE = N_("Hål");
 // The window title, the questions that guard unsaved work and the recovery
 // of work an ended editor left.
 inline constexpr Msgid TXT_TITLE_UNNAMED = N_("namnlös");
+// The title of an untitled project read from an .8xv or .Z80 (%s its name).
+inline constexpr Msgid TXT_TITLE_IMPORTED = N_("namnlös från %s");
 // The title's frame, the same in every language: not texts to translate.
 inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
 inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
@@ -114,12 +139,27 @@ inline constexpr Msgid TXT_SAVE_KEY = N_("S");
 inline constexpr Msgid TXT_SAVED_AS_NOTE = N_("Sparat: %s");
 // A recent project of "Ladda projekt" that is no longer there.
 inline constexpr Msgid TXT_RECENT_GONE = N_("%s (finns inte)");
+// Recent projects whose path holds something that is no project file.
+inline constexpr Msgid TXT_RECENT_DIRECTORY = N_("%s (är en katalog)");
+inline constexpr Msgid TXT_RECENT_NOT_REGULAR = N_("%s (är ingen vanlig fil)");
 inline constexpr Msgid TXT_RECOVER = N_("Det finns osparat arbete från %s. Vill du återställa det? (J/N)");
 // strftime format of the time in TXT_RECOVER, the same in every language.
 inline constexpr const char* TXT_RECOVER_TIME = "%Y-%m-%d %H:%M";
 // Shown on the empty screen before course 1, so wider than the prompt area.
 inline constexpr Msgid TXT_RECOVER_DAMAGED = N_("Osparat arbete kan ej återställas, filen är skadad, tryck någon tangent...");
 inline constexpr Msgid TXT_RECOVER_KEPT = N_("Filen är sparad undan som %s");
+// Above the recovery questions when aside/ is refused, so that the work
+// offered again at every start says why: its path, then why (one of
+// TXT_DIR_...).
+inline constexpr Msgid TXT_ASIDE_REFUSED = N_("Kan ej lägga undan i %s: %s");
+// Why one of the editor's own directories is refused (dir_problem_text.h).
+inline constexpr Msgid TXT_DIR_MISSING = N_("det finns ingen katalog");
+inline constexpr Msgid TXT_DIR_CANNOT_CREATE = N_("katalogen kan inte skapas");
+inline constexpr Msgid TXT_DIR_CANNOT_OPEN = N_("katalogen kan inte öppnas");
+inline constexpr Msgid TXT_DIR_NOT_DIRECTORY = N_("det är ingen katalog");
+inline constexpr Msgid TXT_DIR_LINK = N_("det är en symbolisk länk");
+inline constexpr Msgid TXT_DIR_FOREIGN_OWNER = N_("katalogen tillhör en annan användare");
+inline constexpr Msgid TXT_DIR_OPEN_TO_OTHERS = N_("andra användare kan skriva i katalogen");
 
 // A project named on the command line that cannot be opened.
 inline constexpr Msgid TXT_START_NO_FILE = N_("Filen %s finns inte, tryck någon tangent...");
@@ -206,6 +246,10 @@ inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför b
 inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
 inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
 inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
+// What the import of an .8xv or .Z80 could only approximate.
+inline constexpr Msgid TXT_PROBLEM_IMPORT_WALL = N_("Bana %i, element %i: väggens ändar kunde bara närmas (varning)");
+inline constexpr Msgid TXT_PROBLEM_IMPORT_SLOPE_WALL = N_("Bana %i, element %i: vägg runt backen behölls som vägg (varning)");
+inline constexpr Msgid TXT_PROBLEM_IMPORT_RECORD = N_("Bana %i, element %i: exporten ger inte samma post (varning)");
 // TRANSLATORS: the keys stay F1, F2 and F3; %i is the number of problems.
 inline constexpr Msgid TXT_HINT_LINE = N_("F1 hjälp  F2 översikt  F3 problem (%i)");
 // Under the export's refusals.

@@ -14,7 +14,7 @@
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
-#include "model/plate_shape.h"
+#include "model/element_shape.h"
 #include "model/records.h"
 #include "model/slope.h"
 #include "toolkit/graphics.h"
@@ -23,9 +23,6 @@ namespace qxl {
 
 namespace {
 
-// The start screen is the calculator's display: 94 x 62 units.
-constexpr long START_SCREEN_W = 94;
-constexpr long START_SCREEN_H = 62;
 // The ball's direction line runs from 1 to 27 units out from its centre.
 constexpr Extended DIRECTION_FROM = 1;
 constexpr Extended DIRECTION_TO = 27;
@@ -72,111 +69,69 @@ void drawBallDirection(const CourseDrawing& d, const element* screen)
          static_cast<long>(cx + DIRECTION_TO * c), static_cast<long>(cy + DIRECTION_TO * s));
 }
 
+// One run of a shape (model/element_shape.h) in scaled units: a unit, a
+// row, a column or a sloping line.
+void drawSegment(const CourseDrawing& d, const UnitSegment& g)
+{
+    if (g.x1 == g.x2 && g.y1 == g.y2)
+        Pt(d.view, g.x1, g.y1);
+    else if (g.y1 == g.y2)
+        Horiz(d.view, g.y1, g.x1, g.x2);
+    else if (g.x1 == g.x2)
+        Vert(d.view, g.x1, g.y1, g.y2);
+    else
+        Line(d.view, g.x1, g.y1, g.x2, g.y2);
+}
+
+// The figure of `e` as hit testing sees it: what the course view draws of a
+// record is its shape, made once in the model.
+void drawShape(const CourseDrawing& d, const element& e)
+{
+    const ElementShape shape = elementShape(e, d.slope);
+    for (int i = 0; i < shape.count; i++) drawSegment(d, shape.segments[i]);
+}
+
 void drawStartScreen(const CourseDrawing& d)
 {
     const element* screen = findID(d.course, ID_STARTSCREEN);
     if (screen == nullptr) return;
     setcolor(LIGHTGRAY);
-    long x = screenX(*screen), y = screenY(*screen);
-    Rect(d.view, x, y, x + START_SCREEN_W - 1, y + START_SCREEN_H - 1);
+    drawShape(d, *screen);
     drawBallDirection(d, screen);
 }
 
-// A 4 x 4 spot with its corners cut, centred on (x - 0.5, y - 0.5).
-void drawBall(const CourseDrawing& d, long x, long y)
+// A wall with exactly one end on the slope is red (light red while it is the
+// highlighted record), and marked end points are white, where the shape
+// draws the ends.
+void drawWall(const CourseDrawing& d, const element& e)
 {
-    Horiz(d.view, y + 1, x - 1, x);
-    Horiz(d.view, y, x - 2, x + 1);
-    Horiz(d.view, y - 1, x - 2, x + 1);
-    Horiz(d.view, y - 2, x - 1, x);
-}
-
-void drawStartPlate(const CourseDrawing& d, const element* e)
-{
-    long x = plateBallX(*e), y = plateBallY(*e);
-    long s1 = plateSide1(*e), s2 = plateSide2(*e);
-    drawBall(d, x, y);
-    int direction = plateDirection(*e);
-    if (direction < 0 || direction > 3) return;  // a foreign value: the ball alone
-    const PlateShape& p = PLATE_SHAPES[direction];
-    Rect(d.view, x + p.matX1, y + p.matY1, x + p.matX2, y + p.matY2);
-    if (p.sidesVertical) {
-        Vert(d.view, x + p.sideAt, y + SIDE_1_START, y + SIDE_1_START + s1);
-        Vert(d.view, x + p.sideAt, y + SIDE_2_START, y + SIDE_2_START - s2);
-    } else {
-        Horiz(d.view, y + p.sideAt, x + SIDE_1_START, x + SIDE_1_START + s1);
-        Horiz(d.view, y + p.sideAt, x + SIDE_2_START, x + SIDE_2_START - s2);
-    }
-}
-
-// A ring of 6 x 6 units around (x - 0.5, y - 0.5), lifted by the ground
-// height where the hole lies on the slope.
-void drawHole(const CourseDrawing& d, const element* e)
-{
-    long x = holeX(*e), y = holeY(*e);
-    int h = slopeHeightAt(x, y, d.slope);
-    if (h > 0) y += h;
-    Horiz(d.view, y + 2, x - 1, x);
-    Horiz(d.view, y - 3, x - 1, x);
-    Pt(d.view, x - 2, y + 1);
-    Pt(d.view, x - 2, y - 2);
-    Pt(d.view, x + 1, y + 1);
-    Pt(d.view, x + 1, y - 2);
-    Vert(d.view, x - 3, y, y - 1);
-    Vert(d.view, x + 2, y, y - 1);
-}
-
-// A wall, with each end lifted by the ground height where it lies on the
-// slope.  A wall with exactly one end on the slope is red (light red while it
-// is the highlighted record), and marked end points are white.
-void drawWall(const CourseDrawing& d, const element* e)
-{
-    long x1 = wallX1(*e), y1 = wallY1(*e), x2 = wallX2(*e), y2 = wallY2(*e);
-    int h1 = slopeHeightAt(x1, y1, d.slope);
-    int h2 = slopeHeightAt(x2, y2, d.slope);
-    long lift1 = h1 == -1 ? 0 : h1, lift2 = h2 == -1 ? 0 : h2;
     int color = getcolor();
-    if ((h1 == -1) != (h2 == -1)) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
-    Line(d.view, x1, y1 + lift1, x2, y2 + lift2);
+    const bool onSlope1 = slopeHeightAt(wallX1(e), wallY1(e), d.slope) != -1;
+    const bool onSlope2 = slopeHeightAt(wallX2(e), wallY2(e), d.slope) != -1;
+    if (onSlope1 != onSlope2) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
+    drawShape(d, e);
     setcolor(WHITE);
-    if (wallEndPoint1(*e) != 0) Pt(d.view, x1, y1 + lift1);
-    if (wallEndPoint2(*e) != 0) Pt(d.view, x2, y2 + lift2);
+    long x, y;
+    if (wallEndPoint1(e) != 0) {
+        drawnWallEnd(e, d.slope, 1, &x, &y);
+        Pt(d.view, x, y);
+    }
+    if (wallEndPoint2(e) != 0) {
+        drawnWallEnd(e, d.slope, 2, &x, &y);
+        Pt(d.view, x, y);
+    }
     setcolor(color);
 }
 
-// The slope in an oblique view, height shown as an upward shift: the ground
-// line, the high end and the near and far edges of the surface.  The low end
-// at x0 has no line.
-void drawSlope(const CourseDrawing& d, const element* e)
-{
-    long x0 = slopeX(*e), y0 = slopeY(*e);
-    long length = slopeLength(*e), width = slopeWidth(*e), height = slopeHeight(*e);
-    Horiz(d.view, y0, x0, x0 + length);
-    Vert(d.view, x0 + length, y0, y0 + width + height);
-    Line(d.view, x0, y0, x0 + length, y0 + height);
-    Line(d.view, x0, y0 + width, x0 + length, y0 + width + height);
-}
-
 // The base record is the outline and the start screen is drawn before the
-// records; other kinds draw nothing.
+// records; every other kind is its shape, a wall with its colours.
 void drawElement(const CourseDrawing& d, const element* e)
 {
-    switch (e->id) {
-    case ID_STARTPLATE:
-        drawStartPlate(d, e);
-        break;
-    case ID_HOLE:
-        drawHole(d, e);
-        break;
-    case ID_WALL:
-        drawWall(d, e);
-        break;
-    case ID_SLOPE:
-        drawSlope(d, e);
-        break;
-    default:
-        break;
-    }
+    if (e->id == ID_STARTSCREEN) return;
+    if (e->id == ID_WALL)
+        drawWall(d, *e);
+    else
+        drawShape(d, *e);
 }
 
 }  // namespace

@@ -175,4 +175,12 @@ app_wait_exit 10
 printf 'qxledit-window 1\n2000 200 1024 768 0\n' >"$XDG_CONFIG_HOME/qxledit/window"
 app_start "$1"
 wait_geometry 2048x1536+256+32
+request_close
+wait_text_2x 30 "$PROMPT_Y" "$TXT_QUIT"
+type_text "$YES_KEY"
+app_wait_exit 10
+# Nor does a remembered window smaller than the picture at 1:1.
+printf 'qxledit-window 1\n100 200 1 1 0\n' >"$XDG_CONFIG_HOME/qxledit/window"
+app_start "$1"
+wait_geometry 2048x1536+256+32
 echo "PASS"
