@@ -71,5 +71,11 @@ set(QXL_RUNTIME_DEPENDS "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1, libpng1
 if(TARGET qxledit)
   string(APPEND QXL_RUNTIME_DEPENDS ", libsdl2-2.0-0 (>= 2.0.12), libx11-6")
 endif()
+# The link cable: libticalcs2 and libticables2 (GPL-2), libtifiles2 and the
+# GLib they use.
+if(QXL_LINK)
+  string(APPEND QXL_RUNTIME_DEPENDS ", libticalcs2-13 (>= 1.1.10), libticables2-8 (>= 1.3.6), "
+                                    "libtifiles2-11 (>= 1.1.8), libglib2.0-0")
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS ${QXL_RUNTIME_DEPENDS})
 include(CPack)

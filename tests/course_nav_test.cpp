@@ -135,7 +135,7 @@ TEST_F(CourseNavTest, QuitAsksAndReleasesEverythingOnYes)
     addRecord(ID_WALL, {1, 1, 2, 2, 0, 0});
     settleDocument();  // nothing unsaved: today's question
     bool asked = false;
-    pushStages({K_UP + "x" + K_ESC, "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
+    pushStages({K_UP + "x", "n"}, [&](int) { asked = screenText(30, MaxY / 2 + 45) == "Vill du avsluta? (J/N)"; });
     runCommand(session(), document(), Command::Quit);
     setKeysExhaustedHandler(nullptr);
     EXPECT_TRUE(asked);

@@ -157,10 +157,11 @@ TEST_F(ProjectCommandsTest, LoadAnsweredNoAsksNoNameAndChangesNothing)
     settleDocument();  // nothing unsaved: today's question
     EditorState before = editorState();
     std::vector<PromptArea> seen;
-    pushStages({"", K_UP + " x" + K_ESC, "n"}, [&](int) { seen.push_back(promptArea()); });
+    pushStages({"", K_UP + " x", "n"}, [&](int) { seen.push_back(promptArea()); });
     runCommand(session(), document(), Command::Load);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_LOAD_CONFIRM.id, "", ""}));
-    EXPECT_EQ(seen[1], seen[0]) << "only J, j, N and n answer";
+    EXPECT_EQ(seen[1], seen[0]) << "only J, j, N, n and Esc answer";
     EXPECT_EQ(promptArea(), (PromptArea{"", "", ""}));
     EXPECT_TRUE(editorState() == before);
 }

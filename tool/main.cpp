@@ -28,6 +28,9 @@ struct CommandLine {
     bool jsonForce = false;
     std::string importInput, importOutput;
     bool importForce = false;
+#ifdef QXL_LINK
+    LinkOptions link;
+#endif
 };
 
 constexpr const char* FORCE_HELP = "Also replace an output file that is read-only";
@@ -103,6 +106,41 @@ CLI::App* addImport(CLI::App& app, CommandLine* cl)
     return cmd;
 }
 
+#ifdef QXL_LINK
+// The options send and receive share.
+void addLinkOptions(CLI::App* cmd, LinkOptions* o)
+{
+    cmd->add_option("--cable", o->cable, "The link cable (default: the one USB cable plugged in)")
+        ->check(CLI::IsMember({"silverlink", "directlink", "graylink", "tiemu"}));
+    cmd->add_option("--port", o->port, "The cable's port (default 1; 2 for tiemu, whose port 1 the emulator holds)")
+        ->check(CLI::Range(1, 4));
+    cmd->add_option("--calc", o->calc, "The calculator")
+        ->check(CLI::IsMember({"ti83p", "ti84p"}))
+        ->capture_default_str();
+}
+
+CLI::App* addSend(CLI::App& app, LinkOptions* o)
+{
+    CLI::App* cmd = app.add_subcommand("send", "Send the courses to the calculator over a link cable as QXLEVEL");
+    cmd->add_option("project", o->project, "The project file (NAME.QXL)");
+    cmd->add_option("--8xv", o->appVarPath, "Send this variable file as it is instead of a project");
+    addLinkOptions(cmd, o);
+    cmd->add_flag("--archived", o->archived, "Put QXLEVEL into the calculator's archive instead of its RAM");
+    cmd->footer("Asks the calculator for its free memory first; an existing QXLEVEL is replaced.");
+    return cmd;
+}
+
+CLI::App* addReceive(CLI::App& app, LinkOptions* o)
+{
+    CLI::App* cmd = app.add_subcommand("receive", "Take QXLEVEL back from the calculator as a project file");
+    cmd->add_option("project", o->project, "The project file to write (NAME.QXL)")->required();
+    cmd->add_option("--8xv", o->appVarPath, "Also keep the variable as it came, as a variable file");
+    addLinkOptions(cmd, o);
+    cmd->add_flag("--force", o->force, FORCE_HELP);
+    return cmd;
+}
+#endif
+
 // CLI11 only says that a subcommand is required when the word is none of
 // them; name it.  The first word that is not an option is the subcommand,
 // since the program's own options take no values.
@@ -114,7 +152,7 @@ bool knownSubcommand(const CLI::App& app, int argc, const char* const* argv)
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
             if (sub->check_name(word)) return true;
         reportError("unknown subcommand \"" + word + "\"; the subcommands are info, export, render, json, "
-                    "from-json and import (see qxltool --help)");
+                    "from-json, import, send and receive (see qxltool --help)");
         return false;
     }
     return true;
@@ -137,6 +175,10 @@ int run(int argc, const char* const* argv)
     CLI::App* json = addJson(app, &cl);
     CLI::App* fromJson = addFromJson(app, &cl);
     CLI::App* import = addImport(app, &cl);
+#ifdef QXL_LINK
+    CLI::App* send = addSend(app, &cl.link);
+    CLI::App* receive = addReceive(app, &cl.link);
+#endif
 
     if (!knownSubcommand(app, argc, argv)) return EXIT_USAGE;
     // CLI11 reports through exceptions; they end here, at the boundary.
@@ -159,6 +201,10 @@ int run(int argc, const char* const* argv)
     if (json->parsed()) return runJson(cl.project);
     if (fromJson->parsed()) return runFromJson(cl.jsonInput, cl.jsonOutput, cl.jsonForce);
     if (import->parsed()) return runImport(cl.importInput, cl.importOutput, cl.importForce);
+#ifdef QXL_LINK
+    if (send->parsed()) return runSend(cl.link);
+    if (receive->parsed()) return runReceive(cl.link);
+#endif
     return EXIT_USAGE;
 }
 

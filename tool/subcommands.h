@@ -53,4 +53,28 @@ int runFromJson(const std::string& input, const std::string& project, bool force
 // refused file writes nothing.
 int runImport(const std::string& input, const std::string& project, bool force = false);
 
+// What send and receive are told: the project (send: read; receive: the
+// project file written from what came back), the .8xv file (send: a ready
+// file sent as it is instead of a project; receive: the raw variable kept as
+// well), the cable, its port (0: the cable's usual one) and the calculator.
+struct LinkOptions {
+    std::string project;
+    std::string appVarPath;
+    std::string cable;           // silverlink, directlink, graylink, tiemu; empty: the one USB cable plugged in
+    int port = 0;
+    std::string calc = "ti83p";  // ti83p or ti84p
+    bool archived = false;       // send: into the archive
+    bool force = false;          // receive: also replace read-only files
+};
+
+// send: QXLEVEL, built as `export --8xv` builds it (or the --8xv file as it
+// is), to the calculator, after asking for its free memory.  EXIT_REFUSED
+// with one sentence for every refusal and failure; EXIT_USAGE for a project
+// and --8xv both or neither.
+int runSend(const LinkOptions& options);
+
+// receive: the calculator's QXLEVEL read back into a project file, and with
+// appVarPath also kept as a variable file.
+int runReceive(const LinkOptions& options);
+
 }  // namespace qxl

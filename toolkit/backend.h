@@ -16,6 +16,10 @@ bool backendOpen(const char** error);
 InputEvent backendWaitEvent();
 // Shows the raster without waiting (used before long work and at exit).
 void backendPresent();
+// Takes the next input event when one is waiting, without blocking (for
+// long work that must see Esc, such as a transfer to the calculator).
+// Returns false when none is.
+bool backendPollEvent(InputEvent* event);
 // Sets the window's title (UTF-8); harmless when no window is open.
 void backendSetTitle(const char* title);
 // Sets the pointer's look over the window; harmless when no window is open.

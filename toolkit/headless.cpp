@@ -10,6 +10,14 @@ namespace qxl {
 namespace {
 
 std::deque<InputEvent> script;
+// Events that arrive while the program is busy, each after a number of polls
+// that found nothing.
+struct BusyEvent {
+    InputEvent event;
+    int pollsBefore;
+};
+std::deque<BusyEvent> busyScript;
+void (*presentHandler)() = nullptr;
 const char* openFailure = nullptr;
 std::string title;
 PointerShape pointerShape = PointerShape::Arrow;
@@ -27,6 +35,8 @@ void (*exhaustedHandler)() = abortOnEmptyScript;
 void headlessReset()
 {
     script.clear();
+    busyScript.clear();
+    presentHandler = nullptr;
     openFailure = nullptr;
     exhaustedHandler = abortOnEmptyScript;
     title.clear();
@@ -107,7 +117,32 @@ InputEvent backendWaitEvent()
     return ev;
 }
 
-void backendPresent() {}
+void pushWhileBusy(const InputEvent& ev, int pollsBefore)
+{
+    busyScript.push_back({ev, pollsBefore});
+}
+
+void setPresentHandler(void (*handler)())
+{
+    presentHandler = handler;
+}
+
+void backendPresent()
+{
+    if (presentHandler) presentHandler();
+}
+
+bool backendPollEvent(InputEvent* event)
+{
+    if (busyScript.empty()) return false;
+    if (busyScript.front().pollsBefore > 0) {
+        busyScript.front().pollsBefore--;
+        return false;
+    }
+    *event = busyScript.front().event;
+    busyScript.pop_front();
+    return true;
+}
 
 void backendSetTitle(const char* text)
 {

@@ -35,6 +35,16 @@ void pushEvent(const InputEvent& ev);
 // Appends a window-close request.
 void pushClose();
 
+// Appends an event that arrives while the program is busy: backendPollEvent
+// returns it after `pollsBefore` polls that found nothing.  The wait for
+// input (backendWaitEvent) never sees these.
+void pushWhileBusy(const InputEvent& ev, int pollsBefore = 0);
+
+// Called at every backendPresent (a frame shown without waiting), so that a
+// test can look at the raster as the user would see it during long work.
+// Null: nothing is called.
+void setPresentHandler(void (*handler)());
+
 // Events not read yet.
 std::size_t pendingKeys();
 

@@ -367,6 +367,21 @@ void backendPresent()
     present();
 }
 
+bool backendPollEvent(InputEvent* event)
+{
+    if (window == nullptr) return false;
+    SDL_Event ev;
+    while (pendingEvents.empty() && SDL_PollEvent(&ev) != 0) {
+        if (isSignalWake(ev) || isFullScreenKey(ev)) continue;
+        handleScreenEvent(ev);
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents, static_cast<Uint16>(SDL_GetModState()));
+    }
+    if (pendingEvents.empty()) return false;
+    *event = pendingEvents.front();
+    pendingEvents.pop_front();
+    return true;
+}
+
 void backendSetTitle(const char* title)
 {
     if (window != nullptr && title != nullptr) SDL_SetWindowTitle(window, title);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libx11-dev libpng-dev libcli11-dev nlohmann-json3-dev libtifiles-dev
+  libticalcs-dev libticables-dev libusb-1.0-0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-z80 libz80ex-dev desktop-file-utils groff-base gettext lintian python3-jsonschema
   xvfb xauth xdotool x11-xkb-utils x11-utils openbox imagemagick python3-xlib procps shared-mime-info

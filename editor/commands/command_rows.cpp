@@ -10,6 +10,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/commands/course_settings.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/new_project.h"
 #include "editor/commands/placing.h"
 #include "editor/commands/project_commands.h"
 #include "editor/commands/quit_command.h"
@@ -87,6 +88,9 @@ constexpr CommandRow ROWS[] = {
     // Ctrl+Shift+Z is the other common redo key, so both are offered.
     {Command::Redo, 2, TXT_MENU_REDO, ShowRule::CanRedo, {ctrl('y'), ctrl('z', true)}, N_("Ctrl+Y, Ctrl+Shift+Z"),
      N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION},
+    // The browser keeps Ctrl+N for a new window; the page never gets it.
+    {Command::NewProject, 0, NONE, ALWAYS, {ctrl('n')}, N_("Ctrl+N"), N_("nytt projekt (frågar först om det inte är sparat)"),
+     newProjectCommand, nullptr, nullptr, DESKTOP_ONLY},
     {Command::Load, 3, N_("Ladda projekt"), ALWAYS, {ctrl('o')}, N_("Ctrl+O"),
      N_("ladda projekt (också i den första storleksfrågan)"), loadCommand, nullptr, nullptr, AT_FIRST_QUESTION},
     // A save changes no element, but it changes the saved state; both saves
@@ -99,8 +103,8 @@ constexpr CommandRow ROWS[] = {
      exportProject, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
     {Command::Quit, 3, N_("Avsluta"), ALWAYS, {ctrl('q')}, N_("Ctrl+Q"), N_("avsluta"), quitCommand, nullptr, nullptr,
      AT_FIRST_QUESTION},
-    {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen"), nullptr, help, nullptr,
-     KEEPS_SELECTION | BACK_TO_BAR},
+    {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen (också i den första storleksfrågan)"), nullptr, help, nullptr,
+     KEEPS_SELECTION | BACK_TO_BAR | AT_FIRST_QUESTION},
     // Going to a problem changes only the session.
     {Command::Problems, 0, NONE, ALWAYS, {fKey(SCAN_F3)}, N_("F3"), N_("alla problem i projektet; ENTER går till det valda"),
      nullptr, problems, nullptr, BACK_TO_BAR},

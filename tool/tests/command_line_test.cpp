@@ -210,11 +210,15 @@ TEST_F(CommandLine, RunningOutOfMemoryIsReportedNotAnAbort)
     ASSERT_EQ(made.exitCode, 0) << made.err;
 
     // info prints as it goes and holds little beside the project, so it
-    // gets less address space to run out of.
+    // gets less address space to run out of.  Each limit is the address
+    // space the program maps before it reads anything (about 50 MB, 40 of
+    // them the link cable's libraries with the ICU data that libtifiles2's
+    // libarchive and libxml2 bring, mapped but never read) plus what the
+    // work may take.
     const struct {
         const char* command;
         const char* kilobytes;
-    } runs[] = {{"from-json BIG.json OUT.QXL", "40000"}, {"info BIG.QXL", "25000"}, {"json BIG.QXL", "40000"}};
+    } runs[] = {{"from-json BIG.json OUT.QXL", "80000"}, {"info BIG.QXL", "65000"}, {"json BIG.QXL", "80000"}};
     for (const auto& [command, kilobytes] : runs) {
         RunResult r = runProgram(
             "/bin/sh", {"-c", std::string("ulimit -v ") + kilobytes + "; exec \"$0\" " + command, QXLTOOL_PATH},

@@ -1,5 +1,5 @@
 // The first course-size question and its shortcuts (first_course.h).
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/commands/project_commands.h"
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/backend.h"
@@ -84,7 +84,7 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
         // Loading and saving are what they are at the menu bar, but over a
         // project that is still starting; the others run as their rows say.
         if (shortcut == Command::Load) {
-            if (loadCommand(s, edit, LoadOptions{false, true})) return;
+            if (loadCommand(s, edit, LoadOptions{false})) return;
         } else if (shortcut == Command::Save || shortcut == Command::SaveUnderName) {
             saveFromQuestion(s, edit, shortcut, &savedName);
         } else {
