@@ -202,12 +202,12 @@ TEST_F(DirectEditTest, DeleteCutAndDuplicate)
     click(20, 10);
     direct(ctrl('d'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE, ID_WALL}));
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{15, 15, 35, 15, 0, 1, 0})) << "five up and right";
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{15, 15, 35, 15, 0, 1, 0})) << "five up and right";
     EXPECT_EQ(session().selection, std::vector<int>{4}) << "the copy is the selection";
     direct(arrow(SCAN_DELETE));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE}));
     EXPECT_TRUE(session().selection.empty());
-    EXPECT_EQ(session().pCur, findNo(session().pBas, 3));
+    EXPECT_EQ(lastElement(session().pBas), findNo(session().pBas, 3));
     direct(ctrl('a'));
     direct(ctrl('x'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));
