@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "editor/views/course_view.h"
 #include "editor/views/layout.h"
@@ -316,6 +317,51 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     drawCourseView(courseView(session()), nullptr);
     EXPECT_EQ(unitColor(20, 12), LIGHTGREEN);
     EXPECT_TRUE(unitsOf(LIGHTBLUE).empty());
+}
+
+// Pixels of `color` anywhere on the screen.
+int pixelsOf(int color)
+{
+    return countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, color);
+}
+
+// A selected record carries handles besides its light blue: yellow squares
+// two pixels outside its end or corner units, so that a selected red wall
+// shows as selected too; a free end point's handle is a white block that
+// grows with the zoom.  Nothing selected, no handle.
+TEST_F(CourseViewTest, SelectedRecordsCarryHandlesAtTheirEndsAndCorners)
+{
+    const struct {
+        const char* what;
+        std::int16_t id;
+        std::initializer_list<int> slots;
+        int handles, freeEnds;
+    } cases[] = {
+        {"wall", ID_WALL, {10, 50, 30, 50, 0, 0}, 2, 0},
+        {"red wall", ID_WALL, {46, 25, 20, 28, 0, 0}, 2, 0},
+        {"wall with a free end", ID_WALL, {10, 50, 30, 50, 0, 1}, 2, 1},
+        {"start plate", ID_STARTPLATE, {0, 100, 60, 0, 0, 10, 10}, 4, 0},
+        {"hole", ID_HOLE, {0, 0, 0, 150, 60}, 4, 0},
+    };
+    for (int zoom : {2, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at zoom " << zoom);
+            startDrawnCourse(200, 100, zoom);
+            addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+            addDrawnRecord(c.id, c.slots);
+            session().selection.clear();
+            drawCourseView(courseView(session()), nullptr);
+            EXPECT_EQ(pixelsOf(YELLOW), 0) << "nothing selected";
+            const int whiteBefore = pixelsOf(WHITE);
+            session().selection = {3};
+            drawCourseView(courseView(session()), nullptr);
+            // Each handle is the outline of a square of zoom + 4 pixels.
+            EXPECT_EQ(pixelsOf(YELLOW), c.handles * 4 * (zoom + 3));
+            // A free end's block grows from zoom x zoom to (zoom + 2)^2.
+            EXPECT_EQ(pixelsOf(WHITE) - whiteBefore, c.freeEnds * ((zoom + 2) * (zoom + 2) - zoom * zoom));
+        }
+    }
+    session().selection.clear();
 }
 
 TEST_F(CourseViewTest, UnknownKindsDrawNothing)
