@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
@@ -403,6 +404,35 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
         drawCourseView(courseView(session()), lastElement(session().pBas));
         EXPECT_EQ(getcolor(), YELLOW);
         EXPECT_FALSE(viewport.clip);
+    }
+}
+
+// A course larger than the size question gives (1018 x 379 at most) is cut
+// to the upper half inside the frame: the frame's pixels, the menu bar's and
+// the prompts' half stay as they were.
+TEST_F(CourseViewTest, ACourseBeyondTheSizeLimitsIsDrawnOnlyInTheCourseView)
+{
+    for (const auto& size : {std::pair<int, int>{MAX_COURSE_WIDTH, MAX_COURSE_HEIGHT}, {1400, 379}, {1018, 700},
+                             {32767 + 94, 32767 + 62}}) {
+        SCOPED_TRACE(std::to_string(size.first) + " x " + std::to_string(size.second));
+        setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0);
+        setcolor(BACKDROP);
+        for (int y = 0; y < SCREEN_H; y++) line(0, y, SCREEN_W - 1, y);
+        session().courseWidth = size.first;
+        session().courseHeight = size.second;
+        session().zoom = 1;
+        session().originX = (MaxX - session().courseWidth) / 2;
+        session().originY = (MaxY / 2 + session().courseHeight) / 2;
+        addDrawnRecord(ID_WALL, {0, 0, size.first, size.second, 1, 1});
+        setcolor(LIGHTGREEN);
+        drawCourseView(courseView(session()), nullptr);
+        const int below = SCREEN_W * (SCREEN_H - MaxY / 2);
+        EXPECT_EQ(countColor(0, MaxY / 2, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), below) << "the lower half";
+        EXPECT_EQ(countColor(0, 0, 0, MaxY / 2 - 1, BACKDROP), MaxY / 2) << "the frame's left column";
+        EXPECT_EQ(countColor(MaxX, 0, SCREEN_W - 1, MaxY / 2 - 1, BACKDROP), 2 * (MaxY / 2)) << "right of the frame";
+        EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, 0, BACKDROP), SCREEN_W) << "the frame's top row";
+        EXPECT_LT(countColor(1, 1, MaxX - 1, MaxY / 2 - 1, BACKDROP), (MaxX - 1) * (MaxY / 2 - 1))
+            << "the course view itself is drawn";
     }
 }
 

@@ -51,6 +51,10 @@ void setCourseViewport(const CourseView& s)
     long long p = s.zoom;
     setviewport(clampToInt(s.originX - p), clampToInt(s.originY - p * s.courseHeight - p - 1),
                 clampToInt(s.originX + p * s.courseWidth + p + 1), clampToInt(s.originY + 2 * p - 1), 1);
+    // A course larger than the size question gives (a foreign file) would
+    // reach over the frame, the menu bar and the prompts: it is cut to the
+    // upper half inside the frame.
+    limitviewport(1, 1, MaxX - 1, MaxY / 2 - 1);
 }
 
 // The ball's direction from the start screen's angle, when one is set and the
