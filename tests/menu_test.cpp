@@ -97,7 +97,8 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
         {"last course", 18, false, false, false, 2, K_RIGHT + K_ENTER,
          {"Ändra element", "Baninställningar", "Föregående bana", "Översikt"}},
         {"files", 1, false, false, false, 3, K_LEFT + K_ENTER,
-         {"Ladda projekt", "Spara projekt", "Exportera banor", "Avsluta"}},
+         {"Ladda projekt", "Spara projekt", "Exportera banor", "Skicka till räknaren", "Hämta från räknaren",
+          "Kabelinställningar", "Avsluta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

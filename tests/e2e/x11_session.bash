@@ -386,7 +386,7 @@ expect_list() {
 # with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
 # everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
-  choose 3 4
+  choose 3 7
   wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
   type_text "$YES_KEY"
   app_wait_exit 10
