@@ -343,18 +343,18 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
     const int right = session().originX + session().zoom * session().courseWidth + session().zoom + 1, bottom = session().originY + 2 * session().zoom - 1;
     int area = (right - left + 1) * (bottom - top + 1);
     setcolor(YELLOW);
-    drawCourseView(courseView(session()), session().pCur);
+    drawCourseView(courseView(session()), lastElement(session().pBas));
     EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), SCREEN_W * SCREEN_H - area);
     EXPECT_EQ(getcolor(), YELLOW);
 
     // Course sizes no editor command makes, from a foreign base record.
     for (int size : {-32768, 32767}) {
-        session().pBas->coords[0] = session().pBas->coords[1] = static_cast<std::int16_t>(size);
+        currentCourse()->coords[0] = currentCourse()->coords[1] = static_cast<std::int16_t>(size);
         session().courseWidth = size + 94;
         session().courseHeight = size + 62;
         session().originX = (MaxX - session().zoom * session().courseWidth) / 2;
         session().originY = (MaxY / 2 + session().zoom * session().courseHeight) / 2;
-        drawCourseView(courseView(session()), session().pCur);
+        drawCourseView(courseView(session()), lastElement(session().pBas));
         EXPECT_EQ(getcolor(), YELLOW);
         EXPECT_FALSE(viewport.clip);
     }

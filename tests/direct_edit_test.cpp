@@ -125,6 +125,20 @@ TEST_F(DirectEditTest, ADragMovesTheSelectionByWholeUnitsAsOneUndoStep)
     EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 60, 40, 0, 0}));
 }
 
+TEST_F(DirectEditTest, ADragOfOneOfSeveralSelectedMovesThemAll)
+{
+    // The wall and the hole selected; the hole grabbed and dragged by
+    // (3, 2): the wall goes along by the same.
+    click(20, 10);
+    press(60, 43, {}, true);  // Shift+press adds at once; its release goes to the menu bar
+    ASSERT_EQ(session().selection, (std::vector<int>{2, 3}));
+    press(60, 43, {moveTo(unitSpot(63, 45)), release(63, 45)});
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 63, 42, 0, 0}));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{13, 12, 33, 12, 0, 1, 0})) << "the other selected element";
+    EXPECT_EQ(session().selection, (std::vector<int>{2, 3}));
+    EXPECT_EQ(document().history().undoSteps(), 1u);
+}
+
 TEST_F(DirectEditTest, ADragNearASelectedWallsEndMovesOnlyThatEnd)
 {
     click(20, 10);
@@ -188,12 +202,12 @@ TEST_F(DirectEditTest, DeleteCutAndDuplicate)
     click(20, 10);
     direct(ctrl('d'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE, ID_WALL}));
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{15, 15, 35, 15, 0, 1, 0})) << "five up and right";
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{15, 15, 35, 15, 0, 1, 0})) << "five up and right";
     EXPECT_EQ(session().selection, std::vector<int>{4}) << "the copy is the selection";
     direct(arrow(SCAN_DELETE));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_HOLE}));
     EXPECT_TRUE(session().selection.empty());
-    EXPECT_EQ(session().pCur, findNo(session().pBas, 3));
+    EXPECT_EQ(lastElement(session().pBas), findNo(session().pBas, 3));
     direct(ctrl('a'));
     direct(ctrl('x'));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,64 @@ TEST_F(FileShortcutsTest, SavingFromTheSizeQuestionWritesTheEmptyProject)
     Project read;
     ASSERT_EQ(readProjectFile("EMPTY.QXL", &read), LoadResult::Loaded);
     ASSERT_NE(read.course(1), nullptr);
+}
+
+const std::string CTRL_N = K_CTRL + "n";
+
+std::string recentFile(const std::string& stateDir)
+{
+    std::ifstream in(stateDir + "/recent", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// Ctrl+N over unsaved work asks; N and Esc keep everything, J starts a new
+// untitled project at the size question, whose course is then nothing to
+// lose.  The recent projects stay as they were, and Ctrl+Z brings the old
+// project back under its name.
+TEST_F(FileShortcutsTest, CtrlNStartsANewUntitledProjectAfterAskingOverUnsavedWork)
+{
+    std::ofstream("DEMO.QXL", std::ios::binary) << projectWithWalls(1);
+    std::string recentBefore, recentAfter;
+    std::vector<Seen> seen = runEditor({ADD_WALL, CTRL_N, "n", CTRL_N, K_ESC, CTRL_N, "j", SIZE_100_70, K_CTRL + "z", QUIT, "j"},
+                                       "DEMO.QXL", [&](int stage) {
+                                           if (stage == 0) recentBefore = recentFile(stateDir());
+                                           if (stage == 8) recentAfter = recentFile(stateDir());
+                                       });
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_EQ(seen[1].title, TXT_NEW_UNSAVED.id);
+    EXPECT_EQ(seen[2].window, "*DEMO.QXL – qxledit") << "N keeps the project";
+    EXPECT_EQ(seen[3].title, TXT_NEW_UNSAVED.id);
+    EXPECT_EQ(seen[4].window, "*DEMO.QXL – qxledit") << "so does Esc";
+    EXPECT_EQ(seen[6].title, TXT_ASK_SIZE.id);
+    EXPECT_EQ(seen[6].window, "namnlös – qxledit");
+    EXPECT_EQ(seen[7].window, "namnlös – qxledit") << "the new course is its saved state";
+    EXPECT_EQ(seen[8].window, "*DEMO.QXL – qxledit") << "undone: the old project and its name";
+    EXPECT_EQ(seen[9].prompt, TXT_QUIT_UNSAVED.id);
+    EXPECT_FALSE(recentBefore.empty());
+    EXPECT_EQ(recentAfter, recentBefore);
+    EXPECT_EQ(fileBytes("DEMO.QXL"), projectWithWalls(1));
+}
+
+TEST_F(FileShortcutsTest, CtrlNWithNothingUnsavedAsksNothing)
+{
+    std::vector<Seen> seen = runEditor({SIZE_100_70, CTRL_N, SIZE_100_70, QUIT, "j"});
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[1].title, TXT_ASK_SIZE.id);
+    EXPECT_EQ(seen[3].prompt, TXT_QUIT.id);
+}
+
+// F1 shows the help in the first size question, and any key goes back to
+// the question, asked afresh.
+TEST_F(FileShortcutsTest, F1InTheFirstSizeQuestionShowsTheHelp)
+{
+    std::string helpTitle;
+    std::vector<Seen> seen = runEditor({"12" + K_F1, "x", SIZE_100_70, QUIT, "j"}, "", [&](int stage) {
+        if (stage == 0) helpTitle = screenText(20, 20, 30);
+    });
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(helpTitle, TXT_HELP_TITLE.id);
+    EXPECT_EQ(seen[1].title, TXT_ASK_SIZE.id);
+    EXPECT_EQ(seen[3].prompt, TXT_QUIT.id);
 }
 
 TEST_F(FileShortcutsTest, CtrlEAndCtrlQInTheSizeQuestion)

@@ -4,6 +4,11 @@
 // file, going to a course, and undoing each change as one step.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
+#include "editor/dialogs/load_failure.h"
 #include "editor/dialogs/overview.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
@@ -153,6 +159,31 @@ TEST_F(OverviewTest, ArrowsAndClicksMoveTheFrameAndStopAtTheEdges)
     run(times(6, K_RIGHT) + times(2, K_LEFT));
     EXPECT_EQ(framedCell(), 5);
     EXPECT_EQ(session().course, 1);
+}
+
+TEST_F(OverviewTest, DownReachesTheLastRowAndStopsThere)
+{
+    start(3);
+    run(times(11, K_RIGHT) + K_DOWN);  // from 12, one row down
+    EXPECT_EQ(framedCell(), 18);
+    run(times(11, K_RIGHT) + K_DOWN + K_DOWN);
+    EXPECT_EQ(framedCell(), 18);
+    run(times(6, K_RIGHT) + K_DOWN);  // from 7 to 13
+    EXPECT_EQ(framedCell(), 13);
+}
+
+TEST_F(OverviewTest, ASecondClickOnTheFramedCellGoesToTheCourse)
+{
+    start(3);
+    const OverviewCell two = overviewCell(2);
+    const Spot onTwo{two.left + 20, two.top + 20};
+    // The second click ends the overview at course 2; the Esc after it is
+    // only reached when it does not.
+    pushEventStages({clickAt(onTwo) + clickAt(onTwo), {keyEvent(KEY_ESC)}}, nullptr);
+    runCommand(session(), document(), Command::Overview);
+    setKeysExhaustedHandler(nullptr);
+    EXPECT_EQ(session().course, 2);
+    EXPECT_EQ(session().pBas, project().course(2));
 }
 
 TEST_F(OverviewTest, MovesACourseAtTheFirstAndLastPlacesAndEachMoveIsOneUndoStep)
@@ -397,6 +428,97 @@ TEST_F(ImportTest, ACourseIsPickedWithAClickAndEscPicksNone)
     // Esc in the picture of the other file's courses takes none.
     run(K_RIGHT + K_RIGHT + K_IMPORT + "OTHER" + K_ENTER + K_RIGHT + K_ESC);
     EXPECT_EQ(order(), (Order{1, 52}));
+}
+
+// A raster point on line `i` (from 0) of the file list under the name
+// field: the list starts 12 pixels below the value line, a line every 10.
+Spot fileListLine(int i)
+{
+    return {VALUE_X + 4, valueY() + 12 + 10 * i + 3};
+}
+
+TEST_F(ImportTest, TheFileListTakesClicksAsTheLoadDialogsDoes)
+{
+    // OTHER.QXL clicked once (picked) and again (taken), then course 1 of
+    // it with Enter, into the first missing place.
+    std::ofstream("ANOTHER.QXL", std::ios::binary) << serializeProject(project());
+    start(2);
+    std::vector<InputEvent> open(4, keyEvent(KEY_EXTENDED, SCAN_RIGHT));  // framed on 5, no course there
+    open.push_back(keyEvent('i', 0, false, true));
+    Spot other{0, 0};
+    std::string field;
+    pushEventStages({open, {}, {}, {keyEvent(KEY_ENTER)}, {keyEvent(KEY_ESC)}}, [&](int stage) {
+        if (stage == 0) {
+            other = fileListLine(1);  // after ANOTHER.QXL
+            pushAll(clickAt(other));
+        }
+        if (stage == 1) {
+            field = screenText(PROMPT_X, promptY(), 10);
+            pushAll(clickAt(other));
+        }
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(field, "OTHER_.QXL") << "the first click picks the line";
+    EXPECT_EQ(order(), (Order{1, 2, 51}));
+}
+
+// Esc in the import's name field: nothing read, nothing asked, the overview
+// as it was; in the remove question: the course stays.
+TEST_F(ImportTest, EscBacksOutOfTheImportAndAnswersNoToTheRemoveQuestion)
+{
+    start(2);
+    std::string title;
+    pushStages({K_RIGHT + K_IMPORT, K_ESC, K_ESC}, [&](int stage) {
+        if (stage == 1) title = screenText(TITLE_X, titleY(), 30);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(title, "") << "back in the overview";
+    EXPECT_EQ(order(), (Order{1, 2}));
+    EXPECT_FALSE(document().canUndo());
+
+    std::string asked;
+    pushStages({K_DELETE, K_ESC, K_ESC}, [&](int stage) {
+        if (stage == 0) asked = screenText(MESSAGE_X, secondY(), 24);
+    });
+    runCommand(session(), document(), Command::Overview);
+    EXPECT_EQ(asked, "Ta bort bana 1? (J/N)");
+    EXPECT_EQ(order(), (Order{1, 2}));
+    EXPECT_FALSE(document().canUndo());
+}
+
+// Ctrl+I on what is no project file says what "Ladda projekt" says of it.
+TEST_F(ImportTest, ARefusedFileGetsTheLoadDialogsSentence)
+{
+    ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
+    std::filesystem::create_directory("DIR.QXL");
+    { std::ofstream("HUGE.QXL", std::ios::binary) << ""; }
+    std::filesystem::resize_file("HUGE.QXL", static_cast<std::uintmax_t>(MAX_PROJECT_FILE_SIZE) + 1);
+    { std::ofstream("LOCKED.QXL", std::ios::binary) << serializeProject(project()); }
+    ASSERT_EQ(chmod("LOCKED.QXL", 0), 0);
+    const bool root = geteuid() == 0;  // root reads any file
+    struct Case {
+        const char* typed;
+        LoadResult result;
+        const char* file;
+    } cases[] = {
+        {"PIPE", LoadResult::NotRegular, "PIPE.QXL"},
+        {"DIR", LoadResult::IsDirectory, "DIR.QXL"},
+        {"HUGE", LoadResult::TooLarge, "HUGE.QXL"},
+        {"LOCKED", LoadResult::Unreadable, "LOCKED.QXL"},
+    };
+    start(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        if (root && c.result == LoadResult::Unreadable) continue;  // said below
+        std::string shown;
+        pushStages({K_RIGHT + K_IMPORT, std::string(c.typed) + K_ENTER, "x", K_ESC}, [&](int stage) {
+            if (stage == 1) shown = screenText(MESSAGE_X, secondY(), 60);
+        });
+        runCommand(session(), document(), Command::Overview);
+        EXPECT_EQ(shown, loadFailureText(c.result, c.file));
+        EXPECT_EQ(order(), (Order{1, 2}));
+    }
+    if (root) std::printf("note: LOCKED.QXL not tried: root reads a file of mode 0\n");
 }
 
 TEST_F(OverviewTest, EnterGoesToTheFramedCourseAndOnAMissingOneMakesTheNext)

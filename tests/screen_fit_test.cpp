@@ -22,6 +22,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/app/command_line.h"
 #include "editor/dialogs/help_keys.h"
+#include "editor/dialogs/help_screen.h"
 #include "editor/views/hint_line.h"
 #include "editor/dialogs/overview.h"
 #include "editor/dialogs/problem_list.h"
@@ -212,10 +213,9 @@ std::string yes()
 // Leaves the current course only its base record.
 void clearAfterBase()
 {
-    Session& s = session();
-    freeList(s.pBas->pNext);
-    s.pBas->pNext = nullptr;
-    s.pCur = s.pBas;
+    element* base = currentCourse();
+    freeList(base->pNext);
+    base->pNext = nullptr;
 }
 
 // The prompt area's lines.
@@ -334,38 +334,37 @@ TEST_P(ScreenFit, GoingToAndCopyingACourse)
 }
 
 // The help screen covers the whole raster, so its panel is the screen; a
-// key must end before the column of what it does.
+// key must end before the column of what it does, and every page must fit
+// above the raster's foot without one line running into the next.
 TEST_P(ScreenFit, TheHelpScreen)
 {
-    // The help screen's layout: a title, then lines on a 14-pixel pitch with
-    // 6 more above each heading after the first, keys indented one cell,
-    // what they do at cell 29 or one blank cell after the widest key.
-    const int x = 20;
-    int widest = 0;
-    const std::vector<HelpLine>& lines = helpLines();
-    for (const HelpLine& line : lines)
-        if (line.key != nullptr) widest = std::max(widest, textWidth(text(*line.key).c_str()) / FONT_W);
-    const int whatX = x + FONT_W * std::max(29, widest + 2);
-    std::vector<Shown> shown = {{x, 20, text(TXT_HELP_TITLE), MaxX}};
-    int y = 44;
-    for (std::size_t i = 0; i < lines.size(); i++, y += 14) {
-        const HelpLine& line = lines[i];
-        if (line.key == nullptr) {
-            if (i > 0) y += 6;
-            shown.push_back({x, y, text(line.what), MaxX});
-        } else {
-            shown.push_back({x + FONT_W, y, text(*line.key), whatX - FONT_W});
-            shown.push_back({whatX, y, text(line.what), MaxX});
+    const std::vector<std::vector<HelpText>> pages = helpPages();
+    std::vector<std::vector<Shown>> wanted;
+    for (const std::vector<HelpText>& page : pages) {
+        std::vector<Shown> shown;
+        for (std::size_t i = 0; i < page.size(); i++) {
+            const HelpText& t = page[i];
+            // A key ends a cell before what it does, on the same line.
+            const bool keyOfLine = i + 1 < page.size() && page[i + 1].y == t.y;
+            shown.push_back({t.x, t.y, t.text, keyOfLine ? page[i + 1].x - FONT_W : MaxX});
+            ASSERT_LE(t.y + FONT_H, MaxY) << "the help screen runs off the bottom: " << t.text;
+            if (i > 0 && page[i - 1].y != t.y) {
+                EXPECT_GE(t.y, page[i - 1].y + FONT_H + 2) << t.text;
+            }
         }
+        wanted.push_back(shown);
     }
-    shown.push_back({x, y + 14, text(TXT_PRESS_KEY), MaxX});
-    ASSERT_LE(y + 14 + FONT_H, MaxY) << "the help screen runs off the bottom";
+    std::vector<std::string> stages(1, "");
+    for (std::size_t p = 1; p < pages.size(); p++) stages.push_back(K_PAGE_DOWN);
+    stages.push_back(" ");
     int stops = 0;
-    pushStages({"", " "}, [&](int i) {
-        if (i == 0) expectTexts("help screen", shown), stops++;
+    pushStages(stages, [&](int i) {
+        if (i >= static_cast<int>(wanted.size())) return;
+        expectTexts("help screen page " + std::to_string(i + 1), wanted[static_cast<std::size_t>(i)]);
+        stops++;
     });
     runCommand(session(), document(), Command::Help);
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stops, static_cast<int>(pages.size()));
 }
 
 // The recovery question and the damaged file's message are shown on the

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/text/translation.h"
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 
 namespace qxl {
 

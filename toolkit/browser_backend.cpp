@@ -166,18 +166,20 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         canvas.focus();
         canvas.setPointerCapture(e.pointerId);
         const p = at(e);
-        input.push([PRESS, 0, 0, 0, 0, p[0], p[1], buttonOf(e), 0]);
+        // Shift and Ctrl as the keyboard holds them: Shift+click adds to
+        // the selection.
+        input.push([PRESS, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0]);
         e.preventDefault();
     });
     canvas.addEventListener("pointerup", (e) => {
         const p = at(e);
-        input.push([RELEASE, 0, 0, 0, 0, p[0], p[1], buttonOf(e), 0]);
+        input.push([RELEASE, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0]);
     });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("wheel", (e) => {
         if (e.deltaY === 0) return;
         const p = at(e);
-        input.push([WHEEL, 0, 0, 0, 0, p[0], p[1], 0, e.deltaY < 0 ? 1 : -1]);
+        input.push([WHEEL, 0, 0, e.shiftKey ? 1 : 0, 0, p[0], p[1], 0, e.deltaY < 0 ? 1 : -1]);
         e.preventDefault();
     }, {passive: false});
 

@@ -56,8 +56,8 @@ struct InputEvent {
     // `code`.
     unsigned char code = 0;
     unsigned char scan = 0;
-    bool shift = false;  // Key and Wheel
-    bool ctrl = false;   // Key only
+    bool shift = false;  // Key, Wheel, PointerPress and PointerRelease: held as it came
+    bool ctrl = false;   // Key, PointerPress and PointerRelease
     // Pointer events and Wheel: the raster position under the pointer; it
     // lies outside 0..SCREEN_W-1, 0..SCREEN_H-1 over the black bars around
     // the picture.  Resize: the new drawable size in pixels.

@@ -203,25 +203,26 @@ bool processIsRunning(DWORD pid)
     return running;
 }
 
-// Which file a handle or a path is: the volume and the file index.
-bool fileIndex(HANDLE h, unsigned long long* volume, unsigned long long* index)
+// Which file a handle is on its volume.
+bool fileIndex(HANDLE h, unsigned long long* index)
 {
     BY_HANDLE_FILE_INFORMATION info;
     if (!GetFileInformationByHandle(h, &info)) return false;
-    *volume = info.dwVolumeSerialNumber;
     *index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
     return true;
 }
 
 // Whether `h` is still the file under `path`: a lock on a file that was
-// removed or replaced after it was opened proves nothing.
+// removed or replaced after it was opened proves nothing.  Both are in the
+// one held directory, so on one volume: the file index tells them apart.
+// (Wine reports no volume for a handle whose file was renamed since.)
 bool isStillNamed(const std::string& path, HANDLE h)
 {
     EntryKind kind;
-    HANDLE now = openRegular(path, 0, OPEN_EXISTING, &kind);
+    HANDLE now = openRegular(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, &kind);
     if (now == INVALID_HANDLE_VALUE) return false;
-    unsigned long long v1 = 0, i1 = 0, v2 = 0, i2 = 0;
-    bool same = fileIndex(h, &v1, &i1) && fileIndex(now, &v2, &i2) && v1 == v2 && i1 == i2;
+    unsigned long long held = 0, named = 0;
+    bool same = fileIndex(h, &held) && fileIndex(now, &named) && held == named;
     CloseHandle(now);
     return same;
 }
@@ -547,7 +548,7 @@ PrivateLock PrivateDir::lock(const std::string& name, std::string* error)
     const auto deadline = std::chrono::steady_clock::now() + LOCK_PATIENCE;
     for (;;) {
         EntryKind kind;
-        HANDLE h = openRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, &kind);
+        HANDLE h = openRegular(path, GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS, &kind);
         if (h == INVALID_HANDLE_VALUE) {
             if (kind != EntryKind::Regular && kind != EntryKind::Missing) failWith(error, passedOver(path, kind));
             else fail(error, "cannot open " + path);
@@ -573,7 +574,7 @@ PrivateLock PrivateDir::tryLock(const std::string& name)
     if (!isOpen()) return held;
     const std::string path = pathOf(name);
     EntryKind kind;
-    HANDLE h = openRegular(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, &kind);
+    HANDLE h = openRegular(path, GENERIC_READ | GENERIC_WRITE | DELETE, OPEN_ALWAYS, &kind);
     if (h == INVALID_HANDLE_VALUE) return held;
     if (!lockNow(h) || !isStillNamed(path, h)) {
         CloseHandle(h);
@@ -592,8 +593,8 @@ PrivateLock PrivateDir::createLocked(const std::string& name, std::string* error
         failWith(error, path + ": the directory is not open");
         return held;
     }
-    HANDLE h = CreateFileW(wide(temporary).c_str(), GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = CreateFileW(wide(temporary).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, SHARE_ALL, nullptr,
+                           CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         fail(error, "cannot create " + temporary);
         return held;
@@ -613,9 +614,11 @@ PrivateLock PrivateDir::createLocked(const std::string& name, std::string* error
 void PrivateDir::removeLocked(PrivateLock* lock)
 {
     if (lock == nullptr || !lock->held()) return;
-    // Opened with FILE_SHARE_DELETE: the name goes now, the file with the
-    // handle, and nobody can take the lock in between.
-    if (isOpen() && isStillNamed(pathOf(lock->name()), handleOf(lock->fd_))) DeleteFileW(wide(pathOf(lock->name())).c_str());
+    // Removed while the lock is held (every handle shares deletion): the
+    // name goes now, the file when the handle closes, and nobody can take
+    // the lock in between.
+    if (isOpen() && isStillNamed(pathOf(lock->name()), handleOf(lock->fd_)))
+        DeleteFileW(wide(pathOf(lock->name())).c_str());
     lock->release();
 }
 

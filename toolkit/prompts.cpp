@@ -292,7 +292,8 @@ bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char*
     outtextxy(x, y, str);
     for (;;) {
         Key k = waitKeystroke(hooks);
-        int letter = upperAscii(k.code);
+        // Esc backs out: the answer that changes nothing.
+        int letter = k.code == KEY_ESC ? keys.no : upperAscii(k.code);
         if (letter == keys.yes || letter == keys.no) {
             nottextxy(x, y, str);
             return letter == keys.yes;
@@ -323,7 +324,7 @@ Answer askYesNoOr(const EventHooks& hooks, YesNoKeys keys, char third, int x, in
     outtextxy(x, y, str);
     for (;;) {
         Key k = waitKeystroke(hooks);
-        int letter = upperAscii(k.code);
+        int letter = k.code == KEY_ESC ? keys.no : upperAscii(k.code);
         if (letter != keys.yes && letter != keys.no && letter != third) continue;
         nottextxy(x, y, str);
         return letter == keys.yes ? Answer::Yes : letter == keys.no ? Answer::No : Answer::Third;

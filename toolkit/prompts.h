@@ -75,8 +75,8 @@ struct YesNoKeys {
 };
 
 // Draws str and waits for keys.yes (true) or keys.no (false) in either case,
-// then erases str.  The form with isESC also takes Esc: erases, sets
-// *isESC, returns false.
+// then erases str; Esc answers no.  The form with isESC tells Esc apart:
+// erases, sets *isESC, returns false.
 bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str);
 bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char* str, bool* isESC);
 
@@ -85,7 +85,8 @@ bool askYesNo(const EventHooks& hooks, YesNoKeys keys, int x, int y, const char*
 enum class Answer { Yes, No, Third };
 
 // Draws str and waits for keys.yes, keys.no or `third` (an upper-case
-// letter other than those two) in either case, then erases str.
+// letter other than those two) in either case, then erases str; Esc
+// answers no.
 Answer askYesNoOr(const EventHooks& hooks, YesNoKeys keys, char third, int x, int y, const char* str);
 
 // Draws str, waits for any key, erases str; true when the key was Esc.

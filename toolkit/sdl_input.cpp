@@ -90,13 +90,18 @@ bool buttonOf(Uint8 sdlButton, PointerButton* out)
     }
 }
 
-void pointerButton(const SDL_MouseButtonEvent& b, InputKind kind, const WindowGeometry& g,
+// A button event carries no modifiers of its own: Shift and Ctrl are those
+// held as it is read, so that Shift+click adds to the selection.
+void pointerButton(const SDL_MouseButtonEvent& b, InputKind kind, const WindowGeometry& g, Uint16 heldMods,
                    std::deque<InputEvent>* out)
 {
     PointerButton button;
     if (!buttonOf(b.button, &button)) return;
     RasterPoint p = toRaster(b.x, b.y, g);
-    out->push_back(pointerEvent(kind, p.x, p.y, button));
+    InputEvent ev = pointerEvent(kind, p.x, p.y, button);
+    ev.shift = (heldMods & KMOD_SHIFT) != 0;
+    ev.ctrl = (heldMods & KMOD_CTRL) != 0;
+    out->push_back(ev);
 }
 
 void wheel(const SDL_MouseWheelEvent& w, const WindowGeometry& g, Uint16 heldMods, std::deque<InputEvent>* out)
@@ -163,8 +168,8 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
         out->push_back(pointerEvent(InputKind::PointerMove, p.x, p.y));
         break;
     }
-    case SDL_MOUSEBUTTONDOWN: pointerButton(ev.button, InputKind::PointerPress, geometry, out); break;
-    case SDL_MOUSEBUTTONUP: pointerButton(ev.button, InputKind::PointerRelease, geometry, out); break;
+    case SDL_MOUSEBUTTONDOWN: pointerButton(ev.button, InputKind::PointerPress, geometry, heldMods, out); break;
+    case SDL_MOUSEBUTTONUP: pointerButton(ev.button, InputKind::PointerRelease, geometry, heldMods, out); break;
     case SDL_MOUSEWHEEL: wheel(ev.wheel, geometry, heldMods, out); break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)

@@ -37,7 +37,8 @@ void textEvents(const char* text, std::deque<InputEvent>* out);
 // the raster through `geometry`; appends nothing for events that are not
 // input (exposure, focus, ...).  A window size change becomes a Resize with
 // the drawable size of `geometry`.  `heldMods` are the modifier keys held as
-// the event is read (SDL_GetModState): a wheel step takes its Shift from them.
+// the event is read (SDL_GetModState): a wheel step takes its Shift from them,
+// a button press or release its Shift and Ctrl.
 void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
                        Uint16 heldMods = KMOD_NONE);
 

@@ -192,7 +192,8 @@ function askReplace(name, file) {
 // is open it is kept in the browser under the name made for it, after asking
 // when a different project has that name there already.
 async function openUpload(file) {
-  if (!/\.qxl$/i.test(file.name)) {
+  const exported = /\.(8xv|z80)$/i.test(file.name);
+  if (!/\.qxl$/i.test(file.name) && !exported) {
     setStatus("notProject", {file: file.name});
     return;
   }
@@ -201,6 +202,15 @@ async function openUpload(file) {
     bytes = new Uint8Array(await file.arrayBuffer());
   } catch (err) {
     setStatus("unreadableUpload", {file: file.name, error: describeError(err)});
+    return;
+  }
+  if (exported) {
+    // What the export wrote opens as an untitled project: nothing is kept
+    // in the browser until it is saved under a name.
+    if (!FS.analyzePath(UPLOAD_DIR).exists) FS.mkdir(UPLOAD_DIR);
+    const path = UPLOAD_DIR + "/" + file.name.replace(/[^A-Za-z0-9._-]/g, "_");
+    FS.writeFile(path, bytes);
+    request(REQUEST.openProject, path, {file: file.name, exported: true});
     return;
   }
   const name = projectName(file.name);
@@ -258,7 +268,9 @@ function reply(name, bytes, status) {
   page.replies++;
   const asked = page.pending.shift() || {};
   if (asked.kind === REQUEST.openProject) {
-    if (name) {
+    if (name && asked.exported) {
+      setStatus("openedImport", {file: asked.file});
+    } else if (name) {
       keepUpload(name, asked.bytes);
       setStatus(asked.file === name ? "openedSameName" : "opened", {file: asked.file, name});
     } else {
@@ -324,7 +336,8 @@ function connectControls() {
     chooseScaling(e.target.checked ? "actual" : "fit");
   });
 
-  // A .QXL dropped anywhere on the page opens as the upload button does.
+  // A .QXL (or an .8xv or .Z80) dropped anywhere on the page opens as the
+  // upload button does.
   document.addEventListener("dragover", (e) => {
     if (![...e.dataTransfer.types].includes("Files")) return;
     e.preventDefault();

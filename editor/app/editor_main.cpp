@@ -10,7 +10,7 @@
 #include "editor/views/course_view.h"
 #include "editor/direct/direct_edit.h"
 #include "editor/views/element_list.h"
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
 #include "editor/app/page_requests.h"

@@ -9,7 +9,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
@@ -77,17 +77,8 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
         reply->name = name;
         return;
     }
-    if (opened.refused) {
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
-        return;
-    }
-    switch (opened.result) {
-    case LoadResult::Loaded:
-    case LoadResult::CannotOpen: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE)); break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(opened.result, name).c_str()); break;
-    }
+    // Nothing read: the one report, with the file's own name.
+    reportOpenFailure(s.hooks, opened, name);
 }
 
 // The project under the name it was last saved or loaded as; a project that

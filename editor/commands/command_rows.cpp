@@ -5,11 +5,15 @@
 // itself needs none of it.
 #include "editor/commands/command_table.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "editor/commands/course_copy.h"
 #include "editor/commands/course_goto.h"
 #include "editor/commands/course_nav.h"
 #include "editor/commands/course_settings.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/new_project.h"
 #ifdef QXL_LINK
 #include "editor/commands/link_commands.h"
 #endif
@@ -45,13 +49,13 @@ void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc
 void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
 void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
-void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
-void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }
-void placeNewWall(Session& s, Edit&) { placeWall(s, nullptr); }
-void placeNewSlope(Session& s, Edit&) { placeSlope(s, nullptr); }
-void change(Session& s, Edit&) { changeElement(s); }
-void remove(Session& s, Edit&) { removeElement(s); }
-void settings(Session& s, Edit&) { courseSettings(s); }
+void placeNewStartPlate(Session& s, Edit& e) { placeStartPlate(s, e.project(), nullptr); }
+void placeNewHole(Session& s, Edit& e) { placeHole(s, e.project(), nullptr); }
+void placeNewWall(Session& s, Edit& e) { placeWall(s, e.project(), nullptr); }
+void placeNewSlope(Session& s, Edit& e) { placeSlope(s, e.project(), nullptr); }
+void change(Session& s, Edit& e) { changeElement(s, e.project()); }
+void remove(Session& s, Edit& e) { removeElement(s, e.project()); }
+void settings(Session& s, Edit& e) { courseSettings(s, e.project()); }
 void previous(Session& s, Edit& e) { previousCourse(s, e.project()); }
 void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
 void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
@@ -90,6 +94,9 @@ constexpr CommandRow ROWS[] = {
     // Ctrl+Shift+Z is the other common redo key, so both are offered.
     {Command::Redo, 2, TXT_MENU_REDO, ShowRule::CanRedo, {ctrl('y'), ctrl('z', true)}, N_("Ctrl+Y, Ctrl+Shift+Z"),
      N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION},
+    // The browser keeps Ctrl+N for a new window; the page never gets it.
+    {Command::NewProject, 0, NONE, ALWAYS, {ctrl('n')}, N_("Ctrl+N"), N_("nytt projekt (frågar först om det inte är sparat)"),
+     newProjectCommand, nullptr, nullptr, DESKTOP_ONLY},
     {Command::Load, 3, N_("Ladda projekt"), ALWAYS, {ctrl('o')}, N_("Ctrl+O"),
      N_("ladda projekt (också i den första storleksfrågan)"), loadCommand, nullptr, nullptr, AT_FIRST_QUESTION},
     // A save changes no element, but it changes the saved state; both saves
@@ -112,8 +119,8 @@ constexpr CommandRow ROWS[] = {
 #endif
     {Command::Quit, 3, N_("Avsluta"), ALWAYS, {ctrl('q')}, N_("Ctrl+Q"), N_("avsluta"), quitCommand, nullptr, nullptr,
      AT_FIRST_QUESTION},
-    {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen"), nullptr, help, nullptr,
-     KEEPS_SELECTION | BACK_TO_BAR},
+    {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen (också i den första storleksfrågan)"), nullptr, help, nullptr,
+     KEEPS_SELECTION | BACK_TO_BAR | AT_FIRST_QUESTION},
     // Going to a problem changes only the session.
     {Command::Problems, 0, NONE, ALWAYS, {fKey(SCAN_F3)}, N_("F3"), N_("alla problem i projektet; ENTER går till det valda"),
      nullptr, problems, nullptr, BACK_TO_BAR},
@@ -128,6 +135,23 @@ constexpr bool listedInOrder()
     return true;
 }
 static_assert(listedInOrder(), "the table lists the commands in the enum's order");
+
+// A command that only reads gets a const Document: through it the project,
+// its courses and their records are all const, and no Edit can be made from
+// it (only Document::change and begin make one), so the compiler refuses any
+// write.  The session it gets views the records as const too.
+// tests/read_only_command.sh shows the writes refused.
+static_assert(std::is_same_v<decltype(std::declval<const Document&>().project()), const Project&>,
+              "a const document gives its project as const");
+static_assert(std::is_same_v<decltype(std::declval<const Project&>().course(1)), const element*>,
+              "a const project gives its records as const");
+static_assert(!std::is_constructible_v<Edit, Document&, Project&> && !std::is_copy_constructible_v<Edit>,
+              "only the document makes an Edit");
+static_assert(std::is_same_v<decltype(Session::pBas), const element*> &&
+                  std::is_same_v<decltype(Session::pTemp), const element*>,
+              "the session only views the records");
+static_assert(std::is_same_v<decltype(CommandRow::reads), void (*)(Session&, const Document&)>,
+              "a reading command gets the document as const");
 
 constexpr bool oneWayEach()
 {

@@ -33,6 +33,7 @@ enum class Command {
     Overview,  // F2 and menu 2: all courses at a glance
     Undo,
     Redo,
+    NewProject,  // Ctrl+N: a new project, as at the start
     Load,
     SaveUnderName,  // Ctrl+S: under the current name, without asking
     Save,

@@ -35,12 +35,11 @@ void noteRecent(const std::string& name)
 }
 
 // Asks names until one opens or the user gives up (Esc at the missing-file
-// message, or in the field where options allow it); the recent projects,
-// the project files of the current directory and the files the export
-// wrote there (.8xv, .Z80) can be picked instead of typed.  Returns what
-// reading the last name gave, and in *path what was read; on Loaded, *read
-// holds the file's project.
-OpenedFile askAndRead(Session& s, const LoadOptions& options, std::string* path, Project* read)
+// message, or Esc in the field); the recent projects, the project files of
+// the current directory and the files the export wrote there (.8xv, .Z80)
+// can be picked instead of typed.  Returns what reading the last name gave,
+// and in *path what was read; on Loaded, *read holds the file's project.
+OpenedFile askAndRead(Session& s, std::string* path, Project* read)
 {
     int chosen = -1;
     bool escaped = false;
@@ -48,7 +47,8 @@ OpenedFile askAndRead(Session& s, const LoadOptions& options, std::string* path,
         loadChoices(recentProjects(), projectNamesIn("."), currentDirectory(), projectPathKind);
     appendCalculatorFiles(&list, calculatorFilesIn("."), currentDirectory());
     NameChoices choices = projectFileChoices(list, &chosen);
-    if (options.escCancels) choices.escaped = &escaped;
+    // Esc backs out: nothing is read, the command ends where it started.
+    choices.escaped = &escaped;
     OpenedFile opened;
     ProjectFileName name;
     for (;;) {
@@ -120,7 +120,7 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     Project read;
     std::string path;
-    const OpenedFile opened = askAndRead(s, options, &path, &read);
+    const OpenedFile opened = askAndRead(s, &path, &read);
     nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.
@@ -133,17 +133,8 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
         if (!whole.empty()) noteRecentProject(whole);
         return true;
     }
-    if (opened.refused) {
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
-        return false;
-    }
-    switch (opened.result) {
-    case LoadResult::Loaded:
-    case LoadResult::CannotOpen: break;
-    case LoadResult::WrongVersion: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION)); break;
-    case LoadResult::Damaged: getWaitKey(s.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE)); break;
-    default: getWaitKey(s.hooks, MESSAGE_X, secondY(), loadFailureText(opened.result, path).c_str()); break;
-    }
+    // Esc in the name field or at "the file does not exist" says nothing more.
+    if (opened.refused || opened.result != LoadResult::CannotOpen) reportOpenFailure(s.hooks, opened, path);
     return false;
 }
 

@@ -13,8 +13,6 @@ struct LoadOptions {
     // Ask "Vill du stänga aktuellt projekt och ladda in sparat?" (or its
     // unsaved form) first.  Off where there is nothing to close yet.
     bool confirm = true;
-    // Esc in the name field gives up; the field otherwise has no way back.
-    bool escCancels = false;
 };
 
 // "Ladda projekt": after a J, asks names until one opens; the recent

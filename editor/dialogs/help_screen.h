@@ -1,13 +1,35 @@
-// The help screen: F1 at the menu bar.
+// The help screen: F1 at the menu bar (and at the first size question).
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "toolkit/event_wait.h"
 
 namespace qxl {
 
-// Clears the screen, lists every key of the editor (help_keys.h) and waits
-// for one key of any kind, which only closes the screen; pointer, wheel and
-// resize events are passed over.  The caller repaints.
+// One text of the help screen where it is drawn: its top-left corner, the
+// text in the current language, and its colour.
+struct HelpText {
+    int x, y;
+    std::string text;
+    int color;
+};
+
+// The help screen's pages in the current language: the keys of help_keys.h
+// laid out one line each under the title, a key indented one cell and what
+// it does in a column right of the widest key, a heading 6 pixels lower than
+// a key line would be; a page ends where the next line would not fit above
+// its foot, and a heading never ends a page.  Each page also holds the
+// title, with "N/M" at its right where there is more than one page, and the
+// foot: how to turn the pages (where there are several) and
+// "tryck någon tangent...".
+std::vector<std::vector<HelpText>> helpPages();
+
+// Clears the screen and shows the first page; PageDown and PageUp (and the
+// wheel) turn the pages where there are several, and any other key closes
+// the screen; pointer, wheel and resize events close nothing.  The caller
+// repaints.
 void showHelpScreen(const EventHooks& hooks);
 
 }  // namespace qxl

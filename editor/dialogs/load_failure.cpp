@@ -6,7 +6,9 @@
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
+#include "model/file_replace.h"
 #include "model/path_parts.h"
+#include "toolkit/prompts.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -64,6 +66,12 @@ std::string loadFailureText(LoadResult result, const std::string& path)
         message = formatted(text, name.substr(0, keep) + ELISION + name.substr(characterStart(name, end)));
     }
     return message;
+}
+
+bool reportLoadFailure(const EventHooks& hooks, LoadResult result, const std::string& path)
+{
+    if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
+    return getWaitKey(hooks, MESSAGE_X, secondY(), loadFailureText(result, path).c_str());
 }
 
 namespace {

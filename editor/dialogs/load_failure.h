@@ -7,6 +7,7 @@
 
 #include "export/project_import.h"
 #include "model/project_file.h"
+#include "toolkit/event_wait.h"
 
 namespace qxl {
 
@@ -17,6 +18,13 @@ namespace qxl {
 // is not a failure and gives the damaged file's text.  Pure but for the
 // translation lookup.
 std::string loadFailureText(LoadResult result, const std::string& path);
+
+// The one report of a project file not read, for every way one is read (the
+// load dialog, the overview's import, the command line's file, the page's
+// upload): loadFailureText on the message line, until a key.  A name that
+// cannot be opened although something is there counts as unreadable.
+// Returns true when that key was Esc.
+bool reportLoadFailure(const EventHooks& hooks, LoadResult result, const std::string& path);
 
 // The translated message for an .8xv or .Z80 the import refused, naming
 // the byte or line where it stops, ending in "press any key".  Pure but for

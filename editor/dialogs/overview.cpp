@@ -10,6 +10,7 @@
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_thumbnail.h"
 #include "editor/dialogs/entry_field.h"
+#include "editor/dialogs/load_failure.h"
 #include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/problem_list.h"
@@ -441,16 +442,21 @@ private:
     {
         outtextxy(TITLE_X, titleY(), tr(TXT_IMPORT_TITLE));
         NameChoices choices = projectFileChoices(projectNamesIn("."));
+        // Esc backs out to the overview, as in "Ladda projekt".
+        bool escaped = false;
+        choices.escaped = &escaped;
         LoadResult result = LoadResult::CannotOpen;
         for (;;) {
             getFilename(s_.hooks, PROMPT_X, promptY(), name->text, PROJECT_NAME_LENGTH, "QXL", choices);
+            if (escaped) break;
             result = readProjectFile(name->text, read);
             if (result != LoadResult::CannotOpen) break;
             if (getWaitKey(s_.hooks, MESSAGE_X, secondY(), tr(TXT_NO_FILE))) break;
         }
         eraseProjectFileList();
-        if (result == LoadResult::WrongVersion) getWaitKey(s_.hooks, MESSAGE_X, secondY(), tr(TXT_BAD_VERSION));
-        if (result == LoadResult::Damaged) getWaitKey(s_.hooks, MESSAGE_X, secondY(), tr(TXT_DAMAGED_FILE));
+        nottextxy(TITLE_X, titleY(), tr(TXT_IMPORT_TITLE));
+        if (!escaped && result != LoadResult::Loaded && result != LoadResult::CannotOpen)
+            reportLoadFailure(s_.hooks, result, name->text);
         return result == LoadResult::Loaded;
     }
 

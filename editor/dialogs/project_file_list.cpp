@@ -95,16 +95,6 @@ std::vector<std::string> calculatorFilesIn(const std::string& directory)
     return names;
 }
 
-NameChoices projectFileChoices(std::vector<std::string> names)
-{
-    NameChoices choices;
-    choices.names = std::move(names);
-    std::vector<std::string> texts;
-    for (const std::string& n : choices.names) texts.push_back(n + PROJECT_EXTENSION);
-    choices.show = [texts](int picked) { drawList(texts, picked); };
-    return choices;
-}
-
 namespace {
 
 // The end of `text` in at most `cells` cells, "..." in front when cut.
@@ -129,6 +119,19 @@ int shownLineAt(int x, int y, int count)
 }
 
 }  // namespace
+
+NameChoices projectFileChoices(std::vector<std::string> names)
+{
+    NameChoices choices;
+    choices.names = std::move(names);
+    std::vector<std::string> texts;
+    for (const std::string& n : choices.names) texts.push_back(n + PROJECT_EXTENSION);
+    choices.show = [texts](int picked) { drawList(texts, picked); };
+    // A click picks a line and a second one takes it, as in "Ladda projekt".
+    const int count = static_cast<int>(texts.size());
+    choices.lineAt = [count](int x, int y) { return shownLineAt(x, y, count); };
+    return choices;
+}
 
 EntryKind projectPathKind(const std::string& path)
 {

@@ -24,7 +24,8 @@ std::vector<std::string> calculatorFilesIn(const std::string& directory);
 
 // Choices for getFilename over `names`: the list is drawn below the name
 // field in the prompt area, the picked name in light blue, as many lines as
-// fit (scrolled to keep the picked one in view).
+// fit (scrolled to keep the picked one in view); a click on a line picks
+// it, a click on the picked one takes it.
 NameChoices projectFileChoices(std::vector<std::string> names);
 
 // One line of the list "Ladda projekt" offers: a recent project (recent_projects.h)

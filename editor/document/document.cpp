@@ -9,7 +9,7 @@
 #include "editor/document/file_place.h"
 #include "editor/document/project_snapshot.h"
 #include "editor/document/session.h"
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/backend.h"

@@ -106,6 +106,8 @@ public:
     // The project was restored from a recovery file under `name`: it is
     // unsaved until the next save.
     void restoredAs(const std::string& name);
+    // Whether this change has said it saved, loaded or restored the project.
+    bool toldWhatHappened() const { return outcome_ != Outcome::Changed; }
     // The user quit: the project is released and the recovery file goes, and
     // nothing of this change is recorded or written.
     void endSession() { endSession_ = true; }

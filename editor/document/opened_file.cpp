@@ -7,8 +7,10 @@
 #include "editor/dialogs/load_failure.h"
 #include "editor/document/project_io.h"
 #include "editor/text/texts.h"
+#include "editor/views/layout.h"
 #include "editor/text/translation.h"
 #include "model/path_parts.h"
+#include "toolkit/prompts.h"
 
 namespace qxl {
 
@@ -41,6 +43,12 @@ std::string openFailureText(const OpenedFile& opened, const std::string& path)
 {
     if (opened.refused) return importRefusalText(opened.refusal);
     return loadFailureText(opened.result, path);
+}
+
+bool reportOpenFailure(const EventHooks& hooks, const OpenedFile& opened, const std::string& path)
+{
+    if (!opened.refused) return reportLoadFailure(hooks, opened.result, path);
+    return getWaitKey(hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
 }
 
 std::string importSummary(const OpenedFile& opened)

@@ -34,6 +34,11 @@ OpenedFile readOpenedFile(const std::string& path, Project* read);
 // The message for a file that was not read (result not Loaded), naming it.
 std::string openFailureText(const OpenedFile& opened, const std::string& path);
 
+// The one report of a file not read (reportLoadFailure, with the import's
+// refusals besides): the message until a key.  Returns true when that key
+// was Esc.
+bool reportOpenFailure(const EventHooks& hooks, const OpenedFile& opened, const std::string& path);
+
 // Puts `read`, read by readOpenedFile from `path`, in the project's place
 // (loadProject) and tells the document what it was: a project loaded under
 // its name, or an untitled project imported from the file, whose outcome

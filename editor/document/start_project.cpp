@@ -22,18 +22,13 @@ namespace qxl {
 bool openProjectAtStart(Session& s, Edit& edit, const std::string& path)
 {
     Project read;
-    OpenedFile opened = readOpenedFile(path, &read);
-    LoadResult result = opened.result;
-    if (result != LoadResult::Loaded) {
+    const OpenedFile opened = readOpenedFile(path, &read);
+    if (opened.result != LoadResult::Loaded) {
         // In the colour of the load command's messages; the start goes on in
         // its own.
         int startColor = getcolor();
         setcolor(LIGHTGREEN);
-        // A name that cannot be opened although something is there is
-        // unreadable, whatever the reason.
-        if (result == LoadResult::CannotOpen && fileExists(path)) result = LoadResult::Unreadable;
-        opened.result = result;
-        getWaitKey(s.hooks, MESSAGE_X, secondY(), openFailureText(opened, path).c_str());
+        reportOpenFailure(s.hooks, opened, path);
         setcolor(startColor);
         return false;
     }

@@ -130,6 +130,7 @@ inline constexpr const char* TXT_TITLE_SUFFIX = " – qxledit";
 inline constexpr const char* TXT_TITLE_UNSAVED_MARK = "*";
 inline constexpr Msgid TXT_QUIT_UNSAVED = N_("Projektet är inte sparat. Vill du avsluta ändå? (J/N)");
 inline constexpr Msgid TXT_LOAD_UNSAVED = N_("Projektet är inte sparat. Vill du ladda ändå? (J/N)");
+inline constexpr Msgid TXT_NEW_UNSAVED = N_("Projektet är inte sparat. Vill du börja ett nytt ändå? (J/N)");
 // Under the quit question with unsaved work: the third answer.
 inline constexpr Msgid TXT_QUIT_SAVE_HINT = N_("S: spara projektet och avsluta");
 // TRANSLATORS: the key of TXT_QUIT_SAVE_HINT, one letter other than the yes
@@ -221,6 +222,7 @@ inline constexpr Msgid TXT_KIND_STARTSCREEN = N_("en startskärm");
 
 // The help screen (F1).
 inline constexpr Msgid TXT_HELP_TITLE = N_("Tangenter i qxledit");
+inline constexpr Msgid TXT_HELP_TURN_PAGES = N_("PageDown/PageUp eller hjulet: nästa och föregående sida");
 
 // The project's problems (F3), one line each, and the hint line of the menu
 // bar.  "(varning)" marks what the export lets through.

@@ -1,7 +1,8 @@
 // The pointer in a real browser: a start plate, a hole and a wall placed by
 // clicks on the page's canvas, the wall's end dragged at the menu bar, the
 // project saved, and its download holding exactly the records of the
-// clicked and dragged course units.  The window is wider than the raster so
+// clicked and dragged course units; Shift+click with the real keyboard's
+// Shift adds to the selection.  The window is wider than the raster so
 // that the canvas is enlarged by CSS, as a person sees it: a click only
 // lands on the right unit when the page maps it back.
 //
@@ -124,6 +125,32 @@ test("a drag at the menu bar takes the wall's end where the pointer goes", async
   // The wall stays selected: its list line is the value line.
   await editor.waitText(40, AT.VALUE_Y,
                         `Vägg (x1: ${WALL[0].x}, y1: ${WALL[0].y}; x2: ${DRAGGED_END.x}, y2 ${DRAGGED_END.y})`);
+  await editor.keys("Escape");
+});
+
+// Shift as the keyboard holds it, pressed before the click and released
+// after it: the page's press event must carry it for the hole to join the
+// selected wall.  Delete then takes both; Ctrl+Z brings them back.
+test("Shift+click adds to the selection", async () => {
+  const WALL_MIDDLE = {x: 53, y: 37}, HOLE_RING = {x: HOLE.x + 2, y: HOLE.y - 3};
+  const wallLine = `Vägg (x1: ${WALL[0].x}, y1: ${WALL[0].y}; x2: ${DRAGGED_END.x}, y2 ${DRAGGED_END.y})`;
+  const all = [
+    "Banstorlek (x: 100, y: 70)",
+    `Startplatta (0°, x: ${PLATE.x}, y: ${PLATE.y}, sida 1: 10, sida 2: 10)`,
+    `Hål (x: ${HOLE.x}, y: ${HOLE.y})`,
+    wallLine,
+  ];
+  await clickUnit(WALL_MIDDLE);
+  await editor.waitText(40, AT.VALUE_Y, wallLine);
+  await editor.page.keyboard.down("Shift");
+  await clickUnit(HOLE_RING);
+  await editor.page.keyboard.up("Shift");
+  await editor.keys("Delete");
+  await editor.expectList([all[0], all[1]]);
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("z");
+  await editor.page.keyboard.up("Control");
+  await editor.expectList(all);
   await editor.keys("Escape");
 });
 

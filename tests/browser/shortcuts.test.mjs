@@ -2,7 +2,8 @@
 // the browser (no save-page or open dialog on top), Ctrl+S saves under the
 // project's name into the browser's storage and says so on the value line,
 // Ctrl+O in the first size question opens the load dialog, and PageUp
-// steps a length by ten without scrolling the page.
+// steps a length by ten without scrolling the page; Esc answers N to the
+// questions and backs out of the name field.
 //   node shortcuts.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import {after, before, test} from "node:test";
 import assert from "node:assert/strict";
@@ -71,5 +72,30 @@ test("Ctrl+S saves under the name without asking; PageUp steps by ten", async ()
   assert.ok(await keptFromBrowser("s", true), "Ctrl+S is the editor's");
   assert.ok(await keptFromBrowser("o", true), "Ctrl+O is the editor's");
   assert.ok(!(await keptFromBrowser("r", true)), "Ctrl+R stays the browser's");
+  assert.deepEqual(editor.errors, []);
+});
+
+// Esc with the page's real keyboard: N to the load's question, out of the
+// load's name field and the overview's import field; the editor is back at
+// the menu bar with the project as it was.
+test("Esc answers N and backs out of the name field", async () => {
+  const slope = "Backe (x: 50, y: 35, längd: 20, bredd: 0, höjd: 0)";
+  await ctrl("o");
+  await editor.waitText(20, AT.TITLE_Y, "Vill du stänga aktuellt projekt och ladda in sparat? (J/N)");
+  await editor.keys("Escape");
+  await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
+  await ctrl("o");
+  await editor.type("j");
+  await editor.waitText(20, AT.TITLE_Y, "Öppna:");
+  await editor.type("abc");
+  await editor.keys("Escape");
+  await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
+  await editor.keys("F2");
+  await ctrl("i");
+  await editor.waitText(20, AT.TITLE_Y, "Hämta bana från projekt:");
+  await editor.keys("Escape");
+  await editor.keys("Escape");  // out of the overview
+  await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
+  await editor.waitText(AT.LIST_X, AT.LIST_Y + 10, slope);
   assert.deepEqual(editor.errors, []);
 });

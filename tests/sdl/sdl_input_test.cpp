@@ -239,6 +239,29 @@ TEST(SdlInputTest, AWheelStepTakesShiftFromTheKeysHeld)
     }
 }
 
+TEST(SdlInputTest, APressAndReleaseTakeShiftAndCtrlFromTheKeysHeld)
+{
+    const struct {
+        Uint16 mods;
+        bool shift, ctrl;
+    } cases[] = {{KMOD_NONE, false, false},
+                 {KMOD_LSHIFT, true, false},
+                 {KMOD_RSHIFT, true, false},
+                 {KMOD_LCTRL, false, true},
+                 {KMOD_RSHIFT | KMOD_RCTRL, true, true},
+                 {KMOD_NUM | KMOD_CAPS, false, false}};
+    for (const auto& c : cases) {
+        for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
+            SCOPED_TRACE(std::to_string(c.mods) + (type == SDL_MOUSEBUTTONDOWN ? " press" : " release"));
+            std::deque<InputEvent> out;
+            translateSdlEvent(button(type, SDL_BUTTON_LEFT, 40, 30), HIDPI, &out, c.mods);
+            ASSERT_EQ(out.size(), 1u);
+            EXPECT_EQ(out.front().shift, c.shift);
+            EXPECT_EQ(out.front().ctrl, c.ctrl);
+        }
+    }
+}
+
 TEST(SdlInputTest, ATextEventWithSeveralCharactersQueuesThemAll)
 {
     SDL_Event text = sdlEvent(SDL_TEXTINPUT);

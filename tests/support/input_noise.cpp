@@ -30,7 +30,7 @@ void pushNonKeystrokes(bool withClose, bool withShortcuts, bool withClicks)
         keyEvent(KEY_EXTENDED, SCAN_F1),
         keyEvent(KEY_EXTENDED, SCAN_DELETE),
         keyEvent('j', 0, false, true),
-        keyEvent('n', 0, false, true),
+        keyEvent('k', 0, false, true),
         keyEvent('a', 0, true, true),
         keyEvent('z', 0, false, true),
         textEvent(0xE5),

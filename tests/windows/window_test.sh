@@ -4,7 +4,8 @@
 # the same keys and clicks given to the Linux build's qxledit save the same
 # bytes.  Then a project named "Lätt.QXL" in a directory "Banor åäö" is
 # opened from the command line as Explorer passes it (a Windows path with
-# backslashes), shown, and saved beside itself.
+# backslashes), shown, and saved beside itself.  Last, the editor killed
+# after a change offers the work at the next start.
 #   window_test.sh QXLEDIT_EXE QXLTOOL_EXE WINE_RUN LINUX_BUILD_DIR
 source "$(dirname "$0")/../e2e/x11_session.bash"
 exe="$1" wine_run="$3" linux="$4"
@@ -12,10 +13,23 @@ exe="$1" wine_run="$3" linux="$4"
 
 x11_start "$linux"
 wm_start
-# The editor's own files (recovery, recent list, window memory) in the
-# scratch directory, never the prefix's profile.
-export LOCALAPPDATA="$E2E_TMP/local" APPDATA="$E2E_TMP/roaming"
-mkdir -p "$LOCALAPPDATA" "$APPDATA"
+# Wine's desktop belongs to the display its server started with: the window
+# tests get a prefix of their own beside the suite's, whose server ends with
+# this script, so that the next run's display gets a desktop of its own.
+export WINEPREFIX
+WINEPREFIX="$(dirname "$wine_run")/wineprefix-window"
+trap '{ wineserver -k; } 2>/dev/null; x11_cleanup' EXIT
+# The editor's own files (recovery, recent list, window memory) are in the
+# prefix's profile, where Wine sets %LOCALAPPDATA% and %APPDATA% whatever
+# the environment says; each run starts without them.
+profile_folder() {
+  local folder
+  folder="$("$wine_run" cmd /c echo "%$1%" </dev/null | tr -d '\r')" || fail "Wine cannot say where %$1% is"
+  winepath -u "$folder" 2>/dev/null || fail "no Unix path for $folder"
+}
+LOCALAPPDATA_DIR="$(profile_folder LOCALAPPDATA)"
+APPDATA_DIR="$(profile_folder APPDATA)"
+rm -rf "$LOCALAPPDATA_DIR/qxledit" "$APPDATA_DIR/qxledit"
 
 # wine_app_start PROGRAM [ARG...]: app_start for a program under Wine, whose
 # start makes and destroys windows of its own: a search that meets one as it
@@ -109,4 +123,28 @@ choose 3 2
 save_as copy
 quit_editor
 cmp "$dir/Lätt.QXL" "$dir/COPY.QXL" || fail "COPY.QXL is not beside Lätt.QXL with its bytes: $(ls -A "$dir")"
+
+# Killed after a wall (as Task Manager ends a process), the work is in
+# %LOCALAPPDATA%\qxledit, and the next start offers it and gives it back.
+recovery_files() {
+  find "$LOCALAPPDATA_DIR/qxledit" -maxdepth 1 -name '*.qxr' 2>/dev/null | wc -l
+}
+wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
+enter_size 100 70
+choose 1 3
+wait_text 20 "$TITLE_Y" "Vägg"
+keys Return Right Return
+wait_text "$LIST_X" $((LIST_Y + 10)) "Vägg (x1: 50, y1: 35; x2: 51, y2 35)"
+wait_title "*namnlös – qxledit"
+[ "$(recovery_files)" -eq 1 ] || fail "$(recovery_files) recovery files in $LOCALAPPDATA_DIR/qxledit, want 1"
+kill -KILL "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
+wait_match 20 "$TITLE_Y" 100 "Det finns osparat arbete från [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\. Vill du återställa det\? \(J/N\)"
+type_text j
+wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 50, y1: 35; x2: 51, y2 35)"
+wait_title "*namnlös – qxledit"
+quit_editor "$TXT_QUIT_UNSAVED"
+[ "$(recovery_files)" -eq 0 ] || fail "a recovery file is left after quitting"
 echo "PASS"

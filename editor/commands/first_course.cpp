@@ -1,5 +1,5 @@
 // The first course-size question and its shortcuts (first_course.h).
-#include "editor/app/first_course.h"
+#include "editor/commands/first_course.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/commands/project_commands.h"
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/backend.h"
@@ -25,20 +25,20 @@ void newCourseOne(Session& s, Project& project)
     s.course = 1;
     element* base = newElement();
     project.setCourse(1, base);
-    s.pBas = s.pCur = base;
+    s.pBas = base;
     s.pTemp = nullptr;
 }
 
 // The size question; false with the shortcut in *shortcut when one ended
 // it, or with none when `leave` did.
-bool askSize(Session& s, Command* shortcut, const std::function<bool()>& leave)
+bool askSize(Session& s, Project& project, Command* shortcut, const std::function<bool()>& leave)
 {
     EventHooks hooks = s.hooks;
     hooks.leave = [shortcut](const InputEvent& ev) {
         *shortcut = fileShortcut(ev);
         return *shortcut != Command::None;
     };
-    return askCourseSize(s, hooks, leave);
+    return askCourseSize(s, project, hooks, leave);
 }
 
 // A save from the question: the project without the course that has no
@@ -70,7 +70,7 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
     for (;;) {
         newCourseOne(s, edit.project());
         Command shortcut = Command::None;
-        if (askSize(s, &shortcut, other.leave)) return;
+        if (askSize(s, edit.project(), &shortcut, other.leave)) return;
         if (shortcut == Command::None) {
             // The other way out; what it did to the project stands.
             if (other.startedElsewhere && other.startedElsewhere()) return;
@@ -78,13 +78,13 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
         }
         // Whatever runs now sees the project without the unsized course.
         edit.project().setCourse(1, nullptr);
-        s.pBas = s.pCur = s.pTemp = nullptr;
+        s.pBas = s.pTemp = nullptr;
         drawEditorScreen(courseView(s), nullptr);
         setcolor(LIGHTGREEN);
         // Loading and saving are what they are at the menu bar, but over a
         // project that is still starting; the others run as their rows say.
         if (shortcut == Command::Load) {
-            if (loadCommand(s, edit, LoadOptions{false, true})) return;
+            if (loadCommand(s, edit, LoadOptions{false})) return;
         } else if (shortcut == Command::Save || shortcut == Command::SaveUnderName) {
             saveFromQuestion(s, edit, shortcut, &savedName);
         } else {

@@ -1,5 +1,5 @@
 // The window title's text.
-#include "editor/app/window_title.h"
+#include "editor/document/window_title.h"
 
 #include <cstdio>
 #include <cstring>
