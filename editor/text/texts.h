@@ -248,6 +248,11 @@ inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför b
 inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
 inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
 inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
+// QXLEVEL against the calculator's free RAM: the bytes needed, then the most
+// a calculator has free.
+inline constexpr Msgid TXT_PROBLEM_APPVAR_RAM = N_("QXLEVEL är %i byte, räknaren har högst cirka %i byte ledigt RAM (varning)");
+inline constexpr Msgid TXT_PROBLEM_PROGRAM_RAM =
+    N_("ZQXLEVEL och QXLEVEL behöver %i byte RAM samtidigt, räknaren har högst cirka %i (varning)");
 // What the import of an .8xv or .Z80 could only approximate.
 inline constexpr Msgid TXT_PROBLEM_IMPORT_WALL = N_("Bana %i, element %i: väggens ändar kunde bara närmas (varning)");
 inline constexpr Msgid TXT_PROBLEM_IMPORT_SLOPE_WALL = N_("Bana %i, element %i: vägg runt backen behölls som vägg (varning)");
