@@ -39,9 +39,6 @@ void Initialize()
     }
 }
 
-namespace {
-
-// What the last command left for the value line, shown until the next one.
 void showValueNote(Session& s)
 {
     if (s.valueNote.empty()) return;
@@ -49,6 +46,8 @@ void showValueNote(Session& s)
     outtextxy(VALUE_X, valueY(), s.valueNote.c_str());
     s.valueNote.clear();
 }
+
+namespace {
 
 // Where unsaved work is kept; without it the editor works on, only without
 // recovery files.

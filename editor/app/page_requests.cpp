@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "editor/app/editor_main.h"
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
@@ -149,13 +150,15 @@ void downloadAppVar(const Session& s, const Project& project, const PageAnnounce
 
 // What the main loop shows between commands, and the menu bar closed with
 // its hint line, whose count the request may have changed.
-void repaint(const Session& s, const Document& doc)
+void repaint(Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
     drawHintLine(static_cast<int>(doc.problems().size()));
+    // An upload of an .8xv says how its import went.
+    showValueNote(s);
 }
 
 }  // namespace

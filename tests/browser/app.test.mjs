@@ -349,7 +349,7 @@ test("a dropped .QXL opens as the upload button does; another file is refused", 
     return over.defaultPrevented;
   }, name, Array.from(bytes));
   assert.equal(await drop("notes.txt", Buffer.from("hello")), true, "the page takes a dragged file");
-  await waitStatus(editor, "Only .QXL files can be opened here, not notes.txt.");
+  await waitStatus(editor, "Only .QXL, .8xv and .Z80 files can be opened here, not notes.txt.");
   await drop("dropped.qxl", wallProject());
   await waitStatus(editor, "dropped.qxl is open as DROPPED.QXL and kept in the browser.");
   assert.equal(await editor.page.title(), "DROPPED.QXL – qxledit");
