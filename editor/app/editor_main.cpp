@@ -1,5 +1,6 @@
 // Start-up, the command loop and shutdown.
 #include "editor/app/editor_main.h"
+#include "editor/app/value_note.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,14 +38,6 @@ void Initialize()
         consoleWaitKey();
         std::exit(1);
     }
-}
-
-void showValueNote(Session& s)
-{
-    if (s.valueNote.empty()) return;
-    setcolor(LIGHTGREEN);
-    outtextxy(VALUE_X, valueY(), s.valueNote.c_str());
-    s.valueNote.clear();
 }
 
 namespace {

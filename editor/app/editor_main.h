@@ -18,9 +18,4 @@ void Initialize();
 // course 1 when neither gave a project.
 int editorMain(Session& s, Document& doc, const std::string& projectPath = "");
 
-// Shows on the value line what the last command left there (s.valueNote),
-// once: the note is cleared.  The main loop calls it after each command's
-// repaint, the page's requests after theirs.
-void showValueNote(Session& s);
-
 }  // namespace qxl

@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "editor/app/editor_main.h"
 #include "editor/commands/course_nav.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
@@ -13,6 +12,7 @@
 #include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
+#include "editor/app/value_note.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
 #include "editor/document/opened_file.h"
