@@ -29,9 +29,10 @@ int clampTo(int v, int lo, int hi)
     return v < lo ? lo : v > hi ? hi : v;
 }
 
-element* add(Session& s, std::int16_t id, std::initializer_list<int> coords)
+// A record of kind `id` appended after `last`, the course's last record.
+element* add(element* last, std::int16_t id, std::initializer_list<int> coords)
 {
-    element* e = addElement(s, id);
+    element* e = appendElement(last, id);
     int i = 0;
     for (int v : coords) e->coords[i++] = static_cast<std::int16_t>(v);
     return e;
@@ -55,25 +56,26 @@ element* buildCourse(Bench& b, const CourseShape& shape)
     baseExtraHeight(*base) = static_cast<std::int16_t>(height - MIN_COURSE_HEIGHT);
     b.project.clear();
     b.project.setCourse(1, base);
-    s.pBas = s.pCur = base;
+    s.pBas = base;
 
-    add(s, ID_SLOPE, {width / 3, height / 4, width / 3, height / 2, height / 4});
-    add(s, ID_STARTPLATE, {1, width / 6, height / 2, 0, 0, 10, 10});
-    add(s, ID_HOLE, {0, 0, 0, width / 2, height / 2});
-    add(s, ID_STARTSCREEN, {0, 0, 970, 850, 45});
+    element* last = base;
+    last = add(last, ID_SLOPE, {width / 3, height / 4, width / 3, height / 2, height / 4});
+    last = add(last, ID_STARTPLATE, {1, width / 6, height / 2, 0, 0, 10, 10});
+    last = add(last, ID_HOLE, {0, 0, 0, width / 2, height / 2});
+    last = add(last, ID_STARTSCREEN, {0, 0, 970, 850, 45});
 
     Lcg rng{12345};
     const int longest = (width > height ? width : height) / 2;
-    element* last = nullptr;
+    element* lastWall = nullptr;
     for (int i = 0; i < shape.walls; i++) {
         int x1 = rng.next(width + 1), y1 = rng.next(height + 1);
         double angle = rng.next(360) * 3.141592654 / 180;
         int length = 2 + rng.next(longest);
         int x2 = clampTo(x1 + static_cast<int>(length * std::cos(angle)), 0, width);
         int y2 = clampTo(y1 + static_cast<int>(length * std::sin(angle)), 0, height);
-        last = add(s, ID_WALL, {x1, y1, x2, y2, rng.next(4) == 0, rng.next(4) == 0});
+        last = lastWall = add(last, ID_WALL, {x1, y1, x2, y2, rng.next(4) == 0, rng.next(4) == 0});
     }
-    return last;
+    return lastWall;
 }
 
 }  // namespace qxl

@@ -24,6 +24,11 @@ element* findNo(element* ptr, int no)
     return ptr;
 }
 
+const element* findNo(const element* ptr, int no)
+{
+    return findNo(const_cast<element*>(ptr), no);
+}
+
 element* newElement()
 {
     return new element{};
@@ -59,6 +64,11 @@ element* lastElement(element* ptr)
 {
     while (ptr != nullptr && ptr->pNext != nullptr) ptr = ptr->pNext;
     return ptr;
+}
+
+const element* lastElement(const element* ptr)
+{
+    return lastElement(const_cast<element*>(ptr));
 }
 
 int countElements(const element* ptr)

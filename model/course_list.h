@@ -19,6 +19,7 @@ const element* findID(const element* ptr, int ID);
 // no <= 1 gives ptr).  Returns null when the list is shorter; a null `ptr`
 // gives null.
 element* findNo(element* ptr, int no);
+const element* findNo(const element* ptr, int no);
 
 // Allocates one record with zeroed slots and a null link.  The caller owns
 // it until it is linked into a course.
@@ -38,6 +39,7 @@ bool removeAfter(element* prev);
 
 // Returns the last record of the list from `ptr` (null for null).
 element* lastElement(element* ptr);
+const element* lastElement(const element* ptr);
 
 // Number of records in the list from `ptr`.
 int countElements(const element* ptr);

@@ -45,7 +45,13 @@ Project& Project::operator=(Project&& other) noexcept
     return *this;
 }
 
-element* Project::course(int n) const
+const element* Project::course(int n) const
+{
+    if (n < 1 || n > MAX_COURSES) return nullptr;
+    return courses_[n - 1];
+}
+
+element* Project::course(int n)
 {
     if (n < 1 || n > MAX_COURSES) return nullptr;
     return courses_[n - 1];

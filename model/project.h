@@ -21,8 +21,11 @@ public:
     Project& operator=(Project&& other) noexcept;
 
     // The first record of course n (1..18); null when the course does not
-    // exist or n is out of range.  The project keeps owning it.
-    element* course(int n) const;
+    // exist or n is out of range.  The project keeps owning it.  A project
+    // seen as const gives its records as const: only who may change the
+    // project (in the editor: a change, through its Edit) can write them.
+    const element* course(int n) const;
+    element* course(int n);
 
     // Makes `list` course n (1..18), releasing what the course held; the
     // project owns `list` from now on (null empties the course).  Out of

@@ -43,7 +43,7 @@ TEST_F(CourseCopyTest, OntoANewCourseCopiesEveryRecordAndShowsTheCopy)
     EXPECT_EQ(courseValues(project().course(2)), original);
     EXPECT_EQ(courseValues(project().course(1)), original);
     EXPECT_EQ(session().pBas, project().course(2));
-    EXPECT_EQ(session().pCur->id, ID_STARTSCREEN);
+    EXPECT_EQ(lastElement(session().pBas)->id, ID_STARTSCREEN);
     EXPECT_EQ(session().courseWidth, 150);
     EXPECT_EQ(session().courseHeight, 80);
     // Records of their own: changing the copy leaves the original.

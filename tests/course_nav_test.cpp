@@ -68,7 +68,7 @@ TEST_F(CourseNavTest, NewCourseAsksItsSizeAndKeepsOnlyItsBase)
     EXPECT_EQ(seen, want);
     ASSERT_NE(project().course(1), nullptr);
     EXPECT_EQ(session().pBas, project().course(1));
-    EXPECT_EQ(session().pCur, session().pBas);
+    EXPECT_EQ(lastElement(session().pBas), session().pBas);
     EXPECT_EQ(session().pBas->pNext, nullptr);
     EXPECT_EQ(session().pBas->id, ID_BASE);
     EXPECT_EQ(session().pBas->coords[0], 200 - 94);
@@ -92,7 +92,7 @@ TEST_F(CourseNavTest, NextCreatesTheCourseAndPreviousReturnsToTheOldOne)
     runCommand(session(), document(), Command::PreviousCourse);
     EXPECT_EQ(session().course, 3);
     EXPECT_EQ(session().pBas, project().course(3));
-    EXPECT_EQ(session().pCur, hole) << "new records go after the last one of this course";
+    EXPECT_EQ(lastElement(session().pBas), hole) << "new records go after the last one of this course";
     EXPECT_EQ(session().courseWidth, 300);
     EXPECT_EQ(session().courseHeight, 100);
     EXPECT_EQ(session().zoom, 3);

@@ -51,8 +51,8 @@ TEST_P(SettingsPaths, StoreWhatTheStepsEndedWith)
     const SettingsCase& c = GetParam();
     run(Command::CourseSettings, nullptr, {c.keys});
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTSCREEN}));
-    EXPECT_EQ(session().pCur, session().pTemp);
-    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    EXPECT_EQ(lastElement(session().pBas), session().pTemp);
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), c.slots);
     drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listedLine(1), c.listed[0]);
     EXPECT_EQ(listedLine(2), c.listed[1]);
@@ -130,7 +130,7 @@ TEST_F(CourseSettingsTest, EachStepShowsItsTitleHelpAndValueReplacedAfterEveryKe
                             {ANGLE_TITLE, HELP, "0°"},
                             {ANGLE_TITLE, HELP, "1°"},
                         });
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{1, 0, 971, -1, 1, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{1, 0, 971, -1, 1, 0, 0}));
 }
 
 TEST_F(CourseSettingsTest, SetValuesStartWhereTheyAreAndStopAtTheirBounds)
@@ -181,14 +181,14 @@ TEST_F(CourseSettingsTest, TheBallDirectionLineTurnsWithTheAngle)
     // starts at 0 (right), and 90 "+" turn the line upwards.
     EXPECT_EQ(right, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(up, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(session().pCur->coords[4], 90);
+    EXPECT_EQ(lastElement(session().pBas)->coords[4], 90);
 }
 
 TEST_F(CourseSettingsTest, ASecondRunEditsTheSameRecord)
 {
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(Command::CourseSettings, nullptr, {K_ENTER + times(15, "-") + K_ENTER + K_ESC + K_ESC});
-    element* screen = session().pCur;
+    element* screen = lastElement(currentCourse());
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL, ID_STARTSCREEN}));
 
     // A later record does not move the start screen, and the second run
@@ -210,7 +210,7 @@ TEST_F(CourseSettingsTest, ARemovedStartScreenComesBackWithDefaultsAtTheEnd)
     run(Command::RemoveElement, nullptr, {K_ENTER});
     run(Command::CourseSettings, nullptr, {K_ENTER + K_ESC + K_ESC + K_ESC});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_STARTSCREEN}));
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{0, 0, -1, -1, -1, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{0, 0, -1, -1, -1, 0, 0}));
 }
 
 // ---------------------------------------------------------------------------

@@ -268,7 +268,7 @@ TEST_F(KeptWorkTest, UndoAndRedoRestoreTheSelection)
     addRecord(ID_HOLE, {0, 0, 0, 50, 35});
     session().selection = {2};
     document().change(session(), [&](Edit&) {
-        addElement(session(), ID_WALL);
+        addElement(project(), session(), ID_WALL);
         session().selection = {3};
     });
     runCommand(session(), document(), Command::Undo);

@@ -50,8 +50,7 @@ class ShapeAgainstDrawing : public EditingTest, public ::testing::WithParamInter
 TEST_P(ShapeAgainstDrawing, TheShapeIsTheDrawnUnits)
 {
     makeCourse(94, 62);
-    for (const Rec& r : GetParam().records) appendTo(session().pBas, r);
-    session().pCur = lastElement(session().pBas);
+    for (const Rec& r : GetParam().records) appendTo(currentCourse(), r);
     setviewport(0, 0, MaxX, MaxY, 0);
     cleardevice();
     drawCourseView(courseView(session()), nullptr);

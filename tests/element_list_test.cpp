@@ -120,8 +120,8 @@ TEST_F(ElementListTest, EachKindHasItsLine)
 
 TEST_F(ElementListTest, TheBaseLineShowsTheWholeSizeWithoutWrapping)
 {
-    session().pBas->coords[0] = 32767;
-    session().pBas->coords[1] = -32768;
+    currentCourse()->coords[0] = 32767;
+    currentCourse()->coords[1] = -32768;
     drawEditorScreen(courseView(session()), session().pBas);
     EXPECT_EQ(listLine(0), "Banstorlek (x: 32861, y: -32706)");
 }

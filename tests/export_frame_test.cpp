@@ -178,7 +178,7 @@ TEST_F(ExportFrame, ChangesNoCourseAndNoEditorState)
         for (const element* e = course; e != nullptr; e = e->pNext) before.back().push_back(*e);
     }
     const element* bas = session().pBas;
-    const element* cur = session().pCur;
+    const element* cur = lastElement(session().pBas);
     const element* temp = session().pTemp;
     const int x = session().courseWidth, y = session().courseHeight;
 
@@ -186,7 +186,7 @@ TEST_F(ExportFrame, ChangesNoCourseAndNoEditorState)
 
     EXPECT_EQ(session().course, 5);
     EXPECT_EQ(session().pBas, bas);
-    EXPECT_EQ(session().pCur, cur);
+    EXPECT_EQ(lastElement(session().pBas), cur);
     EXPECT_EQ(session().pTemp, temp);
     EXPECT_EQ(session().courseWidth, x);
     EXPECT_EQ(session().courseHeight, y);

@@ -44,7 +44,7 @@ TEST_P(FastSteps, TenUnitsAKeyUpToTheLimits)
     const FastCase& c = GetParam();
     run(c.code, nullptr, {c.keys});
     ASSERT_EQ(kinds().size(), 2u);
-    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), c.slots);
 }
 
 const FastCase FAST_CASES[] = {
@@ -95,7 +95,7 @@ TEST_F(EditingTest, SettingsAndTheSizeDialogTakeShiftWithinTheirLimits)
 {
     run(Command::CourseSettings, nullptr, {times(20, S_RIGHT) + K_ENTER + times(4, S_PLUS) + K_ENTER + S_MINUS + K_ENTER +
                                 times(40, S_PLUS) + K_ENTER});
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{94, 0, 1000, 840, 359, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{94, 0, 1000, 840, 359, 0, 0}));
 
     makeCourse(1010, 370);
     run(Command::ChangeElement, nullptr, {K_ENTER + S_RIGHT + S_UP + S_UP + K_ENTER});
@@ -124,7 +124,7 @@ TEST_P(PageSteps, TenUpOrDownWithinTheLimits)
 {
     const PageCase& c = GetParam();
     run(c.code, nullptr, {c.keys});
-    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), c.slots);
 }
 
 const PageCase PAGE_CASES[] = {

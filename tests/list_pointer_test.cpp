@@ -53,7 +53,7 @@ TEST_F(ListPointerTest, AClickHighlightsAndASecondClickOnItRemoves)
     std::vector<int> highlighted;
     pushEventStages({clickAt(listLineSpot(4)), clickAt(listLineSpot(2)), pressAt(listLineSpot(2))},
                     [&](int) { highlighted.push_back(highlightedLine()); });
-    removeElement(session());
+    removeElement(session(), project());
     EXPECT_EQ(highlighted, (std::vector<int>{4, 2}));
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_SLOPE}));
 }
@@ -68,7 +68,7 @@ TEST_F(ListPointerTest, ClicksBesideTheSelectableEntriesChangeNothing)
                     clickAt(unitSpot(10, 10)) + clickAt(promptSpot());
     int highlighted = -2;
     pushEventStages({misses, pressAt(listLineSpot(1))}, [&](int) { highlighted = highlightedLine(); });
-    removeElement(session());
+    removeElement(session(), project());
     EXPECT_EQ(highlighted, 1);
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_HOLE, ID_WALL, ID_SLOPE}));
 }
@@ -97,7 +97,7 @@ TEST_F(ListPointerTest, TheWheelMovesTheHighlightAndWraps)
         script.push_back(keyEvent(KEY_ENTER));
         pushAll(script);
         std::vector<RecordValues> before = courseValues(session().pBas);
-        removeElement(session());
+        removeElement(session(), project());
         std::vector<RecordValues> after = courseValues(session().pBas);
         ASSERT_EQ(after.size() + 1, before.size());
         int gone = 0;
@@ -109,7 +109,7 @@ TEST_F(ListPointerTest, TheWheelMovesTheHighlightAndWraps)
 TEST_F(ListPointerTest, ARightClickCancelsAsEscDoes)
 {
     const std::function<void()> commands[] = {[] { runCommand(session(), document(), Command::ChangeElement); },
-                                              [] { removeElement(session()); }};
+                                              [] { removeElement(session(), project()); }};
     for (const auto& command : commands) {
         std::vector<RecordValues> before = courseValues(session().pBas);
         pushAll(clickAt(listLineSpot(3)) + pressAt(promptSpot(), PointerButton::Right));
@@ -156,7 +156,7 @@ TEST_F(ListPointerTest, AClickInAScrolledListPicksTheLineItIsOn)
                         above = listedLine(blueLine - 1);
                         pushAll(clickAt(listLineSpot(blueLine - 1)) + pressAt(listLineSpot(blueLine - 1)));
                     });
-    removeElement(session());
+    removeElement(session(), project());
     ASSERT_GT(blueLine, 1) << "the highlight is on the screen, below a record's line";
     // Entry 62 is highlighted (2 + 60): the wall at x 56, after the five
     // records of the fixture; the line above it is the wall at x 55.

@@ -91,7 +91,7 @@ TEST_F(ListScrollTest, RemoveElementReachesTheLastEntryOnTheScreen)
     });
     EXPECT_EQ(atLast.highlighted, "Vägg (x1: 254, y1: 0; x2: 254, y2 10)");
     EXPECT_EQ(countElements(session().pBas), 254);
-    EXPECT_EQ(session().pCur->coords[0], 253);
+    EXPECT_EQ(lastElement(session().pBas)->coords[0], 253);
 }
 
 }  // namespace

@@ -489,6 +489,9 @@ TEST_F(ImportTest, EscBacksOutOfTheImportAndAnswersNoToTheRemoveQuestion)
 // Ctrl+I on what is no project file says what "Ladda projekt" says of it.
 TEST_F(ImportTest, ARefusedFileGetsTheLoadDialogsSentence)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no FIFOs and no files that their owner cannot read";
+#else
     ASSERT_EQ(mkfifo("PIPE.QXL", 0600), 0);
     std::filesystem::create_directory("DIR.QXL");
     { std::ofstream("HUGE.QXL", std::ios::binary) << ""; }
@@ -519,6 +522,7 @@ TEST_F(ImportTest, ARefusedFileGetsTheLoadDialogsSentence)
         EXPECT_EQ(order(), (Order{1, 2}));
     }
     if (root) std::printf("note: LOCKED.QXL not tried: root reads a file of mode 0\n");
+#endif
 }
 
 TEST_F(OverviewTest, EnterGoesToTheFramedCourseAndOnAMissingOneMakesTheNext)

@@ -59,7 +59,7 @@ TEST_P(PlacingCancel, EscLeavesTheProjectByteIdentical)
 {
     const CancelCase& c = GetParam();
     const std::string before = serializeProject(project());
-    element* last = session().pCur;
+    element* last = lastElement(currentCourse());
     std::string keys = c.toStep + c.inStep;
     if (c.changedEntry > 0) keys = times(c.changedEntry - 1, K_DOWN) + K_ENTER + keys;
     // Just before Esc the project has changed, so the cancel has something
@@ -76,8 +76,8 @@ TEST_P(PlacingCancel, EscLeavesTheProjectByteIdentical)
     EXPECT_EQ(prompt, c.prompt);
     EXPECT_EQ(pendingKeys(), 0u) << "Esc ends the command at once";
     EXPECT_EQ(serializeProject(project()), before);
-    EXPECT_EQ(session().pCur, last);
-    EXPECT_EQ(session().pCur->pNext, nullptr);
+    EXPECT_EQ(lastElement(session().pBas), last);
+    EXPECT_EQ(lastElement(session().pBas)->pNext, nullptr);
     EXPECT_FALSE(document().canUndo()) << "a cancelled command is no change";
     EXPECT_EQ(session().nextWallX, 60) << "a cancelled wall does not move the wall cursor";
     EXPECT_EQ(session().nextWallY, 40);

@@ -113,7 +113,7 @@ TEST_P(PlacingPointerZoom, ThePointSnapsToTheUnitUnderThePointerWithinTheCourse)
         EXPECT_EQ(shapes[i + 1], m.overView ? PointerShape::Crosshair : PointerShape::Arrow);
     }
     EXPECT_EQ(pauses.back().area.prompt, "Koordinater (2):  Piltangenterna, ENTER");
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{static_cast<std::int16_t>(w / 2), 3, static_cast<std::int16_t>(w / 2), 3, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{static_cast<std::int16_t>(w / 2), 3, static_cast<std::int16_t>(w / 2), 3, 0, 0, 0}));
     EXPECT_EQ(headlessPointerShape(), PointerShape::Arrow) << "the step gives the arrow back";
 }
 
@@ -178,7 +178,7 @@ TEST_F(PlacingPointerTest, APressAloneMovesThePointAndConfirms)
                   {{pointerEvent(InputKind::PointerPress, end1.x, end1.y, PointerButton::Left)}, key(KEY_ENTER)});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].highlighted, unitBox(20, 30, 20, 30)) << "drawn where the press put it";
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{20, 30, 20, 30, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{20, 30, 20, 30, 0, 0, 0}));
 }
 
 // Where a step's Esc and Enter stand, a right click and a left click off the
@@ -247,9 +247,9 @@ TEST_F(PlacingPointerTest, ThePointerChangesNothingWhereNoPointIsPlaced)
           away + keys("\r")}},
         {"slope: the lengths", [] { runCommand(session(), document(), Command::PlaceSlope); },
          {keys("\r"), sweep + keys("++") + sweep, keys("\r") + sweep, keys("\r") + sweep + keys("+"), keys("\r")}},
-        {"removing: the list", [] { removeElement(session()); }, {sweep + down, sweep, keys("\r")}},
+        {"removing: the list", [] { removeElement(session(), project()); }, {sweep + down, sweep, keys("\r")}},
         {"the course size", [] { runCommand(session(), document(), Command::ChangeElement); }, {sweep + keys("\r"), sweep + right + sweep, keys("\r")}},
-        {"course settings: the values", [] { courseSettings(session()); },
+        {"course settings: the values", [] { courseSettings(session(), project()); },
          {keys("\r"), sweep + keys("-") + sweep, keys("\r") + sweep, keys("\x1b") + sweep + keys("+"),
           away + keys("\r")}},
         {"the quit question", [] { runCommand(session(), document(), Command::Quit); }, {clicks + keys("x") + clicks, keys("n")}},

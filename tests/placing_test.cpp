@@ -60,10 +60,10 @@ TEST_P(PlacingDefaults, EnterAtEveryStepKeepsTheDefaults)
     std::vector<Pause> pauses = run(c.val, nullptr, script);
 
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, c.id}));
-    EXPECT_EQ(session().pCur, session().pBas->pNext);
-    EXPECT_EQ(session().pCur->pNext, nullptr);
-    EXPECT_EQ(session().pTemp, session().pCur);
-    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    EXPECT_EQ(lastElement(session().pBas), session().pBas->pNext);
+    EXPECT_EQ(lastElement(session().pBas)->pNext, nullptr);
+    EXPECT_EQ(session().pTemp, lastElement(session().pBas));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), c.slots);
 
     ASSERT_EQ(pauses.size(), c.instructions.size());
     for (std::size_t i = 0; i < pauses.size(); i++) {
@@ -127,7 +127,7 @@ TEST_P(PlacingKeys, EachStepChangesItsOwnSlots)
     const KeysCase& c = GetParam();
     run(c.val, nullptr, {c.keys});
     ASSERT_EQ(kinds().size(), 2u);
-    EXPECT_EQ(slotsOf(session().pCur), c.slots);
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), c.slots);
 }
 
 const KeysCase KEYS_CASES[] = {
@@ -204,7 +204,7 @@ TEST_F(PlacingTest, NewWallIsAPointWhileEndOneMovesAndEndTwoStartsThere)
     // End 2 is placed from where end 1 was left.
     EXPECT_EQ(pauses[1].area.prompt, "Koordinater (2):  Piltangenterna, ENTER");
     EXPECT_EQ(pauses[1].temp, (Slots{50, 31, 50, 31, 0, 0, 0}));
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{50, 31, 50, 32, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{50, 31, 50, 32, 0, 0, 0}));
     EXPECT_EQ(session().nextWallX, 50);
     EXPECT_EQ(session().nextWallY, 32);
 }
@@ -218,7 +218,7 @@ TEST_F(PlacingTest, ADirectionAndSidesCanBeTyped)
     ASSERT_EQ(pauses.size(), 2u);
     EXPECT_EQ(pauses[0].temp[0], 2) << "the direction is set when Enter ends the typed field";
     EXPECT_EQ(pauses[1].area.value, "sida 2: 95");
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{2, 47, 31, 0, 0, 13, 95}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{2, 47, 31, 0, 0, 13, 95}));
 }
 
 TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
@@ -226,23 +226,23 @@ TEST_F(PlacingTest, WallsChainAndAChangedWallKeepsEndTwo)
     // (10, 10) to (30, 10), from the middle (47, 31).
     run(Command::PlaceWall, nullptr,
         {times(37, K_LEFT) + times(21, K_DOWN) + K_ENTER + times(20, K_RIGHT) + K_ENTER});
-    element* first = session().pCur;
+    element* first = lastElement(currentCourse());
     ASSERT_EQ(slotsOf(first), (Slots{10, 10, 30, 10, 0, 0, 0}));
 
     // The next wall starts at (30, 10); its end 2 goes to (30, 15).
     std::vector<Pause> pauses = run(Command::PlaceWall, nullptr, {"", K_ENTER + times(5, K_UP) + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{30, 10, 30, 10, 0, 0, 0}));
-    EXPECT_EQ(slotsOf(session().pCur), (Slots{30, 10, 30, 15, 0, 0, 0}));
+    EXPECT_EQ(slotsOf(lastElement(session().pBas)), (Slots{30, 10, 30, 15, 0, 0, 0}));
     EXPECT_EQ(session().nextWallY, 15);
 
     // Changing the first wall: end 1 to (5, 5) while end 2 stays.
-    element* second = session().pCur;
+    element* second = lastElement(currentCourse());
     pauses = run(Command::PlaceWall, first, {times(5, K_LEFT) + times(5, K_DOWN), K_ENTER + K_ENTER});
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].temp, (Slots{5, 5, 30, 10, 0, 0, 0}));
     EXPECT_EQ(slotsOf(first), (Slots{5, 5, 30, 10, 0, 0, 0}));
-    EXPECT_EQ(session().pCur, second) << "a changed wall stays where it is in the list";
+    EXPECT_EQ(lastElement(session().pBas), second) << "a changed wall stays where it is in the list";
     EXPECT_EQ(kinds().size(), 3u);
     EXPECT_EQ(session().nextWallX, 30);
     EXPECT_EQ(session().nextWallY, 10);
@@ -259,8 +259,8 @@ TEST_P(WallFlags, SpaceTogglesTheFlagOfTheEndBeingPlaced)
 {
     const FlagCase& c = GetParam();
     run(Command::PlaceWall, nullptr, {c.end1Keys + K_ENTER + c.end2Keys + K_ENTER});
-    EXPECT_EQ(session().pCur->coords[4], c.flag1);
-    EXPECT_EQ(session().pCur->coords[5], c.flag2);
+    EXPECT_EQ(lastElement(session().pBas)->coords[4], c.flag1);
+    EXPECT_EQ(lastElement(session().pBas)->coords[5], c.flag2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Toggles, WallFlags,
@@ -302,8 +302,8 @@ TEST_P(ChangeSelection, EnterRerunsTheCommandOfTheChosenEntry)
 {
     const SelectCase& c = GetParam();
     std::vector<Slots> before;
-    for (element* e = session().pBas; e != nullptr; e = e->pNext) before.push_back(slotsOf(e));
-    element* chosen = findNo(session().pBas, c.entry);
+    for (element* e = currentCourse(); e != nullptr; e = e->pNext) before.push_back(slotsOf(e));
+    element* chosen = findNo(currentCourse(), c.entry);
 
     // The chosen command pauses at its first prompt; then Enter at every
     // step.
@@ -315,8 +315,8 @@ TEST_P(ChangeSelection, EnterRerunsTheCommandOfTheChosenEntry)
     // Confirming at once changes nothing and adds nothing.
     ASSERT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
     std::size_t i = 0;
-    for (element* e = session().pBas; e != nullptr; e = e->pNext) EXPECT_EQ(slotsOf(e), before[i++]);
-    EXPECT_EQ(session().pCur, wall);
+    for (element* e = currentCourse(); e != nullptr; e = e->pNext) EXPECT_EQ(slotsOf(e), before[i++]);
+    EXPECT_EQ(lastElement(session().pBas), wall);
 }
 
 const SelectCase SELECT_CASES[] = {
@@ -440,8 +440,8 @@ TEST_P(RemoveSelection, RemovesTheChosenEntry)
     std::vector<int> left;
     for (element* e = session().pBas->pNext; e != nullptr; e = e->pNext) left.push_back(e->coords[3]);
     EXPECT_EQ(left, c.remainingHoleX);
-    EXPECT_EQ(session().pCur, lastElement(session().pBas));
-    EXPECT_EQ(session().pCur->pNext, nullptr);
+    EXPECT_EQ(lastElement(session().pBas), lastElement(session().pBas));
+    EXPECT_EQ(lastElement(session().pBas)->pNext, nullptr);
 }
 
 const RemoveCase REMOVE_CASES[] = {
@@ -461,12 +461,12 @@ TEST_F(PlacingTest, RemovingTheLastRecordAppendsTheNextOneAfterItsPredecessor)
     element* hole = addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(Command::RemoveElement, nullptr, {K_UP + K_ENTER});
-    EXPECT_EQ(session().pCur, hole);
+    EXPECT_EQ(lastElement(session().pBas), hole);
     EXPECT_EQ(hole->pNext, nullptr);
 
     run(Command::PlaceWall, nullptr, {K_ENTER + K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL}));
-    EXPECT_EQ(hole->pNext, session().pCur);
+    EXPECT_EQ(hole->pNext, lastElement(session().pBas));
 }
 
 TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
@@ -475,13 +475,13 @@ TEST_F(PlacingTest, RemovingAMiddleRecordKeepsTheOrderAndTheLastRecord)
     addRecord(ID_HOLE, {0, 0, 0, 70, 40});
     element* wall = addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     run(Command::RemoveElement, nullptr, {K_DOWN + K_ENTER});
-    EXPECT_EQ(session().pCur, wall);
+    EXPECT_EQ(lastElement(session().pBas), wall);
     EXPECT_EQ(plate->pNext, wall);
 
     // The hole can be placed again, and it goes to the end of the list.
     run(Command::PlaceHole, nullptr, {K_ENTER});
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL, ID_HOLE}));
-    EXPECT_EQ(wall->pNext, session().pCur);
+    EXPECT_EQ(wall->pNext, lastElement(session().pBas));
 }
 
 TEST_F(PlacingTest, ARemovedHoleIsOfferedAgain)
@@ -505,7 +505,7 @@ TEST_F(PlacingTest, TheBaseRecordIsNeverRemoved)
         SCOPED_TRACE(testing::PrintToString(keys));
         run(Command::RemoveElement, nullptr, {keys});
         EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE}));
-        EXPECT_EQ(session().pCur, session().pBas);
+        EXPECT_EQ(lastElement(session().pBas), session().pBas);
         EXPECT_EQ(session().pBas->pNext, nullptr);
     }
 }
@@ -517,7 +517,7 @@ TEST_F(PlacingTest, TheRecordListPassesOverEventsThatAreNoKeystroke)
     addRecord(ID_WALL, {10, 10, 30, 10, 0, 0});
     // Clicks and the wheel have their own tests (list_pointer_test.cpp).
     pushKeysAmidNoise(K_DOWN + K_ENTER, false, true, false);
-    removeElement(session());
+    removeElement(session(), project());
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_STARTPLATE, ID_WALL}));
     EXPECT_EQ(pendingKeys(), 0u);
 }

@@ -66,7 +66,7 @@ std::set<std::string> directoryEntries()
 struct EditorState {
     ProjectValues courses;
     int course, width, height, zoom, originX, originY, nextWallX, nextWallY;
-    element *pBas, *pCur;
+    const element *pBas, *pCur;
     bool operator==(const EditorState& o) const
     {
         return std::tie(courses, course, width, height, zoom, originX, originY, nextWallX, nextWallY, pBas, pCur) ==
@@ -79,7 +79,7 @@ EditorState editorState()
 {
     const Session& s = session();
     return {snapshot(project()), s.course,  s.courseWidth, s.courseHeight, s.zoom,
-            s.originX,           s.originY, s.nextWallX,   s.nextWallY,    s.pBas, s.pCur};
+            s.originX,           s.originY, s.nextWallX,   s.nextWallY,    s.pBas, lastElement(s.pBas)};
 }
 
 // The lines of the prompt area a load or save draws on.
@@ -196,7 +196,7 @@ TEST_F(ProjectCommandsTest, LoadAsksAgainAfterAMissingFileAndLoadsOverFiveCourse
     for (int k = 2; k < MAX_COURSES; k++) EXPECT_EQ(project().course(k + 1), nullptr) << "course " << k + 1;
     EXPECT_EQ(session().course, 1);
     EXPECT_EQ(session().pBas, project().course(1));
-    EXPECT_EQ(session().pCur, project().course(1)->pNext);
+    EXPECT_EQ(lastElement(session().pBas), project().course(1)->pNext);
     EXPECT_EQ(session().pTemp, nullptr);
     EXPECT_EQ(std::tie(session().courseWidth, session().courseHeight, session().zoom, session().originX, session().originY, session().nextWallX, session().nextWallY), std::make_tuple(100, 70, 4, 311, 331, 50, 35));
 }
@@ -278,7 +278,7 @@ TEST_F(ProjectCommandsTest, LoadedCourseOneWithoutBaseRecordIsAskedItsSize)
               (ProjectValues{{{ID_BASE, 26, 18, 0, 0, 0, 0, 0}}, {BASE_94x62, HOLE_50_35}}));
     EXPECT_EQ(session().course, 1);
     EXPECT_EQ(session().pBas, project().course(1));
-    EXPECT_EQ(session().pCur, session().pBas);
+    EXPECT_EQ(lastElement(session().pBas), session().pBas);
     EXPECT_EQ(std::tie(session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(120, 80, 3));
 }
 
@@ -290,7 +290,7 @@ TEST_F(ProjectCommandsTest, AFileWithoutCoursesStartsCourseOneAfresh)
     runCommand(session(), document(), Command::Load);
     EXPECT_EQ(snapshot(project()), (ProjectValues{{BASE_94x62}}));
     EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 94, 62, 4));
-    EXPECT_EQ(session().pCur, session().pBas);
+    EXPECT_EQ(lastElement(session().pBas), session().pBas);
 }
 
 // ---- Spara projekt ----
@@ -485,7 +485,7 @@ TEST_F(ProjectCommandsTest, SavedProjectLoadsBackWithCourseOneCurrent)
     runCommand(session(), document(), Command::Load);
     EXPECT_EQ(snapshot(project()), saved);
     EXPECT_EQ(std::tie(session().course, session().courseWidth, session().courseHeight, session().zoom), std::make_tuple(1, 100, 70, 4));
-    EXPECT_EQ(session().pCur->id, ID_WALL);
+    EXPECT_EQ(lastElement(session().pBas)->id, ID_WALL);
 
     // Saving the loaded project again gives the same bytes.
     pushKeys("demo" + K_ENTER + "j" + "x");

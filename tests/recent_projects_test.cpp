@@ -25,6 +25,7 @@
 #include "tests/support/child_run.h"
 #include "tests/support/editor_fixture.h"
 #include "tests/support/kept_work_fixture.h"
+#include "tests/support/scratch_dir.h"
 #include "tests/support/screen_reader.h"
 #include "toolkit/graphics.h"
 #include "toolkit/headless.h"
@@ -69,6 +70,31 @@ TEST(RecentProjects, TheFileTextAndItsDamage)
         Paths untouched = {"/kept"};
         EXPECT_FALSE(parseRecentProjects(damaged, &untouched)) << damaged;
         EXPECT_EQ(untouched, Paths{"/kept"});
+    }
+}
+
+// What the list looks at under a recent project's path, on a real disk: a
+// FIFO is named without being opened (in a child with a deadline, so a wait
+// fails the test), and a link to a project is the project.
+TEST(RecentChoices, WhatStandsUnderAPathIsSeenWithoutOpeningIt)
+{
+    ScratchDir dir{"qxl-kinds"};
+    ASSERT_TRUE(dir.made());
+    std::ofstream(dir.file("FILE.QXL")) << "x";
+    fs::create_directory(dir.file("DIR.QXL"));
+    ASSERT_EQ(mkfifo(dir.file("FIFO.QXL").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(dir.file("FILE.QXL").c_str(), dir.file("LINK.QXL").c_str()), 0);
+    const struct {
+        const char* name;
+        EntryKind kind;
+    } cases[] = {
+        {"FILE.QXL", EntryKind::Regular}, {"LINK.QXL", EntryKind::Regular}, {"DIR.QXL", EntryKind::Directory},
+        {"FIFO.QXL", EntryKind::Other},   {"NONE.QXL", EntryKind::Missing},
+    };
+    for (const auto& c : cases) {
+        ChildEnd end = runInChild([&] { return static_cast<int>(projectPathKind(dir.file(c.name))); }, 10);
+        EXPECT_FALSE(end.hung) << c.name;
+        EXPECT_EQ(end.exitCode, static_cast<int>(c.kind)) << c.name;
     }
 }
 

@@ -213,10 +213,9 @@ std::string yes()
 // Leaves the current course only its base record.
 void clearAfterBase()
 {
-    Session& s = session();
-    freeList(s.pBas->pNext);
-    s.pBas->pNext = nullptr;
-    s.pCur = s.pBas;
+    element* base = currentCourse();
+    freeList(base->pNext);
+    base->pNext = nullptr;
 }
 
 // The prompt area's lines.

@@ -155,8 +155,8 @@ TEST_F(ProjectSnapshotTest, RestoresEveryCourseAndShowsTheCourseAsked)
     EXPECT_EQ(takeProjectSnapshot(project()), snap);
     EXPECT_EQ(session().course, 1);
     EXPECT_EQ(session().pBas, project().course(1));
-    EXPECT_EQ(session().pCur, session().pBas->pNext);
-    EXPECT_EQ(session().pCur->coords[6], -7);
+    EXPECT_EQ(lastElement(session().pBas), session().pBas->pNext);
+    EXPECT_EQ(lastElement(session().pBas)->coords[6], -7);
     EXPECT_EQ(session().courseWidth, 200);
     EXPECT_EQ(session().courseHeight, 100);
     EXPECT_EQ(session().zoom, 3);
@@ -164,14 +164,14 @@ TEST_F(ProjectSnapshotTest, RestoresEveryCourseAndShowsTheCourseAsked)
     ASSERT_TRUE(restoreProjectSnapshot(session(), project(), snap, 2));
     EXPECT_EQ(session().course, 2);
     EXPECT_EQ(session().courseWidth, 300);
-    EXPECT_EQ(session().pCur->coords[3], 40);
+    EXPECT_EQ(lastElement(session().pBas)->coords[3], 40);
 }
 
 TEST_F(ProjectSnapshotTest, RefusesBytesThatAreNoProjectOrACourseNotInIt)
 {
     makeCourse(150, 70, 1);
     ProjectSnapshot before = takeProjectSnapshot(project());
-    element* base = session().pBas;
+    element* base = currentCourse();
     EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before, 2)) << "there is no course 2";
     EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before, 0));
     EXPECT_FALSE(restoreProjectSnapshot(session(), project(), before.substr(0, 10), 1)) << "cut inside a record";

@@ -101,7 +101,7 @@ std::string describeRecord(const element* e, CourseSlope slope)
 
 void listCourse(const Project& project, int n, const std::function<void(const std::string&)>& emit)
 {
-    element* course = project.course(n);
+    const element* course = project.course(n);
     std::string heading = "Course " + std::to_string(n) + ": ";
     int records = countElements(course);
     CourseView view;

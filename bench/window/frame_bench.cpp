@@ -138,7 +138,7 @@ void frameDrag(benchmark::State& state, const char* path, int scale, bool everyt
     if (!w.ok()) return;
     long step = 1;
     for (auto _ : state) {
-        UnitOffset moved = moveElements(s.pBas, s.selection, step, step, courseBounds(s));
+        UnitOffset moved = moveElements(b.project.course(s.course), s.selection, step, step, courseBounds(s));
         step = -step;
         drawCourseView(courseView(s), nullptr);
         showPointValue(moved.dx, moved.dy);

@@ -5,6 +5,9 @@
 // itself needs none of it.
 #include "editor/commands/command_table.h"
 
+#include <type_traits>
+#include <utility>
+
 #include "editor/commands/course_copy.h"
 #include "editor/commands/course_goto.h"
 #include "editor/commands/course_nav.h"
@@ -43,19 +46,18 @@ void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc
 void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
 void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
-void placeNewStartPlate(Session& s, Edit&) { placeStartPlate(s, nullptr); }
-void placeNewHole(Session& s, Edit&) { placeHole(s, nullptr); }
-void placeNewWall(Session& s, Edit&) { placeWall(s, nullptr); }
-void placeNewSlope(Session& s, Edit&) { placeSlope(s, nullptr); }
-void change(Session& s, Edit&) { changeElement(s); }
-void remove(Session& s, Edit&) { removeElement(s); }
-void settings(Session& s, Edit&) { courseSettings(s); }
+void placeNewStartPlate(Session& s, Edit& e) { placeStartPlate(s, e.project(), nullptr); }
+void placeNewHole(Session& s, Edit& e) { placeHole(s, e.project(), nullptr); }
+void placeNewWall(Session& s, Edit& e) { placeWall(s, e.project(), nullptr); }
+void placeNewSlope(Session& s, Edit& e) { placeSlope(s, e.project(), nullptr); }
+void change(Session& s, Edit& e) { changeElement(s, e.project()); }
+void remove(Session& s, Edit& e) { removeElement(s, e.project()); }
+void settings(Session& s, Edit& e) { courseSettings(s, e.project()); }
 void previous(Session& s, Edit& e) { previousCourse(s, e.project()); }
 void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
 void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
 void gotoCourse(Session& s, Edit& e) { gotoCourseCommand(s, e.project()); }
 
-constexpr CommandKey NO_KEY{};
 constexpr CommandKey ctrl(char c, bool shift = false) { return {static_cast<unsigned char>(c), 0, shift, true}; }
 constexpr CommandKey fKey(unsigned char scan) { return {KEY_EXTENDED, scan, false, false}; }
 
@@ -119,6 +121,23 @@ constexpr bool listedInOrder()
     return true;
 }
 static_assert(listedInOrder(), "the table lists the commands in the enum's order");
+
+// A command that only reads gets a const Document: through it the project,
+// its courses and their records are all const, and no Edit can be made from
+// it (only Document::change and begin make one), so the compiler refuses any
+// write.  The session it gets views the records as const too.
+// tests/read_only_command.sh shows the writes refused.
+static_assert(std::is_same_v<decltype(std::declval<const Document&>().project()), const Project&>,
+              "a const document gives its project as const");
+static_assert(std::is_same_v<decltype(std::declval<const Project&>().course(1)), const element*>,
+              "a const project gives its records as const");
+static_assert(!std::is_constructible_v<Edit, Document&, Project&> && !std::is_copy_constructible_v<Edit>,
+              "only the document makes an Edit");
+static_assert(std::is_same_v<decltype(Session::pBas), const element*> &&
+                  std::is_same_v<decltype(Session::pTemp), const element*>,
+              "the session only views the records");
+static_assert(std::is_same_v<decltype(CommandRow::reads), void (*)(Session&, const Document&)>,
+              "a reading command gets the document as const");
 
 constexpr bool oneWayEach()
 {

@@ -27,8 +27,8 @@ void createCourse(Session& s, Project& project)
 {
     element* e = newElement();
     project.setCourse(s.course, e);
-    s.pBas = s.pCur = e;
-    askCourseSize(s);
+    s.pBas = e;
+    askCourseSize(s, project);
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void showCourse(Session& s, Project& project)
     if (project.course(s.course) == nullptr)
         createCourse(s, project);
     else if (!viewCourse(s, project))
-        askCourseSize(s);
+        askCourseSize(s, project);
 }
 
 namespace {
@@ -64,13 +64,14 @@ bool askSize(const EventHooks& hooks, const bool* left, int y, Msgid format, int
 
 }  // namespace
 
-bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave)
+bool askCourseSize(Session& s, Project& project, const EventHooks& hooks, const std::function<bool()>& leave)
 {
+    element* base = project.course(s.course);
     bool left = false;
     EventHooks fields = hooks;
     fields.leave = [&](const InputEvent& ev) { return left = hooks.leave && hooks.leave(ev); };
     drawEditorScreen(courseView(s), nullptr);
-    s.pBas->id = ID_BASE;
+    base->id = ID_BASE;
     outtextxy(TITLE_X, titleY(), tr(TXT_ASK_SIZE));
     int width = 0, height = 0;
     if (!askSize(fields, &left, promptY(), TXT_SIZE_X, MIN_COURSE_WIDTH, MAX_COURSE_WIDTH, leave, &width)) return false;
@@ -78,19 +79,19 @@ bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool
         return false;
     s.courseWidth = width;
     s.courseHeight = height;
-    baseExtraWidth(*s.pBas) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
-    baseExtraHeight(*s.pBas) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
+    baseExtraWidth(*base) = static_cast<std::int16_t>(s.courseWidth - MIN_COURSE_WIDTH);
+    baseExtraHeight(*base) = static_cast<std::int16_t>(s.courseHeight - MIN_COURSE_HEIGHT);
     setPXL(s);
     setWinPos(s);
-    freeList(s.pBas->pNext);
-    s.pBas->pNext = nullptr;
-    s.pCur = s.pBas;
+    freeList(base->pNext);
+    base->pNext = nullptr;
+    s.pBas = base;
     return true;
 }
 
-void askCourseSize(Session& s)
+void askCourseSize(Session& s, Project& project)
 {
-    askCourseSize(s, s.hooks);
+    askCourseSize(s, project, s.hooks);
 }
 
 void previousCourse(Session& s, Project& project)
@@ -118,8 +119,8 @@ bool startFirstCourseUnless(Session& s, Project& project, const std::function<bo
     s.course = 1;
     element* e = newElement();
     project.setCourse(s.course, e);
-    s.pBas = s.pCur = e;
-    return askCourseSize(s, s.hooks, leave);
+    s.pBas = e;
+    return askCourseSize(s, project, s.hooks, leave);
 }
 
 }  // namespace qxl

@@ -14,14 +14,15 @@
 
 namespace qxl {
 
-// Asks the size of the current course (no cancel) and makes s.pBas its only
-// record, releasing any others.
-void askCourseSize(Session& s);
+// Asks the size of the current course of `project` (which must exist; no
+// cancel) and makes its base record its only record, releasing any others.
+void askCourseSize(Session& s, Project& project);
 // The same with `hooks` for its two number fields: a key hooks.leave takes
 // ends the question at once, the course and the session's size as they
 // were, and it returns false; so does an Esc for which leave() is true (other
 // Escs are passed over).  True when the size was given.
-bool askCourseSize(Session& s, const EventHooks& hooks, const std::function<bool()>& leave = nullptr);
+bool askCourseSize(Session& s, Project& project, const EventHooks& hooks,
+                   const std::function<bool()>& leave = nullptr);
 // "Föregående bana", "Nästa bana": step to the previous or next course, creating it (and
 // asking its size) when it does not exist yet.
 void previousCourse(Session& s, Project& project);

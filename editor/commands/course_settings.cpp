@@ -56,11 +56,13 @@ void formatValue(char (&buf)[32], const SettingStep& step, int value)
 // Returns the course's start-screen record, appending one with the defaults
 // (corner 0, 0; every setting standard) when the course has none.  The
 // record is made pTemp.
-element* startScreenRecord(Session& s)
+element* startScreenRecord(Session& s, Project& project)
 {
-    s.pTemp = findID(s.pBas, ID_STARTSCREEN);
-    if (s.pTemp != nullptr) return s.pTemp;
-    element* e = addElement(s, ID_STARTSCREEN);
+    element* screen = findID(project.course(s.course), ID_STARTSCREEN);
+    s.pTemp = screen;
+    if (screen != nullptr) return screen;
+    element* e = addElement(project, s, ID_STARTSCREEN);
+    s.pTemp = e;
     screenX(*e) = 0;
     screenY(*e) = 0;
     screenRolling(*e) = screenBounce(*e) = screenAngle(*e) = STANDARD;
@@ -141,9 +143,9 @@ void capCourseSize(element* base)
 
 }  // namespace
 
-void courseSettings(Session& s)
+void courseSettings(Session& s, Project& project)
 {
-    element* e = startScreenRecord(s);
+    element* e = startScreenRecord(s, project);
     positionStep(s, e);
     for (const SettingStep& step : SETTING_STEPS) settingStep(s, e, step);
 }
@@ -160,9 +162,9 @@ void applyCourseSize(Session& s, element* base)
     drawCourseView(courseView(s), base);
 }
 
-void courseSizeDialog(Session& s)
+void courseSizeDialog(Session& s, Project& project)
 {
-    element* base = s.pBas;
+    element* base = project.course(s.course);
     const element kept = *base;
     bool isESC = false;
     // No colour of its own: the title appears in the colour the element

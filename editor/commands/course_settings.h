@@ -6,9 +6,9 @@
 namespace qxl {
 
 // "Baninställningar": edit (creating on first use) the course's start-screen record.
-void courseSettings(Session& s);
+void courseSettings(Session& s, Project& project);
 // The course-size dialog run by "Ändra element" on the base record: the
 // session's size, zoom and view follow every key.
-void courseSizeDialog(Session& s);
+void courseSizeDialog(Session& s, Project& project);
 
 }  // namespace qxl

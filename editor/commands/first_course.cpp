@@ -25,20 +25,20 @@ void newCourseOne(Session& s, Project& project)
     s.course = 1;
     element* base = newElement();
     project.setCourse(1, base);
-    s.pBas = s.pCur = base;
+    s.pBas = base;
     s.pTemp = nullptr;
 }
 
 // The size question; false with the shortcut in *shortcut when one ended
 // it, or with none when `leave` did.
-bool askSize(Session& s, Command* shortcut, const std::function<bool()>& leave)
+bool askSize(Session& s, Project& project, Command* shortcut, const std::function<bool()>& leave)
 {
     EventHooks hooks = s.hooks;
     hooks.leave = [shortcut](const InputEvent& ev) {
         *shortcut = fileShortcut(ev);
         return *shortcut != Command::None;
     };
-    return askCourseSize(s, hooks, leave);
+    return askCourseSize(s, project, hooks, leave);
 }
 
 // A save from the question: the project without the course that has no
@@ -70,7 +70,7 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
     for (;;) {
         newCourseOne(s, edit.project());
         Command shortcut = Command::None;
-        if (askSize(s, &shortcut, other.leave)) return;
+        if (askSize(s, edit.project(), &shortcut, other.leave)) return;
         if (shortcut == Command::None) {
             // The other way out; what it did to the project stands.
             if (other.startedElsewhere && other.startedElsewhere()) return;
@@ -78,7 +78,7 @@ void startFirstCourse(Session& s, Edit& edit, const OtherWayOut& other)
         }
         // Whatever runs now sees the project without the unsized course.
         edit.project().setCourse(1, nullptr);
-        s.pBas = s.pCur = s.pTemp = nullptr;
+        s.pBas = s.pTemp = nullptr;
         drawEditorScreen(courseView(s), nullptr);
         setcolor(LIGHTGREEN);
         // Loading and saving are what they are at the menu bar, but over a

@@ -219,14 +219,6 @@ constexpr PlacingCommand HOLE = command(ID_HOLE, TXT_TITLE_HOLE, holeDefaults, H
 constexpr PlacingCommand WALL = command(ID_WALL, TXT_TITLE_WALL, wallDefaults, WALL_STEPS);
 constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS);
 
-// Takes a new element out of the course again: it is the last record, and
-// the one before it becomes the last.
-void dropNewElement(Session& s, element* before)
-{
-    if (s.pTemp == before->pNext) s.pTemp = nullptr;
-    removeAfter(before);
-    s.pCur = before;
-}
 
 // Runs a placing command: appends a new element with the kind's defaults
 // (pEdit null) or takes pEdit to change in place, then runs every step.  Esc
@@ -234,22 +226,25 @@ void dropNewElement(Session& s, element* before)
 // element is taken out again, a changed one gets back every field it had.
 // The title stays on the screen until the main loop repaints.  Returns the
 // element, or null after Esc.
-element* runPlacing(Session& s, const PlacingCommand& cmd, element* pEdit)
+element* runPlacing(Session& s, Project& project, const PlacingCommand& cmd, element* pEdit)
 {
     bool isNew = pEdit == nullptr;
-    element* before = s.pCur;
-    if (isNew)
-        cmd.setDefaults(s, addElement(s, cmd.id));
-    else
-        s.pTemp = pEdit;
-    element* e = s.pTemp;
+    element* before = lastElement(project.course(s.course));
+    element* e = pEdit;
+    if (isNew) {
+        e = addElement(project, s, cmd.id);
+        cmd.setDefaults(s, e);
+    }
+    s.pTemp = e;
     const element kept = *e;
     outtextxy(TITLE_X, titleY(), tr(cmd.title));
     drawCourseView(courseView(s), e);
     for (int i = 0; i < cmd.stepCount; i++) {
         if (runStep(s, e, cmd.steps[i], isNew)) continue;
         if (isNew) {
-            dropNewElement(s, before);
+            // The new element is the last record: out of the course again.
+            removeAfter(before);
+            s.pTemp = nullptr;
         } else {
             // Every field back, the link left as it is.
             element* next = e->pNext;
@@ -290,31 +285,30 @@ int chooseElement(const Session& s, int first, int* records)
     return c == KEY_ENTER ? entry : 0;
 }
 
-// Unlinks and releases record n (2 <= n) of the current course.  Removing the
-// last record moves pCur back to the one before it.
-void removeElementAt(Session& s, int n)
+// Unlinks and releases record n (2 <= n) of the current course.
+void removeElementAt(Session& s, Project& project, int n)
 {
-    element* prev = findNo(s.pBas, n - 1);
+    element* prev = findNo(project.course(s.course), n - 1);
     if (prev == nullptr || prev->pNext == nullptr) return;
-    if (prev->pNext == s.pCur) s.pCur = prev;
+    if (s.pTemp == prev->pNext) s.pTemp = nullptr;
     removeAfter(prev);
 }
 
 }  // namespace
 
-void placeStartPlate(Session& s, element* pEdit)
+void placeStartPlate(Session& s, Project& project, element* pEdit)
 {
-    runPlacing(s, START_PLATE, pEdit);
+    runPlacing(s, project, START_PLATE, pEdit);
 }
 
-void placeHole(Session& s, element* pEdit)
+void placeHole(Session& s, Project& project, element* pEdit)
 {
-    runPlacing(s, HOLE, pEdit);
+    runPlacing(s, project, HOLE, pEdit);
 }
 
-void placeWall(Session& s, element* pEdit)
+void placeWall(Session& s, Project& project, element* pEdit)
 {
-    element* wall = runPlacing(s, WALL, pEdit);
+    element* wall = runPlacing(s, project, WALL, pEdit);
     // The next new wall starts where this one ends, changed or new, so that
     // consecutive walls form a chain; a cancelled wall leaves the chain.
     if (wall == nullptr) return;
@@ -322,9 +316,9 @@ void placeWall(Session& s, element* pEdit)
     s.nextWallY = wallY2(*wall);
 }
 
-void placeSlope(Session& s, element* pEdit)
+void placeSlope(Session& s, Project& project, element* pEdit)
 {
-    runPlacing(s, SLOPE, pEdit);
+    runPlacing(s, project, SLOPE, pEdit);
 }
 
 namespace {
@@ -333,11 +327,11 @@ namespace {
 // the element, and for the base record the course-size dialog.
 struct KindEditor {
     std::int16_t id;
-    void (*edit)(Session& s, element* e);
+    void (*edit)(Session& s, Project& project, element* e);
 };
 
-void editCourseSize(Session& s, element*) { courseSizeDialog(s); }
-void editCourseSettings(Session& s, element*) { courseSettings(s); }
+void editCourseSize(Session& s, Project& project, element*) { courseSizeDialog(s, project); }
+void editCourseSettings(Session& s, Project& project, element*) { courseSettings(s, project); }
 
 constexpr KindEditor KIND_EDITORS[] = {
     {ID_BASE, editCourseSize},
@@ -351,32 +345,33 @@ static_assert(sizeof KIND_EDITORS / sizeof KIND_EDITORS[0] == ELEMENT_KIND_COUNT
 
 }  // namespace
 
-void editElement(Session& s, element* e)
+void editElement(Session& s, Project& project, element* e)
 {
     // An element of an unknown kind (only from a foreign file) has nothing
     // that changes it.
     for (const KindEditor& k : KIND_EDITORS)
-        if (k.id == e->id) k.edit(s, e);
+        if (k.id == e->id) k.edit(s, project, e);
 }
 
-void changeElement(Session& s)
+void changeElement(Session& s, Project& project)
 {
     int count = 0;
     int entry = chooseElement(s, 1, &count);
     if (entry == 0) return;
-    s.pTemp = findNo(s.pBas, entry);
-    if (s.pTemp == nullptr) return;
-    editElement(s, s.pTemp);
+    element* e = findNo(project.course(s.course), entry);
+    s.pTemp = e;
+    if (e == nullptr) return;
+    editElement(s, project, e);
 }
 
-void removeElement(Session& s)
+void removeElement(Session& s, Project& project)
 {
     int count = 0;
     int entry = chooseElement(s, 2, &count);
     // The base record is never removed, also not when the list holds nothing
     // else and the highlight wraps onto it.
     if (entry < 2 || entry > count) return;
-    removeElementAt(s, entry);
+    removeElementAt(s, project, entry);
 }
 
 }  // namespace qxl

@@ -6,20 +6,20 @@
 
 namespace qxl {
 
-// Place a new element after s.pCur (pEdit null) or change pEdit
-// in place.
-void placeStartPlate(Session& s, element* pEdit);
-void placeHole(Session& s, element* pEdit);
-void placeWall(Session& s, element* pEdit);
-void placeSlope(Session& s, element* pEdit);
+// Place a new element at the end of the session's current course of
+// `project` (pEdit null) or change pEdit, one of its records, in place.
+void placeStartPlate(Session& s, Project& project, element* pEdit);
+void placeHole(Session& s, Project& project, element* pEdit);
+void placeWall(Session& s, Project& project, element* pEdit);
+void placeSlope(Session& s, Project& project, element* pEdit);
 // Changes `e`, an element of the current course, with the editor of its
 // kind: the command that places that kind, or for the base record the
 // course-size dialog.  An element of an unknown kind is left alone.
-void editElement(Session& s, element* e);
+void editElement(Session& s, Project& project, element* e);
 // "Ändra element": choose an element in the list and change it with the
 // editor of its kind.
-void changeElement(Session& s);
+void changeElement(Session& s, Project& project);
 // "Ta bort element": choose an element after the base and remove it.
-void removeElement(Session& s);
+void removeElement(Session& s, Project& project);
 
 }  // namespace qxl

@@ -30,7 +30,7 @@ void quitCommand(Session& s, Edit& edit)
     if (s.isExit) {
         // The document releases every course and writes nothing more.
         edit.endSession();
-        s.pBas = s.pCur = s.pTemp = nullptr;
+        s.pBas = s.pTemp = nullptr;
         s.selection.clear();
     }
 }

@@ -45,12 +45,12 @@ void showGrabbed(const Session& s, const DragTarget& t)
 
 // Moves what is grabbed as far as the pointer went since the press, in whole
 // units; returns whether anything moved.
-bool follow(Session& s, const DragTarget& t, UnitPoint from, UnitPoint to, UnitOffset* applied)
+bool follow(Session& s, element* course, const DragTarget& t, UnitPoint from, UnitPoint to, UnitOffset* applied)
 {
     const long dx = to.x - from.x - applied->dx, dy = to.y - from.y - applied->dy;
     if (dx == 0 && dy == 0) return false;
-    UnitOffset a = t.end != 0 ? moveWallEnd(s.pBas, t.position, t.end, dx, dy, courseBounds(s))
-                              : moveElements(s.pBas, s.selection, dx, dy, courseBounds(s));
+    UnitOffset a = t.end != 0 ? moveWallEnd(course, t.position, t.end, dx, dy, courseBounds(s))
+                              : moveElements(course, s.selection, dx, dy, courseBounds(s));
     applied->dx += a.dx;
     applied->dy += a.dy;
     return a.dx != 0 || a.dy != 0;
@@ -60,7 +60,8 @@ bool follow(Session& s, const DragTarget& t, UnitPoint from, UnitPoint to, UnitO
 bool dragSelection(Session& s, Document& doc, const DragTarget& t, UnitPoint from)
 {
     bool moved = false;
-    doc.change(s, [&](Edit&) {
+    doc.change(s, [&](Edit& e) {
+        element* course = e.project().course(s.course);
         UnitOffset applied;
         for (;;) {
             InputEvent ev = waitEvent(s.hooks);
@@ -68,7 +69,7 @@ bool dragSelection(Session& s, Document& doc, const DragTarget& t, UnitPoint fro
             if (ev.kind != InputKind::PointerMove) continue;
             const UnitPoint to = courseUnitAt(s, ev.x, ev.y);
             moved = moved || to.x != from.x || to.y != from.y;
-            if (!follow(s, t, from, courseUnitAt(s, ev.x, ev.y), &applied)) continue;
+            if (!follow(s, course, t, from, courseUnitAt(s, ev.x, ev.y), &applied)) continue;
             drawCourseView(courseView(s), nullptr);
             showGrabbed(s, t);
         }

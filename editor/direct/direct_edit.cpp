@@ -46,10 +46,9 @@ const char* kindName(int id)
     return "";
 }
 
-void deleteSelection(Session& s)
+void deleteSelection(Session& s, element* course)
 {
-    removePositions(s.pBas, s.selection);
-    s.pCur = lastElement(s.pBas);
+    removePositions(course, s.selection);
     s.selection.clear();
 }
 
@@ -66,19 +65,25 @@ std::vector<std::int16_t> askReplacements(const Session& s, const std::vector<el
     return replace;
 }
 
-void paste(Session& s, const Clipboard& clip, UnitOffset shift)
+void paste(Session& s, element* course, const Clipboard& clip, UnitOffset shift)
 {
-    if (clip.empty() || s.pBas == nullptr) return;
+    if (clip.empty() || course == nullptr) return;
     const std::vector<std::int16_t> replace = askReplacements(s, clip.records());
-    s.selection = pasteRecords(s.pBas, clip.records(), replace, shift, courseBounds(s));
-    s.pCur = lastElement(s.pBas);
+    s.selection = pasteRecords(course, clip.records(), replace, shift, courseBounds(s));
 }
 
-void duplicate(Session& s)
+void duplicate(Session& s, element* course)
 {
     Clipboard copy;
-    copy.copy(s.pBas, sortedSelection(s));
-    paste(s, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
+    copy.copy(course, sortedSelection(s));
+    paste(s, course, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
+}
+
+// H and V: the selection mirrored about its middle; the value line says
+// when a slope kept the way it rises.
+void mirror(Session& s, element* course, MirrorAxis axis)
+{
+    if (mirrorElements(course, s.selection, axis)) s.valueNote = tr(TXT_MIRROR_SLOPE_KEPT);
 }
 
 // An arrow: the selection moves by one unit (ten with Shift), as a change
@@ -91,13 +96,15 @@ void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
         d.arrowRun = ++d.runsStarted;
         d.runSelection = s.selection;
     }
-    doc.change(s, [&](Edit&) { moveElements(s.pBas, s.selection, dx, dy, courseBounds(s)); },
+    doc.change(s, [&](Edit& e) { moveElements(e.project().course(s.course), s.selection, dx, dy, courseBounds(s)); },
                ChangeOptions{d.arrowRun});
 }
 
-void change(Session& s, Document& doc, const std::function<void()>& f)
+// A change to the current course's records, which only the change's Edit
+// gives writable.
+void change(Session& s, Document& doc, const std::function<void(element* course)>& f)
 {
-    doc.change(s, [&](Edit&) { f(); });
+    doc.change(s, [&](Edit& e) { f(e.project().course(s.course)); });
 }
 
 void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const InputEvent& ev)
@@ -118,13 +125,15 @@ void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const Input
     case DirectKey::Previous: stepSelection(s, false); break;
     case DirectKey::All: selectAll(s); break;
     case DirectKey::Copy: d.clipboard.copy(s.pBas, sortedSelection(s)); break;
-    case DirectKey::Delete: change(s, doc, [&] { deleteSelection(s); }); break;
+    case DirectKey::Delete: change(s, doc, [&](element* course) { deleteSelection(s, course); }); break;
     case DirectKey::Cut:
         d.clipboard.copy(s.pBas, sortedSelection(s));
-        change(s, doc, [&] { deleteSelection(s); });
+        change(s, doc, [&](element* course) { deleteSelection(s, course); });
         break;
-    case DirectKey::Paste: change(s, doc, [&] { paste(s, d.clipboard, {}); }); break;
-    case DirectKey::Duplicate: change(s, doc, [&] { duplicate(s); }); break;
+    case DirectKey::Paste: change(s, doc, [&](element* course) { paste(s, course, d.clipboard, {}); }); break;
+    case DirectKey::Duplicate: change(s, doc, [&](element* course) { duplicate(s, course); }); break;
+    case DirectKey::MirrorLeftRight: change(s, doc, [&](element* course) { mirror(s, course, MirrorAxis::LeftRight); }); break;
+    case DirectKey::MirrorTopBottom: change(s, doc, [&](element* course) { mirror(s, course, MirrorAxis::TopBottom); }); break;
     case DirectKey::Move:
     case DirectKey::None: break;
     }

@@ -10,7 +10,6 @@ namespace qxl {
 bool enterCourse(Session& s, const Project& project)
 {
     s.pBas = project.course(s.course);
-    s.pCur = lastElement(s.pBas);
     const element* base = findID(s.pBas, ID_BASE);
     if (base == nullptr) return false;
     s.courseWidth = baseWidth(*base);

@@ -17,7 +17,7 @@ void setPXL(Session& s);
 // Sets s.originX and s.originY for the current size and zoom (the course is
 // centred).
 void setWinPos(Session& s);
-// Makes course s.course of `project` current: s.pBas, s.pCur and, when the
+// Makes course s.course of `project` current: s.pBas and, when the
 // course has a base record, the course size from it.  Returns whether it
 // has one.  s.pBas is null for a course that does not exist.
 bool enterCourse(Session& s, const Project& project);

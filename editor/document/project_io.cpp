@@ -32,7 +32,7 @@ bool saveProject(const Project& project, const char* path, std::string* error, b
 void loadProject(Session& s, Project& project, Project&& read)
 {
     project = std::move(read);
-    s.pBas = s.pCur = s.pTemp = nullptr;
+    s.pBas = s.pTemp = nullptr;
     s.selection.clear();
     s.course = 1;
     // Course 1 must be editable at once; what the file held for it without a

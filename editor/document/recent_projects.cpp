@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/native_file.h"
 #include "toolkit/private_files.h"
 
 namespace qxl {
@@ -14,7 +15,7 @@ constexpr const char* HEADER = "qxledit-recent 1\n";
 
 bool keepable(const std::string& path)
 {
-    return !path.empty() && path[0] == '/' && path.find('\n') == std::string::npos &&
+    return isAbsolutePath(path) && path.find('\n') == std::string::npos &&
            path.find('\0') == std::string::npos;
 }
 

@@ -5,12 +5,9 @@
 
 namespace qxl {
 
-element* addElement(Session& s, std::int16_t id)
+element* addElement(Project& project, const Session& s, std::int16_t id)
 {
-    element* e = appendElement(s.pCur, id);
-    s.pCur = e;
-    s.pTemp = e;
-    return e;
+    return appendElement(lastElement(project.course(s.course)), id);
 }
 
 }  // namespace qxl

@@ -1,22 +1,28 @@
 // The editing session: the cursor into the project (which course is
-// current, its first, last and worked-on element) and how it is shown.  The
-// elements themselves belong to the document's project (document.h); the
-// session only points into it, and changes it only inside Document::change.
+// current, a read-only view of its records, the selection) and how it is
+// shown.  The elements themselves belong to the document's project
+// (document.h); the session only looks at them: what writes them is a
+// change, with the project its Edit gives.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "model/element.h"
+#include "model/project.h"
 #include "toolkit/event_wait.h"
 
 namespace qxl {
 
 struct Session {
-    int course = 1;            // the current course, 1..18
-    element* pBas = nullptr;   // its first record (the base record)
-    element* pCur = nullptr;   // its last record
-    element* pTemp = nullptr;  // the record the running command works on
+    int course = 1;  // the current course, 1..18
+    // A view of its first record (the base record), for drawing and the
+    // menus' show rules.  Const: the session never writes the project; a
+    // change reaches the records through its Edit (document.h).
+    const element* pBas = nullptr;
+    // A view of the record the running command works on (null for none),
+    // for what is drawn highlighted meanwhile.
+    const element* pTemp = nullptr;
     // The current course's size in units; wide, since files may hold any
     // base values.
     int courseWidth = 0, courseHeight = 0;
@@ -42,9 +48,9 @@ struct Session {
     EventHooks hooks;
 };
 
-// Appends a fresh record of kind `id` after s.pCur (never null) and makes it
-// both pCur and pTemp.  Slots are zero; the caller sets the kind's defaults.
-// The course's list owns it.
-element* addElement(Session& s, std::int16_t id);
+// Appends a fresh record of kind `id` to the end of the session's current
+// course of `project` (which must exist) and returns it.  Slots are zero;
+// the caller sets the kind's defaults.  The course's list owns it.
+element* addElement(Project& project, const Session& s, std::int16_t id);
 
 }  // namespace qxl

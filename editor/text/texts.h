@@ -292,6 +292,7 @@ inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
     N_("ENTER eller klick: gå till elementet"),
     N_("ESC: tillbaka"),
 };
+inline constexpr Msgid TXT_MIRROR_SLOPE_KEPT = N_("Backen stiger alltid åt höger: bara dess plats speglades");
 inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
 inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
 

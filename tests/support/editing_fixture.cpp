@@ -105,7 +105,7 @@ void runStaged(Command command, element* pEdit, std::size_t count, const std::ve
     if (pEdit == nullptr)
         runCommand(session(), document(), command);
     else
-        document().change(session(), [&](Edit&) { editElement(session(), pEdit); });
+        document().change(session(), [&](Edit&) { editElement(session(), project(), pEdit); });
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pauses.size() + 1, count) << "the command ended before every segment was used";
     EXPECT_EQ(pendingKeys(), 0u) << "the command ended before reading every key";
@@ -142,7 +142,7 @@ std::vector<Pause> EditingTest::runEvents(Command command, element* pEdit, std::
 std::vector<int> EditingTest::kinds()
 {
     std::vector<int> ids;
-    for (element* e = session().pBas; e != nullptr; e = e->pNext) ids.push_back(e->id);
+    for (element* e = currentCourse(); e != nullptr; e = e->pNext) ids.push_back(e->id);
     return ids;
 }
 

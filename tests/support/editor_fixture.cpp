@@ -66,6 +66,11 @@ Project& project()
     return *testProject;
 }
 
+element* currentCourse()
+{
+    return project().course(session().course);
+}
+
 void settleDocument(const std::string& name)
 {
     const std::string bytes = serializeProject(project());
@@ -119,7 +124,7 @@ element* makeCourse(int width, int height, int number)
 
 element* addRecord(int id, std::vector<int> slots)
 {
-    element* e = addElement(session(), static_cast<std::int16_t>(id));
+    element* e = addElement(project(), session(), static_cast<std::int16_t>(id));
     for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++) e->coords[i] = static_cast<std::int16_t>(slots[i]);
     settleDocument();
     return e;
@@ -129,7 +134,7 @@ element* addRecordAsChange(int id, std::vector<int> slots)
 {
     element* e = nullptr;
     document().change(session(), [&](Edit&) {
-        e = addElement(session(), static_cast<std::int16_t>(id));
+        e = addElement(project(), session(), static_cast<std::int16_t>(id));
         for (size_t i = 0; i < slots.size() && i < ELEMENT_SLOTS; i++)
             e->coords[i] = static_cast<std::int16_t>(slots[i]);
     });

@@ -22,6 +22,9 @@ Session& session();
 // test that changes it directly calls settleDocument() before it runs
 // anything that records or judges changes.
 Project& project();
+// The session's current course in project(), writable for a test's own
+// set-up (the session itself only views it).
+element* currentCourse();
 // Makes the document's state the project as it stands now: the start of
 // its history, saved (under `name`, when given).  makeCourse and addRecord
 // do it themselves.

@@ -40,6 +40,8 @@ void KeptWorkTest::SetUp()
     const char* state = std::getenv("XDG_STATE_HOME");
     previousState = state != nullptr ? state : "";
     setEnvironmentVariable("XDG_STATE_HOME", root + "/state");
+    // Windows keeps the state in %LOCALAPPDATA% instead.
+    setEnvironmentVariable("LOCALAPPDATA", root + "/state");
     previousDir = fs::current_path().generic_u8string();
     fs::current_path(workDir());
 }
@@ -50,6 +52,7 @@ void KeptWorkTest::TearDown()
     document().end();
     fs::current_path(previousDir);
     setEnvironmentVariable("XDG_STATE_HOME", previousState);
+    setEnvironmentVariable("LOCALAPPDATA", previousState);
     scratch.remove();
 }
 
