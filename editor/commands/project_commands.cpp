@@ -104,14 +104,20 @@ std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
     return saved ? std::string(name.text) : std::string();
 }
 
+bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error, bool* tooLarge)
+{
+    if (!saveProject(project, name.c_str(), error, tooLarge)) return false;
+    noteRecent(name);
+    return true;
+}
+
 bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std::string& name)
 {
     bool tooLarge = false;
-    if (!saveProject(project, name.c_str(), nullptr, &tooLarge)) {
+    if (!saveProjectQuietly(project, name, nullptr, &tooLarge)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), saveFailure(tooLarge));
         return false;
     }
-    noteRecent(name);
     return true;
 }
 
