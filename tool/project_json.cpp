@@ -33,7 +33,7 @@ constexpr KindName KIND_NAMES[] = {
     {ID_BASE, "base"}, {ID_STARTPLATE, "startplate"}, {ID_HOLE, "hole"},
     {ID_WALL, "wall"}, {ID_SLOPE, "slope"},           {ID_STARTSCREEN, "startscreen"},
 };
-static_assert(std::size(KIND_NAMES) == 6, "one name per kind the editor creates");
+static_assert(std::size(KIND_NAMES) == ELEMENT_KIND_COUNT, "one name per kind the editor creates");
 
 // Records of any other id keep it and carry this name.
 constexpr const char* UNKNOWN_KIND = "unknown";
