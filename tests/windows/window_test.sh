@@ -100,6 +100,12 @@ session() {
 # chooses the Swedish originals, as on Linux under C.UTF-8.
 session wine wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
 [ -f "$APP_DIR/WINE.QXL" ] || fail "qxledit.exe saved no WINE.QXL: $(ls -A "$APP_DIR")"
+# The window's place in %APPDATA%\qxledit, the saved project in the recent
+# list in %LOCALAPPDATA%\qxledit, under its whole Windows path.
+head -n 1 "$APPDATA_DIR/qxledit/window" 2>/dev/null | grep -qx 'qxledit-window 1' ||
+  fail "no window memory in $APPDATA_DIR/qxledit: $(ls -A "$APPDATA_DIR/qxledit" 2>&1)"
+grep -q '^Z:/.*/WINE\.QXL$' "$LOCALAPPDATA_DIR/qxledit/recent" 2>/dev/null ||
+  fail "WINE.QXL is not in the recent list: $(cat "$LOCALAPPDATA_DIR/qxledit/recent" 2>&1)"
 # The wall by clicks, as the Linux window test has it (pointer_wall.sh).
 write_hex "$E2E_TMP/clicked.hex" <<'HEX'
 0300 1400 0a00 4600 3200 0000 0000 0000 00000000
