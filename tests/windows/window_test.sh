@@ -130,6 +130,21 @@ save_as copy
 quit_editor
 cmp "$dir/Lätt.QXL" "$dir/COPY.QXL" || fail "COPY.QXL is not beside Lätt.QXL with its bytes: $(ls -A "$dir")"
 
+# Without --lang or LANGUAGE the Windows locale chooses: Wine takes it
+# from LC_ALL, and en-GB finds the English catalog.
+wine_app_start env -u SDL_VIDEODRIVER LC_ALL=en_GB.UTF-8 "$wine_run" "$exe"
+wait_text 20 "$TITLE_Y" "Enter the course size:"
+type_text 100
+keys Return
+type_text 70
+keys Return
+wait_text 38 "$MENU_BAR_Y" "New element      Edit      Save/Load"
+keys Right Right Return Down Down Down Return
+wait_text 30 "$PROMPT_Y" "Do you want to quit? (Y/N)"
+type_text y
+app_wait_exit 10
+[ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after quitting in English, want 0"
+
 # Killed after a wall (as Task Manager ends a process), the work is in
 # %LOCALAPPDATA%\qxledit, and the next start offers it and gives it back.
 recovery_files() {
