@@ -2,11 +2,14 @@
 #include "model/element_move.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
 #include "model/course_list.h"
+#include "model/element_shape.h"
 #include "model/records.h"
+#include "model/slope.h"
 
 namespace qxl {
 
@@ -117,6 +120,106 @@ UnitOffset moveElements(element* course, const std::vector<int>& positions, long
         points.insert(points.end(), p, p + n);
     }
     return movePoints(points, dx, dy, bounds);
+}
+
+namespace {
+
+// The coordinate of a point on the mirror's axis.
+std::int16_t& along(const PointSlots& p, MirrorAxis axis)
+{
+    return axis == MirrorAxis::LeftRight ? *p.x : *p.y;
+}
+
+std::int16_t toSlot16(long v)
+{
+    return static_cast<std::int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX));
+}
+
+// The units `e` covers along the axis on a flat course: a wall between its
+// ends, every other record its figure.  False for a record without one.
+bool footprint(element& e, MirrorAxis axis, long* lo, long* hi)
+{
+    if (e.id == ID_WALL) {
+        PointSlots p[MAX_POINTS];
+        movedPoints(e, p);
+        *lo = std::min(along(p[0], axis), along(p[1], axis));
+        *hi = std::max(along(p[0], axis), along(p[1], axis));
+        return true;
+    }
+    const ElementShape shape = elementShape(e, CourseSlope{nullptr});
+    if (shape.count == 0) return false;
+    *lo = LONG_MAX;
+    *hi = LONG_MIN;
+    for (int i = 0; i < shape.count; i++) {
+        const UnitSegment& g = shape.segments[i];
+        const long a = axis == MirrorAxis::LeftRight ? g.x1 : g.y1, b = axis == MirrorAxis::LeftRight ? g.x2 : g.y2;
+        *lo = std::min({*lo, a, b});
+        *hi = std::max({*hi, a, b});
+    }
+    return true;
+}
+
+// A start plate made its own mirror image.  Mirrored across its direction
+// of play (a plate to the right, left to right) it plays the other way: the
+// shape of that direction is this one turned half round, which already puts
+// each side where the mirror wants it.  Mirrored along it, the direction
+// stays and the two sides change places.
+void mirrorPlate(element& e, MirrorAxis axis)
+{
+    std::int16_t& dir = plateDirection(e);
+    const std::int16_t a = axis == MirrorAxis::LeftRight ? 0 : 1, b = static_cast<std::int16_t>(a + 2);
+    if (dir == a || dir == b)
+        dir = dir == a ? b : a;
+    else
+        std::swap(plateSide1(e), plateSide2(e));
+}
+
+// `e` mirrored so that what it covers along the axis, lo..hi, becomes
+// sum - hi..sum - lo.
+void mirrorOne(element& e, MirrorAxis axis, long sum)
+{
+    PointSlots p[MAX_POINTS];
+    const int n = movedPoints(e, p);
+    if (e.id == ID_WALL) {
+        for (int i = 0; i < n; i++) along(p[i], axis) = toSlot16(sum - along(p[i], axis));
+        return;
+    }
+    long lo, hi, newLo, newHi;
+    if (!footprint(e, axis, &lo, &hi)) return;
+    if (e.id == ID_STARTPLATE) mirrorPlate(e, axis);
+    footprint(e, axis, &newLo, &newHi);
+    const long shift = sum - hi - newLo;
+    for (int i = 0; i < n; i++) along(p[i], axis) = toSlot16(along(p[i], axis) + shift);
+}
+
+}  // namespace
+
+bool mirrorElements(element* course, const std::vector<int>& positions, MirrorAxis axis)
+{
+    std::vector<int> sorted = positions;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<element*> records;
+    std::size_t next = 0;
+    int position = 1;
+    for (element* e = course; e != nullptr && next < sorted.size(); e = e->pNext, position++) {
+        while (next < sorted.size() && sorted[next] < position) next++;
+        if (next < sorted.size() && sorted[next] == position && position >= 2) records.push_back(e);
+    }
+    long lo = LONG_MAX, hi = LONG_MIN;
+    for (element* e : records) {
+        long a, b;
+        if (!footprint(*e, axis, &a, &b)) continue;
+        lo = std::min(lo, a);
+        hi = std::max(hi, b);
+    }
+    if (lo > hi) return false;
+    bool slopeKept = false;
+    for (element* e : records) {
+        mirrorOne(*e, axis, lo + hi);
+        slopeKept = slopeKept || (e->id == ID_SLOPE && axis == MirrorAxis::LeftRight);
+    }
+    return slopeKept;
 }
 
 UnitOffset moveWallEnd(element* course, int position, int end, long dx, long dy, MoveBounds bounds)

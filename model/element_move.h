@@ -37,6 +37,21 @@ struct UnitOffset {
 // nearest border.  Returns the offset applied.  Never fails.
 UnitOffset moveElements(element* course, const std::vector<int>& positions, long dx, long dy, MoveBounds bounds);
 
+// Which way a mirror turns the selection over: left and right change
+// places, or top and bottom.
+enum class MirrorAxis { LeftRight, TopBottom };
+
+// Mirrors the records at `positions` (as for moveElements) about the middle
+// of what they cover together on a flat course, so that they cover the same
+// units afterwards: a wall's ends change places across that middle; a
+// start plate turns to the mirrored direction of play with its two sides
+// swapped (its figure is then the mirror image); a hole, a start screen and
+// a slope move to the mirrored place.  A slope's ground keeps rising
+// towards +x, the only way the calculator has it: mirrored left to right
+// only its rectangle moves.  Returns whether that happened to a slope.
+// Values are kept to 16 bits.  Never fails.
+bool mirrorElements(element* course, const std::vector<int>& positions, MirrorAxis axis);
+
 // Moves only end `end` (1 or 2) of the wall at `position` the same way.
 // Returns the offset applied; (0, 0) when that record is no wall.
 UnitOffset moveWallEnd(element* course, int position, int end, long dx, long dy, MoveBounds bounds);

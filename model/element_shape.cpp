@@ -159,4 +159,32 @@ void drawnWallEnd(const element& e, CourseSlope slope, int end, long* x, long* y
     if (h > 0) *y += h;
 }
 
+ShapeHandles shapeHandles(const element& e, CourseSlope slope)
+{
+    ShapeHandles h;
+    if (e.id == ID_WALL) {
+        for (int end = 1; end <= 2; end++) {
+            ShapeHandle& at = h.at[h.count++];
+            drawnWallEnd(e, slope, end, &at.x, &at.y);
+            at.freeEnd = (end == 1 ? wallEndPoint1(e) : wallEndPoint2(e)) != 0;
+        }
+        return h;
+    }
+    const ElementShape shape = elementShape(e, slope);
+    if (shape.count == 0) return h;
+    long left = shape.segments[0].x1, right = left, bottom = shape.segments[0].y1, top = bottom;
+    for (int i = 0; i < shape.count; i++) {
+        const UnitSegment& g = shape.segments[i];
+        left = std::min({left, g.x1, g.x2});
+        right = std::max({right, g.x1, g.x2});
+        bottom = std::min({bottom, g.y1, g.y2});
+        top = std::max({top, g.y1, g.y2});
+    }
+    h.at[h.count++] = {left, bottom, false};
+    h.at[h.count++] = {right, bottom, false};
+    h.at[h.count++] = {right, top, false};
+    h.at[h.count++] = {left, top, false};
+    return h;
+}
+
 }  // namespace qxl

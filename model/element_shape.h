@@ -51,4 +51,18 @@ int shapeDistance(const ElementShape& shape, long x, long y);
 // the ground height there when it lies on the slope.
 void drawnWallEnd(const element& e, CourseSlope slope, int end, long* x, long* y);
 
+// Where a selected record shows its handles: a wall at its two drawn ends
+// (free end points marked), every other figure at the four corners of the
+// units its shape covers.  The base record and foreign kinds have none.
+struct ShapeHandle {
+    long x, y;
+    bool freeEnd;  // a wall's end marked as a free end point
+};
+constexpr int MAX_HANDLES = 4;
+struct ShapeHandles {
+    int count = 0;
+    ShapeHandle at[MAX_HANDLES] = {};
+};
+ShapeHandles shapeHandles(const element& e, CourseSlope slope);
+
 }  // namespace qxl

@@ -3,9 +3,41 @@
 # CMakeLists.txt, after the programs' own install rules.
 include(GNUInstallDirs)
 
-install(FILES ${CMAKE_SOURCE_DIR}/docs/qxltool.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages and the changelog are installed compressed, as Debian's policy
+# asks (man reads either); -n keeps the name and time out of the header, so
+# that the same sources give the same bytes.
+find_program(QXL_GZIP gzip REQUIRED)
+set(QXL_COMPRESSED_DIR ${CMAKE_BINARY_DIR}/compressed)
+set(QXL_COMPRESSED_FILES "")
+# qxl_compressed(SOURCE NAME): NAME.gz in QXL_COMPRESSED_DIR, made at build
+# time from SOURCE.
+function(qxl_compressed source name)
+  set(out ${QXL_COMPRESSED_DIR}/${name}.gz)
+  add_custom_command(OUTPUT ${out}
+                     COMMAND sh -c "gzip -9nc \"$1\" >\"$2\"" sh ${source} ${out}
+                     DEPENDS ${source} VERBATIM)
+  set(QXL_COMPRESSED_FILES ${QXL_COMPRESSED_FILES} ${out} PARENT_SCOPE)
+endfunction()
+file(MAKE_DIRECTORY ${QXL_COMPRESSED_DIR})
+qxl_compressed(${CMAKE_SOURCE_DIR}/docs/qxltool.1 qxltool.1)
+qxl_compressed(${CMAKE_SOURCE_DIR}/packaging/changelog changelog)
 if(TARGET qxledit)
-  install(FILES ${CMAKE_SOURCE_DIR}/docs/qxledit.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  qxl_compressed(${CMAKE_SOURCE_DIR}/docs/qxledit.6 qxledit.6)
+endif()
+add_custom_target(qxl_compressed_docs ALL DEPENDS ${QXL_COMPRESSED_FILES})
+
+# The changelog's newest entry is this version: a release bumps both.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog QXL_CHANGELOG_TOP LIMIT_COUNT 1)
+if(NOT QXL_CHANGELOG_TOP MATCHES "^qxledit \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog starts with \"${QXL_CHANGELOG_TOP}\", not version ${PROJECT_VERSION}")
+endif()
+
+install(FILES ${QXL_COMPRESSED_DIR}/qxltool.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence in Debian's machine-readable form, and the changelog.
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${QXL_COMPRESSED_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(TARGET qxledit)
+  install(FILES ${QXL_COMPRESSED_DIR}/qxledit.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${CMAKE_SOURCE_DIR}/packaging/qxledit.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -28,7 +60,8 @@ project files and exports them as an assembler source for the calculator.\n\
 qxltool does the same from the command line: it lists and checks projects,\n\
 exports them (also as a ready-to-send QXLEVEL.8xv), draws courses as PNG\n\
 and converts projects to and from JSON.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Editors of data files, not a game: the game runs on the calculator.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

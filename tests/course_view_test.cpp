@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "editor/views/course_view.h"
 #include "editor/views/layout.h"
@@ -318,6 +320,51 @@ TEST_F(CourseViewTest, TheRecordUnderEditIsDrawnLastOnTopOfTheOthers)
     EXPECT_TRUE(unitsOf(LIGHTBLUE).empty());
 }
 
+// Pixels of `color` anywhere on the screen.
+int pixelsOf(int color)
+{
+    return countColor(0, 0, SCREEN_W - 1, SCREEN_H - 1, color);
+}
+
+// A selected record carries handles besides its light blue: yellow squares
+// two pixels outside its end or corner units, so that a selected red wall
+// shows as selected too; a free end point's handle is a white block that
+// grows with the zoom.  Nothing selected, no handle.
+TEST_F(CourseViewTest, SelectedRecordsCarryHandlesAtTheirEndsAndCorners)
+{
+    const struct {
+        const char* what;
+        std::int16_t id;
+        std::initializer_list<int> slots;
+        int handles, freeEnds;
+    } cases[] = {
+        {"wall", ID_WALL, {10, 50, 30, 50, 0, 0}, 2, 0},
+        {"red wall", ID_WALL, {46, 25, 20, 28, 0, 0}, 2, 0},
+        {"wall with a free end", ID_WALL, {10, 50, 30, 50, 0, 1}, 2, 1},
+        {"start plate", ID_STARTPLATE, {0, 100, 60, 0, 0, 10, 10}, 4, 0},
+        {"hole", ID_HOLE, {0, 0, 0, 150, 60}, 4, 0},
+    };
+    for (int zoom : {2, 4}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << " at zoom " << zoom);
+            startDrawnCourse(200, 100, zoom);
+            addDrawnRecord(ID_SLOPE, {40, 20, 30, 10, 15});
+            addDrawnRecord(c.id, c.slots);
+            session().selection.clear();
+            drawCourseView(courseView(session()), nullptr);
+            EXPECT_EQ(pixelsOf(YELLOW), 0) << "nothing selected";
+            const int whiteBefore = pixelsOf(WHITE);
+            session().selection = {3};
+            drawCourseView(courseView(session()), nullptr);
+            // Each handle is the outline of a square of zoom + 4 pixels.
+            EXPECT_EQ(pixelsOf(YELLOW), c.handles * 4 * (zoom + 3));
+            // A free end's block grows from zoom x zoom to (zoom + 2)^2.
+            EXPECT_EQ(pixelsOf(WHITE) - whiteBefore, c.freeEnds * ((zoom + 2) * (zoom + 2) - zoom * zoom));
+        }
+    }
+    session().selection.clear();
+}
+
 TEST_F(CourseViewTest, UnknownKindsDrawNothing)
 {
     element* odd = addDrawnRecord(7, {10, 10, 30, 30, 1, 1, 1});
@@ -357,6 +404,35 @@ TEST_F(CourseViewTest, ForeignValuesDrawInsideTheCourseAreaWithoutFault)
         drawCourseView(courseView(session()), lastElement(session().pBas));
         EXPECT_EQ(getcolor(), YELLOW);
         EXPECT_FALSE(viewport.clip);
+    }
+}
+
+// A course larger than the size question gives (1018 x 379 at most) is cut
+// to the upper half inside the frame: the frame's pixels, the menu bar's and
+// the prompts' half stay as they were.
+TEST_F(CourseViewTest, ACourseBeyondTheSizeLimitsIsDrawnOnlyInTheCourseView)
+{
+    for (const auto& size : {std::pair<int, int>{MAX_COURSE_WIDTH, MAX_COURSE_HEIGHT}, {1400, 379}, {1018, 700},
+                             {32767 + 94, 32767 + 62}}) {
+        SCOPED_TRACE(std::to_string(size.first) + " x " + std::to_string(size.second));
+        setviewport(0, 0, SCREEN_W - 1, SCREEN_H - 1, 0);
+        setcolor(BACKDROP);
+        for (int y = 0; y < SCREEN_H; y++) line(0, y, SCREEN_W - 1, y);
+        session().courseWidth = size.first;
+        session().courseHeight = size.second;
+        session().zoom = 1;
+        session().originX = (MaxX - session().courseWidth) / 2;
+        session().originY = (MaxY / 2 + session().courseHeight) / 2;
+        addDrawnRecord(ID_WALL, {0, 0, size.first, size.second, 1, 1});
+        setcolor(LIGHTGREEN);
+        drawCourseView(courseView(session()), nullptr);
+        const int below = SCREEN_W * (SCREEN_H - MaxY / 2);
+        EXPECT_EQ(countColor(0, MaxY / 2, SCREEN_W - 1, SCREEN_H - 1, BACKDROP), below) << "the lower half";
+        EXPECT_EQ(countColor(0, 0, 0, MaxY / 2 - 1, BACKDROP), MaxY / 2) << "the frame's left column";
+        EXPECT_EQ(countColor(MaxX, 0, SCREEN_W - 1, MaxY / 2 - 1, BACKDROP), 2 * (MaxY / 2)) << "right of the frame";
+        EXPECT_EQ(countColor(0, 0, SCREEN_W - 1, 0, BACKDROP), SCREEN_W) << "the frame's top row";
+        EXPECT_LT(countColor(1, 1, MaxX - 1, MaxY / 2 - 1, BACKDROP), (MaxX - 1) * (MaxY / 2 - 1))
+            << "the course view itself is drawn";
     }
 }
 

@@ -221,6 +221,28 @@ TEST_F(DirectEditTest, DeleteCutAndDuplicate)
     EXPECT_EQ(document().history().undoSteps(), 4u) << "duplicate, delete, cut and paste";
 }
 
+// H and V, typed as letters are, mirror the selection about its middle as
+// one undo step each; with nothing selected they are no key of direct
+// editing.
+TEST_F(DirectEditTest, HAndVMirrorTheSelection)
+{
+    EXPECT_FALSE(takesDirectEvent(session(), textEvent('h'))) << "nothing selected";
+    direct(ctrl('a'));
+    ASSERT_TRUE(takesDirectEvent(session(), textEvent('H')));
+    // The wall (x 10..30) and the hole's ring (x 57..62) cover x 10..62:
+    // the ring goes to 10..15, the wall to 42..62.
+    direct(textEvent('h'));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{62, 10, 42, 10, 0, 1, 0}));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 13, 40, 0, 0}));
+    // Across y 10..42 (the ring 37..42) likewise.
+    direct(textEvent('v'));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{0, 0, 0, 13, 13, 0, 0}));
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{62, 42, 42, 42, 0, 1, 0}));
+    EXPECT_EQ(document().history().undoSteps(), 2u);
+    EXPECT_EQ(session().selection, (std::vector<int>{2, 3})) << "the selection stays";
+    EXPECT_TRUE(session().valueNote.empty()) << "no slope: nothing to tell";
+}
+
 TEST_F(DirectEditTest, UndoAndRedoBringBackTheSelectionOfTheirStep)
 {
     click(20, 10);

@@ -3,13 +3,19 @@
 // clipboard's paste with the kinds a course holds one of.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdlib>
+#include <set>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
 #include "model/clipboard.h"
 #include "model/course_list.h"
 #include "model/element_move.h"
+#include "model/element_shape.h"
 #include "model/records.h"
 #include "tests/support/course_builder.h"
 
@@ -97,6 +103,88 @@ TEST(MoveElements, StopsAtTheCourseBorderAndKeepsWhatIsNoPoint)
         for (const element* e = course->pNext; e != nullptr; e = e->pNext, i++) EXPECT_EQ(slots(e), c.after[i]) << c.why;
         freeList(course);
     }
+}
+
+// The units a record's figure covers on a flat course.
+std::set<std::pair<long, long>> figure(const element& e)
+{
+    std::set<std::pair<long, long>> units;
+    const ElementShape shape = elementShape(e, CourseSlope{nullptr});
+    for (int i = 0; i < shape.count; i++) {
+        const UnitSegment& g = shape.segments[i];
+        const long steps = std::max(std::labs(g.x2 - g.x1), std::labs(g.y2 - g.y1));
+        for (long k = 0; k <= steps; k++) {
+            // Only rows and columns here: every figure below is made of them.
+            units.insert({g.x1 + (steps == 0 ? 0 : (g.x2 - g.x1) * k / steps), g.y1 + (steps == 0 ? 0 : (g.y2 - g.y1) * k / steps)});
+        }
+    }
+    return units;
+}
+
+// A mirror turns each record over about the middle of the selection: its
+// figure afterwards is the mirror image of its figure before (a start plate
+// in every direction of play included), and a slope moves with its ground
+// still rising towards +x.
+TEST(MirrorElements, EachFigureBecomesItsMirrorImage)
+{
+    const struct {
+        const char* what;
+        Rec record;
+    } cases[] = {
+        {"plate right", {ID_STARTPLATE, {0, 30, 20, 0, 0, 12, 7}}},
+        {"plate up", {ID_STARTPLATE, {1, 30, 20, 0, 0, 12, 7}}},
+        {"plate left", {ID_STARTPLATE, {2, 30, 20, 0, 0, 12, 7}}},
+        {"plate down", {ID_STARTPLATE, {3, 30, 20, 0, 0, 12, 7}}},
+        {"hole", {ID_HOLE, {0, 0, 0, 40, 22}}},
+        {"start screen", {ID_STARTSCREEN, {3, 4, -1, -1, -1}}},
+        {"wall", {ID_WALL, {10, 5, 31, 17, 1, 0}}},
+    };
+    for (MirrorAxis axis : {MirrorAxis::LeftRight, MirrorAxis::TopBottom}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << (axis == MirrorAxis::LeftRight ? " left-right" : " top-bottom"));
+            element* course = buildCourse(6, 8, {c.record});
+            const auto before = figure(*course->pNext);
+            long lo = LONG_MAX, hi = LONG_MIN;
+            for (const auto& u : before) {
+                const long v = axis == MirrorAxis::LeftRight ? u.first : u.second;
+                lo = std::min(lo, v);
+                hi = std::max(hi, v);
+            }
+            EXPECT_FALSE(mirrorElements(course, {2}, axis));
+            std::set<std::pair<long, long>> mirrored;
+            for (const auto& u : before)
+                mirrored.insert(axis == MirrorAxis::LeftRight ? std::make_pair(lo + hi - u.first, u.second)
+                                                              : std::make_pair(u.first, lo + hi - u.second));
+            EXPECT_EQ(figure(*course->pNext), mirrored);
+            if (c.record.id == ID_WALL) {
+                // The free end stays with its point.
+                const element& w = *course->pNext;
+                EXPECT_EQ(wallEndPoint1(w), 1);
+                EXPECT_EQ(axis == MirrorAxis::LeftRight ? wallX1(w) : wallY1(w), axis == MirrorAxis::LeftRight ? 31 : 17);
+            }
+            freeList(course);
+        }
+    }
+}
+
+TEST(MirrorElements, TwoRecordsChangePlacesAndASlopeKeepsItsRise)
+{
+    // A wall at x 10..20 and a hole around x 60: mirrored left to right
+    // about their middle.
+    element* course = buildCourse(6, 8, {{ID_WALL, {10, 5, 20, 5}}, {ID_SLOPE, {40, 10, 20, 8, 5}}});
+    EXPECT_TRUE(mirrorElements(course, {2, 3}, MirrorAxis::LeftRight)) << "the value line is told";
+    const element* wall = course->pNext;
+    const element* slope = wall->pNext;
+    // Together they cover x 10..60; the wall goes to 50..60, the slope's
+    // rectangle to 10..30 with its length, width and height as they were.
+    EXPECT_EQ(slots(wall), (Slots{60, 5, 50, 5, 0, 0, 0}));
+    EXPECT_EQ(slots(slope), (Slots{10, 10, 20, 8, 5, 0, 0}));
+    // Top to bottom the slope is its own mirror image: nothing to tell.
+    EXPECT_FALSE(mirrorElements(course, {3}, MirrorAxis::TopBottom));
+    EXPECT_EQ(slots(slope), (Slots{10, 10, 20, 8, 5, 0, 0}));
+    // The base record and positions beyond the list are passed over.
+    EXPECT_FALSE(mirrorElements(course, {1, 9}, MirrorAxis::LeftRight));
+    freeList(course);
 }
 
 TEST(MoveWallEnd, MovesOneEndWithinTheCourse)

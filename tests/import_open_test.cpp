@@ -32,7 +32,7 @@ using ImportOpenTest = KeptWorkTest;
 const std::string CTRL_S = K_CTRL + "s";
 
 int cellsFrom(int x) { return (MaxX / 2 - x) / 8; }
-std::string titleLine() { return screenText(TITLE_X, titleY(), cellsFrom(TITLE_X)); }
+std::string titleLine() { return titleText(); }
 std::string messageLine() { return screenText(MESSAGE_X, secondY(), cellsFrom(MESSAGE_X)); }
 std::string valueLine() { return screenText(VALUE_X, valueY(), cellsFrom(VALUE_X)); }
 

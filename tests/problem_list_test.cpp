@@ -97,6 +97,19 @@ TEST_F(ProblemList, EscLeavesTheSessionAsItWas)
     EXPECT_EQ(session().highlight, 0);
 }
 
+TEST_F(ProblemList, ACourseSizeProblemLeadsToItsCourseWithTheSizeHighlighted)
+{
+    // A forged size: wider than the size question lets a course be.
+    baseExtraWidth(*findID(project().course(7), ID_BASE)) = MAX_COURSE_WIDTH + 100 - MIN_COURSE_WIDTH;
+    run("", K_ENTER);
+    EXPECT_EQ(shown[1], "Bana 7: banstorlek utanför gränserna (varning)");
+    EXPECT_EQ(session().course, 7);
+    EXPECT_EQ(session().pBas, project().course(7));
+    EXPECT_EQ(session().courseWidth, MAX_COURSE_WIDTH + 100) << "shown as the file has it, clipped";
+    EXPECT_TRUE(session().selection.empty()) << "the base record is never selected";
+    EXPECT_EQ(session().highlight, 1) << "the size's line is highlighted instead";
+}
+
 TEST_F(ProblemList, TheMissingCoursesLeadToTheLastCourseThereIs)
 {
     for (int n = 6; n <= 18; n++) project().setCourse(n, nullptr);

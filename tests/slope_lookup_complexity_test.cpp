@@ -1,5 +1,7 @@
-// Every pass over a course looks its slope up once, not once per wall: the
-// cost of each pass grows with the number of walls, not with its square.
+// Every pass over a course looks its slope up once, not once per wall, and
+// nothing searches the whole course or selection for each record (a click,
+// the problem list, a copy of everything): the cost of each pass grows with
+// the number of walls, not with its square.
 // The slope stands last, where a search per wall costs most.  The guard
 // compares two sizes measured in the same run, never an absolute time: ten
 // times the walls must cost about ten times as much (a search per wall
@@ -14,12 +16,16 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
+#include "export/project_problems.h"
+#include "model/clipboard.h"
 #include "model/course_list.h"
+#include "model/element_hit.h"
 #include "model/project.h"
 #include "model/records.h"
 #include "model/slope.h"
@@ -105,6 +111,26 @@ TEST(SlopeLookupComplexity, TenTimesTheWallsCostAboutTenTimesAsMuch)
              CourseView v;
              v.courseWidth = 100, v.courseHeight = 70, v.zoom = 1, v.first = p.course(1);
              drawEditorScreen(v, p.course(1), 0);
+         }},
+        // A click: every record's shape is tried, the slope found once.
+        {"hit test", [](const Project& p) { EXPECT_EQ(hitElement(p.course(1), 90, 60).position, 0); }},
+        // The problem list, as the menu bar counts it after a change.
+        {"problem list",
+         [](const Project& p) {
+             const std::vector<Problem> problems = findProblems(p);
+             ASSERT_FALSE(problems.empty());
+             EXPECT_EQ(problems[0].kind, ProblemKind::TooManyRecords);
+         }},
+        // Ctrl+A, Ctrl+C: every record but the base copied, the selection
+        // walked beside the list instead of searched for each record.
+        {"copy everything",
+         [](const Project& p) {
+             std::vector<int> all;
+             const int count = countElements(p.course(1));
+             for (int n = 2; n <= count; n++) all.push_back(n);
+             Clipboard clip;
+             clip.copy(p.course(1), all);
+             EXPECT_EQ(static_cast<int>(clip.records().size()), count - 1);
          }},
     };
     Project small[SMALL_COPIES], large;

@@ -7,6 +7,7 @@
 #include "export/appvar_export.h"
 #include "export/export_check.h"
 #include "export/export_source.h"
+#include "model/file_replace.h"
 #include "tool/exit_codes.h"
 #include "tool/output_targets.h"
 #include "tool/project_input.h"
@@ -66,6 +67,12 @@ int runExport(const ExportOptions& options)
     if (!wantAppVar) return EXIT_DONE;
     if (!appVarOk) {
         if (!why8xv.tooLong.empty()) reportError(options.appVarPath + " not written: " + why8xv.tooLong);
+        // An AppVar file from an earlier export stays where it is (it is the
+        // user's, and may be one they mean to keep), but it no longer holds
+        // the courses just written: said, so that it is not sent unawares.
+        if (fileExists(options.appVarPath))
+            reportError(options.appVarPath + " is left as it was: it holds an earlier export and no longer matches " +
+                        options.z80Path);
         return EXIT_REFUSED;
     }
     return writeOutput(options.appVarPath, file, options.force) ? EXIT_DONE : EXIT_REFUSED;

@@ -15,6 +15,8 @@
 #include <nlohmann/json.hpp>
 
 #include "model/course_list.h"
+#include "model/records.h"
+#include "tool/json_fields.h"
 #include "tool/json_position.h"
 
 namespace qxl {
@@ -24,43 +26,78 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-struct KindName {
-    std::int16_t id;
-    const char* name;
-};
-
-constexpr KindName KIND_NAMES[] = {
-    {ID_BASE, "base"}, {ID_STARTPLATE, "startplate"}, {ID_HOLE, "hole"},
-    {ID_WALL, "wall"}, {ID_SLOPE, "slope"},           {ID_STARTSCREEN, "startscreen"},
-};
-static_assert(std::size(KIND_NAMES) == 6, "one name per kind the editor creates");
-
 // Records of any other id keep it and carry this name.
-constexpr const char* UNKNOWN_KIND = "unknown";
+constexpr const char* UNKNOWN_KIND = UNKNOWN_KIND_NAME;
 constexpr int FORMAT_VERSION = 0;  // the project file's version byte
 
 const char* kindName(int id)
 {
-    for (const KindName& k : KIND_NAMES)
-        if (k.id == id) return k.name;
-    return UNKNOWN_KIND;
+    const JsonKind* kind = jsonKindOfId(id);
+    return kind != nullptr ? kind->name : UNKNOWN_KIND;
 }
 
 // The id of a known kind's name, or -1 ("unknown" included, which names no
 // single id).
 int kindId(const std::string& name)
 {
-    for (const KindName& k : KIND_NAMES)
-        if (name == k.name) return k.id;
-    return -1;
+    const JsonKind* kind = jsonKindNamed(name);
+    return kind != nullptr ? kind->id : -1;
 }
 
+// A named member's value as the JSON form writes it.
+ordered_json fieldValue(const JsonField& f, std::int16_t stored)
+{
+    switch (f.form) {
+    case FieldForm::Size: return static_cast<int>(stored) + f.offset;
+    case FieldForm::Flag:
+        if (stored == 0 || stored == 1) return stored == 1;
+        return stored;
+    case FieldForm::Setting:
+        if (stored == STANDARD) return STANDARD_NAME;
+        return stored;
+    case FieldForm::Number: break;
+    }
+    return stored;
+}
+
+// An object on one line, spaced as people write it: {"a": 1, "b": [1, 2]}.
+std::string oneLine(const ordered_json& object)
+{
+    std::string line = "{";
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it != object.begin()) line += ", ";
+        line += json(it.key()).dump() + ": ";
+        if (it->is_array()) {
+            line += "[";
+            for (std::size_t i = 0; i < it->size(); i++) line += (i == 0 ? "" : ", ") + (*it)[i].dump();
+            line += "]";
+        } else {
+            line += it->dump();
+        }
+    }
+    return line + "}";
+}
+
+// A record of a known kind with its named members, then the slots the kind
+// does not use that are not 0; any other with its id and the seven slots.
 std::string recordLine(const element* e)
 {
-    ordered_json coords = ordered_json::array();
-    for (std::int16_t c : e->coords) coords.push_back(c);
-    ordered_json record = {{"kind", kindName(e->id)}, {"id", e->id}, {"coords", coords}};
-    return record.dump();
+    const JsonKind* kind = jsonKindOfId(e->id);
+    ordered_json record = {{"kind", kindName(e->id)}};
+    if (kind == nullptr) {
+        ordered_json coords = ordered_json::array();
+        for (std::int16_t c : e->coords) coords.push_back(c);
+        record["id"] = e->id;
+        record["coords"] = coords;
+        return oneLine(record);
+    }
+    for (int i = 0; i < kind->fieldCount; i++) {
+        const JsonField& f = kind->fields[i];
+        record[f.name] = fieldValue(f, fieldSlot(f, *e));
+    }
+    for (int slot = 0; slot < ELEMENT_SLOTS; slot++)
+        if (!jsonSlotNamed(*kind, slot) && e->coords[slot] != 0) record[unusedSlotName(slot)] = e->coords[slot];
+    return oneLine(record);
 }
 
 // A character iterator over the text that counts how far the parser has
@@ -362,7 +399,7 @@ public:
     ProjectBuilder(element* out[MAX_COURSES], std::string* error) : out_(out), error_(error) {}
 
     bool null() override { return scalar({Scalar::Other, 0, nullptr}); }
-    bool boolean(bool) override { return scalar({Scalar::Other, 0, nullptr}); }
+    bool boolean(bool v) override { return scalar({Scalar::Boolean, v ? 1 : 0, nullptr}); }
     bool number_integer(number_integer_t v) override { return scalar({Scalar::Integer, v, nullptr}); }
     bool number_unsigned(number_unsigned_t v) override
     {
@@ -386,12 +423,25 @@ public:
 private:
     enum class Frame { Document, Courses, Course, Records, Record, Coords };
     enum Member : unsigned { NONE = 0, FORMAT = 1, VERSION = 2, COURSES = 4, NUMBER = 8, RECORDS = 16,
-                             KIND = 32, ID = 64, COORDS = 128 };
+                             KIND = 32, ID = 64, COORDS = 128, NAMED = 256 };
     struct Scalar {
-        enum { Integer, String, Other } type;
+        enum { Integer, Boolean, String, Other } type;
         std::int64_t number;
         const std::string* text;
     };
+    // A named member of a record, kept until the record ends: its kind may
+    // be given after it.  Names are checked as they come, so a record holds
+    // at most one of each field name.
+    struct NamedValue {
+        std::string name;
+        decltype(Scalar::type) type;
+        std::int64_t number;
+        bool standard;  // the string "standard"
+    };
+    static bool int16(const NamedValue& v, std::int16_t* out)
+    {
+        return v.type == Scalar::Integer && int16(Scalar{Scalar::Integer, v.number, nullptr}, out);
+    }
     struct Level {
         Frame frame;
         unsigned seen;  // the members read so far (Member bits)
@@ -419,6 +469,8 @@ private:
     bool memberValue(const Scalar& v);
     bool memberContainer(bool isArray);
     bool finishRecord();
+    bool namedSlots(const JsonKind& kind);
+    bool fieldFromJson(const JsonField& f, const NamedValue& v);
     bool finishDocument();
 
     element** out_;
@@ -432,6 +484,8 @@ private:
     element* current_ = nullptr;  // the record being read
     std::int16_t id_ = 0;
     std::string kind_;
+    std::string pendingName_;         // the name of a NAMED member
+    std::vector<NamedValue> named_;  // the record's named members so far
 };
 
 const char* const SLOTS = "\"coords\" must be a list of 7 whole numbers from -32768 to 32767";
@@ -460,6 +514,7 @@ bool ProjectBuilder::listElement(bool isObject)
     *link_ = current_;
     link_ = &current_->pNext;
     kind_.clear();
+    named_.clear();
     stack_.push_back({Frame::Record, NONE});
     return true;
 }
@@ -500,6 +555,9 @@ bool ProjectBuilder::memberContainer(bool isArray)
     if (m == COURSES) return fail("", COURSES_LIST);
     if (m == RECORDS) return fail(course(), RECORDS_LIST);
     if (m == COORDS) return fail(record(), SLOTS);
+    if (m == NAMED) return fail(record(), "\"" + pendingName_ + "\" must be one value, not a list or an object");
+    // Any other member refuses a list or object as it refuses a wrong value.
+    pending_ = m;
     return memberValue({Scalar::Other, 0, nullptr});
 }
 
@@ -531,6 +589,9 @@ bool ProjectBuilder::memberValue(const Scalar& v)
         return fail(record(), "\"id\" must be a whole number from -32768 to 32767");
     case COORDS:
         return fail(record(), SLOTS);
+    case NAMED:
+        named_.push_back({pendingName_, v.type, v.number, v.type == Scalar::String && *v.text == STANDARD_NAME});
+        return true;
     case NONE:
         break;
     }
@@ -556,6 +617,11 @@ bool ProjectBuilder::key(string_t& k)
             stack_.back().seen |= a.member;
             return true;
         }
+    if (top() == Frame::Record && isJsonFieldName(k)) {
+        pending_ = NAMED;
+        pendingName_ = k;
+        return true;
+    }
     std::string where = top() == Frame::Document ? "" : top() == Frame::Course ? course() : record();
     return fail(where, "unknown member \"" + k + "\"");
 }
@@ -571,9 +637,77 @@ bool ProjectBuilder::finishRecord()
                                   kindName(id_) + ")");
     if (!hasId && (!hasKind || kind_ == UNKNOWN_KIND))
         return fail(record(), "a record needs an \"id\" or a known \"kind\"");
-    if ((seen & COORDS) == 0) return fail(record(), "missing member \"coords\"");
     current_->id = hasId ? id_ : static_cast<std::int16_t>(kindId(kind_));
+    bool hasCoords = (seen & COORDS) != 0;
+    if (hasCoords && !named_.empty())
+        return fail(record(), "\"coords\" and the named member \"" + named_.front().name +
+                                  "\" together: write the slots one way only");
+    if (hasCoords) return true;
+    // Other kinds keep their seven slots as "coords".
+    const JsonKind* kind = jsonKindOfId(current_->id);
+    if (kind == nullptr) return fail(record(), "missing member \"coords\"");
+    return namedSlots(*kind);
+}
+
+// The slots of a record of `kind` from its named members: each of its
+// fields once, and "unused_slot_N" for a slot it does not use (0 when left
+// out).
+bool ProjectBuilder::namedSlots(const JsonKind& kind)
+{
+    unsigned given = 0;  // bit i: kind.fields[i]
+    for (const NamedValue& v : named_) {
+        if (const JsonField* f = jsonFieldNamed(kind, v.name)) {
+            if (!fieldFromJson(*f, v)) return false;
+            given |= 1u << (f - kind.fields);
+            continue;
+        }
+        int slot = unusedSlotOf(v.name);
+        if (slot < 0 || jsonSlotNamed(kind, slot))
+            return fail(record(), "unknown member \"" + v.name + "\" for a " + kind.name);
+        if (!int16(v, &current_->coords[slot]))
+            return fail(record(), "\"" + v.name + "\" must be a whole number from -32768 to 32767");
+    }
+    for (int i = 0; i < kind.fieldCount; i++)
+        if ((given & (1u << i)) == 0)
+            return fail(record(), std::string("missing member \"") + kind.fields[i].name + "\" (or \"coords\")");
     return true;
+}
+
+// Sets the slot of field `f` from its JSON value, or says what the value
+// must be.
+bool ProjectBuilder::fieldFromJson(const JsonField& f, const NamedValue& v)
+{
+    std::int16_t& slot = fieldSlot(f, *current_);
+    const std::string name = std::string("\"") + f.name + "\" must be ";
+    const char* const WHOLE = "a whole number from -32768 to 32767";
+    switch (f.form) {
+    case FieldForm::Size: {
+        std::int64_t stored = v.type == Scalar::Integer ? v.number - f.offset : INT64_MAX;
+        if (stored >= INT16_MIN && stored <= INT16_MAX) {
+            slot = static_cast<std::int16_t>(stored);
+            return true;
+        }
+        return fail(record(), name + "a whole number from " + std::to_string(INT16_MIN + f.offset) + " to " +
+                                  std::to_string(INT16_MAX + f.offset));
+    }
+    case FieldForm::Flag:
+        if (v.type == Scalar::Boolean) {
+            slot = static_cast<std::int16_t>(v.number);
+            return true;
+        }
+        if (int16(v, &slot)) return true;
+        return fail(record(), name + "true, false or " + WHOLE);
+    case FieldForm::Setting:
+        if (v.standard) {
+            slot = STANDARD;
+            return true;
+        }
+        if (int16(v, &slot)) return true;
+        return fail(record(), name + "\"" + STANDARD_NAME + "\" or " + WHOLE);
+    case FieldForm::Number: break;
+    }
+    if (int16(v, &slot)) return true;
+    return fail(record(), name + WHOLE);
 }
 
 bool ProjectBuilder::finishDocument()

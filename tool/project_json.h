@@ -1,6 +1,10 @@
 // The JSON form of a project: every course with every record in list order,
-// each with its kind's name, its id and all seven slots, used ones or not.
-// Project file -> JSON -> project file gives the same bytes, links aside.
+// each with its kind's name and its fields by name (tool/json_fields.h:
+// the course size as its real width and height, a slot the kind does not
+// use only when it is not 0), a record of an id without a kind with its id
+// and all seven slots as "coords".  Reading takes that form and the older
+// one of every record as kind, id and "coords".  Project file -> JSON ->
+// project file gives the same bytes, links aside.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +19,7 @@ constexpr const char* JSON_FORMAT = "qxledit project";
 
 // The most from-json reads: 16 MiB.  The JSON of the largest project the
 // export accepts (18 courses of 257 records, every slot at its widest) is
-// under 0.5 MB, so this is over 30 times that, while it keeps a run's memory
+// under 0.7 MB, so this is over 20 times that, while it keeps a run's memory
 // (the text and the records read from it) to some 60 MB.
 constexpr std::size_t MAX_JSON_BYTES = 16u * 1024 * 1024;
 

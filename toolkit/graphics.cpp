@@ -38,8 +38,9 @@ struct Clip {
 Clip currentClip()
 {
     if (viewport.clip)
-        return {std::max(viewport.left, 0), std::max(viewport.top, 0),
-                std::min(viewport.right, SCREEN_W - 1), std::min(viewport.bottom, SCREEN_H - 1)};
+        return {std::max({viewport.left, viewport.limitLeft, 0}), std::max({viewport.top, viewport.limitTop, 0}),
+                std::min({viewport.right, viewport.limitRight, SCREEN_W - 1}),
+                std::min({viewport.bottom, viewport.limitBottom, SCREEN_H - 1})};
     return {0, 0, SCREEN_W - 1, SCREEN_H - 1};
 }
 
@@ -177,10 +178,19 @@ void setviewport(int left, int top, int right, int bottom, int clip)
     viewport = {left, top, right, bottom, clip != 0};
 }
 
+void limitviewport(int left, int top, int right, int bottom)
+{
+    viewport.limitLeft = std::max(viewport.limitLeft, left);
+    viewport.limitTop = std::max(viewport.limitTop, top);
+    viewport.limitRight = std::min(viewport.limitRight, right);
+    viewport.limitBottom = std::min(viewport.limitBottom, bottom);
+}
+
 void clearviewport()
 {
-    Clip c = {std::max(viewport.left, 0), std::max(viewport.top, 0), std::min(viewport.right, SCREEN_W - 1),
-              std::min(viewport.bottom, SCREEN_H - 1)};
+    Clip c = {std::max({viewport.left, viewport.limitLeft, 0}), std::max({viewport.top, viewport.limitTop, 0}),
+              std::min({viewport.right, viewport.limitRight, SCREEN_W - 1}),
+              std::min({viewport.bottom, viewport.limitBottom, SCREEN_H - 1})};
     for (int y = c.top; y <= c.bottom; y++)
         if (c.left <= c.right) std::memset(&screenPixels[y][c.left], 0, static_cast<size_t>(c.right - c.left + 1));
 }

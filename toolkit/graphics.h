@@ -30,6 +30,9 @@ enum : int {
 struct Viewport {
     int left, top, right, bottom;  // screen pixels, both corners included
     bool clip;                     // when set, nothing lands outside it
+    // A clipping viewport clips to these as well (limitviewport): a viewport
+    // whose origin lies far out still draws only where its caller allows.
+    int limitLeft = 0, limitTop = 0, limitRight = SCREEN_W - 1, limitBottom = SCREEN_H - 1;
 };
 
 struct Rgb {
@@ -56,6 +59,10 @@ int getmaxy();  // 767
 
 void cleardevice();  // whole raster to colour 0
 void setviewport(int left, int top, int right, int bottom, int clip);
+// Narrows where the current clipping viewport draws to the screen rectangle
+// given (both corners included), without moving its origin; the next
+// setviewport lifts it.
+void limitviewport(int left, int top, int right, int bottom);
 void clearviewport();  // current viewport to colour 0
 void setcolor(int color);
 int getcolor();

@@ -219,13 +219,18 @@ bool nextEvent(SDL_Event* ev)
 // With no display in reach SDL falls back to its offscreen driver, and the
 // editor would wait for keys in a window nobody can see.  So SDL is offered
 // only the drivers that show something; SDL_VIDEODRIVER, when set, still
-// takes precedence over this hint.
+// takes precedence over this hint.  Wayland is offered only where
+// WAYLAND_DISPLAY names a compositor: without one libwayland prints its own
+// complaint (about XDG_RUNTIME_DIR) ahead of the editor's message.
 void offerVisibleDriversOnly()
 {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool waylandNamed = wayland != nullptr && *wayland != '\0';
     std::string names;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
         const char* name = SDL_GetVideoDriver(i);
         if (SDL_strcasecmp(name, "offscreen") == 0 || SDL_strcasecmp(name, "dummy") == 0) continue;
+        if (!waylandNamed && SDL_strcasecmp(name, "wayland") == 0) continue;
         if (!names.empty()) names += ',';
         names += name;
     }

@@ -62,7 +62,7 @@ EOF
 # The last record of course 1 of a project file, as "x1 y1".
 last_wall_end1() {
   "$build/tool/qxltool" json "$1" |
-    python3 -c 'import json,sys; r=json.load(sys.stdin)["courses"][0]["records"][-1]; print(r["coords"][0], r["coords"][1])'
+    python3 -c 'import json,sys; r=json.load(sys.stdin)["courses"][0]["records"][-1]; print(r["x1"], r["y1"])'
 }
 
 now_ns() { date +%s%N; }
@@ -130,16 +130,18 @@ measure_drag() {
     printf "drag: %d pointer motions, %d ms apart, sent in %d ms\n", n, delay, sent
     printf "CPU per motion: %.3f ms (%d ticks of %d Hz)\n", ticks * 1000 / hz / n, ticks, hz
   }'
+  # Both projects in qxltool's named form, record by record.
+  "$build/tool/qxltool" json "$APP_DIR/HEAVY.QXL" >"$E2E_TMP/before.json"
   "$build/tool/qxltool" json "$APP_DIR/OUT.QXL" >"$E2E_TMP/out.json"
-  python3 - "$E2E_TMP/heavy.json" "$E2E_TMP/out.json" <<'EOF' || fail "the drag did not move one record by two units"
+  python3 - "$E2E_TMP/before.json" "$E2E_TMP/out.json" <<'EOF' || fail "the drag did not move one record by two units"
 import json, sys
 a, b = (json.load(open(f))["courses"][0]["records"] for f in sys.argv[1:3])
-changed = [(r, s) for r, s in zip(a, b) if r["coords"] != s["coords"]]
+changed = [(r, s) for r, s in zip(a, b) if r != s]
 assert len(a) == len(b) and len(changed) == 1, f"{len(changed)} records changed"
 r, s = changed[0]
-moved = {i: s["coords"][i] - r["coords"][i] for i in range(7) if s["coords"][i] != r["coords"][i]}
+moved = {k: s[k] - r[k] for k in r if s.get(k) != r[k]}
 assert set(moved.values()) == {2}, f"record {r} became {s}"
-print(f"moved: {r['id']} {r['coords']} -> {s['coords']}")
+print(f"moved: {r} -> {s}")
 EOF
 }
 

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libx11-dev libpng-dev libcli11-dev nlohmann-json3-dev libtifiles-dev
   libticalcs-dev libticables-dev libusb-1.0-0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  binutils-z80 libz80ex-dev desktop-file-utils groff-base gettext
+  binutils-z80 libz80ex-dev desktop-file-utils groff-base gettext lintian python3-jsonschema
   xvfb xauth xdotool x11-xkb-utils x11-utils openbox imagemagick python3-xlib procps shared-mime-info
   emscripten chromium python3
 )

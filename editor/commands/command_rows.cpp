@@ -58,7 +58,6 @@ void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
 void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
 void gotoCourse(Session& s, Edit& e) { gotoCourseCommand(s, e.project()); }
 
-constexpr CommandKey NO_KEY{};
 constexpr CommandKey ctrl(char c, bool shift = false) { return {static_cast<unsigned char>(c), 0, shift, true}; }
 constexpr CommandKey fKey(unsigned char scan) { return {KEY_EXTENDED, scan, false, false}; }
 

@@ -37,6 +37,7 @@ constexpr Msgid KEY_TAB = N_("Tab, Shift+Tab");
 constexpr Msgid KEY_CTRL_A = N_("Ctrl+A");
 constexpr Msgid KEY_CTRL_CXV = N_("Ctrl+C, Ctrl+X, Ctrl+V");
 constexpr Msgid KEY_CTRL_D = N_("Ctrl+D");
+constexpr Msgid KEY_H_V = N_("H, V");
 // TRANSLATORS: the answer keys, as the questions show them.
 constexpr Msgid KEY_YES_NO = N_("J/N");
 
@@ -64,6 +65,7 @@ const HelpLine OTHER_LINES[] = {
     {&KEY_DELETE, N_("ta bort de markerade elementen")},
     {&KEY_CTRL_CXV, N_("kopiera, klipp ut, klistra in (även på en annan bana)")},
     {&KEY_CTRL_D, N_("kopiera markeringen fem enheter upp och åt höger")},
+    {&KEY_H_V, N_("spegla markeringen vänster-höger, upp-ned")},
     {nullptr, N_("Stegen när ett element placeras")},
     {&KEY_ARROWS, N_("flytta punkten en enhet, välj riktning")},
     {&KEY_SHIFT_ARROWS, N_("flytta punkten tio enheter")},

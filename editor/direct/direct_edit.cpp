@@ -79,6 +79,13 @@ void duplicate(Session& s, element* course)
     paste(s, course, copy, {DUPLICATE_SHIFT, DUPLICATE_SHIFT});
 }
 
+// H and V: the selection mirrored about its middle; the value line says
+// when a slope kept the way it rises.
+void mirror(Session& s, element* course, MirrorAxis axis)
+{
+    if (mirrorElements(course, s.selection, axis)) s.valueNote = tr(TXT_MIRROR_SLOPE_KEPT);
+}
+
 // An arrow: the selection moves by one unit (ten with Shift), as a change
 // merged with the run's others, so that the run undoes as one.
 void arrowMove(DirectEdit& d, Session& s, Document& doc, const InputEvent& ev)
@@ -125,6 +132,8 @@ void runKey(DirectEdit& d, Session& s, Document& doc, DirectKey key, const Input
         break;
     case DirectKey::Paste: change(s, doc, [&](element* course) { paste(s, course, d.clipboard, {}); }); break;
     case DirectKey::Duplicate: change(s, doc, [&](element* course) { duplicate(s, course); }); break;
+    case DirectKey::MirrorLeftRight: change(s, doc, [&](element* course) { mirror(s, course, MirrorAxis::LeftRight); }); break;
+    case DirectKey::MirrorTopBottom: change(s, doc, [&](element* course) { mirror(s, course, MirrorAxis::TopBottom); }); break;
     case DirectKey::Move:
     case DirectKey::None: break;
     }

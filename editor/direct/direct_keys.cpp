@@ -9,7 +9,7 @@ namespace {
 constexpr long FAST_MOVE = 10;
 
 struct DirectKeyDef {
-    unsigned char code;  // the character (lower case), or KEY_EXTENDED
+    unsigned char code;  // the character (lower case), or KEY_EXTENDED; a letter without Ctrl comes as typed text
     unsigned char scan;
     bool ctrl;
     int shift;  // 0 without, 1 with, -1 either
@@ -31,6 +31,8 @@ constexpr DirectKeyDef DIRECT_KEYS[] = {
     {'x', 0, true, 0, false, DirectKey::Cut},
     {'v', 0, true, 0, false, DirectKey::Paste},
     {'d', 0, true, 0, false, DirectKey::Duplicate},
+    {'h', 0, false, -1, true, DirectKey::MirrorLeftRight},
+    {'v', 0, false, -1, true, DirectKey::MirrorTopBottom},
 };
 
 struct ArrowDef {
@@ -48,10 +50,22 @@ static_assert(sizeof ARROWS / sizeof ARROWS[0] == 4, "one step per arrow");
 
 }  // namespace
 
+// A letter typed without Ctrl reaches the bar as text, in either case.
+bool typedLetter(const InputEvent& ev, unsigned char letter)
+{
+    return ev.kind == InputKind::Text && (ev.code == letter || ev.code == letter - 'a' + 'A');
+}
+
 DirectKey directKeyOf(const InputEvent& ev, bool selected)
 {
-    if (ev.kind != InputKind::Key) return DirectKey::None;
     for (const DirectKeyDef& d : DIRECT_KEYS) {
+        const bool letter = d.code >= 'a' && d.code <= 'z' && !d.ctrl;
+        if (letter) {
+            if (!typedLetter(ev, d.code)) continue;
+            if (!selected) return DirectKey::None;
+            return d.key;
+        }
+        if (ev.kind != InputKind::Key) continue;
         if (ev.code != d.code || ev.scan != d.scan || ev.ctrl != d.ctrl) continue;
         if (d.shift >= 0 && ev.shift != (d.shift == 1)) continue;
         if (d.needsSelection && !selected) return DirectKey::None;

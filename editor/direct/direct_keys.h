@@ -19,10 +19,12 @@ enum class DirectKey {
     Cut,        // Ctrl+X
     Paste,      // Ctrl+V
     Duplicate,  // Ctrl+D
+    MirrorLeftRight,  // H
+    MirrorTopBottom,  // V
 };
 
 // What `ev` does at the menu bar with no menu open: a key of the table, and
-// for Esc, Delete and the arrows only while `selected` (something is
+// for Esc, Delete, the arrows, H and V only while `selected` (something is
 // selected).  None for every other event.
 DirectKey directKeyOf(const InputEvent& ev, bool selected);
 

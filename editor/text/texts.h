@@ -210,6 +210,8 @@ inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 // screen's message, and the page's status line with qxltool's reason.
 inline constexpr Msgid TXT_APPVAR_REFUSED = N_("QXLEVEL.8xv kan ej skapas, tryck någon tangent...");
 inline constexpr Msgid TXT_APPVAR_REFUSED_WHY = N_("QXLEVEL.8xv kan ej skapas: %s");
+// The project download when saving it failed: its name, and the reason.
+inline constexpr Msgid TXT_DOWNLOAD_NOT_SAVED = N_("%s är nedladdad men sparades inte: %s");
 
 // Direct editing at the menu bar: pasting a kind the course holds only one
 // of asks before it replaces the one there; %s names that kind.
@@ -292,6 +294,7 @@ inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
     N_("ENTER eller klick: gå till elementet"),
     N_("ESC: tillbaka"),
 };
+inline constexpr Msgid TXT_MIRROR_SLOPE_KEPT = N_("Backen stiger alltid åt höger: bara dess plats speglades");
 inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
 inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
 

@@ -51,6 +51,10 @@ void setCourseViewport(const CourseView& s)
     long long p = s.zoom;
     setviewport(clampToInt(s.originX - p), clampToInt(s.originY - p * s.courseHeight - p - 1),
                 clampToInt(s.originX + p * s.courseWidth + p + 1), clampToInt(s.originY + 2 * p - 1), 1);
+    // A course larger than the size question gives (a foreign file) would
+    // reach over the frame, the menu bar and the prompts: it is cut to the
+    // upper half inside the frame.
+    limitviewport(1, 1, MaxX - 1, MaxY / 2 - 1);
 }
 
 // The ball's direction from the start screen's angle, when one is set and the
@@ -134,6 +138,27 @@ void drawElement(const CourseDrawing& d, const element* e)
         drawShape(d, *e);
 }
 
+// Handles on every selected record, over everything else: a selection shows
+// by its shape as well as its colour, also on a red wall and to a user who
+// cannot tell light blue from green.  Yellow outlines; a free end point's
+// handle is filled white, as the end point itself is.
+void drawHandles(const CourseDrawing& d, const element* first, const std::vector<int>& marked, const element* cur)
+{
+    SelectionWalk walk(marked);
+    int position = 1;
+    for (const element* e = first; e != nullptr; e = e->pNext, position++) {
+        if (e == cur || !walk.has(position) || e->id == ID_BASE) continue;
+        const ShapeHandles handles = shapeHandles(*e, d.slope);
+        for (int i = 0; i < handles.count; i++) {
+            const ShapeHandle& h = handles.at[i];
+            setcolor(h.freeEnd ? WHITE : YELLOW);
+            if (h.freeEnd) Handle(d.view, h.x, h.y, true);
+            setcolor(YELLOW);
+            Handle(d.view, h.x, h.y, false);
+        }
+    }
+}
+
 }  // namespace
 
 CourseView courseView(const Session& s)
@@ -166,6 +191,7 @@ void drawCourseView(const CourseView& s, const element* cur)
         position = 1;
         for (const element* e = s.first; e != nullptr; e = e->pNext, position++)
             if (e != cur && walk.has(position)) drawElement(d, e);
+        drawHandles(d, s.first, marked, cur);
     }
     if (cur != nullptr) {
         setcolor(LIGHTBLUE);

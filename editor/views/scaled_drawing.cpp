@@ -229,6 +229,17 @@ void Pt(const ScaledView& view, long x, long y)
     Horiz(view, y, x, x);
 }
 
+void Handle(const ScaledView& view, long x, long y, bool filled)
+{
+    const std::int64_t zoom = view.zoom;
+    if (zoom < 1) return;
+    const std::int64_t left = zoom * (clampCoord(x) + 1), bottom = unitBottomRow(view, clampCoord(y));
+    const std::int64_t right = left + zoom - 1, top = bottom - zoom + 1;
+    if (filled)
+        for (std::int64_t r = top - 1; r <= bottom + 1; r++) line(pixel(left - 1), pixel(r), pixel(right + 1), pixel(r));
+    rectangle(pixel(left - 2), pixel(top - 2), pixel(right + 2), pixel(bottom + 2));
+}
+
 void Line(const ScaledView& view, long x1in, long y1in, long x2in, long y2in)
 {
     std::int64_t x1 = clampCoord(x1in), y1 = clampCoord(y1in);

@@ -30,6 +30,11 @@ void Vert(const ScaledView& view, long x, long y1, long y2);
 void Rect(const ScaledView& view, long x1, long y1, long x2, long y2);
 // Fill the unit (x, y).
 void Pt(const ScaledView& view, long x, long y);
+// A handle on unit (x, y): a square outline two pixels outside the unit's
+// block, so that it shows around whatever the unit is drawn in; `filled`
+// also fills the block and the pixel around it, a mark that grows with the
+// zoom.
+void Handle(const ScaledView& view, long x, long y, bool filled);
 // Fill the max(|dx|, |dy|) + 1 units of the segment; halves go up and right.
 // Each unit's offset is round((step * minor delta) / major delta), the
 // quotient narrowed to single precision.  Units the drawing area cannot show

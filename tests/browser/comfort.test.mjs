@@ -1,5 +1,6 @@
 // Everyday comfort in the browser, through the same code as the window:
-// values typed into the step prompts with real key events.
+// values typed into the step prompts and a selection mirrored, with real key
+// events.
 //   node comfort.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import {after, before, test} from "node:test";
 
@@ -44,4 +45,25 @@ test("the energies are typed with a decimal comma or point", async () => {
     "Startskärm (x: 0, y: 0)   Bollvinkel: 45°",
     "Friktion: 97.5%   Friktion studs: 85.5%",
   ]);
+});
+
+test("a selection made with Ctrl+A is mirrored with H and V", async () => {
+  await editor.choose(1, 3);
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (1):  Piltangenterna, ENTER");
+  await editor.keys("ArrowLeft", "ArrowLeft", "ArrowLeft", "ArrowLeft", "ArrowLeft", "Enter");
+  await editor.waitText(30, AT.PROMPT_Y, "Koordinater (2):  Piltangenterna, ENTER");
+  await editor.keys("ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight");
+  await editor.keys("ArrowUp", "ArrowUp", "ArrowUp", "ArrowUp", "ArrowUp", "Enter");
+  const before = "Vägg (x1: 45, y1: 35; x2: 50, y2 40)";
+  await editor.expectList(["Banstorlek (x: 100, y: 70)", "Startskärm (x: 0, y: 0)   Bollvinkel: 45°",
+    "Friktion: 97.5%   Friktion studs: 85.5%", before]);
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("a");
+  await editor.page.keyboard.up("Control");
+  // Ctrl+A takes the start screen too (x 0..93, y 0..61), the middle both
+  // turn over about.
+  await editor.type("h");
+  await editor.waitText(AT.LIST_X, AT.LIST_Y + 30, "Vägg (x1: 48, y1: 35; x2: 43, y2 40)");
+  await editor.type("v");
+  await editor.waitText(AT.LIST_X, AT.LIST_Y + 30, "Vägg (x1: 48, y1: 26; x2: 43, y2 21)");
 });

@@ -36,6 +36,9 @@ else
   cases+=(
     "no display of any kind, SDL choosing|-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=$tmp"
     "DISPLAY without a server|-u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$dead XDG_RUNTIME_DIR=$tmp"
+    # Where XDG_RUNTIME_DIR is unset too, libwayland would complain about it
+    # ahead of the editor's message if Wayland were tried.
+    "no display and no XDG_RUNTIME_DIR, SDL choosing|-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR"
   )
 fi
 for c in "${cases[@]}"; do
@@ -44,6 +47,8 @@ for c in "${cases[@]}"; do
   status=0
   (cd "$tmp" && env "${envargs[@]}" timeout -k 2 10 "$qxledit" </dev/null >"$tmp/out" 2>"$tmp/err") || status=$?
   check_failure "$name, stdin closed" "$status" "$(cat "$tmp/out")"
+  # The message is the only line: no library's own complaint beside it.
+  [ ! -s "$tmp/err" ] || fail "$name: more than the message, on standard error: \"$(cat "$tmp/err")\""
   # Without either variable the message names that cause.
   case "$c" in
   *"-u DISPLAY -u WAYLAND_DISPLAY"*)

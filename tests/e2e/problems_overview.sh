@@ -76,8 +76,8 @@ quit_editor
 /usr/bin/python3 - "$E2E_TMP/fixed.json" <<'PY' || fail "FIXED.QXL does not hold the fixed courses in their new order"
 import json, sys
 p = json.load(open(sys.argv[1]))
-kinds = [[r["id"] for r in c["records"]] for c in p["courses"]]
-assert kinds == [[0, 1, 2], [0, 1, 2, 4]], kinds
+kinds = [[r["kind"] for r in c["records"]] for c in p["courses"]]
+assert kinds == [["base", "startplate", "hole"], ["base", "startplate", "hole", "slope"]], kinds
 PY
 status=0
 "$qxltool" info "$APP_DIR/FIXED.QXL" >"$E2E_TMP/info.txt" || status=$?

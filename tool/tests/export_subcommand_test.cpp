@@ -63,6 +63,24 @@ TEST(ExportSubcommand, ValuesThatDoNotFitRefuseOnlyTheAppVarFile)
     EXPECT_FALSE(fileExists(dir.file("QXLEVEL.8xv")));
 }
 
+TEST(ExportSubcommand, ARefusedAppVarSaysThatTheOneAlreadyThereNoLongerMatches)
+{
+    // An earlier export's QXLEVEL.8xv is kept as it was, and the refusal
+    // says it no longer matches the new ZQXLEVEL.Z80.
+    ScratchDir dir;
+    buildSmallProject(project());
+    saveProject(dir.file("SMALL.QXL"));
+    ASSERT_TRUE(writeFile(dir.file("QXLEVEL.8xv"), "an earlier export"));
+    RunResult r = runTool({"export", "SMALL.QXL", "--8xv", "QXLEVEL.8xv"}, dir.path());
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string note = "qxltool: error: QXLEVEL.8xv is left as it was: it holds an earlier export and no longer "
+                             "matches ZQXLEVEL.Z80\n";
+    ASSERT_GE(r.err.size(), note.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - note.size()), note) << r.err;
+    EXPECT_EQ(readFile(dir.file("QXLEVEL.8xv")), "an earlier export");
+    EXPECT_TRUE(readFile(dir.file("ZQXLEVEL.Z80")) == expectedSmallExport());
+}
+
 struct Refusal {
     const char* what;
     std::function<void()> build;

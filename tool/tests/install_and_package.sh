@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and builds the Debian package,
-# then checks what a user gets: both programs, their manual pages, the
+# then checks what a user gets: both programs, their compressed manual pages,
+# the licence and changelog, the
 # editor's translation catalogs, the desktop entry with its English and
 # Swedish name and comment, the project file type, the icon, and a package
 # that declares the Debian package of every shared library the programs
@@ -15,11 +16,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prefix="$scratch/usr"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-expected=(bin/qxltool share/man/man1/qxltool.1)
+expected=(bin/qxltool share/man/man1/qxltool.1.gz share/doc/qxledit/copyright share/doc/qxledit/changelog.gz)
 editor=no
 if [ -x "$build/qxledit" ]; then
   editor=yes
-  expected+=(bin/qxledit share/man/man6/qxledit.6 share/applications/qxledit.desktop
+  expected+=(bin/qxledit share/man/man6/qxledit.6.gz share/applications/qxledit.desktop
              share/icons/hicolor/scalable/apps/qxledit.svg share/mime/packages/qxledit.xml)
   # Every catalog the build made, installed where gettext looks.
   for mo in "$build"/share/locale/*/LC_MESSAGES/qxledit.mo; do
@@ -41,9 +42,18 @@ fi
 
 # Manual pages: groff finds no mistakes in them.
 for page in "$prefix"/share/man/man*/*; do
-  warnings="$(groff -man -ww -z "$page" 2>&1)"
+  warnings="$(zcat "$page" | groff -man -ww -z 2>&1)"
   [ -z "$warnings" ] || fail "$page: $warnings"
 done
+
+# The copyright file in Debian's machine-readable form, under the project's
+# licence, with the licence of the font it ships.
+copyright="$prefix/share/doc/qxledit/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-2+' "$copyright" || fail "the copyright file does not name GPL-2+"
+zcat "$prefix/share/doc/qxledit/changelog.gz" | head -n1 | grep -q "^qxledit ($("$prefix/bin/qxltool" --version | awk '{print $2}')) " ||
+  fail "the changelog's newest entry is not this version"
 
 if [ "$editor" = yes ]; then
   desktop="$prefix/share/applications/qxledit.desktop"

@@ -8,6 +8,7 @@
 #include "model/course_list.h"
 #include "model/project.h"
 #include "model/project_file.h"
+#include "model/records.h"
 #include "export/export_check.h"
 #include "tests/support/course_builder.h"
 #include "tool/json_position.h"
@@ -20,10 +21,16 @@ namespace qxl {
 namespace {
 
 
-TEST(ProjectJson, WritesEveryRecordWithKindIdAndAllSevenSlots)
+// Each kind with its named members and the course's real size; a slot a
+// kind does not use only when it is not 0; a free-end flag other than 0
+// and 1 and every setting as they are; an id without a kind by its slots.
+TEST(ProjectJson, WritesEachKindWithNamedMembers)
 {
-    project().setCourse(1, buildCourse(6, 8, {{ID_WALL, {10, 20, 30, 40, 1, 0, -7}}, {9, {1, 2, 3, 4, 5, 6, 7}}}));
-    project().setCourse(2, buildCourse(0, 0, {{ID_STARTSCREEN, {0, 0, -1, 850, 45}}}));
+    project().setCourse(1, buildCourse(6, 8, {{ID_WALL, {10, 20, 30, 40, 1, 0, -7}}, {9, {1, 2, 3, 4, 5, 6, 7}},
+                                              {ID_STARTPLATE, {1, 15, 30, 0, 0, 10, 12}},
+                                              {ID_HOLE, {0, 0, 0, 125, 20, 0, 0}},
+                                              {ID_SLOPE, {40, 10, 30, 20, 5, 0, 0}}}));
+    project().setCourse(2, buildCourse(0, 0, {{ID_STARTSCREEN, {0, 0, -1, 850, 45}}, {ID_WALL, {1, 2, 3, 4, 2, -1, 0}}}));
     std::string text = projectToJson(project());
     project().clear();
     EXPECT_EQ(text, R"({
@@ -33,16 +40,20 @@ TEST(ProjectJson, WritesEveryRecordWithKindIdAndAllSevenSlots)
     {
       "number": 1,
       "records": [
-        {"kind":"base","id":0,"coords":[6,8,0,0,0,0,0]},
-        {"kind":"wall","id":3,"coords":[10,20,30,40,1,0,-7]},
-        {"kind":"unknown","id":9,"coords":[1,2,3,4,5,6,7]}
+        {"kind": "base", "width": 100, "height": 70},
+        {"kind": "wall", "x1": 10, "y1": 20, "x2": 30, "y2": 40, "free_end_1": true, "free_end_2": false, "unused_slot_6": -7},
+        {"kind": "unknown", "id": 9, "coords": [1, 2, 3, 4, 5, 6, 7]},
+        {"kind": "startplate", "direction": 1, "ball_x": 15, "ball_y": 30, "side_1": 10, "side_2": 12},
+        {"kind": "hole", "x": 125, "y": 20},
+        {"kind": "slope", "x": 40, "y": 10, "length": 30, "width": 20, "height": 5}
       ]
     },
     {
       "number": 2,
       "records": [
-        {"kind":"base","id":0,"coords":[0,0,0,0,0,0,0]},
-        {"kind":"startscreen","id":13,"coords":[0,0,-1,850,45,0,0]}
+        {"kind": "base", "width": 94, "height": 62},
+        {"kind": "startscreen", "x": 0, "y": 0, "rolling_energy": "standard", "bounce_energy": 850, "ball_angle": 45},
+        {"kind": "wall", "x1": 1, "y1": 2, "x2": 3, "y2": 4, "free_end_1": 2, "free_end_2": -1}
       ]
     }
   ]
@@ -65,6 +76,30 @@ TEST(ProjectJson, RoundTripGivesTheSameProjectBytes)
     std::string error;
     ASSERT_TRUE(projectFromJson(text, &table, &error)) << error;
     EXPECT_EQ(serializeProject(table), before);
+}
+
+// The slot form, which qxltool wrote before the named one, reads as the
+// same project, members in any order, the kind after its fields included.
+TEST(ProjectJson, TheSlotFormAndTheNamedFormReadAlike)
+{
+    std::string slots = R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1, "records": [
+        {"kind": "base", "id": 0, "coords": [106, 38, 0, 0, 0, 0, 0]},
+        {"kind": "startplate", "id": 1, "coords": [2, 15, 30, 0, 0, 10, 12]},
+        {"kind": "wall", "id": 3, "coords": [10, 20, 30, 40, 0, 1, 0]},
+        {"kind": "startscreen", "id": 13, "coords": [5, 6, -1, 850, -1, 0, 4]}]}]})";
+    std::string named = R"({"format": "qxledit project", "version": 0, "courses": [{"number": 1, "records": [
+        {"height": 100, "width": 200, "kind": "base"},
+        {"kind": "startplate", "direction": 2, "ball_x": 15, "ball_y": 30, "side_1": 10, "side_2": 12},
+        {"kind": "wall", "x1": 10, "y1": 20, "x2": 30, "y2": 40, "free_end_1": false, "free_end_2": 1},
+        {"id": 13, "x": 5, "y": 6, "rolling_energy": "standard", "bounce_energy": 850, "ball_angle": -1,
+         "unused_slot_6": 4}]}]})";
+    Project fromSlots, fromNames;
+    std::string error;
+    ASSERT_TRUE(projectFromJson(slots, &fromSlots, &error)) << error;
+    ASSERT_TRUE(projectFromJson(named, &fromNames, &error)) << error;
+    EXPECT_EQ(serializeProject(fromNames), serializeProject(fromSlots));
+    EXPECT_EQ(baseWidth(*fromNames.course(1)), 200);
+    EXPECT_EQ(baseHeight(*fromNames.course(1)), 100);
 }
 
 TEST(ProjectJson, AProjectWithoutCoursesIsTheFileOfOnlyTheVersionByte)
@@ -186,8 +221,10 @@ TEST(ProjectJson, EachRequiredMemberMissingIsNamed)
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0, "coords": [0,0,0,0,0,0,0]}]}]})",
          "course 1: missing member \"number\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 0}]}]})",
-         "course 1, record 1: missing member \"coords\""},
-        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"kind": "base"}]}]})",
+         "course 1, record 1: missing member \"width\" (or \"coords\")"},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"kind": "base", "width": 100}]}]})",
+         "course 1, record 1: missing member \"height\" (or \"coords\")"},
+        {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"id": 9}]}]})",
          "course 1, record 1: missing member \"coords\""},
         {R"({"format": "qxledit project", "version": 0, "courses": [{"records": [{"coords": [0,0,0,0,0,0,0]}]}]})",
          "course 1, record 1: a record needs an \"id\" or a known \"kind\""},
@@ -216,8 +253,8 @@ TEST(ProjectJson, TheSizeLimitIsFarAboveTheLargestExportableProject)
     ASSERT_EQ(checkExport(project()).refusal, ExportRefusal::None);
     std::size_t size = projectToJson(project()).size();
     project().clear();
-    EXPECT_LT(size, 500u * 1000);
-    EXPECT_GT(MAX_JSON_BYTES, 30 * size);
+    EXPECT_LT(size, 700u * 1000);
+    EXPECT_GT(MAX_JSON_BYTES, 20 * size);
 }
 
 TEST(ProjectJson, PositionCountsBytesFromOne)
@@ -269,6 +306,31 @@ TEST(ProjectJson, JsonThatIsNotAProjectIsRefusedWithItsPlace)
          "course 1, record 1: unknown member \"coord\""},
         {project(R"([{"records": [{"id": 0, "coords": [0, 0, 0, 0, 0, 0, 0]}], "name": "x"}])"),
          "course 1: unknown member \"name\""},
+        // The named form: a field of another kind, a used slot as unused,
+        // both forms at once, values outside their field.
+        {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "x": 1, "y": 2, "x1": 3}]}])"),
+         "course 1, record 2: unknown member \"x1\" for a hole"},
+        {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "x": 1, "y": 2, "unused_slot_3": 3}]}])"),
+         "course 1, record 2: unknown member \"unused_slot_3\" for a hole"},
+        {project(R"([{"records": [{"kind": "base", "width": 100, "height": 70, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: \"coords\" and the named member \"width\" together"},
+        {project(R"([{"records": [{"kind": "base", "width": 32862, "height": 70}]}])"),
+         "course 1, record 1: \"width\" must be a whole number from -32674 to 32861"},
+        {project(R"([{"records": [{"kind": "base", "width": 100, "height": "70"}]}])"),
+         "course 1, record 1: \"height\" must be a whole number from -32706 to 32829"},
+        {project("[{\"records\": [" + BASE +
+                 R"(, {"kind": "wall", "x1": 1, "y1": 2, "x2": 3, "y2": 4, "free_end_1": "no", "free_end_2": false}]}])"),
+         "course 1, record 2: \"free_end_1\" must be true, false or a whole number"},
+        {project("[{\"records\": [" + BASE +
+                 R"(, {"kind": "startscreen", "x": 0, "y": 0, "rolling_energy": "default", "bounce_energy": 850, "ball_angle": 0}]}])"),
+         "course 1, record 2: \"rolling_energy\" must be \"standard\" or a whole number"},
+        {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "x": true, "y": 2}]}])"),
+         "course 1, record 2: \"x\" must be a whole number from -32768 to 32767"},
+        {project("[{\"records\": [" + BASE + R"(, {"kind": "hole", "x": [1], "y": 2}]}])"),
+         "course 1, record 2: \"x\" must be one value, not a list or an object"},
+        {project(R"([{"number": [1], "records": []}])"), "course 1: \"number\" must be 1"},
+        {project(R"([{"records": [{"id": 9, "x": 1, "coords": [0, 0, 0, 0, 0, 0, 0]}]}])"),
+         "course 1, record 1: \"coords\" and the named member \"x\" together"},
     };
     for (const auto& c : cases) {
         Project table;
