@@ -198,6 +198,44 @@ function mountStorage() {
   });
 }
 
+// --- The project another tab has open ------------------------------------
+
+// Each tab holds a shared Web Lock named after the project it has open (the
+// name its title shows), so that a tab that opens or saves a project that
+// another tab has open says so.
+const PROJECT_LOCK_PREFIX = "qxledit-project:";
+const project = {name: "", release: null};
+
+async function projectChanged() {
+  const name = titledProject();
+  if (name === project.name) return;
+  project.release?.();
+  project.name = name;
+  project.release = null;
+  if (!name || !("locks" in navigator)) return;
+  const {held} = await navigator.locks.query();
+  if (project.name !== name) return;  // another name came meanwhile
+  const elsewhere = held.some((l) => l.name === PROJECT_LOCK_PREFIX + name);
+  project.release = holdUntilReleased(PROJECT_LOCK_PREFIX + name);
+  if (elsewhere) setStatus("otherTab");
+}
+
+// Takes the shared lock `name`; returns what lets it go.
+function holdUntilReleased(name) {
+  let release;
+  const held = new Promise((resolve) => {
+    release = resolve;
+  });
+  navigator.locks.request(name, {mode: "shared"}, () => held).catch(() => {});
+  return release;
+}
+
+function watchProject() {
+  new MutationObserver(() => {
+    projectChanged().catch(() => {});
+  }).observe(document.querySelector("title"), {childList: true, characterData: true, subtree: true});
+}
+
 // --- Files from the computer ----------------------------------------------
 
 // The name the editor's name field could give, made from any file's name:
@@ -515,4 +553,5 @@ Module.postRun = [() => {
 showTexts();
 document.getElementById("actual-size").checked = Module.qxlScaling === "actual";
 connectControls();
+watchProject();
 registerServiceWorker();

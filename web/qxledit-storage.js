@@ -217,7 +217,15 @@ class TabStorage {
         // That batch's paths are due again and go with this one.
       }
     }
-    if (this.due.size === 0 || !this.db) return;
+    if (this.due.size === 0) return;
+    if (!this.db) {
+      // The storage could not be opened: nothing is kept, and no save may
+      // pass for one.
+      const error = new DOMException("The browser's storage could not be opened", "InvalidStateError");
+      this.failed++;
+      this.onFailure(error, [...this.due]);
+      throw error;
+    }
     this.running = this.store([...this.due]);
     try {
       await this.running;

@@ -180,6 +180,7 @@ test("two tabs saving the same name keep the last save and each other's work", a
   await b.enterSize(150, 90);
   await b.saveAs("same");
   await b.keys(" ");
+  await waitStatus(b, "Projektet är öppet i en annan flik");  // A has it open
   await b.settled();
 
   const files = await storedFiles(b);
@@ -441,4 +442,26 @@ test("a project just under the 64 MiB bound opens, is stored, and the page keeps
     };
   }));
   assert.equal(stored, big.length, "the whole file is in the storage");
+});
+
+test("with no storage to open, no save passes for one", async () => {
+  const session = await browser();
+  const page = await session.browser.newPage();
+  // As a private window of some browsers refuses IndexedDB.
+  await page.evaluateOnNewDocument(() => {
+    indexedDB.open = () => {
+      throw new DOMException("A mutation operation was attempted on a database that did not allow mutations.", "InvalidStateError");
+    };
+  });
+  const editor = new EditorPage(page, screenText, scratch);
+  await editor.open(site.url);
+  // Said at once (the start's first write already finds no storage).
+  assert.match(await editor.status(), /lagring.*: InvalidStateError: /);
+  await editor.enterSize(100, 70);
+  await placeStartPlate(editor);
+  await ctrlS(editor);
+  await editor.answerSaveName("nowhere", {prompt: "Spara som:", saved: "Filen kan ej skapas, tryck någon tangent..."});
+  await editor.keys(" ");
+  await waitTitle(editor, "*namnlös – qxledit");
+  assert.match(await editor.status(), /^Kunde inte spara i webbläsarens lagring: InvalidStateError: /);
 });
