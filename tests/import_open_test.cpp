@@ -112,7 +112,7 @@ TEST_F(ImportOpenTest, TheLoadDialogListsTheExportsFilesAndF3ShowsTheApproximate
 
     // The wall became element 4 of course 1, after the base record, the
     // start plate and the hole; its warning is in F3.
-    const std::string warning = "Bana 1, element 4: väggens ändar kunde bara närmas (varning)";
+    const std::string warning = "Bana 1, element 4: väggen kunde bara närmas (varning)";
     ASSERT_EQ(problems.size(), 4u);
     EXPECT_EQ(problems[0].substr(0, warning.size()), warning);
     EXPECT_EQ(problems[1], "") << "the one problem";
