@@ -13,6 +13,7 @@
 #include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
+#include "editor/app/value_note.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
 #include "editor/document/opened_file.h"
@@ -165,13 +166,15 @@ void downloadAppVar(const Session& s, const Project& project, const PageAnnounce
 
 // What the main loop shows between commands, and the menu bar closed with
 // its hint line, whose count the request may have changed.
-void repaint(const Session& s, const Document& doc)
+void repaint(Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
     drawHintLine(static_cast<int>(doc.problems().size()));
+    // An upload of an .8xv says how its import went.
+    showValueNote(s);
 }
 
 }  // namespace
