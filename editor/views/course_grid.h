@@ -10,7 +10,8 @@ constexpr int GRID_FROM_ZOOM = 4;
 
 // Draws the grid of the units of zoom `zoom` whose unit (0, 0) has its
 // top-left pixel at (originX, originY), over the raster rectangle `area`
-// (the current viewport must have its origin at the raster's, and clip):
+// (the current viewport must have its origin at the raster's and clip to
+// `area`; the dots are cut to it themselves):
 // a dim dot (blue) at every unit's top-left pixel, and a brighter line (dark
 // grey) along the left column of every unit x that is a multiple of 10 and
 // the bottom row of every such unit y.  Nothing below GRID_FROM_ZOOM.
