@@ -344,7 +344,10 @@ bool writeToDescriptor(int fd, const std::string& data, std::string* error)
         unsigned chunk = static_cast<unsigned>(std::min<std::size_t>(data.size() - done, 1u << 30));
         int n = _write(fd, data.data() + done, chunk);
         if (n <= 0) {
-            if (error != nullptr) *error = n == 0 ? std::strerror(ENOSPC) : std::strerror(errno);
+            // The C library calls a pipe whose reader has gone EINVAL; the
+            // system's own code tells it.
+            const bool brokenPipe = n < 0 && (_doserrno == ERROR_BROKEN_PIPE || _doserrno == ERROR_NO_DATA);
+            if (error != nullptr) *error = std::strerror(n == 0 ? ENOSPC : brokenPipe ? EPIPE : errno);
             return false;
         }
         done += static_cast<std::size_t>(n);

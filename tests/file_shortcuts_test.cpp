@@ -36,7 +36,7 @@ const std::string CTRL_E = K_CTRL + "e";
 const std::string CTRL_Q = K_CTRL + "q";
 
 int cellsFrom(int x) { return (MaxX / 2 - x) / 8; }
-std::string titleLine() { return screenText(TITLE_X, titleY(), cellsFrom(TITLE_X)); }
+std::string titleLine() { return titleText(); }
 std::string promptLine() { return screenText(PROMPT_X, promptY(), cellsFrom(PROMPT_X)); }
 std::string messageLine() { return screenText(MESSAGE_X, secondY(), cellsFrom(MESSAGE_X)); }
 std::string valueLine() { return screenText(VALUE_X, valueY(), cellsFrom(VALUE_X)); }

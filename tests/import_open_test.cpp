@@ -32,7 +32,7 @@ using ImportOpenTest = KeptWorkTest;
 const std::string CTRL_S = K_CTRL + "s";
 
 int cellsFrom(int x) { return (MaxX / 2 - x) / 8; }
-std::string titleLine() { return screenText(TITLE_X, titleY(), cellsFrom(TITLE_X)); }
+std::string titleLine() { return titleText(); }
 std::string messageLine() { return screenText(MESSAGE_X, secondY(), cellsFrom(MESSAGE_X)); }
 std::string valueLine() { return screenText(VALUE_X, valueY(), cellsFrom(VALUE_X)); }
 
@@ -112,7 +112,7 @@ TEST_F(ImportOpenTest, TheLoadDialogListsTheExportsFilesAndF3ShowsTheApproximate
 
     // The wall became element 4 of course 1, after the base record, the
     // start plate and the hole; its warning is in F3.
-    const std::string warning = "Bana 1, element 4: väggens ändar kunde bara närmas (varning)";
+    const std::string warning = "Bana 1, element 4: väggen kunde bara närmas (varning)";
     ASSERT_EQ(problems.size(), 4u);
     EXPECT_EQ(problems[0].substr(0, warning.size()), warning);
     EXPECT_EQ(problems[1], "") << "the one problem";

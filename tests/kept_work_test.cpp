@@ -37,7 +37,7 @@ constexpr int WIDE = 120;  // cells across the screen, before the frame is drawn
 // Cells from a column of the prompt area to the frame's divider at MaxX / 2.
 int cellsFrom(int x) { return (MaxX / 2 - x) / 8; }
 
-std::string titleLine(int cells = 0) { return screenText(TITLE_X, titleY(), cells > 0 ? cells : cellsFrom(TITLE_X)); }
+std::string titleLine(int cells = 0) { return cells > 0 ? screenText(TITLE_X, titleY(), cells) : titleText(); }
 std::string promptLine() { return screenText(PROMPT_X, promptY(), cellsFrom(PROMPT_X)); }
 std::string messageLine() { return screenText(MESSAGE_X, secondY(), WIDE); }
 std::string current() { return serializeProject(project()); }

@@ -40,6 +40,12 @@ void writeFile(const fs::path& path, const std::string& bytes)
     out << bytes;
 }
 
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 class PageRequestsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -171,7 +177,7 @@ TEST_F(PageRequestsTest, TheProjectDownloadIsTheProjectUnderItsNameOrOneAskedFor
     PageReply asked = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(asked.name, "DEMO.QXL");
     EXPECT_EQ(asked.bytes, serializeProject(project()));
-    EXPECT_FALSE(fs::exists("DEMO.QXL")) << "the download is the only copy written";
+    EXPECT_EQ(readBytes("DEMO.QXL"), asked.bytes) << "the download is saved as Ctrl+S saves it";
 
     PageReply again = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
     EXPECT_EQ(again.name, "DEMO.QXL") << "the name is asked once";
@@ -190,6 +196,19 @@ TEST_F(PageRequestsTest, DownloadingTheProjectCountsAsSavingIt)
     EXPECT_EQ(document().name(), "LOADED.QXL");
     addRecordAsChange(ID_WALL, {2, 2, 30, 30, 0, 0});
     EXPECT_TRUE(document().hasUnsavedChanges()) << "a change after it is unsaved again";
+}
+
+TEST_F(PageRequestsTest, ADownloadWhoseSaveFailsIsHandedOverAndStaysUnsaved)
+{
+    makeCourse(150, 80, 1);
+    settleDocument("LOADED.QXL");
+    addRecordAsChange(ID_WALL, {1, 1, 20, 20, 0, 0});
+    fs::create_directory("LOADED.QXL");  // nothing can be saved under the name
+    PageReply reply = servePageRequest(session(), document(), PageRequest::DownloadProject, "");
+    EXPECT_EQ(reply.name, "LOADED.QXL");
+    EXPECT_EQ(reply.bytes, serializeProject(project())) << "the download still comes";
+    EXPECT_NE(reply.status.find("LOADED.QXL är nedladdad men sparades inte: "), std::string::npos) << reply.status;
+    EXPECT_TRUE(document().hasUnsavedChanges()) << "not stored, so not saved";
 }
 
 TEST_F(PageRequestsTest, TheExportDownloadsNeedNoKeyAndWriteNoFile)

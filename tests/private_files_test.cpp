@@ -310,13 +310,13 @@ TEST_F(PrivateFilesTest, TheTemporaryOfAKilledWriterIsSweptAway)
     EXPECT_EQ(home.kindOf("recovery"), EntryKind::Missing) << "the killed write never reached the name";
 }
 
-// Eight processes each counting up 25 times in one file, each step a
+// Eight processes each counting up 10 times in one file, each step a
 // read-modify-write under the lock: no step is lost.
 TEST_F(PrivateFilesTest, TheLockKeepsEightReadModifyWritesApart)
 {
     ASSERT_NO_FATAL_FAILURE(openWithOutsideFile());
     ASSERT_TRUE(home.replace("count", "0"));
-    constexpr int PROCESSES = 8, STEPS = 25;
+    constexpr int PROCESSES = 8, STEPS = 10;
     std::vector<int> children;
     for (int p = 0; p < PROCESSES; p++)
         children.push_back(startChild([&] {

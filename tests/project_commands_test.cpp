@@ -20,6 +20,7 @@
 
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/command_handler.h"
+#include "editor/document/file_place.h"
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
 #include "model/course_list.h"
@@ -98,7 +99,7 @@ std::ostream& operator<<(std::ostream& os, const PromptArea& a)
 
 PromptArea promptArea()
 {
-    return {screenText(TITLE_X, titleY(), PROMPT_CELLS), screenText(PROMPT_X, promptY(), PROMPT_CELLS),
+    return {titleText(), screenText(PROMPT_X, promptY(), PROMPT_CELLS),
             screenText(MESSAGE_X, secondY(), PROMPT_CELLS)};
 }
 
@@ -300,10 +301,19 @@ TEST_F(ProjectCommandsTest, SaveUnderANewNameWritesTheProject)
     makeFiveCourses();
     EditorState before = editorState();
     std::vector<PromptArea> seen;
-    pushStages({"", "demo" + K_ENTER, "x"}, [&](int) { seen.push_back(promptArea()); });
+    std::string titleRow, afterRow;
+    pushStages({"", "demo" + K_ENTER, "x"}, [&](int stage) {
+        seen.push_back(promptArea());
+        if (stage == 0) titleRow = screenText(TITLE_X, titleY(), (MaxX / 2 - TITLE_X) / FONT_W);
+        if (stage == 1) afterRow = screenText(TITLE_X, titleY(), (MaxX / 2 - TITLE_X) / FONT_W);
+    });
     runCommand(session(), document(), Command::Save);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (PromptArea{TXT_SAVE_AS.id, "_.QXL", ""}));
+    // The folder the name is written in follows the title, and goes with it.
+    ASSERT_LT(currentDirectory().size(), 40u) << "a scratch directory short enough to be shown whole";
+    EXPECT_EQ(titleRow, std::string(TXT_SAVE_AS.id) + "  " + currentDirectory());
+    EXPECT_EQ(afterRow, "");
     EXPECT_EQ(seen[1], (PromptArea{"", "DEMO.QXL", TXT_SAVED.id}));
     EXPECT_EQ(promptArea(), (PromptArea{"", "DEMO.QXL", ""}));
     EXPECT_EQ(directoryEntries(), (std::set<std::string>{"DEMO.QXL"}));

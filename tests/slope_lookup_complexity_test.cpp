@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -65,13 +66,28 @@ void buildLongCourse(Project& project, int walls)
     slopeHeight(*last) = 3;
 }
 
+// The processor time this thread has used, in seconds.  A pass is measured
+// in it rather than by the clock on the wall: on a busy machine (the test
+// suites run side by side) the thread waits for a core for as long as the
+// scheduler likes, which says nothing about the work the pass does.
+double threadSeconds()
+{
+#ifdef CLOCK_THREAD_CPUTIME_ID
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+#else
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
 double fastestSeconds(const std::function<void()>& pass)
 {
     double best = 1e30;
     for (int i = 0; i < REPEATS; i++) {
-        auto start = std::chrono::steady_clock::now();
+        const double start = threadSeconds();
         pass();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(best, threadSeconds() - start);
     }
     return best;
 }

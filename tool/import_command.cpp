@@ -32,7 +32,7 @@ int runImport(const std::string& input, const std::string& project, bool force)
         return EXIT_REFUSED;
     }
     for (const std::string& note : report.notes) reportWarning(input + ": " + note);
-    if (!writeOutput(project, serializeProject(read), force)) return EXIT_REFUSED;
+    if (!writeProjectOutput(project, read, force)) return EXIT_REFUSED;
     std::fprintf(stderr, "qxltool: %s\n", report.summary.c_str());
     return EXIT_DONE;
 }

@@ -37,14 +37,7 @@ int runFromJson(const std::string& input, const std::string& project, bool force
         reportError(input + ": " + error);
         return EXIT_REFUSED;
     }
-    // Refused before the output is touched: the tool and the editor would
-    // refuse to read such a file.
-    if (!readableProjectFile(read)) {
-        reportError(project + " not written: the project takes " + std::to_string(projectFileSize(read)) +
-                    " bytes, more than a project file may hold (" + std::to_string(MAX_PROJECT_FILE_SIZE) + ", 64 MiB)");
-        return EXIT_REFUSED;
-    }
-    return writeOutput(project, serializeProject(read), force) ? EXIT_DONE : EXIT_REFUSED;
+    return writeProjectOutput(project, read, force) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 }  // namespace qxl

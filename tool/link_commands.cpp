@@ -300,8 +300,7 @@ int runReceive(const LinkOptions& options)
         return EXIT_REFUSED;
     }
     for (const ImportNote& note : imported.notes) reportWarning(describeNote(note, imported.kind));
-    return writeOutput(options.project, serializeProject(imported.project), options.force) ? EXIT_DONE
-                                                                                           : EXIT_REFUSED;
+    return writeProjectOutput(options.project, imported.project, options.force) ? EXIT_DONE : EXIT_REFUSED;
 }
 
 }  // namespace qxl

@@ -8,6 +8,7 @@
 #include "model/file_replace.h"
 #include "model/native_file.h"
 #include "model/path_parts.h"
+#include "model/project_file.h"
 #include "tool/tool_messages.h"
 
 namespace qxl {
@@ -109,6 +110,17 @@ bool writeOutput(const std::string& path, const std::string& data, bool force)
     if (replaceFile(path, data, options, &error)) return true;
     reportError("cannot write " + path + ": " + error.reason + (error.readOnly ? "; --force replaces it" : ""));
     return false;
+}
+
+bool writeProjectOutput(const std::string& path, const Project& project, bool force)
+{
+    if (!readableProjectFile(project)) {
+        reportError(path + " not written: the project takes " + std::to_string(projectFileSize(project)) +
+                    " bytes, more than a project file may hold (" + std::to_string(MAX_PROJECT_FILE_SIZE) +
+                    ", 64 MiB)");
+        return false;
+    }
+    return writeOutput(path, serializeProject(project), force);
 }
 
 }  // namespace qxl

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/project.h"
+
 namespace qxl {
 
 // The name that stands for standard output wherever an output file is named.
@@ -24,5 +26,10 @@ bool checkOutputTargets(const std::vector<std::string>& inputs, const std::vecto
 // `force` a read-only file is replaced as well.  Returns false, having
 // reported the reason, when the data is not all written.
 bool writeOutput(const std::string& path, const std::string& data, bool force);
+
+// Writes `project` as a project file to `path` as writeOutput does, unless
+// the editor and qxltool would refuse to read it back (larger than
+// MAX_PROJECT_FILE_SIZE): then nothing is touched and the reason reported.
+bool writeProjectOutput(const std::string& path, const Project& project, bool force);
 
 }  // namespace qxl

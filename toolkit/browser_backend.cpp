@@ -44,9 +44,7 @@ bool opened = false;
 // Sets up the canvas and the input queues.  Events are queued as field
 // arrays, the page's requests as {kind, argument}; a waiting program is woken
 // by the first event, or by a request when its wait accepts them (it then
-// reads -1).  While the page holds the input (hold() .. release(), as long
-// as it copies the program's files to the browser's storage), nothing wakes
-// the program, so its files stay as they are.  The canvas is sized by CSS
+// reads -1).  The canvas is sized by CSS
 // alone, and only when the stage, the device pixel ratio or the page's
 // choice of scaling changes.  Returns 0 when the page has no canvas.
 EM_JS(int, browserOpen, (int rasterW, int rasterH), {
@@ -63,7 +61,6 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         waiter: null,
         // The kinds of request the waiting program takes (bit k: kind k).
         acceptsRequests: 0,
-        held: 0,
         wake(v) {
             const wake = this.waiter;
             this.waiter = null;
@@ -73,9 +70,9 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         takesRequest() {
             return this.requests.length > 0 && ((this.acceptsRequests >> this.requests[0].kind) & 1) === 1;
         },
-        // Wakes a waiting program for what is queued, unless the input is held.
+        // Wakes a waiting program for what is queued.
         deliver() {
-            if (!this.waiter || this.held) return;
+            if (!this.waiter) return;
             if (this.events.length) this.wake(0);
             else if (this.takesRequest()) this.wake(-1);
         },
@@ -90,13 +87,6 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
             this.requests.push({kind: kind, argument: String(argument || "")});
             if (this.waiter && this.takesRequest()) this.deliver();
             else if (Module.qxlRequestWaits) Module.qxlRequestWaits();
-        },
-        hold() {
-            this.held++;
-        },
-        release() {
-            this.held--;
-            this.deliver();
         },
         next(acceptsRequests) {
             // When the program first waited: the page is ready to type into.

@@ -9,9 +9,6 @@
 //   smoothly so that no pixel row is dropped, or, when the page sets
 //   Module.qxlScaling = "actual" (and calls Module.qxlRefit()), the picture
 //   at 1:1 for the stage to scroll.
-// - The page may hold the input (Module.qxlInput.hold() .. release()): no
-//   event or request wakes the program meanwhile, so the files it wrote stay
-//   as they are while the page copies them to the browser's storage.
 // - backendWaitEvent shows the raster with putImageData (only when it
 //   changed since the last wait) and then suspends the program (Asyncify) on
 //   a promise that only an event settles: nothing runs while it waits.

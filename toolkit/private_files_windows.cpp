@@ -387,6 +387,7 @@ bool PrivateDir::open(const std::string& path, std::string* error, DirProblem* p
     if (fd < 0) return false;
     fd_ = fd;
     path_ = p;
+    sweep();  // what writers killed since the last opening left
     return true;
 }
 
@@ -405,6 +406,7 @@ bool PrivateDir::openInside(const PrivateDir& parent, const std::string& name, s
     if (fd < 0) return false;
     fd_ = fd;
     path_ = p;
+    sweep();  // what writers killed since the last opening left
     return true;
 }
 

@@ -21,11 +21,12 @@ toolchain="$src/cmake/mingw-w64-x86_64.cmake"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-# The cross compilers, Wine and the pieces the build takes from Debian:
-# zlib built for mingw, GoogleTest's sources, dpkg-source to unpack the
-# source packages, zip to pack the result.
+# The cross compilers, Wine (wine64, and wine for the `wine` command) and
+# the pieces the build takes from Debian: zlib built for mingw, GoogleTest's
+# sources, CLI11's and nlohmann-json's headers, msgfmt for the catalogs,
+# dpkg-source to unpack the source packages, zip to pack the result.
 packages=(mingw-w64 g++-mingw-w64-x86-64 wine wine64 libz-mingw-w64-dev googletest dpkg-dev cmake zip
-  libcli11-dev nlohmann-json3-dev libsdl2-dev libpng-dev gettext)
+  libcli11-dev nlohmann-json3-dev gettext)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -115,7 +116,10 @@ name="qxledit-$version-windows-x64"
 stage="$build/$name"
 rm -rf "$stage" "$build/$name.zip"
 mkdir -p "$stage"
-cp "$build/qxledit/qxledit.exe" "$build/qxledit/tool/qxltool.exe" "$stage/"
+# Without their symbols, which only a debugger of the build would read.
+for exe in qxledit/qxledit.exe qxledit/tool/qxltool.exe; do
+  "$triplet-strip" -o "$stage/$(basename "$exe")" "$build/$exe"
+done
 (cd "$build/qxledit" && find share/locale -name '*.mo' | while read -r mo; do
   mkdir -p "$stage/$(dirname "$mo")" && cp "$mo" "$stage/$mo"
 done)

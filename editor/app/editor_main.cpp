@@ -1,5 +1,6 @@
 // Start-up, the command loop and shutdown.
 #include "editor/app/editor_main.h"
+#include "editor/app/value_note.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +41,6 @@ void Initialize()
 }
 
 namespace {
-
-// What the last command left for the value line, shown until the next one.
-void showValueNote(Session& s)
-{
-    if (s.valueNote.empty()) return;
-    setcolor(LIGHTGREEN);
-    outtextxy(VALUE_X, valueY(), s.valueNote.c_str());
-    s.valueNote.clear();
-}
 
 // Where unsaved work is kept; without it the editor works on, only without
 // recovery files.

@@ -9,9 +9,11 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/project_commands.h"
 #include "editor/commands/first_course.h"
 #include "editor/views/hint_line.h"
 #include "editor/views/layout.h"
+#include "editor/app/value_note.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
 #include "editor/document/opened_file.h"
@@ -58,7 +60,8 @@ constexpr int EVERY_REQUEST = ((1 << (PAGE_REQUEST_LAST + 1)) - 1) & ~((1 << PAG
 // safety question is only asked, as the load command asks it, when the
 // project has unsaved changes (never `overNewCourse`, the start's new
 // course 1 still being asked for).
-void openProject(Session& s, Edit& edit, const std::string& path, PageReply* reply, bool overNewCourse = false)
+void openProject(Session& s, Edit& edit, const std::string& path, const PageAnnouncer& announce, PageReply* reply,
+                 bool overNewCourse = false)
 {
     const std::string name = lastPart(path);
     if (!isProjectName(name) && !isCalculatorFileName(name)) {
@@ -77,13 +80,19 @@ void openProject(Session& s, Edit& edit, const std::string& path, PageReply* rep
         reply->name = name;
         return;
     }
-    // Nothing read: the one report, with the file's own name.
+    // Nothing read: the one report, with the file's own name.  The page's
+    // status line says it too, at once: the screen waits for a key, and the
+    // line must not stay empty meanwhile.
+    reply->status = openFailureText(opened, name);
+    if (announce) announce(reply->status);
     reportOpenFailure(s.hooks, opened, name);
 }
 
 // The project under the name it was last saved or loaded as; a project that
 // never had one is asked for one with the save command's name field.  The
-// download is the browser's save: the project is saved under that name.
+// download is the browser's save: the project is saved under that name, as
+// Ctrl+S saves it, and counts as saved only when that worked; otherwise it
+// is downloaded all the same and the reason is the reply's status.
 void downloadProject(Session& s, Edit& edit, PageReply* reply)
 {
     std::string name = edit.name();
@@ -94,6 +103,7 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
         nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
         name = typed.text;
     }
+    if (name.empty()) return;  // Esc in the name field
     // No file the editor would refuse to open again is handed over.
     if (!readableProjectFile(edit.project())) {
         reply->status = tr(TXT_SAVE_TOO_LARGE);
@@ -102,6 +112,13 @@ void downloadProject(Session& s, Edit& edit, PageReply* reply)
     }
     reply->name = name;
     reply->bytes = serializeProject(edit.project());
+    std::string error;
+    if (!saveProjectQuietly(edit.project(), name, &error)) {
+        char status[512];
+        std::snprintf(status, sizeof status, tr(TXT_DOWNLOAD_NOT_SAVED), name.c_str(), error.c_str());
+        reply->status = status;
+        return;
+    }
     edit.savedAs(name);
 }
 
@@ -149,13 +166,15 @@ void downloadAppVar(const Session& s, const Project& project, const PageAnnounce
 
 // What the main loop shows between commands, and the menu bar closed with
 // its hint line, whose count the request may have changed.
-void repaint(const Session& s, const Document& doc)
+void repaint(Session& s, const Document& doc)
 {
     drawEditorScreen(courseView(s), s.pBas);
     drawCourseView(courseView(s), nullptr);
     drawSelectionLine(s);
     drawMenuBar();
     drawHintLine(static_cast<int>(doc.problems().size()));
+    // An upload of an .8xv says how its import went.
+    showValueNote(s);
 }
 
 }  // namespace
@@ -216,7 +235,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     if (firstQuestion.start != nullptr && request == PageRequest::OpenProject) {
         // Inside the start's own change; the question is asked again or
         // the start ends, and the main loop repaints.
-        openProject(s, *firstQuestion.start, uploadPath, &reply, true);
+        openProject(s, *firstQuestion.start, uploadPath, announce, &reply, true);
         firstQuestion.served = true;
         firstQuestion.opened = !reply.name.empty();
         firstQuestion.ended = true;
@@ -227,7 +246,7 @@ PageReply servePageRequest(Session& s, Document& doc, PageRequest request, const
     switch (request) {
     case PageRequest::OpenProject:
         // An upload is a load: one undo step.
-        doc.change(s, [&](Edit& e) { openProject(s, e, uploadPath, &reply); });
+        doc.change(s, [&](Edit& e) { openProject(s, e, uploadPath, announce, &reply); });
         break;
     case PageRequest::DownloadProject:
         doc.change(s, [&](Edit& e) { downloadProject(s, e, &reply); });

@@ -11,6 +11,7 @@
 #include "editor/app/editor_main.h"
 #include "editor/app/page_requests.h"
 #include "editor/text/translation.h"
+#include "model/project_file.h"
 #include "toolkit/browser_backend.h"
 
 // The program's entry point stays global; everything it calls is in qxl.
@@ -39,6 +40,12 @@ EM_JS(void, pageReply, (const char* name, const char* bytes, int size, const cha
 // A status line while a request still runs (a refusal waiting for a key).
 EM_JS(void, pageAnnounce, (const char* status), {
     if (Module.qxlAnnounce) Module.qxlAnnounce(UTF8ToString(status));
+});
+
+// The largest project file the editor reads, for the page to refuse a
+// larger upload before it reads it.
+EM_JS(void, pageSetProjectBound, (double bytes), {
+    Module.qxlProjectBound = bytes;
 });
 
 // The language the page chose ("sv", "en": letters only, as it names them):
@@ -78,6 +85,7 @@ int main()
     umask(022);
     const char* language = std::getenv("LANGUAGE");
     useLanguage(language != nullptr ? language : "");
+    pageSetProjectBound(static_cast<double>(MAX_PROJECT_FILE_SIZE));
     usePageRequests();
     setBrowserRequestHandler({pageRequestsWelcome, serve, pageRequestEndsWait});
     int status = editorMain(session, doc);

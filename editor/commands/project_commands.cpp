@@ -7,6 +7,7 @@
 
 #include "editor/document/file_place.h"
 #include "editor/views/layout.h"
+#include "editor/dialogs/folder_line.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/dialogs/project_file_list.h"
 #include "editor/document/opened_file.h"
@@ -89,8 +90,10 @@ const char* saveFailure(bool tooLarge)
 std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
 {
     outtextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
+    drawFolderBeside(TXT_SAVE_AS);
     ProjectFileName name;
     bool write = askSaveName(hooks, name);
+    eraseFolderBeside(TXT_SAVE_AS);
     nottextxy(TITLE_X, titleY(), tr(TXT_SAVE_AS));
     if (!write) return "";
     bool tooLarge = false;
@@ -101,14 +104,20 @@ std::string saveProjectAsked(const EventHooks& hooks, const Project& project)
     return saved ? std::string(name.text) : std::string();
 }
 
+bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error, bool* tooLarge)
+{
+    if (!saveProject(project, name.c_str(), error, tooLarge)) return false;
+    noteRecent(name);
+    return true;
+}
+
 bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std::string& name)
 {
     bool tooLarge = false;
-    if (!saveProject(project, name.c_str(), nullptr, &tooLarge)) {
+    if (!saveProjectQuietly(project, name, nullptr, &tooLarge)) {
         getWaitKey(hooks, MESSAGE_X, secondY(), saveFailure(tooLarge));
         return false;
     }
-    noteRecent(name);
     return true;
 }
 
@@ -118,9 +127,11 @@ bool loadCommand(Session& s, Edit& edit, const LoadOptions& options)
                                      edit.hasUnsavedChanges() ? tr(TXT_LOAD_UNSAVED) : tr(TXT_LOAD_CONFIRM)))
         return false;
     outtextxy(TITLE_X, titleY(), tr(TXT_OPEN));
+    drawFolderBeside(TXT_OPEN);
     Project read;
     std::string path;
     const OpenedFile opened = askAndRead(s, &path, &read);
+    eraseFolderBeside(TXT_OPEN);
     nottextxy(TITLE_X, titleY(), tr(TXT_OPEN));
     // Only a complete file replaces the project; every refusal leaves the
     // old one as it was.

@@ -43,6 +43,12 @@ std::string saveProjectAsked(const EventHooks& hooks, const Project& project);
 // written.
 bool saveProjectUnder(const EventHooks& hooks, const Project& project, const std::string& name);
 
+// Saves `project` as `name` as the save commands do (saveProject, and the
+// recent projects when it worked), with no message: false with the reason
+// in *error, and *tooLarge set for a project too large to be read again.
+bool saveProjectQuietly(const Project& project, const std::string& name, std::string* error,
+                        bool* tooLarge = nullptr);
+
 // What saveUnderNameCommand writes, for the quit question's S, where the
 // editor ends right after: the project under `name`, or under a name asked
 // as "Spara projekt" asks when `name` is empty.  Returns whether it was

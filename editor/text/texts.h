@@ -80,18 +80,18 @@ inline constexpr Msgid TXT_DAMAGED_FILE = N_("Filen är skadad, tryck någon tan
 // TXT_IMPORT_AT_LINE with the number.
 inline constexpr Msgid TXT_IMPORT_AT_BYTE = N_("byte %s");
 inline constexpr Msgid TXT_IMPORT_AT_LINE = N_("rad %s");
-inline constexpr Msgid TXT_IMPORT_NOT_CALCULATOR = N_("Varken .8xv eller .Z80 från exporten, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_NOT_CALCULATOR = N_("Ingen fil från exporten, tryck någon tangent...");
 inline constexpr Msgid TXT_IMPORT_TRUNCATED = N_("Filen tar slut vid %s, tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_SIGNATURE = N_("Ingen TI-83 Plus-variabelfil (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_SIGNATURE = N_("Ingen TI-variabelfil (%s), tryck någon tangent...");
 inline constexpr Msgid TXT_IMPORT_LENGTH = N_("Fel längd vid %s, tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_TYPE = N_("Variabeln är ingen AppVar (%s), tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_CHECKSUM = N_("Fel kontrollsumma (%s): filen är skadad, tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_NOT_COURSES = N_("AppVar från ett annat program (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_TYPE = N_("Ingen AppVar (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_CHECKSUM = N_("Fel kontrollsumma vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_NOT_COURSES = N_("Annat programs AppVar (%s), tryck någon tangent...");
 inline constexpr Msgid TXT_IMPORT_TOO_MANY = N_("Fler än 18 banor (%s), tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_COUNT = N_("Postantalet stämmer inte (%s), tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_RECORD_TYPE = N_("Posttyp som exporten aldrig skriver (%s), tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_RECORD_ORDER = N_("Post i fel ordning (%s), tryck någon tangent...");
-inline constexpr Msgid TXT_IMPORT_SOURCE_LINE = N_("Texten är inte exportens (%s), tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_COUNT = N_("Fel postantal vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_RECORD_TYPE = N_("Okänd posttyp vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_RECORD_ORDER = N_("Post i fel ordning vid %s, tryck någon tangent...");
+inline constexpr Msgid TXT_IMPORT_SOURCE_LINE = N_("Inte exportens text vid %s, tryck någon tangent...");
 // The value line after an .8xv or .Z80 was read: the number of courses
 // (always 18: both files hold all of them), and when the export of what was
 // read is not the file, the number of records that could only be
@@ -210,6 +210,8 @@ inline constexpr Msgid TXT_LIST_MORE_BELOW = N_("(%i element nedanför)");
 // screen's message, and the page's status line with qxltool's reason.
 inline constexpr Msgid TXT_APPVAR_REFUSED = N_("QXLEVEL.8xv kan ej skapas, tryck någon tangent...");
 inline constexpr Msgid TXT_APPVAR_REFUSED_WHY = N_("QXLEVEL.8xv kan ej skapas: %s");
+// The project download when saving it failed: its name, and the reason.
+inline constexpr Msgid TXT_DOWNLOAD_NOT_SAVED = N_("%s är nedladdad men sparades inte: %s");
 
 // Direct editing at the menu bar: pasting a kind the course holds only one
 // of asks before it replaces the one there; %s names that kind.
@@ -249,9 +251,9 @@ inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: starts
 inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
 inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
 // What the import of an .8xv or .Z80 could only approximate.
-inline constexpr Msgid TXT_PROBLEM_IMPORT_WALL = N_("Bana %i, element %i: väggens ändar kunde bara närmas (varning)");
-inline constexpr Msgid TXT_PROBLEM_IMPORT_SLOPE_WALL = N_("Bana %i, element %i: vägg runt backen behölls som vägg (varning)");
-inline constexpr Msgid TXT_PROBLEM_IMPORT_RECORD = N_("Bana %i, element %i: exporten ger inte samma post (varning)");
+inline constexpr Msgid TXT_PROBLEM_IMPORT_WALL = N_("Bana %i, element %i: väggen kunde bara närmas (varning)");
+inline constexpr Msgid TXT_PROBLEM_IMPORT_SLOPE_WALL = N_("Bana %i, element %i: vägg runt backen blev vägg (varning)");
+inline constexpr Msgid TXT_PROBLEM_IMPORT_RECORD = N_("Bana %i, element %i: exporten ger annan post (varning)");
 // TRANSLATORS: the keys stay F1, F2 and F3; %i is the number of problems.
 inline constexpr Msgid TXT_HINT_LINE = N_("F1 hjälp  F2 översikt  F3 problem (%i)");
 // Under the export's refusals.

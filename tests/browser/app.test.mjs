@@ -1,8 +1,10 @@
-// The web version as an app: storage without false alarms, the canvas's
+// The web version as an app: storage without false alarms (its failures,
+// tabs and deploys: storage.test.mjs), the canvas's
 // scaling at laptop and desktop sizes, both languages and the switch, any
 // upload name, downloads that need no key, the title after a download,
 // dropped files, the manifest and icons, and the service worker that lets
-// the page start with no network and is replaced by a new build.
+// the page start with no network (a new build replacing it:
+// deploy.test.mjs).
 //
 //   node app.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
 import assert from "node:assert/strict";
@@ -53,9 +55,8 @@ async function freshEditor(languages, viewport = {width: 1366, height: 625}) {
   return editor;
 }
 
-// Waits until every change is in IndexedDB: no sync running or due.
 async function settled(editor) {
-  await editor.page.waitForFunction(() => !window.qxlPage.syncing && !window.qxlPage.syncWanted);
+  await editor.settled();
 }
 
 async function waitStatus(editor, text) {
@@ -99,7 +100,7 @@ function otherProject() {
 test("no error on the status line after a fresh load, a save and a reload", async () => {
   const editor = await freshEditor(SWEDISH);
   await editor.open(site.url);
-  await editor.page.waitForFunction(() => window.qxlPage.syncs >= 1);  // the start's own files stored
+  await editor.page.waitForFunction(() => window.qxlPage.storage.stored >= 1);  // the start's own files stored
   await settled(editor);
   assert.equal(await editor.status(), "");
 
@@ -117,38 +118,6 @@ test("no error on the status line after a fresh load, a save and a reload", asyn
   const stored = await editor.page.evaluate(() => FS.readdir("/qxledit").filter((n) => !n.startsWith(".")));
   assert.deepEqual(stored, ["FRESH.QXL"]);
   assert.deepEqual(editor.errors, []);
-});
-
-test("a storage that fails is said on the status line in the page's language", async () => {
-  const editor = await freshEditor(ENGLISH);
-  await editor.open(site.url);
-  await settled(editor);
-  await editor.page.evaluate(() => {
-    IDBFS.reconcile = (src, dst, callback) => callback(new Error("quota exceeded"));
-  });
-  await enterSizeInEnglish(editor, 100, 70);
-  await editor.saveAs("full", SAVE_TEXTS_EN);
-  await waitStatus(editor, "Could not save to the browser's storage: Error: quota exceeded");
-  await editor.keys(" ");
-  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Elements of course 1");
-  assert.equal(await editor.status(), "Could not save to the browser's storage: Error: quota exceeded", "it stays");
-});
-
-test("a storage that never answers does not freeze the editor and is said", async () => {
-  const editor = await freshEditor(SWEDISH);
-  await editor.open(site.url);
-  await settled(editor);
-  await editor.page.evaluate(() => {
-    window.qxlPage.storagePatienceMs = 300;
-    IDBFS.reconcile = () => {};  // no answer, ever
-  });
-  await editor.enterSize(100, 70);
-  // The save's own wait for the storage (its fsync) is given up; the file
-  // is in the tab, and the status line says that is all.
-  await editor.saveAs("silent");
-  await waitStatus(editor, "Webbläsarens lagring svarar inte: det som ändrats finns bara i den här fliken.");
-  await editor.keys(" ");  // the editor still takes keys
-  await editor.waitText(38, AT.MENU_BAR_Y, "Nytt element");
 });
 
 // The canvas's size, its scaling and where the buttons are, at a viewport.
@@ -349,7 +318,7 @@ test("a dropped .QXL opens as the upload button does; another file is refused", 
     return over.defaultPrevented;
   }, name, Array.from(bytes));
   assert.equal(await drop("notes.txt", Buffer.from("hello")), true, "the page takes a dragged file");
-  await waitStatus(editor, "Only .QXL files can be opened here, not notes.txt.");
+  await waitStatus(editor, "Only .QXL, .8xv and .Z80 files can be opened here, not notes.txt.");
   await drop("dropped.qxl", wallProject());
   await waitStatus(editor, "dropped.qxl is open as DROPPED.QXL and kept in the browser.");
   assert.equal(await editor.page.title(), "DROPPED.QXL – qxledit");
@@ -413,9 +382,6 @@ async function controlled(editor) {
   await editor.page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
 }
 
-async function cacheNames(editor) {
-  return editor.page.evaluate(() => caches.keys());
-}
 
 test("once the service worker is ready the page starts and works with no network", async () => {
   const own = await serveSite(siteCopy());
@@ -435,30 +401,6 @@ test("once the service worker is ready the page starts and works with no network
   await editor.keys("Enter");
   assert.ok((await waitDownload(editor.downloads, "OFFLINE.QXL")).length > 0);
   assert.deepEqual(editor.errors, []);
-});
-
-test("a new build replaces the cached site", async () => {
-  const dir = siteCopy();
-  const own = await serveSite(dir);
-  const editor = await freshEditor(SWEDISH);
-  await editor.open(own.url);
-  await controlled(editor);
-  const worker = fs.readFileSync(path.join(dir, "service-worker.js"), "utf8");
-  const version = worker.match(/const CACHE = "(qxledit-[0-9a-f]{16})";/)[1];
-  await editor.page.waitForFunction((v) => caches.keys().then((k) => k.length === 1 && k[0] === v), {}, version);
-
-  // The next build: another page and so another digest.
-  fs.writeFileSync(path.join(dir, "index.html"), fs.readFileSync(path.join(dir, "index.html"), "utf8")
-    .replace("<title>", '<meta name="qxl-build" content="2">\n<title>'));
-  fs.writeFileSync(path.join(dir, "service-worker.js"), worker.replace(version, "qxledit-0123456789abcdef"));
-  await editor.open(own.url);  // the browser looks for a new worker on every load
-  await editor.page.waitForFunction(() => caches.keys().then((k) => k.length === 1 && k[0] === "qxledit-0123456789abcdef"),
-                                    {timeout: 10000});
-  await own.close();
-  await editor.page.setOfflineMode(true);
-  await editor.open(own.url);
-  assert.equal(await editor.page.evaluate(() => document.querySelector("meta[name=qxl-build]")?.content), "2",
-               "the page now comes from the new cache");
 });
 
 test("the manifest makes the page installable, with icons in the editor's colours", async () => {

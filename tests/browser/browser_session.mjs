@@ -9,10 +9,22 @@ import puppeteer from "puppeteer-core";
 
 const CHROMIUM = "/usr/bin/chromium";
 
+// Runs chromium with its profile on a tmpfs of its own, in a mount
+// namespace of its own (so no privilege is needed): a disk that fills up.
+function tmpfsLauncher(profile, size) {
+  const launcher = path.join(path.dirname(profile), path.basename(profile) + ".sh");
+  fs.writeFileSync(launcher, `#!/bin/sh
+exec unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o size=${size} tmpfs "$0" && exec ${CHROMIUM} "$@"' "${profile}" "$@"
+`, {mode: 0o755});
+  return launcher;
+}
+
 // A browser with a fresh profile of its own; `profile` survives reloads of
-// its pages (that is where IndexedDB keeps the editor's files).
-export async function startBrowser() {
+// its pages (that is where IndexedDB keeps the editor's files).  With
+// `tmpfsSize` ("48m") the profile is on a tmpfs of that size.
+export async function startBrowser({tmpfsSize} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "qxl-chromium-"));
+  const launcher = tmpfsSize ? tmpfsLauncher(profile, tmpfsSize) : null;
   const args = [
     "--headless",
     "--disable-gpu",
@@ -22,10 +34,11 @@ export async function startBrowser() {
     "--disable-sync",
     `--user-data-dir=${profile}`,
   ];
-  // Chromium's sandbox refuses to run as root.
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  // Chromium's sandbox refuses to run as root (which it is, in the tmpfs's
+  // namespace).
+  if (process.getuid?.() === 0 || launcher) args.push("--no-sandbox");
   const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
+    executablePath: launcher || CHROMIUM,
     headless: true,
     args,
     defaultViewport: {width: 1400, height: 900},
@@ -35,6 +48,7 @@ export async function startBrowser() {
     close: async () => {
       await browser.close();
       fs.rmSync(profile, {recursive: true, force: true});
+      if (launcher) fs.rmSync(launcher, {force: true});
     },
   };
 }
@@ -163,8 +177,25 @@ export class EditorPage {
     }
   }
 
+  // What the page tells the tests: requests answered and waiting, and its
+  // storage's batches stored, refused and paths still due.
   async pageState() {
-    return this.page.evaluate(() => ({...window.qxlPage}));
+    return this.page.evaluate(() => {
+      const p = window.qxlPage, s = p.storage;
+      return {
+        ready: p.ready, storageReady: p.storageReady, replies: p.replies, pending: p.pending.map((r) => r.kind),
+        stored: s ? s.stored : 0, failed: s ? s.failed : 0, due: s ? s.due.size : 0,
+      };
+    });
+  }
+
+  // Waits until every change of this tab is in the browser's storage, or
+  // refused by it: nothing due, nothing being stored, nothing scheduled.
+  async settled() {
+    await this.page.waitForFunction(() => {
+      const p = window.qxlPage;
+      return p.storageReady && !p.storeScheduled && !p.storage.running && (p.storage.due.size === 0 || p.storage.failed > 0);
+    });
   }
 
   async status() {

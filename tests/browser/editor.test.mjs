@@ -76,7 +76,7 @@ test("a start plate, a hole and a wall are placed with the keys", async () => {
 });
 
 test("work left unsaved is offered back after a reload", async () => {
-  await editor.page.waitForFunction(() => !window.qxlPage.syncing);
+  await editor.settled();
   await editor.open(site.url);  // the tab's editor ended without a save
   await editor.waitText(20, AT.TITLE_Y, "Det finns osparat arbete från");
   await editor.type("j");
@@ -84,10 +84,11 @@ test("work left unsaved is offered back after a reload", async () => {
 });
 
 test("the saved project is still there after a reload", async () => {
-  const syncsBefore = (await editor.pageState()).syncs;
+  const storedBefore = (await editor.pageState()).stored;
   await editor.saveAs("webtest");
   await editor.keys(" ");
-  await editor.page.waitForFunction((n) => window.qxlPage.syncs > n, {}, syncsBefore);
+  await editor.page.waitForFunction((n) => window.qxlPage.storage.stored > n, {}, storedBefore);
+  await editor.settled();
 
   await editor.open(site.url);  // a reload: a new program, the same storage
   await editor.enterSize(94, 62);

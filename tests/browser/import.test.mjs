@@ -50,8 +50,6 @@ test("an uploaded QXLEVEL.8xv opens untitled and saving asks for a name", async 
   await editor.open(site.url);
   await editor.enterSize(100, 70);
   await upload(appVar);
-  await editor.waitText(20, AT.TITLE_Y, "Projektet är inte sparat. Vill du ladda ändå? (J/N)");
-  await editor.type("j");
   await editor.waitText(40, AT.VALUE_Y, "18 banor lästa; exporten ger samma byte");
   await editor.page.waitForFunction(() => document.title === "namnlös från QXLEVEL.8xv – qxledit");
   await editor.page.waitForFunction(() =>
@@ -71,7 +69,7 @@ test("a damaged QXLEVEL.8xv is refused with its reason and the project stays", a
   const file = path.join(scratch, "BROKEN.8xv");
   fs.writeFileSync(file, damaged);
   await upload(file);
-  await editor.waitText(30, AT.SECOND_Y, `Fel kontrollsumma (byte ${good.length - 2}): filen är skadad, tryck någon tangent...`);
+  await editor.waitText(30, AT.SECOND_Y, `Fel kontrollsumma vid byte ${good.length - 2}, tryck någon tangent...`);
   await editor.keys(" ");
   await editor.waitText(38, AT.MENU_BAR_Y, TXT_MENU_BAR);
   assert.equal(await editor.page.title(), "TOUR.QXL – qxledit");

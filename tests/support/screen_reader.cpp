@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/views/layout.h"
 #include "toolkit/cp437.h"
 #include "toolkit/font8x8.h"
 #include "toolkit/graphics.h"
@@ -92,6 +93,13 @@ bool dumpScreen(const char* path)
             std::fwrite(px, 1, 3, f);
         }
     return std::fclose(f) == 0;
+}
+
+std::string titleText()
+{
+    const std::string line = screenText(TITLE_X, titleY(), (MaxX / 2 - TITLE_X) / FONT_W);
+    const std::size_t gap = line.find("  ");
+    return gap == std::string::npos ? line : line.substr(0, gap);
 }
 
 }  // namespace qxl

@@ -12,6 +12,10 @@ namespace qxl {
 // dropped.
 std::string screenText(int x, int y, int cells = 100);
 
+// The prompt area's title line (TITLE_X, titleY()) up to the folder the
+// file dialogs show after their title, two blanks further on.
+std::string titleText();
+
 // Colour of the first lit pixel in the `cells` cells at (x, y), or 0.
 int textColor(int x, int y, int cells = 100);
 

@@ -3,7 +3,8 @@
 # for the demo projects of docs/demo: the project files made from their
 # JSON, the JSON made back, the export (ZQXLEVEL.Z80 and the AppVar), the
 # pictures and the info text; also to standard output, which must carry no
-# CR.  And a project named "Lätt.QXL" is read and written under that name.
+# CR.  And a project named "Lätt.QXL" is read and written under that name;
+# qxledit.exe prints its version and help.
 #   tool_output_test.sh QXLEDIT_EXE QXLTOOL_EXE WINE_RUN LINUX_BUILD_DIR
 set -euo pipefail
 tool_exe="$2" wine_run="$3" linux_tool="$4/tool/qxltool"
@@ -37,6 +38,11 @@ both json Lätt.QXL
 for f in DEMO.QXL TOUR18.QXL ZQXLEVEL.Z80 QXLEVEL.8xv ALL.png Lätt.QXL; do
   cmp "$scratch/linux/$f" "$scratch/windows/$f" || { echo "FAIL: $f differs under Wine" >&2; exit 1; }
 done
+# qxledit.exe, a program with a window, prints its version and help where
+# it was started from, without a display.
+(cd "$scratch/windows" && env -u DISPLAY "$wine_run" "$1" --version >VERSION && env -u DISPLAY "$wine_run" "$1" --help >HELP)
+grep -qx 'qxledit [0-9.]*' "$scratch/windows/VERSION" || { echo "FAIL: qxledit.exe --version printed: $(od -c "$scratch/windows/VERSION")" >&2; exit 1; }
+grep -q '^Usage: qxledit' "$scratch/windows/HELP" || { echo "FAIL: qxledit.exe --help printed: $(head -3 "$scratch/windows/HELP")" >&2; exit 1; }
 # A refused export says so and writes nothing, on both.
 status=0
 (cd "$scratch/windows" && "$wine_run" "$tool_exe" export DEMO.QXL -o NONE.Z80 2>ERR) || status=$?

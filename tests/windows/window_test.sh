@@ -100,6 +100,12 @@ session() {
 # chooses the Swedish originals, as on Linux under C.UTF-8.
 session wine wine_app_start env -u SDL_VIDEODRIVER LANGUAGE=sv "$wine_run" "$exe"
 [ -f "$APP_DIR/WINE.QXL" ] || fail "qxledit.exe saved no WINE.QXL: $(ls -A "$APP_DIR")"
+# The window's place in %APPDATA%\qxledit, the saved project in the recent
+# list in %LOCALAPPDATA%\qxledit, under its whole Windows path.
+head -n 1 "$APPDATA_DIR/qxledit/window" 2>/dev/null | grep -qx 'qxledit-window 1' ||
+  fail "no window memory in $APPDATA_DIR/qxledit: $(ls -A "$APPDATA_DIR/qxledit" 2>&1)"
+grep -q '^Z:/.*/WINE\.QXL$' "$LOCALAPPDATA_DIR/qxledit/recent" 2>/dev/null ||
+  fail "WINE.QXL is not in the recent list: $(cat "$LOCALAPPDATA_DIR/qxledit/recent" 2>&1)"
 # The wall by clicks, as the Linux window test has it (pointer_wall.sh).
 write_hex "$E2E_TMP/clicked.hex" <<'HEX'
 0300 1400 0a00 4600 3200 0000 0000 0000 00000000
@@ -123,6 +129,21 @@ choose 3 2
 save_as copy
 quit_editor
 cmp "$dir/Lätt.QXL" "$dir/COPY.QXL" || fail "COPY.QXL is not beside Lätt.QXL with its bytes: $(ls -A "$dir")"
+
+# Without --lang or LANGUAGE the Windows locale chooses: Wine takes it
+# from LC_ALL, and en-GB finds the English catalog.
+wine_app_start env -u SDL_VIDEODRIVER LC_ALL=en_GB.UTF-8 "$wine_run" "$exe"
+wait_text 20 "$TITLE_Y" "Enter the course size:"
+type_text 100
+keys Return
+type_text 70
+keys Return
+wait_text 38 "$MENU_BAR_Y" "New element      Edit      Save/Load"
+keys Right Right Return Down Down Down Return
+wait_text 30 "$PROMPT_Y" "Do you want to quit? (Y/N)"
+type_text y
+app_wait_exit 10
+[ "$APP_STATUS" -eq 0 ] || fail "exit status $APP_STATUS after quitting in English, want 0"
 
 # Killed after a wall (as Task Manager ends a process), the work is in
 # %LOCALAPPDATA%\qxledit, and the next start offers it and gives it back.

@@ -26,6 +26,7 @@
 #include "tests/support/scratch_dir.h"
 #include "tool/tests/support/file_contents.h"
 #include "tool/tests/support/run_tool.h"
+#include "tool/output_targets.h"
 #include "tool/tests/support/test_project.h"
 
 namespace qxl {
@@ -365,6 +366,38 @@ TEST_F(OutputTargets, EverySubcommandRefusesToWriteOverItsInput)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err, "qxltool: error: standard output and OLD.8xv are the same file; nothing was written\n");
     EXPECT_EQ(readFile(dir.file("OLD.8xv")), "old");
+}
+
+}  // namespace
+
+}  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+// A project file the editor and qxltool would refuse to read (one record
+// over 64 MiB) is never written: the file under the name stays as it was,
+// and the message says why.
+TEST(ProjectOutput, AProjectTheReaderWouldRefuseIsNotWritten)
+{
+    ScratchDir dir;
+    const std::string path = dir.file("BIG.QXL");
+    ASSERT_TRUE(writeFile(path, "the old file"));
+    Project big;
+    big.setCourse(1, buildCourse(0, 0));
+    element* last = big.course(1);
+    const long records = (MAX_PROJECT_FILE_SIZE - 1) / PROJECT_RECORD_SIZE;  // the most a file may hold
+    for (long i = 1; i < records; i++) last = appendElement(last, ID_WALL);
+    ASSERT_EQ(projectFileSize(big), 1 + records * PROJECT_RECORD_SIZE);
+    appendElement(last, ID_WALL);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(writeProjectOutput(path, big, false));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("BIG.QXL not written: the project takes 67108881 bytes, more than a project file may hold"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(readFile(path), "the old file");
 }
 
 }  // namespace
