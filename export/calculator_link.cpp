@@ -212,15 +212,15 @@ std::vector<CableKind> pluggedUsbCables()
     ticables_library_init();
     CableDeviceInfo* list = nullptr;
     int count = 0;
-    if (ticables_get_usb_device_info(&list, &count) == 0 && list) {
-        for (int i = 0; i < count; i++) {
-            if (list[i].family == CABLE_FAMILY_DBUS && list[i].variant == CABLE_VARIANT_TIGLUSB)
-                found.push_back(CableKind::SilverLink);
-            else if (list[i].family == CABLE_FAMILY_USB_TI8X)
-                found.push_back(CableKind::DirectLink);
-        }
-        ticables_free_usb_device_info(list);
+    const int err = ticables_get_usb_device_info(&list, &count);
+    for (int i = 0; err == 0 && list && i < count; i++) {
+        if (list[i].family == CABLE_FAMILY_DBUS && list[i].variant == CABLE_VARIANT_TIGLUSB)
+            found.push_back(CableKind::SilverLink);
+        else if (list[i].family == CABLE_FAMILY_USB_TI8X)
+            found.push_back(CableKind::DirectLink);
     }
+    // The list is the library's to free whether or not it found a cable.
+    if (list) ticables_free_usb_device_info(list);
     ticables_library_exit();
     return found;
 }

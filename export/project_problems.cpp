@@ -350,7 +350,30 @@ std::vector<Problem> findProblems(const Project& project)
         else out.insert(out.end(), std::make_move_iterator(course.begin()), std::make_move_iterator(course.end()));
     }
     if (!missing.empty()) out.push_back(missingCoursesProblem(std::move(missing)));
+    // The program route holds the program, which carries every byte of the
+    // AppVar's data, and the AppVar it makes at once.
+    const int bytes = appVarBytes(project);
+    if (bytes > CALC_FREE_RAM_MAX) {
+        Problem p(ProblemKind::AppVarBeyondRam);
+        p.bytes = bytes;
+        out.push_back(p);
+    }
+    if (2 * bytes > CALC_FREE_RAM_MAX) {
+        Problem p(ProblemKind::ProgramRouteBeyondRam);
+        p.bytes = 2 * bytes;
+        out.push_back(p);
+    }
     return out;
+}
+
+int appVarBytes(const Project& project)
+{
+    // Length word, "QXL", format word, 18 offsets; per course a count byte
+    // and its records.
+    int bytes = 2 + 3 + 2 + 2 * MAX_COURSES;
+    for (int n = 1; n <= MAX_COURSES; n++)
+        if (const element* course = project.course(n)) bytes += 1 + 12 * courseRecordCount(course);
+    return bytes;
 }
 
 int countErrors(const std::vector<Problem>& problems)

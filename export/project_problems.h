@@ -28,6 +28,10 @@ enum class ProblemKind {
     StartScreenPastCourse,  // the start screen reaches past the course
     PlateOnWall,         // a wall crosses the start plate's mat
     HoleOnWall,          // a wall crosses the hole
+    // The project's, after its courses' (course 0): the size of QXLEVEL
+    // against the calculator's free RAM (`bytes`).
+    AppVarBeyondRam,        // QXLEVEL is larger than the RAM a calculator has free at most
+    ProgramRouteBeyondRam,  // ZQXLEVEL's program and the QXLEVEL it makes cannot both be in RAM
     // What the import of an .8xv or .Z80 could only approximate (the
     // notes of project_import.h); findProblems never gives these, the
     // editor's document adds them after the project's own.
@@ -51,6 +55,7 @@ struct Problem {
     int course = 0;  // 1..18; 0 for MissingCourses
     int entry = 0;   // the element's entry number in its course's list, from 1 (as the listing and F3 count); 0 when none
     int records = 0;  // TooManyRecords: the records the course needs
+    int bytes = 0;    // AppVarBeyondRam, ProgramRouteBeyondRam: the RAM needed
     std::shared_ptr<const ProblemDetail> more;  // set for MissingCourses, FieldMisfit and UnreadableText
 
     // The detail's parts; empty ones for a problem without detail.
@@ -66,6 +71,15 @@ private:
 Problem missingCoursesProblem(std::vector<int> missing);
 Problem misfitProblem(int course, int entry, const FieldMisfit& misfit);
 Problem unreadableProblem(int course, std::string reason);
+
+// The most RAM a TI-83 Plus or TI-84 Plus has free (its archive holds
+// more): about 24,000 bytes with nothing else in it.
+constexpr int CALC_FREE_RAM_MAX = 24000;
+
+// The size of QXLEVEL as the calculator keeps it, its length word included:
+// the length word, "QXL", the format word, 18 course offsets, then each
+// existing course's count byte and 12-byte records.  Pure, linear.
+int appVarBytes(const Project& project);
 
 // Whether a problem of this kind stops the export or the AppVar.
 bool isError(ProblemKind kind);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/course_list.h"
+#include "model/element_kinds.h"
 
 namespace qxl {
 
@@ -59,7 +60,8 @@ element onCourse(const element& record, MoveBounds bounds)
 
 bool isSingleKind(int id)
 {
-    return id == ID_STARTPLATE || id == ID_HOLE || id == ID_SLOPE || id == ID_STARTSCREEN;
+    const ElementKind* kind = elementKind(id);
+    return kind != nullptr && kind->onePerCourse;
 }
 
 void Clipboard::copy(const element* course, const std::vector<int>& positions)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/element_kinds.h"
 #include "model/element_shape.h"
 #include "model/slope.h"
 
@@ -11,27 +12,12 @@ namespace qxl {
 
 namespace {
 
-// The priority of what is under the pointer; a lower rank wins.
-enum HitRank : int {
-    RANK_WALL_END,
-    RANK_WALL,
-    RANK_HOLE,
-    RANK_STARTPLATE,
-    RANK_SLOPE,
-    RANK_STARTSCREEN,
-    RANK_NONE,
-};
-
+// The priority of what is under the pointer (its kind's row); a lower rank
+// wins.
 int rankOf(int id)
 {
-    switch (id) {
-    case ID_WALL: return RANK_WALL;
-    case ID_HOLE: return RANK_HOLE;
-    case ID_STARTPLATE: return RANK_STARTPLATE;
-    case ID_SLOPE: return RANK_SLOPE;
-    case ID_STARTSCREEN: return RANK_STARTSCREEN;
-    default: return RANK_NONE;
-    }
+    const ElementKind* kind = elementKind(id);
+    return kind == nullptr ? RANK_NONE : kind->rank;
 }
 
 int pointDistance(long px, long py, long x, long y)

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/course_list.h"
+#include "model/element_kinds.h"
 #include "model/element_shape.h"
 #include "model/records.h"
 #include "model/slope.h"
@@ -15,29 +16,13 @@ namespace qxl {
 
 namespace {
 
-// A placed point of a record: the two slots that hold it.
-struct PointSlots {
-    std::int16_t* x;
-    std::int16_t* y;
-};
+constexpr int MAX_POINTS = MAX_KIND_POINTS;
 
-constexpr int MAX_POINTS = 2;
-
-// The points of `e` a move changes; returns how many.  A start plate moves
-// by its ball, a slope by its fixed corner, a start screen by its corner.
+// The points of `e` a move changes (its kind's row); returns how many.
 int movedPoints(element& e, PointSlots out[MAX_POINTS])
 {
-    switch (e.id) {
-    case ID_STARTPLATE: out[0] = {&plateBallX(e), &plateBallY(e)}; return 1;
-    case ID_HOLE: out[0] = {&holeX(e), &holeY(e)}; return 1;
-    case ID_WALL:
-        out[0] = {&wallX1(e), &wallY1(e)};
-        out[1] = {&wallX2(e), &wallY2(e)};
-        return 2;
-    case ID_SLOPE: out[0] = {&slopeX(e), &slopeY(e)}; return 1;
-    case ID_STARTSCREEN: out[0] = {&screenX(e), &screenY(e)}; return 1;
-    default: return 0;
-    }
+    const ElementKind* kind = elementKind(e.id);
+    return kind == nullptr ? 0 : kind->movedPoints(e, out);
 }
 
 long limitOf(long size)
@@ -81,24 +66,8 @@ UnitOffset movePoints(const std::vector<PointSlots>& points, long dx, long dy, M
 
 int judgedPoints(const element& e, CoursePoint out[MAX_POINTS])
 {
-    switch (e.id) {
-    case ID_STARTPLATE: out[0] = {plateBallX(e), plateBallY(e)}; return 1;
-    case ID_HOLE: out[0] = {holeX(e), holeY(e)}; return 1;
-    case ID_WALL:
-        out[0] = {wallX1(e), wallY1(e)};
-        out[1] = {wallX2(e), wallY2(e)};
-        return 2;
-    case ID_SLOPE:
-        out[0] = {slopeX(e), slopeY(e)};
-        out[1] = {long{slopeX(e)} + slopeLength(e), long{slopeY(e)} + slopeWidth(e) + slopeHeight(e)};
-        return 2;
-    case ID_STARTSCREEN:
-        // The outline's far corner: the calculator's display.
-        out[0] = {screenX(e), screenY(e)};
-        out[1] = {long{screenX(e)} + CALC_SCREEN_W - 1, long{screenY(e)} + CALC_SCREEN_H - 1};
-        return 2;
-    default: return 0;
-    }
+    const ElementKind* kind = elementKind(e.id);
+    return kind == nullptr ? 0 : kind->judgedPoints(e, out);
 }
 
 }  // namespace

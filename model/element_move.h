@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/element.h"
+#include "model/element_kinds.h"
 
 namespace qxl {
 
@@ -16,12 +17,6 @@ namespace qxl {
 struct MoveBounds {
     long width;
     long height;
-};
-
-// A point of the course in units.
-struct CoursePoint {
-    long x = 0;
-    long y = 0;
 };
 
 // A shift in whole units.

@@ -106,34 +106,43 @@ int lineDistance(std::int64_t from, std::int64_t major, std::int64_t minorFrom, 
     return best;
 }
 
+// The base record draws nothing here (it is the outline), nor does a kind
+// no course of ours holds.
+void baseFigure(ElementShape&, const element&, CourseSlope) {}
+void plateFigure(ElementShape& s, const element& e, CourseSlope) { plateShape(s, e); }
+void holeFigure(ElementShape& s, const element& e, CourseSlope slope) { holeShape(s, e, slope); }
+void wallFigure(ElementShape& s, const element& e, CourseSlope slope)
+{
+    long x1, y1, x2, y2;
+    drawnWallEnd(e, slope, 1, &x1, &y1);
+    drawnWallEnd(e, slope, 2, &x2, &y2);
+    add(s, x1, y1, x2, y2);
+}
+void slopeFigure(ElementShape& s, const element& e, CourseSlope) { slopeShape(s, e); }
+void screenFigure(ElementShape& s, const element& e, CourseSlope)
+{
+    addRect(s, screenX(e), screenY(e), screenX(e) + CALC_SCREEN_W - 1, screenY(e) + CALC_SCREEN_H - 1);
+}
+
+// Each kind's figure, one row per kind.
+struct KindFigure {
+    std::int16_t id;
+    void (*figure)(ElementShape& s, const element& e, CourseSlope slope);
+};
+
+constexpr KindFigure KIND_FIGURES[] = {
+    {ID_BASE, baseFigure}, {ID_STARTPLATE, plateFigure}, {ID_HOLE, holeFigure},
+    {ID_WALL, wallFigure}, {ID_SLOPE, slopeFigure},      {ID_STARTSCREEN, screenFigure},
+};
+static_assert(sizeof KIND_FIGURES / sizeof KIND_FIGURES[0] == ELEMENT_KIND_COUNT, "a figure for every kind");
+
 }  // namespace
 
 ElementShape elementShape(const element& e, CourseSlope slope)
 {
     ElementShape s;
-    switch (e.id) {
-    case ID_STARTPLATE:
-        plateShape(s, e);
-        break;
-    case ID_HOLE:
-        holeShape(s, e, slope);
-        break;
-    case ID_WALL: {
-        long x1, y1, x2, y2;
-        drawnWallEnd(e, slope, 1, &x1, &y1);
-        drawnWallEnd(e, slope, 2, &x2, &y2);
-        add(s, x1, y1, x2, y2);
-        break;
-    }
-    case ID_SLOPE:
-        slopeShape(s, e);
-        break;
-    case ID_STARTSCREEN:
-        addRect(s, screenX(e), screenY(e), screenX(e) + CALC_SCREEN_W - 1, screenY(e) + CALC_SCREEN_H - 1);
-        break;
-    default:
-        break;
-    }
+    for (const KindFigure& k : KIND_FIGURES)
+        if (k.id == e.id) k.figure(s, e, slope);
     return s;
 }
 

@@ -86,36 +86,42 @@ TEST_F(ImportOpenTest, AnAppVarFileOnTheCommandLineOpensUntitledAndSavingAsksANa
     EXPECT_TRUE(exportOf(saved) == text);
 }
 
-TEST_F(ImportOpenTest, TheLoadDialogListsTheExportsFilesAndF3ShowsTheApproximatedWall)
+TEST_F(ImportOpenTest, TheLoadDialogOpensBothFilesAndF3ShowsTheApproximatedWall)
 {
     // A wall 14 and 15 units out along 45 degrees, which no two grid points
-    // give, as the last record of course 1.
+    // give, as the last record of course 1 of the source.
     const std::string wall =
         "\r\n; Vanlig v\xE4gg:\r\n.DB\t2\r\n.DB\t45\r\n.DW\t0\r\n.DW\t0\r\n.DW\t14\r\n.DW\t15\r\n.DW\t0\r\n";
     writeExportFiles(0, wall);
     std::vector<Seen> seen;
-    std::vector<std::string> listed, problems;
-    // The list: QXLEVEL.8xv, then ZQXLEVEL.Z80 (no recent projects yet).
-    pushStages({SIZE_100_70, LOAD, "j", K_DOWN + K_DOWN, K_ENTER, K_F3, K_ESC, QUIT, "j"}, [&](int stage) {
-        seen.push_back({titleLine(), messageLine(), valueLine(), headlessTitle()});
-        if (stage == 3) listed = {screenText(VALUE_X, valueY() + 12, 30), screenText(VALUE_X, valueY() + 22, 30)};
-        if (stage == 5)
-            for (int i = 0; i < 4; i++) problems.push_back(screenText(listLineX(), listLineY(i), 60));
-    });
+    std::vector<std::string> listed, problems, names;
+    // The list: QXLEVEL.8xv, then ZQXLEVEL.Z80 (no recent projects yet);
+    // the second time QXLEVEL.8xv is the recent one at the top.
+    pushStages({SIZE_100_70, LOAD, "j", K_DOWN, K_ENTER, LOAD, "j", K_DOWN + K_DOWN, K_ENTER, K_F3, K_ESC, QUIT, "j"},
+               [&](int stage) {
+                   seen.push_back({titleLine(), messageLine(), valueLine(), headlessTitle()});
+                   if (stage == 3)
+                       listed = {screenText(VALUE_X, valueY() + 12, 30), screenText(VALUE_X, valueY() + 22, 30)};
+                   if (stage == 4 || stage == 8) names.push_back(document().name() + "|" + document().importedFrom());
+                   if (stage == 9)
+                       for (int i = 0; i < 4; i++) problems.push_back(screenText(listLineX(), listLineY(i), 60));
+               });
     EXPECT_EQ(editorMain(session(), document(), ""), 0);
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(listed, (std::vector<std::string>{"QXLEVEL.8xv", "ZQXLEVEL.Z80"}));
-    ASSERT_GE(seen.size(), 6u);
-    EXPECT_EQ(seen[4].value, "18 banor lästa; 1 post kunde bara närmas");
-    EXPECT_EQ(seen[4].window, "namnlös från ZQXLEVEL.Z80 – qxledit");
-    EXPECT_TRUE(document().name().empty());
+    ASSERT_GE(seen.size(), 10u);
+    EXPECT_EQ(seen[4].value, "18 banor lästa; exporten ger samma byte");
+    EXPECT_EQ(seen[4].window, "namnlös från QXLEVEL.8xv – qxledit");
+    EXPECT_EQ(seen[8].value, "18 banor lästa; 1 post kunde bara närmas");
+    EXPECT_EQ(seen[8].window, "namnlös från ZQXLEVEL.Z80 – qxledit");
+    EXPECT_EQ(names, (std::vector<std::string>{"|QXLEVEL.8xv", "|ZQXLEVEL.Z80"})) << "untitled, from the file";
 
     // The wall became element 4 of course 1, after the base record, the
-    // start plate and the hole; its warning is in F3.
+    // start plate and the hole; its warning is in F3, the only problem.
     const std::string warning = "Bana 1, element 4: väggen kunde bara närmas (varning)";
     ASSERT_EQ(problems.size(), 4u);
     EXPECT_EQ(problems[0].substr(0, warning.size()), warning);
-    EXPECT_EQ(problems[1], "") << "the one problem";
+    EXPECT_EQ(problems[1], "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // never writes; and a file whose walls no integer end points give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "export/appvar_file.h"
 #include "export/export_source.h"
 #include "export/project_import.h"
+#include "model/records.h"
 #include "tests/support/random_project.h"
 #include "tests/support/small_project.h"
 
@@ -248,6 +250,38 @@ TEST(ImportWarning, AWallNoIntegerEndPointsGiveIsApproximatedAndListed)
               std::string::npos);
     // The wall is there, at the nearest points.
     EXPECT_GT(n.element, 3);
+}
+
+TEST(ImportWarning, AWallAroundTheSlopeThatTheSlopeDoesNotGiveIsKeptAsAWall)
+{
+    // The small project's course 2 has the slope x0 40, y0 20, length 30,
+    // width 10: its first wall around it lies along y = 20 (Y 30) from x 40
+    // to 70 (50 to 80).  Moved to end at x 75, it is no longer the slope's.
+    std::string text = expectedSmallExport();
+    const std::string wall = "; V\xE4gg runt backe:\r\n.DB\t5\r\n.DB\t0\r\n.DW\t0\r\n.DW\t30\r\n.DW\t50\r\n.DW\t80\r\n";
+    const std::size_t at = text.find(wall);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, wall.size(), "; V\xE4gg runt backe:\r\n.DB\t5\r\n.DB\t0\r\n.DW\t0\r\n.DW\t30\r\n.DW\t50\r\n.DW\t85\r\n");
+    ImportResult result;
+    ImportRefusal refusal;
+    ASSERT_TRUE(importProject(text, &result, &refusal)) << describeRefusal(refusal);
+    ASSERT_FALSE(result.notes.empty());
+    const ImportNote& n = result.notes[0];
+    EXPECT_EQ(n.kind, ImportNoteKind::SlopeWallKept);
+    EXPECT_EQ(n.course, 2);
+    EXPECT_FALSE(result.exact);
+    // The wall is there as a wall from (40, 20) to (75, 20).
+    const element* kept = nullptr;
+    int position = 1;
+    for (const element* e = result.project.course(2); e != nullptr; e = e->pNext, position++)
+        if (position == n.element) kept = e;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->id, ID_WALL);
+    EXPECT_EQ(std::min(wallX1(*kept), wallX2(*kept)), 40);
+    EXPECT_EQ(std::max(wallX1(*kept), wallX2(*kept)), 75);
+    EXPECT_EQ(wallY1(*kept), 20);
+    EXPECT_EQ(wallY2(*kept), 20);
+    EXPECT_NE(describeNote(n, result.kind).find("kept as a wall"), std::string::npos);
 }
 
 TEST(ImportSmallProject, TheHandBuiltSourceComesBackWithItsOutsizedValues)

@@ -58,14 +58,14 @@ Events keys(const std::string& k)
 // What the screen shows of menu m's line n (from 1): its text and colour.
 std::string lineText(int m, int n)
 {
-    std::string t = screenText(menuTitleX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 16);
+    std::string t = screenText(menuItemsX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 24);
     t = t.substr(0, t.find('?'));  // the frame decodes as no glyph
     return t.substr(0, t.find_last_not_of(' ') + 1);
 }
 
 int lineColor(int m, int n)
 {
-    return textColor(menuTitleX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 2);
+    return textColor(menuItemsX(m - 1), menuItemsY() + MENU_ITEM_SPACING * (n - 1), 2);
 }
 
 int titleColor(int m)
@@ -179,20 +179,28 @@ TEST_F(MenuPointerTest, ClicksOnTitlesOpenAndCloseTheirMenus)
     EXPECT_EQ(highlightedTitle, (std::vector<int>{2, 2, 3, 1}));
 }
 
+// Menu 3's last line: Avsluta, after the link cable's three items where
+// the build has them.
+#ifdef QXL_LINK
+constexpr int QUIT_LINE = 7;
+#else
+constexpr int QUIT_LINE = 4;
+#endif
+
 TEST_F(MenuPointerTest, HoveringHighlightsALineThatEnterThenChooses)
 {
     std::vector<std::vector<int>> colors;
-    pushEventStages({clickAt(titleSpot(3)), {moveTo(menuLineSpot(3, 2))}, {moveTo(menuLineSpot(3, 4))},
+    pushEventStages({clickAt(titleSpot(3)), {moveTo(menuLineSpot(3, 2))}, {moveTo(menuLineSpot(3, QUIT_LINE))},
                      // Off the menu the highlight stays where it was.
                      {moveTo(promptSpot()), moveTo(titleSpot(1))}, keys(K_ENTER)},
                     [&](int) {
                         std::vector<int> c;
-                        for (int n = 1; n <= 4; n++) c.push_back(lineColor(3, n));
+                        for (int n : {1, 2, QUIT_LINE}) c.push_back(lineColor(3, n));
                         colors.push_back(c);
                     });
     EXPECT_EQ(menu(session(), document()), Command::Quit);
     const int G = LIGHTGREEN, B = LIGHTBLUE;
-    EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G, G}, {G, B, G, G}, {G, G, G, B}, {G, G, G, B}}));
+    EXPECT_EQ(colors, (std::vector<std::vector<int>>{{B, G, G}, {G, B, G}, {G, G, B}, {G, G, B}}));
 }
 
 // A click chooses the line it is on, counting shown items only.
@@ -211,7 +219,10 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         {"course settings on course 1", 1, false, 2, 2, Command::CourseSettings},
         {"next course on course 1", 1, false, 2, 3, Command::NextCourse},
         {"previous course on course 18", 18, false, 2, 3, Command::PreviousCourse},
-        {"quit", 1, false, 3, 4, Command::Quit},
+#ifdef QXL_LINK
+        {"send to the calculator", 1, false, 3, 4, Command::SendToCalculator},
+#endif
+        {"quit", 1, false, 3, QUIT_LINE, Command::Quit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +235,7 @@ TEST_F(MenuPointerTest, AClickOnALineChoosesItsItem)
         cleardevice();
         pushAll(clickAt(titleSpot(c.menu)) + pressAt(menuLineSpot(c.menu, c.line)));
         EXPECT_EQ(menu(session(), document()), c.code);
-        EXPECT_EQ(screenText(menuTitleX(c.menu - 1), menuItemsY()), "") << "the open menu is erased on return";
+        EXPECT_EQ(screenText(menuItemsX(c.menu - 1), menuItemsY()), "") << "the open menu is erased on return";
     }
 }
 

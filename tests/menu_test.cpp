@@ -4,6 +4,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
+#include "editor/commands/menu_bar.h"
 #include "editor/commands/menu_table.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
@@ -42,7 +43,9 @@ protected:
         pushStages({keysToOpen, K_ENTER}, [&](int) {
             for (int i = 0; i < 10; i++) {
                 // Read up to the menu's frame, which decodes as no glyph.
-                std::string t = screenText(TITLE_X[m - 1], menuItemsY() + 12 * i, 20);
+                // Menu 3's items stand left of its title, as far as its
+                // widest needs (menuItemsX).
+                std::string t = screenText(menuItemsX(m - 1), menuItemsY() + 12 * i, 24);
                 t = t.substr(0, t.find('?'));
                 t = t.substr(0, t.find_last_not_of(' ') + 1);
                 if (!t.empty()) items.push_back(t);
@@ -97,7 +100,11 @@ TEST_F(MenuTest, ItemsFollowTheCourseAndItsNumber)
         {"last course", 18, false, false, false, 2, K_RIGHT + K_ENTER,
          {"Ändra element", "Baninställningar", "Föregående bana", "Översikt"}},
         {"files", 1, false, false, false, 3, K_LEFT + K_ENTER,
-         {"Ladda projekt", "Spara projekt", "Exportera banor", "Avsluta"}},
+         {"Ladda projekt", "Spara projekt", "Exportera banor",
+#ifdef QXL_LINK
+          "Skicka till räknaren", "Hämta från räknaren", "Kabelinställningar",
+#endif
+          "Avsluta"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 // points that encode the same.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,11 @@ struct SeedRun {
     RandomProjectShape shape;
 };
 
+void PrintTo(const SeedRun& run, std::ostream* os)
+{
+    *os << "seeds " << run.first << " to " << run.last << (run.shape.maximal ? ", maximal" : ", small");
+}
+
 class ImportRoundTrip : public ::testing::TestWithParam<SeedRun> {};
 
 TEST_P(ImportRoundTrip, RandomProjectsComeBackByteForByte)
@@ -153,7 +159,11 @@ constexpr RandomProjectShape MAXIMAL{0, true};
 INSTANTIATE_TEST_SUITE_P(Seeds, ImportRoundTrip,
                          ::testing::Values(SeedRun{1, 500, SMALL}, SeedRun{501, 1000, SMALL}, SeedRun{1001, 1500, SMALL},
                                            SeedRun{1501, 2000, SMALL}, SeedRun{2001, 2500, SMALL},
-                                           SeedRun{2501, 3000, SMALL}, SeedRun{1, 20, MAXIMAL}));
+                                           SeedRun{2501, 3000, SMALL}, SeedRun{1, 20, MAXIMAL}),
+                         [](const ::testing::TestParamInfo<SeedRun>& run) {
+                             return std::string(run.param.shape.maximal ? "Maximal" : "Small") +
+                                    std::to_string(run.param.first) + "To" + std::to_string(run.param.last);
+                         });
 
 }  // namespace
 

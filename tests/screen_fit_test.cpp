@@ -247,7 +247,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
         int row = 0;
         for (int i = 0; i < menuItemCount(m); i++)
             if (itemShown(session(), document(), menuItem(m, i).rule))
-                open.push_back({menuTitleX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menuItem(m, i).menuText)});
+                open.push_back({menuItemsX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menuItem(m, i).menuText)});
         drawEditorScreen(courseView(session()), session().pBas);
         const std::vector<bool> listInk = listPanelInk();
         int stop = 0;

@@ -76,27 +76,44 @@ std::string unknown(const element* e)
     return text + " (the editor does not draw or export it)";
 }
 
+std::string baseEntry(const element* e, CourseSlope)
+{
+    return "course size " + std::to_string(baseWidth(*e)) + " x " + std::to_string(baseHeight(*e));
+}
+
+std::string holeEntry(const element* e, CourseSlope)
+{
+    return "hole at " + point(holeX(*e), holeY(*e));
+}
+
+std::string slopeEntry(const element* e, CourseSlope)
+{
+    return "slope from " + point(slopeX(*e), slopeY(*e)) + ", length " + std::to_string(slopeLength(*e)) +
+           ", width " + std::to_string(slopeWidth(*e)) + ", height " + std::to_string(slopeHeight(*e));
+}
+
+std::string plateEntry(const element* e, CourseSlope) { return startPlate(*e); }
+std::string screenEntry(const element* e, CourseSlope) { return startScreen(*e); }
+
+// Each kind's listing entry, one row per kind.
+struct KindListing {
+    std::int16_t id;
+    std::string (*describe)(const element* e, CourseSlope slope);
+};
+
+constexpr KindListing KIND_LISTINGS[] = {
+    {ID_BASE, baseEntry}, {ID_STARTPLATE, plateEntry}, {ID_HOLE, holeEntry},
+    {ID_WALL, wall},      {ID_SLOPE, slopeEntry},      {ID_STARTSCREEN, screenEntry},
+};
+static_assert(sizeof KIND_LISTINGS / sizeof KIND_LISTINGS[0] == ELEMENT_KIND_COUNT, "an entry for every kind");
+
 }  // namespace
 
 std::string describeRecord(const element* e, CourseSlope slope)
 {
-    switch (e->id) {
-    case ID_BASE:
-        return "course size " + std::to_string(baseWidth(*e)) + " x " + std::to_string(baseHeight(*e));
-    case ID_STARTPLATE:
-        return startPlate(*e);
-    case ID_HOLE:
-        return "hole at " + point(holeX(*e), holeY(*e));
-    case ID_WALL:
-        return wall(e, slope);
-    case ID_SLOPE:
-        return "slope from " + point(slopeX(*e), slopeY(*e)) + ", length " + std::to_string(slopeLength(*e)) +
-               ", width " + std::to_string(slopeWidth(*e)) + ", height " + std::to_string(slopeHeight(*e));
-    case ID_STARTSCREEN:
-        return startScreen(*e);
-    default:
-        return unknown(e);
-    }
+    for (const KindListing& k : KIND_LISTINGS)
+        if (k.id == e->id) return k.describe(e, slope);
+    return unknown(e);
 }
 
 void listCourse(const Project& project, int n, const std::function<void(const std::string&)>& emit)

@@ -42,6 +42,13 @@ std::string refusalSentence(const Problem& p)
 
 std::string warningText(const WarningAt& w)
 {
+    const std::string most = std::to_string(CALC_FREE_RAM_MAX);
+    if (w.kind == ProblemKind::AppVarBeyondRam)
+        return "QXLEVEL is " + std::to_string(w.bytes) + " bytes; a TI-83 Plus or TI-84 Plus has at most about " +
+               most + " bytes of RAM free";
+    if (w.kind == ProblemKind::ProgramRouteBeyondRam)
+        return "ZQXLEVEL's program and the QXLEVEL it makes need " + std::to_string(w.bytes) +
+               " bytes of RAM at once; a calculator has at most about " + most + " free (send QXLEVEL.8xv instead)";
     const std::string at = course(w.course) + ": record " + std::to_string(w.entry);
     switch (w.kind) {
     case ProblemKind::CourseSizeBeyond:
@@ -83,7 +90,7 @@ bool findProjectProblems(const Project& project, ProjectProblems* out, std::stri
             if (p.kind == group[0] || p.kind == group[1]) out->refusals.push_back(refusalSentence(p));
     for (const Problem& p : problems) {
         if (p.kind == ProblemKind::FieldMisfit) out->misfits.push_back({p.entry, p.misfit()});
-        if (!isError(p.kind)) out->warnings.push_back({p.kind, p.course, p.entry});
+        if (!isError(p.kind)) out->warnings.push_back({p.kind, p.course, p.entry, p.bytes});
     }
     return true;
 }

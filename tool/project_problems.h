@@ -19,6 +19,7 @@ struct WarningAt {
     ProblemKind kind;
     int course;
     int entry;
+    int bytes = 0;  // the RAM a size warning names
 };
 
 // The sentence of a warning, e.g. "course 2: record 5 lies outside the

@@ -14,6 +14,9 @@
 #include "editor/commands/course_settings.h"
 #include "editor/commands/export_dialog.h"
 #include "editor/commands/new_project.h"
+#ifdef QXL_LINK
+#include "editor/commands/link_commands.h"
+#endif
 #include "editor/commands/placing.h"
 #include "editor/commands/project_commands.h"
 #include "editor/commands/quit_command.h"
@@ -103,6 +106,16 @@ constexpr CommandRow ROWS[] = {
      saveCommand, nullptr, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
     {Command::Export, 3, N_("Exportera banor"), ALWAYS, {ctrl('e')}, N_("Ctrl+E"), N_("exportera banor"), nullptr,
      exportProject, nullptr, KEEPS_SELECTION | AT_FIRST_QUESTION},
+#ifdef QXL_LINK
+    // The link cable: a page cannot reach one.
+    {Command::SendToCalculator, 3, TXT_MENU_SEND, ALWAYS, {ctrl('t')}, N_("Ctrl+T"),
+     N_("skicka banorna till räknaren (meny 3: också hämta, kabelinställningar)"), nullptr, sendToCalculator, nullptr,
+     KEEPS_SELECTION | DESKTOP_ONLY},
+    {Command::ReceiveFromCalculator, 3, TXT_MENU_RECEIVE, ALWAYS, {}, NONE, NONE, receiveFromCalculator, nullptr,
+     nullptr, DESKTOP_ONLY},
+    {Command::CableSettings, 3, TXT_MENU_CABLE, ALWAYS, {}, NONE, NONE, nullptr, cableSettingsCommand, nullptr,
+     KEEPS_SELECTION | DESKTOP_ONLY},
+#endif
     {Command::Quit, 3, N_("Avsluta"), ALWAYS, {ctrl('q')}, N_("Ctrl+Q"), N_("avsluta"), quitCommand, nullptr, nullptr,
      AT_FIRST_QUESTION},
     {Command::Help, 0, NONE, ALWAYS, {fKey(SCAN_F1)}, N_("F1"), N_("den här hjälpen (också i den första storleksfrågan)"), nullptr, help, nullptr,

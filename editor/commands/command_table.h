@@ -38,6 +38,11 @@ enum class Command {
     SaveUnderName,  // Ctrl+S: under the current name, without asking
     Save,
     Export,
+#ifdef QXL_LINK
+    SendToCalculator,       // Ctrl+T: QXLEVEL over the link cable
+    ReceiveFromCalculator,  // the calculator's QXLEVEL opened as a project
+    CableSettings,          // which cable and calculator
+#endif
     Quit,
     Help,
     Problems,  // F3: the list of every problem of the project

@@ -54,7 +54,7 @@ void drawBar(const Session& s, const Document& doc, MenuState& m)
         }
         // A line taken up again (MenuPlace) may be past what this course shows.
         if (m.sub > shown) m.sub = shown;
-        m.count = submenu(titleX, menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
+        m.count = submenu(menuItemsX(m.val - 1), menuItemsY(), texts, m.sub, enabled, m.coords, &m.altID);
     }
     m.update = false;
 }

@@ -10,6 +10,12 @@ namespace qxl {
 // MENU_TITLE_GAP blanks apart.
 int menuTitleX(int menuIndex);
 
+// Where the items of the open menu `menuIndex` start: under its title, or
+// as far left as the widest of its items needs to end, frame included,
+// inside the left panel (menu 3's link items are longer than its title's
+// room).
+int menuItemsX(int menuIndex);
+
 // Draws the closed menu bar: every title in colour 10 (light green), where
 // menuTitleX places it.  Leaves the colour at 10.
 void drawMenuBar();

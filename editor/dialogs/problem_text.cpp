@@ -69,6 +69,8 @@ std::string problemLine(const Problem& p)
     case ProblemKind::StartScreenPastCourse: return format(TXT_PROBLEM_SCREEN_PAST, p.course, p.entry);
     case ProblemKind::PlateOnWall: return format(TXT_PROBLEM_PLATE_ON_WALL, p.course, p.entry);
     case ProblemKind::HoleOnWall: return format(TXT_PROBLEM_HOLE_ON_WALL, p.course, p.entry);
+    case ProblemKind::AppVarBeyondRam: return format(TXT_PROBLEM_APPVAR_RAM, p.bytes, CALC_FREE_RAM_MAX);
+    case ProblemKind::ProgramRouteBeyondRam: return format(TXT_PROBLEM_PROGRAM_RAM, p.bytes, CALC_FREE_RAM_MAX);
     case ProblemKind::ImportApproximated: return format(TXT_PROBLEM_IMPORT_WALL, p.course, p.entry);
     case ProblemKind::ImportSlopeWallKept: return format(TXT_PROBLEM_IMPORT_SLOPE_WALL, p.course, p.entry);
     case ProblemKind::ImportRecordDiffers: return format(TXT_PROBLEM_IMPORT_RECORD, p.course, p.entry);

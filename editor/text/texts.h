@@ -250,6 +250,11 @@ inline constexpr Msgid TXT_PROBLEM_OUTSIDE = N_("Bana %i, element %i: utanför b
 inline constexpr Msgid TXT_PROBLEM_SCREEN_PAST = N_("Bana %i, element %i: startskärmen går utanför banan (varning)");
 inline constexpr Msgid TXT_PROBLEM_PLATE_ON_WALL = N_("Bana %i, element %i: startplattan ligger på en vägg (varning)");
 inline constexpr Msgid TXT_PROBLEM_HOLE_ON_WALL = N_("Bana %i, element %i: hålet ligger på en vägg (varning)");
+// QXLEVEL against the calculator's free RAM: the bytes needed, then the most
+// a calculator has free.
+inline constexpr Msgid TXT_PROBLEM_APPVAR_RAM = N_("QXLEVEL är %i byte, räknaren har högst cirka %i byte ledigt RAM (varning)");
+inline constexpr Msgid TXT_PROBLEM_PROGRAM_RAM =
+    N_("ZQXLEVEL och QXLEVEL behöver %i byte RAM samtidigt, räknaren har högst cirka %i (varning)");
 // What the import of an .8xv or .Z80 could only approximate.
 inline constexpr Msgid TXT_PROBLEM_IMPORT_WALL = N_("Bana %i, element %i: väggen kunde bara närmas (varning)");
 inline constexpr Msgid TXT_PROBLEM_IMPORT_SLOPE_WALL = N_("Bana %i, element %i: vägg runt backen blev vägg (varning)");
@@ -297,5 +302,45 @@ inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
 inline constexpr Msgid TXT_MIRROR_SLOPE_KEPT = N_("Backen stiger alltid åt höger: bara dess plats speglades");
 inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
 inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
+
+// The link cable to the calculator (menu 3's "Skicka till räknaren",
+// "Hämta från räknaren" and "Kabelinställningar").
+inline constexpr Msgid TXT_MENU_SEND = N_("Skicka till räknaren");
+inline constexpr Msgid TXT_MENU_RECEIVE = N_("Hämta från räknaren");
+inline constexpr Msgid TXT_MENU_CABLE = N_("Kabelinställningar");
+// The cable settings' two short lists.
+inline constexpr Msgid TXT_CABLE_WHICH = N_("Vilken kabel? (ESC avbryt)");
+inline constexpr Msgid TXT_CALC_WHICH = N_("Vilken räknare? (ESC avbryt)");
+inline constexpr Msgid TXT_CABLE_NAMES[] = {N_("SilverLink (USB)"), N_("DirectLink (USB, TI-84 Plus)"),
+                                            N_("GrayLink (serial)")};
+inline constexpr Msgid TXT_CALC_NAMES[] = {N_("TI-83 Plus"), N_("TI-84 Plus")};
+inline constexpr Msgid TXT_CABLE_SAVED = N_("Kabelinställningarna sparade");
+inline constexpr Msgid TXT_CABLE_NOT_SAVED = N_("Kabelinställningarna kan ej sparas; de gäller tills programmet avslutas");
+// While the calculator is asked for its memory and variables.
+inline constexpr Msgid TXT_LINK_ASKING = N_("Frågar räknaren... (ESC avbryt)");
+// The progress line over the bar: bytes moved so far of all.
+inline constexpr Msgid TXT_LINK_SENDING = N_("Skickar QXLEVEL: %i av %i byte (ESC avbryt)");
+inline constexpr Msgid TXT_LINK_RECEIVING = N_("Hämtar QXLEVEL: %i av %i byte (ESC avbryt)");
+inline constexpr Msgid TXT_LINK_REPLACE = N_("Räknaren har redan QXLEVEL. Ersätta den? (J/N)");
+// %i the calculator's free RAM, then the size QXLEVEL needs, in bytes.
+inline constexpr Msgid TXT_LINK_NO_ROOM = N_("Räknaren har %i byte ledigt, QXLEVEL behöver %i");
+// The value line after a send: %i the variable's size in bytes.
+inline constexpr Msgid TXT_LINK_SENT = N_("QXLEVEL skickad till räknaren (%i byte)");
+inline constexpr Msgid TXT_RECEIVE_CONFIRM = N_("Vill du stänga aktuellt projekt och hämta från räknaren? (J/N)");
+inline constexpr Msgid TXT_RECEIVE_UNSAVED = N_("Projektet är inte sparat. Vill du hämta från räknaren ändå? (J/N)");
+// What a failed transfer says, one sentence per fault (export/link_failure.h,
+// in its order); the link library's own words follow on the next lines.
+inline constexpr Msgid TXT_LINK_FAILURES[] = {
+    N_("Inget fel"),
+    N_("Ingen länkkabel hittades (kabelinställningarna i meny 3)"),
+    N_("Räknaren svarar inte: är den på och vid hemskärmen?"),
+    N_("Överföringen bröts; räknaren kan ha en ofullständig QXLEVEL"),
+    N_("Räknaren har inte minne nog för QXLEVEL"),
+    N_("Räknaren tog inte emot variabeln"),
+    N_("Åtkomst nekad till kabeln: udev-regeln 69-libticables2-8.rules eller gruppen plugdev (dialout för GrayLink) saknas"),
+    N_("Räknaren har ingen QXLEVEL"),
+    N_("Överföringen avbröts"),
+    N_("Länken misslyckades"),
+};
 
 }  // namespace qxl

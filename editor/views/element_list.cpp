@@ -48,41 +48,65 @@ bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size
     return kind == WallKind::Invalid;
 }
 
+bool baseLine(const element* e, CourseSlope, char* out, std::size_t size)
+{
+    std::snprintf(out, size, tr(TXT_LIST_BASE), baseWidth(*e), baseHeight(*e));
+    return false;
+}
+
+bool plateLine(const element* e, CourseSlope, char* out, std::size_t size)
+{
+    std::snprintf(out, size, tr(TXT_LIST_STARTPLATE), plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
+                  plateSide1(*e), plateSide2(*e));
+    return false;
+}
+
+bool holeLine(const element* e, CourseSlope, char* out, std::size_t size)
+{
+    std::snprintf(out, size, tr(TXT_LIST_HOLE), holeX(*e), holeY(*e));
+    return false;
+}
+
+bool slopeLine(const element* e, CourseSlope, char* out, std::size_t size)
+{
+    std::snprintf(out, size, tr(TXT_LIST_SLOPE), slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
+                  slopeHeight(*e));
+    return false;
+}
+
+bool screenLine(const element* e, CourseSlope, char* out, std::size_t size)
+{
+    if (screenAngle(*e) == STANDARD)
+        std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN), screenX(*e), screenY(*e));
+    else
+        std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN_ANGLE), screenX(*e), screenY(*e), screenAngle(*e));
+    return false;
+}
+
+// Each kind's list line, one row per kind: formats the record's line into
+// `out` and returns whether the record is an invalid wall.
+struct KindLine {
+    std::int16_t id;
+    bool (*format)(const element* e, CourseSlope slope, char* out, std::size_t size);
+};
+
+constexpr KindLine KIND_LINES[] = {
+    {ID_BASE, baseLine}, {ID_STARTPLATE, plateLine}, {ID_HOLE, holeLine},
+    {ID_WALL, formatWall}, {ID_SLOPE, slopeLine},  {ID_STARTSCREEN, screenLine},
+};
+static_assert(sizeof KIND_LINES / sizeof KIND_LINES[0] == ELEMENT_KIND_COUNT, "a list line for every kind");
+
 // Formats the record's line into `out`.  Returns whether the record is an
 // invalid wall.  Values are printed as the record holds them; the direction in
 // degrees is formed in int, so no file value wraps.
 bool formatLine(const element* e, CourseSlope slope, char* out, std::size_t size)
 {
-    switch (e->id) {
-    case ID_BASE:
-        std::snprintf(out, size, tr(TXT_LIST_BASE), baseWidth(*e), baseHeight(*e));
-        return false;
-    case ID_STARTPLATE:
-        std::snprintf(out, size, tr(TXT_LIST_STARTPLATE), plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
-                      plateSide1(*e), plateSide2(*e));
-        return false;
-    case ID_HOLE:
-        std::snprintf(out, size, tr(TXT_LIST_HOLE), holeX(*e), holeY(*e));
-        return false;
-    case ID_WALL:
-        return formatWall(e, slope, out, size);
-    case ID_SLOPE:
-        std::snprintf(out, size, tr(TXT_LIST_SLOPE), slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
-                      slopeHeight(*e));
-        return false;
-    case ID_STARTSCREEN:
-        if (screenAngle(*e) == STANDARD)
-            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN), screenX(*e), screenY(*e));
-        else
-            std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN_ANGLE), screenX(*e), screenY(*e), screenAngle(*e));
-        return false;
-    default: {
-        // A kind without fields: all seven slots as they stand.
-        const std::int16_t* c = e->coords;
-        std::snprintf(out, size, tr(TXT_LIST_UNKNOWN), e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
-        return false;
-    }
-    }
+    for (const KindLine& k : KIND_LINES)
+        if (k.id == e->id) return k.format(e, slope, out, size);
+    // A kind without fields: all seven slots as they stand.
+    const std::int16_t* c = e->coords;
+    std::snprintf(out, size, tr(TXT_LIST_UNKNOWN), e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
+    return false;
 }
 
 // The friction line under a start-screen record.  Returns false, and leaves

@@ -56,7 +56,7 @@ click_unit 70 50
 expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
 
 click_at 386 $((MENU_BAR_Y + 4))  # "Spara/Ladda"
-wait_text 382 "$MENU_ITEMS_Y" "Ladda projekt"
+wait_text "$MENU3_ITEMS_X" "$MENU_ITEMS_Y" "Ladda projekt"
 click_at 386 $((MENU_ITEMS_Y + 12 + 4))  # "Spara projekt"
 save_as wall
 quit_editor

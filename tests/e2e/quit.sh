@@ -12,11 +12,11 @@ enter_size 100 70
 
 # Spara/Ladda is two to the right; Up from its first item wraps to the last.
 keys Right Right Return
-wait_text 382 "$MENU_ITEMS_Y" "Ladda projekt"
+wait_text "$MENU3_ITEMS_X" "$MENU_ITEMS_Y" "Ladda projekt"
 # The colours as drawn: the open title and item light blue (9), the others
 # light green (10).  A channel mix-up between raster and window shows here.
-for place in "382 $MENU_BAR_Y 11 9" "38 $MENU_BAR_Y 12 10" "382 $MENU_ITEMS_Y 13 9" \
-  "382 $((MENU_ITEMS_Y + 12)) 13 10"; do
+for place in "382 $MENU_BAR_Y 11 9" "38 $MENU_BAR_Y 12 10" "$MENU3_ITEMS_X $MENU_ITEMS_Y 13 9" \
+  "$MENU3_ITEMS_X $((MENU_ITEMS_Y + 12)) 13 10"; do
   read -r x y cells want <<<"$place"
   got="$(screen_text_at --color "$E2E_TMP/shot.ppm" "$x" "$y" "$cells")"
   [ "$got" = "$want" ] || fail "text at ($x, $y) has colour $got, want $want"

@@ -26,6 +26,7 @@ SCREEN_TEXT=""  # set by x11_start from the build directory
 # The editor's screen positions at its 1024x768 raster (MaxY 766).
 MENU_BAR_Y=388    # MaxY/2 + 5
 MENU_ITEMS_Y=411  # MaxY/2 + 28
+MENU3_ITEMS_X=342 # menu 3's items: left of its title (382), so that "Skicka till räknaren" fits the panel
 TITLE_Y=413       # MaxY/2 + 30
 PROMPT_Y=428      # MaxY/2 + 45
 SECOND_Y=438      # MaxY/2 + 55: second prompt line, messages, questions
@@ -386,7 +387,7 @@ expect_list() {
 # with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
 # everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
-  choose 3 4
+  choose 3 7
   wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
   type_text "$YES_KEY"
   app_wait_exit 10

@@ -5,12 +5,15 @@
 // told to misbehave as a real one does: too little memory, a refusal, a
 // transfer that breaks off, a calculator that is off, a slow one.
 //
+//   calculator_standin --clear
 //   calculator_standin [--port N] [--free BYTES] [--hold FILE.8xv]
 //       [--keep FILE] [--refuse CODE] [--break-after BYTES] [--silent]
 //       [--delay-ms MS] [--trace FILE] [--ready FILE] [--transfers N]
 //       [--idle-ms MS]
 //
-// --keep writes each variable it accepts as FILE (the data as it came, the
+// --clear removes the cable's FIFOs (/tmp/.vlc_0_1, /tmp/.vlc_1_0) and its
+// shared-memory segment, which an end that was killed leaves behind, and
+// ends.  --keep writes each variable it accepts as FILE (the data as it came, the
 // AppVar's length word first) and FILE.attr ("NAME TYPE archived|ram").
 // --hold gives it the first variable of a variable file to list and to give
 // back.  It ends after --transfers variables went either way (0: never), or
@@ -22,6 +25,10 @@
 #include <ticables.h>
 #include <tifiles.h>
 #undef restrict
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -122,15 +129,22 @@ public:
     {
         while (!stopRequested && (o_.transfers == 0 || transfers < o_.transfers)) {
             Packet p;
-            if (!waitFirstByte(o_.idleMs)) break;
-            if (o_.silent) {
-                // Off: nothing is read, nothing answered.
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                continue;
-            }
-            if (!readPacket(&p, "PC->TI")) {
-                drain();
-                continue;
+            if (pending_.cmd != 0) {
+                // The first packet of a new exchange, read while the last one
+                // still waited for its PC side's final answer.
+                p = pending_;
+                pending_ = Packet{};
+            } else {
+                if (!waitFirstByte(o_.idleMs)) break;
+                if (o_.silent) {
+                    // Off: nothing is read, nothing answered.
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    continue;
+                }
+                if (!readPacket(&p, "PC->TI")) {
+                    drain();
+                    continue;
+                }
             }
             delay();
             switch (p.cmd) {
@@ -146,6 +160,7 @@ private:
     const Options& o_;
     CableHandle* cable_;
     long freeBytes_;
+    Packet pending_;
 
     // Each line goes out at once, so that a test can act at a point of the
     // exchange.
@@ -232,6 +247,9 @@ private:
     {
         Packet p;
         if (!waitFirstByte(ms) || !readPacket(&p, "PC->TI")) return false;
+        // A PC side that closed right after its last packet may be followed
+        // by a new one at once: its packet starts the next exchange.
+        if (p.cmd != cmd && (p.cmd == CMD_RDY || p.cmd == CMD_REQ || p.cmd == CMD_RTS)) pending_ = p;
         return p.cmd == cmd;
     }
 
@@ -293,7 +311,7 @@ private:
                 if (!expect(CMD_ACK)) return;
             }
             send(CMD_EOT);
-            expect(CMD_ACK);
+            expect(CMD_ACK, 300);
             return;
         }
         const std::string name = nameIn(p.data);
@@ -382,6 +400,16 @@ bool loadHeld(const std::string& path, Variable* v)
     return ok;
 }
 
+// The names libticables2 1.3.6 gives the virtual cable, fixed in /tmp.
+void clearCable()
+{
+    unlink("/tmp/.vlc_0_1");
+    unlink("/tmp/.vlc_1_0");
+    key_t key = ftok("/tmp", 0x1234);
+    int id = key == -1 ? -1 : shmget(key, 0, 0);
+    if (id != -1) shmctl(id, IPC_RMID, nullptr);
+}
+
 bool parse(int argc, char** argv, Options* o)
 {
     for (int i = 1; i < argc; i++) {
@@ -411,6 +439,10 @@ bool parse(int argc, char** argv, Options* o)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "--clear") {
+        clearCable();
+        return 0;
+    }
     Options o;
     if (!parse(argc, argv, &o)) return 2;
     std::signal(SIGTERM, onStop);

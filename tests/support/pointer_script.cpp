@@ -55,7 +55,7 @@ Spot titleSpot(int m)
 
 Spot menuLineSpot(int m, int n)
 {
-    return {menuTitleX(m - 1) + FONT_W / 2, menuItemsY() + MENU_ITEM_SPACING * (n - 1) + FONT_H / 2};
+    return {menuItemsX(m - 1) + FONT_W / 2, menuItemsY() + MENU_ITEM_SPACING * (n - 1) + FONT_H / 2};
 }
 
 Spot listLineSpot(int j)
