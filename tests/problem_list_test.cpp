@@ -224,7 +224,7 @@ TEST_F(ProblemList, ALineTakenUpAgainStaysWithinTheShownItems)
     makeCourse(100, 70, 1);
     MenuPlace place{2, 9};
     pushStages({K_ENTER}, nullptr);
-    EXPECT_EQ(menu(session(), document(), &place), Command::Overview);
+    EXPECT_EQ(menu(session(), document(), &place), Command::LargeView) << "the last item shown";
 }
 
 }  // namespace

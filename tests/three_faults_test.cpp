@@ -113,10 +113,11 @@ protected:
 TEST_F(ThreeFaults, TheProblemListFindsAndFixesThemInFewerKeysThanTheExportsRefusals)
 {
     // Each export stops at the first fault it meets and names it; the user
-    // goes there (menu 2's items above "Gå till bana": "Översikt", and on
-    // later courses "Ångra") and fixes it, then exports again.
-    const Keys before = EXPORT + gotoCourse(2, 5) + REMOVE_ENTRY_5 + EXPORT + gotoCourse(3, 9) + REMOVE_ENTRY_5 +
-                        EXPORT + gotoCourse(3, 14) + PLACE_HOLE + EXPORT;
+    // goes there (menu 2's items above "Gå till bana": "Stor vy",
+    // "Översikt", and on later courses "Ångra") and fixes it, then exports
+    // again.
+    const Keys before = EXPORT + gotoCourse(3, 5) + REMOVE_ENTRY_5 + EXPORT + gotoCourse(4, 9) + REMOVE_ENTRY_5 +
+                        EXPORT + gotoCourse(4, 14) + PLACE_HOLE + EXPORT;
     const std::string exportedBefore = run(before);
     EXPECT_TRUE(saw("Projektet kan ej exporteras, felaktig vägg på bana 5"));
     EXPECT_TRUE(saw("Projektet kan ej exporteras, felaktig vägg på bana 9"));

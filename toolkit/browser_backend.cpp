@@ -169,7 +169,7 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
     canvas.addEventListener("wheel", (e) => {
         if (e.deltaY === 0) return;
         const p = at(e);
-        input.push([WHEEL, 0, 0, e.shiftKey ? 1 : 0, 0, p[0], p[1], 0, e.deltaY < 0 ? 1 : -1]);
+        input.push([WHEEL, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], 0, e.deltaY < 0 ? 1 : -1]);
         e.preventDefault();
     }, {passive: false});
 

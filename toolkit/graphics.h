@@ -17,9 +17,11 @@ constexpr int FONT_H = 8;
 // Colours (palette indices) the editor uses.
 enum : int {
     BLACK = 0,
+    BLUE = 1,
     RED = 4,
     MAGENTA = 5,
     LIGHTGRAY = 7,
+    DARKGRAY = 8,
     LIGHTBLUE = 9,
     LIGHTGREEN = 10,
     LIGHTRED = 12,

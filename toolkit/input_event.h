@@ -20,6 +20,7 @@ enum : int {
     SCAN_F1 = 59,      // F1..F10 are 59..68
     SCAN_F2 = 60,
     SCAN_F3 = 61,
+    SCAN_F4 = 62,
     SCAN_F10 = 68,
     SCAN_HOME = 71,
     SCAN_UP = 72,
@@ -57,7 +58,7 @@ struct InputEvent {
     unsigned char code = 0;
     unsigned char scan = 0;
     bool shift = false;  // Key, Wheel, PointerPress and PointerRelease: held as it came
-    bool ctrl = false;   // Key, PointerPress and PointerRelease
+    bool ctrl = false;   // Key, Wheel, PointerPress and PointerRelease
     // Pointer events and Wheel: the raster position under the pointer; it
     // lies outside 0..SCREEN_W-1, 0..SCREEN_H-1 over the black bars around
     // the picture.  Resize: the new drawable size in pixels.

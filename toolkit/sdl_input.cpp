@@ -112,7 +112,9 @@ void wheel(const SDL_MouseWheelEvent& w, const WindowGeometry& g, Uint16 heldMod
     if (steps > MAX_WHEEL_STEPS) steps = MAX_WHEEL_STEPS;
     if (steps < -MAX_WHEEL_STEPS) steps = -MAX_WHEEL_STEPS;
     RasterPoint p = toRaster(w.mouseX, w.mouseY, g);
-    out->push_back(wheelEvent(p.x, p.y, static_cast<int>(steps), (heldMods & KMOD_SHIFT) != 0));
+    InputEvent ev = wheelEvent(p.x, p.y, static_cast<int>(steps), (heldMods & KMOD_SHIFT) != 0);
+    ev.ctrl = (heldMods & KMOD_CTRL) != 0;
+    out->push_back(ev);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void frameDrag(benchmark::State& state, const char* path, int scale, bool everyt
         UnitOffset moved = moveElements(b.project.course(s.course), s.selection, step, step, courseBounds(s));
         step = -step;
         drawCourseView(courseView(s), nullptr);
-        showPointValue(moved.dx, moved.dy);
+        showPointValue(s, moved.dx, moved.dy);
         w.presenter.show();
         BenchWindow::pump();
     }

@@ -14,6 +14,7 @@
 #include "editor/commands/first_course.h"
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
+#include "editor/app/large_view_loop.h"
 #include "editor/app/page_requests.h"
 #include "editor/document/recovery_offer.h"
 #include "editor/document/recovery_store.h"
@@ -103,6 +104,8 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
     });
     startProject(session, doc, projectPath);
     DirectEdit direct;
+    // Each course's zoom and position in the large view (F4).
+    LargeViewMemory large;
     // The help screen, the problem list and the overview come back to the
     // menu bar as they found it.
     MenuPlace place;
@@ -130,6 +133,7 @@ int editorMain(Session& session, Document& doc, const std::string& projectPath)
         doc.breakMerge();
         dropSelectionFor(session, command);
         runCommand(session, doc, command);
+        if (session.largeView) runLargeView(large, direct, session, doc);
     }
     doc.end();
     setTerminationHandler(nullptr);

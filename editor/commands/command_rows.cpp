@@ -49,6 +49,9 @@ void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc
 void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
 void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
+// The main loop runs the large view while the session asks for it
+// (editor/app/large_view_loop.h).
+void largeView(Session& s, const Document&) { s.largeView = true; }
 void placeNewStartPlate(Session& s, Edit& e) { placeStartPlate(s, e.project(), nullptr); }
 void placeNewHole(Session& s, Edit& e) { placeHole(s, e.project(), nullptr); }
 void placeNewWall(Session& s, Edit& e) { placeWall(s, e.project(), nullptr); }
@@ -93,6 +96,10 @@ constexpr CommandRow ROWS[] = {
     // Ctrl+Shift+Z is the other common redo key, so both are offered.
     {Command::Redo, 2, TXT_MENU_REDO, ShowRule::CanRedo, {ctrl('y'), ctrl('z', true)}, N_("Ctrl+Y, Ctrl+Shift+Z"),
      N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION},
+    // The large view comes back to the menu bar as it found it.
+    {Command::LargeView, 2, TXT_MENU_LARGE_VIEW, ALWAYS, {fKey(SCAN_F4)}, N_("F4"),
+     N_("stor vy: banan över hela bilden med förstoring; F4 eller ESC tillbaka"), nullptr, largeView, nullptr,
+     KEEPS_SELECTION | BACK_TO_BAR},
     // The browser keeps Ctrl+N for a new window; the page never gets it.
     {Command::NewProject, 0, NONE, ALWAYS, {ctrl('n')}, N_("Ctrl+N"), N_("nytt projekt (frågar först om det inte är sparat)"),
      newProjectCommand, nullptr, nullptr, DESKTOP_ONLY},

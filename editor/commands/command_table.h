@@ -33,6 +33,7 @@ enum class Command {
     Overview,  // F2 and menu 2: all courses at a glance
     Undo,
     Redo,
+    LargeView,  // F4 and menu 2 (its last item): the course over the whole picture
     NewProject,  // Ctrl+N: a new project, as at the start
     Load,
     SaveUnderName,  // Ctrl+S: under the current name, without asking
@@ -50,10 +51,10 @@ enum class Command {
 };
 constexpr int COMMAND_COUNT = static_cast<int>(Command::Count);
 
-// The menus of the menu bar, and the most items one holds: ten lines is what
-// the area below the bar has room for.
+// The menus of the menu bar, and the most items one holds: eleven lines
+// stay above the lower frame with room for the value line's notes.
 constexpr int MENU_COUNT = 3;
-constexpr int MENU_MAX_ITEMS = 10;
+constexpr int MENU_MAX_ITEMS = 11;
 
 // When a menu item is offered; worked out again at every redraw of the menu.
 enum class ShowRule {

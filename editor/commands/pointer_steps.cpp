@@ -1,6 +1,7 @@
 // The pointer in the editor's placing steps.
 #include "editor/commands/pointer_steps.h"
 
+#include "editor/views/large_place.h"
 #include "editor/views/layout.h"
 
 namespace qxl {
@@ -9,6 +10,11 @@ RasterRect courseViewArea()
 {
     // Inside the outer border and above the line that halves the screen.
     return {1, 1, MaxX - 1, MaxY / 2 - 1};
+}
+
+RasterRect courseArea(const Session& s)
+{
+    return s.largeView ? largeViewArea() : courseViewArea();
 }
 
 UnitGrid courseGrid(const Session& s)

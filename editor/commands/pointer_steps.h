@@ -12,6 +12,10 @@ namespace qxl {
 // The course view: the upper half of the screen inside the frame.
 RasterRect courseViewArea();
 
+// Where the session's course is drawn: the course view, or the large
+// view's whole picture while it is on.
+RasterRect courseArea(const Session& s);
+
 // The units of the session's course view at its zoom and origin: unit (x, y)
 // has its top-left pixel at (originX + zoom * x, originY - zoom * y).
 UnitGrid courseGrid(const Session& s);

@@ -2,6 +2,7 @@
 #include "editor/direct/direct_drag.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
@@ -36,10 +37,10 @@ void showGrabbed(const Session& s, const DragTarget& t)
     const element* e = findNo(s.pBas, t.position);
     if (e == nullptr) return;
     if (t.end == 2 && e->id == ID_WALL)
-        showPointValue(wallX2(*e), wallY2(*e));
+        showPointValue(s, wallX2(*e), wallY2(*e));
     else {
         CoursePoint p = placedPoint(*e);
-        showPointValue(p.x, p.y);
+        showPointValue(s, p.x, p.y);
     }
 }
 
@@ -82,7 +83,7 @@ void drawUnitRectangle(const Session& s, UnitPoint a, UnitPoint b)
 {
     const UnitGrid g = courseGrid(s);
     const long z = g.zoom;
-    const RasterRect area = courseViewArea();
+    const RasterRect area = courseArea(s);
     auto cutX = [&](long v) { return static_cast<int>(std::clamp<long>(v, area.left, area.right)); };
     auto cutY = [&](long v) { return static_cast<int>(std::clamp<long>(v, area.top, area.bottom)); };
     const long left = g.originX + z * std::min(a.x, b.x), right = g.originX + z * std::max(a.x, b.x) + z - 1;
@@ -114,12 +115,36 @@ void selectByRectangle(Session& s, UnitPoint from)
         s.selection.clear();
 }
 
+// In the large view a press reaches this many picture pixels: at a low zoom
+// a thin wall is then still easy to hit, at a high one the unit's own
+// reach (one unit) is already more.
+constexpr long PICK_PIXELS = 4;
+
+// What a press on unit `at` picks: what hitElement finds there (within one
+// unit), and in the large view at a low zoom, failing that, what it finds on
+// the nearest units around within PICK_PIXELS.
+ElementHit pickAt(const Session& s, UnitPoint at)
+{
+    const ElementHit hit = hitElement(s.pBas, at.x, at.y);
+    if (hit.position != 0 || !s.largeView) return hit;
+    const long zoom = s.zoom < 1 ? 1 : s.zoom;
+    const long reach = (PICK_PIXELS + zoom - 1) / zoom - 1;  // units beyond hitElement's one
+    for (long r = 1; r <= reach; r++)
+        for (long dy = -r; dy <= r; dy++)
+            for (long dx = -r; dx <= r; dx++) {
+                if (std::max(std::labs(dx), std::labs(dy)) != r) continue;
+                const ElementHit near = hitElement(s.pBas, at.x + dx, at.y + dy);
+                if (near.position != 0) return near;
+            }
+    return hit;
+}
+
 }  // namespace
 
 void pressOnCourse(Session& s, Document& doc, const InputEvent& ev)
 {
     const UnitPoint at = courseUnitAt(s, ev.x, ev.y);
-    const ElementHit hit = hitElement(s.pBas, at.x, at.y);
+    const ElementHit hit = pickAt(s, at);
     if (ev.shift) {
         toggleSelected(s, hit.position);
         return;

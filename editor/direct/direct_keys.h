@@ -28,6 +28,9 @@ enum class DirectKey {
 // selected).  None for every other event.
 DirectKey directKeyOf(const InputEvent& ev, bool selected);
 
+// Whether `ev` is `letter` (lower case) typed without Ctrl, in either case.
+bool typedLetter(const InputEvent& ev, unsigned char letter);
+
 // The step an arrow key moves by in units: one, ten with Shift; (0, 0) for
 // other events.  Up is +y, as on the course.
 void arrowStep(const InputEvent& ev, long* dx, long* dy);

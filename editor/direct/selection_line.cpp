@@ -5,6 +5,7 @@
 
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
+#include "editor/views/large_status.h"
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
@@ -19,6 +20,14 @@ namespace {
 constexpr int VALUE_TEXT_SIZE = 160;
 
 }  // namespace
+
+void showSessionLine(const Session& s, const char* text)
+{
+    if (s.largeView)
+        showLargeDetail(text);
+    else
+        showValueLine(text);
+}
 
 void showValueLine(const char* text)
 {
@@ -44,14 +53,14 @@ void drawSelectionLine(const Session& s)
     if (e == nullptr) return;
     char text[VALUE_TEXT_SIZE];
     elementLine(courseView(s), e, text, sizeof text);
-    showValueLine(text);
+    showSessionLine(s, text);
 }
 
-void showPointValue(long x, long y)
+void showPointValue(const Session& s, long x, long y)
 {
     char text[VALUE_TEXT_SIZE];
     std::snprintf(text, sizeof text, tr(TXT_VALUE_POINT), static_cast<int>(x), static_cast<int>(y));
-    showValueLine(text);
+    showSessionLine(s, text);
 }
 
 }  // namespace qxl

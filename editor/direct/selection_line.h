@@ -12,14 +12,20 @@ namespace qxl {
 // viewport are as on entry.
 void showValueLine(const char* text);
 
+// `text` where the session shows a value: the value line, or in the large
+// view the status line's detail.
+void showSessionLine(const Session& s, const char* text);
+
 // Blanks the value line (an empty text).
 void clearValueLine();
 
 // The list line of the selected record chosen last (s.selection.back()), as
-// showValueLine draws it; nothing when nothing is selected.
+// showValueLine draws it (in the large view on its status line); nothing
+// when nothing is selected.
 void drawSelectionLine(const Session& s);
 
-// The position (x, y) as the placing steps show a point.
-void showPointValue(long x, long y);
+// The position (x, y) as the placing steps show a point, on the value line
+// or in the large view on its status line.
+void showPointValue(const Session& s, long x, long y);
 
 }  // namespace qxl

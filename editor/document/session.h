@@ -29,6 +29,12 @@ struct Session {
     int nextWallX = 0, nextWallY = 0;  // where the next new wall starts
     int zoom = 2;                      // pixels per course unit, 1..4
     int originX = 0, originY = 0;      // screen position of course point (0, 0)
+    // The large view is on (F4): the course is drawn over the whole picture
+    // at the zoom and origin above, which are then the large view's
+    // (editor/app/large_view_loop.h), with its grid from 4x up when
+    // `largeGrid` (G).
+    bool largeView = false;
+    bool largeGrid = true;
     bool isExit = false;               // set when the user confirms quitting
     // The entry (from 1) of the current course that the next repaint at the
     // menu bar highlights, as "Ändra element" does, after a problem was

@@ -302,6 +302,9 @@ inline constexpr Msgid TXT_PROBLEM_LIST_KEYS[] = {
 inline constexpr Msgid TXT_MIRROR_SLOPE_KEPT = N_("Backen stiger alltid åt höger: bara dess plats speglades");
 inline constexpr Msgid TXT_NOTHING_TO_UNDO = N_("Inget att ångra");
 inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
+// The large view (F4): its menu item and the zoom on its status line.
+inline constexpr Msgid TXT_MENU_LARGE_VIEW = N_("Stor vy");
+inline constexpr Msgid TXT_LARGE_ZOOM = N_("Förstoring %ix");
 
 // The link cable to the calculator (menu 3's "Skicka till räknaren",
 // "Hämta från räknaren" and "Kabelinställningar").

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/views/course_grid.h"
+#include "editor/views/large_place.h"
 #include "editor/views/layout.h"
 #include "editor/views/marked_records.h"
 #include "editor/views/scaled_drawing.h"
@@ -55,6 +57,37 @@ void setCourseViewport(const CourseView& s)
     // reach over the frame, the menu bar and the prompts: it is cut to the
     // upper half inside the frame.
     limitviewport(1, 1, MaxX - 1, MaxY / 2 - 1);
+}
+
+long floorDiv(long long a, long long b)
+{
+    long long q = a / b;
+    return static_cast<long>((a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q);
+}
+
+// The large view: its whole picture cleared, the grid drawn, and a viewport
+// over that picture whose scaled units still put unit (0, 0) at the origin,
+// however far right or down of the picture's corner the course lies.
+ScaledView setLargeViewport(const CourseView& s)
+{
+    const RasterRect a = largeViewArea();
+    setviewport(a.left, a.top, a.right, a.bottom, 1);
+    clearviewport();
+    if (s.grid) drawCourseGrid(s.zoom, s.originX, s.originY, a);
+    const long long z = s.zoom < 1 ? 1 : s.zoom;
+    const long leftUnit = floorDiv(a.left - static_cast<long long>(s.originX), z);
+    const long topRow = -floorDiv(a.top - static_cast<long long>(s.originY) - z + 1, z);
+    setviewport(clampToInt(s.originX + z * leftUnit), clampToInt(s.originY - z * topRow + z - 1), a.right, a.bottom, 1);
+    limitviewport(a.left, a.top, a.right, a.bottom);
+    return {static_cast<int>(z), topRow, leftUnit};
+}
+
+// The course view's own area cleared, and its scaled units.
+ScaledView setSmallViewport(const CourseView& s)
+{
+    setCourseViewport(s);
+    clearviewport();
+    return {s.zoom, static_cast<long>(s.courseHeight) + 2};
 }
 
 // The ball's direction from the start screen's angle, when one is set and the
@@ -163,15 +196,14 @@ void drawHandles(const CourseDrawing& d, const element* first, const std::vector
 
 CourseView courseView(const Session& s)
 {
-    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection};
+    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection,
+                      s.largeView, s.largeView && s.largeGrid};
 }
 
 void drawCourseView(const CourseView& s, const element* cur)
 {
     int oldColor = getcolor();
-    setCourseViewport(s);
-    clearviewport();
-    const CourseDrawing d{{s.zoom, static_cast<long>(s.courseHeight) + 2}, s.first, findSlope(s.first)};
+    const CourseDrawing d{s.large ? setLargeViewport(s) : setSmallViewport(s), s.first, findSlope(s.first)};
 
     setcolor(MAGENTA);
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);

@@ -23,6 +23,11 @@ struct CourseView {
     // The selected records (1-based positions in the list from `first`),
     // drawn highlighted; null or empty: none.  Not owned.
     const std::vector<int>* selection = nullptr;
+    // Drawn over the large view's whole picture (large_place.h) rather than
+    // the upper half: the ground around the course and what lies on it
+    // shown too, and the grid from 4x up when `grid`.
+    bool large = false;
+    bool grid = false;
 };
 
 // The view of the session's current course as the session shows it, its
@@ -33,7 +38,8 @@ CourseView courseView(const Session& s);
 // course from v.first: the outline, the start screen with the ball's
 // direction, then every record in light green except `cur`, which is drawn
 // last in light blue (light red for a wall with exactly one end on the
-// slope).  `cur` may be null.  The records of v.selection are drawn after the
+// slope).  `cur` may be null.  With v.large the area is the large view's
+// picture, where records outside the course are drawn as well.  The records of v.selection are drawn after the
 // others in light blue as well.  The colour is as on entry and the viewport
 // is the full screen on return.
 void drawCourseView(const CourseView& v, const element* cur);

@@ -75,13 +75,18 @@ PixelArea drawableArea()
     return {l - viewport.left, t - viewport.top, r - viewport.left, b - viewport.top};
 }
 
-// Units x whose columns zoom*(x+1) .. zoom*(x+1)+zoom-1 meet the drawable
-// area.
+// The first column of unit x, relative to the viewport.
+std::int64_t unitLeftColumn(const ScaledView& v, std::int64_t x)
+{
+    return std::int64_t{v.zoom} * (x - v.leftUnit);
+}
+
+// Units x whose columns zoom*(x-leftUnit) .. +zoom-1 meet the drawable area.
 UnitRange visibleColumns(const ScaledView& v)
 {
     if (v.zoom < 1) return {1, 0};  // no zoom, no pixels
     PixelArea a = drawableArea();
-    return {floorDiv(a.left, v.zoom) - 1, floorDiv(a.right, v.zoom) - 1};
+    return {floorDiv(a.left, v.zoom) + v.leftUnit, floorDiv(a.right, v.zoom) + v.leftUnit};
 }
 
 // Units y whose rows zoom*(topRow-y)-zoom+1 .. zoom*(topRow-y) meet the area.
@@ -198,8 +203,8 @@ void Horiz(const ScaledView& view, long y, long x1, long x2)
     }
     const std::int64_t zoom = view.zoom;
     std::int64_t r = unitBottomRow(view, clampCoord(y));
-    int left = pixel(zoom * (clampCoord(x1) + 1));
-    int right = pixel(zoom * (clampCoord(x2) + 2) - 1);
+    int left = pixel(unitLeftColumn(view, clampCoord(x1)));
+    int right = pixel(unitLeftColumn(view, clampCoord(x2)) + zoom - 1);
     for (int i = 0; i < zoom; i++) line(left, pixel(r - i), right, pixel(r - i));
 }
 
@@ -210,7 +215,7 @@ void Vert(const ScaledView& view, long x, long y1, long y2)
         return;
     }
     const std::int64_t zoom = view.zoom;
-    std::int64_t c = zoom * (clampCoord(x) + 1);
+    std::int64_t c = unitLeftColumn(view, clampCoord(x));
     int bottom = pixel(unitBottomRow(view, clampCoord(y1)));
     int top = pixel(unitBottomRow(view, clampCoord(y2)) - zoom + 1);
     for (int i = 0; i < zoom; i++) line(pixel(c + i), bottom, pixel(c + i), top);
@@ -233,7 +238,7 @@ void Handle(const ScaledView& view, long x, long y, bool filled)
 {
     const std::int64_t zoom = view.zoom;
     if (zoom < 1) return;
-    const std::int64_t left = zoom * (clampCoord(x) + 1), bottom = unitBottomRow(view, clampCoord(y));
+    const std::int64_t left = unitLeftColumn(view, clampCoord(x)), bottom = unitBottomRow(view, clampCoord(y));
     const std::int64_t right = left + zoom - 1, top = bottom - zoom + 1;
     if (filled)
         for (std::int64_t r = top - 1; r <= bottom + 1; r++) line(pixel(left - 1), pixel(r), pixel(right + 1), pixel(r));

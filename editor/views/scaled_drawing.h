@@ -1,8 +1,8 @@
 // Drawing in course units: every unit is a zoom x zoom block, lines are
 // rasterised in units before they are enlarged, and y grows upwards.  Within
 // the caller's viewport the unit (x, y) covers the columns
-// zoom*(x+1) .. zoom*(x+1)+zoom-1 and the rows zoom*(topRow-y)-zoom+1 ..
-// zoom*(topRow-y).
+// zoom*(x-leftUnit) .. zoom*(x-leftUnit)+zoom-1 (leftUnit is -1 unless the
+// caller moves it) and the rows zoom*(topRow-y)-zoom+1 .. zoom*(topRow-y).
 #pragma once
 
 #include <cstdint>
@@ -12,10 +12,13 @@ namespace qxl {
 // What the caller's view is: the zoom in pixels per unit (below 1 draws
 // nothing) and the unit row whose bottom pixel row is the viewport's top
 // row, so that y can grow upwards.  The course view passes its course
-// height + 2.
+// height + 2.  `leftUnit` is the unit whose first column is the viewport's
+// left column less zoom: the course view keeps -1; the large view moves it
+// so that a viewport over the whole picture can start left of the course.
 struct ScaledView {
     int zoom;
     long topRow;
+    long leftUnit = -1;
 };
 
 // The primitives draw in the current colour into the current viewport and

@@ -49,14 +49,14 @@ expect_list "${COURSE[@]}"
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 1  (Förstoring: 4x)"
 
 # From here on every key counts.  Menu 2 is opened and "Kopiera bana" found
-# from its last item upwards: on course 1 it is third from the end (then
-# "Översikt" and "Ångra"), on courses 2 to 17 fourth (then "Gå till bana",
-# "Översikt" and "Ångra").
+# from its last item upwards: on course 1 it is fourth from the end (then
+# "Översikt", "Ångra" and "Stor vy"), on courses 2 to 17 fifth (then "Gå
+# till bana", "Översikt", "Ångra" and "Stor vy").
 start="$KEYS_SENT"
-keys Right Return Up Up Up Return
+keys Right Return Up Up Up Up Return
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 2  (Förstoring: 4x)"
 for n in $(seq 3 18); do
-  keys Right Return Up Up Up Up Return
+  keys Right Return Up Up Up Up Up Return
   wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana $n  (Förstoring: 4x)"
 done
 expect_list "${COURSE[@]}"

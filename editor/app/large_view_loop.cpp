@@ -1,0 +1,246 @@
+// The large view's loop: drawing, zoom, pan and the events it hands on.
+#include "editor/app/large_view_loop.h"
+
+#include "editor/commands/command_handler.h"
+#include "editor/commands/command_table.h"
+#include "editor/commands/menu_shortcuts.h"
+#include "editor/commands/pointer_steps.h"
+#include "editor/direct/direct_keys.h"
+#include "editor/direct/selection_line.h"
+#include "editor/document/course_cursor.h"
+#include "editor/views/course_view.h"
+#include "editor/views/element_list.h"
+#include "editor/views/large_status.h"
+#include "editor/views/view_place.h"
+#include "toolkit/event_wait.h"
+#include "toolkit/graphics.h"
+
+namespace qxl {
+
+namespace {
+
+// Picture pixels one arrow key (Shift: four times as far) and one wheel step
+// pan by.
+constexpr long ARROW_PAN = 64;
+constexpr long WHEEL_PAN = 48;
+
+struct LargeLoop {
+    LargeViewMemory& memory;
+    DirectEdit& direct;
+    Session& s;
+    Document& doc;
+    int pointerX = -1, pointerY = -1;  // where the pointer was last seen
+};
+
+LargePlace currentPlace(const Session& s)
+{
+    return {s.zoom, s.originX, s.originY};
+}
+
+// The session shows the remembered place of its current course (which undo
+// or a command may have changed).
+void applyPlace(LargeLoop& l)
+{
+    const LargePlace p = l.memory.placeFor(l.s.course, l.s.courseWidth, l.s.courseHeight);
+    l.s.zoom = p.zoom;
+    l.s.originX = static_cast<int>(p.originX);
+    l.s.originY = static_cast<int>(p.originY);
+}
+
+void setPlace(LargeLoop& l, const LargePlace& p)
+{
+    l.memory.keep(l.s.course, p);
+    applyPlace(l);
+}
+
+// Back to the course view's zoom and origin for the course's size.
+void leaveLargeView(Session& s)
+{
+    s.largeView = false;
+    s.zoom = zoomFor(s.courseWidth, s.courseHeight);
+    setWinPos(s);
+}
+
+void showPointer(const LargeLoop& l)
+{
+    const bool over = rectContains(largeViewArea(), l.pointerX, l.pointerY);
+    const UnitPoint u = courseUnitAt(l.s, l.pointerX, l.pointerY);
+    showLargePointer(l.s.zoom, over, static_cast<long>(u.x), static_cast<long>(u.y));
+}
+
+void drawLarge(LargeLoop& l)
+{
+    applyPlace(l);
+    drawCourseView(courseView(l.s), nullptr);
+    showPointer(l);
+    showLargeDetail("");
+    if (!l.s.valueNote.empty()) {
+        showLargeDetail(l.s.valueNote.c_str());
+        l.s.valueNote.clear();
+    } else {
+        drawSelectionLine(l.s);
+    }
+}
+
+// Only the course and the pointer's part of the status line: what a pan or
+// zoom step changes.
+void redrawCourse(LargeLoop& l)
+{
+    drawCourseView(courseView(l.s), nullptr);
+    showPointer(l);
+}
+
+void zoomTo(LargeLoop& l, int zoom, int x, int y)
+{
+    if (!rectContains(largeViewArea(), x, y)) {
+        x = LARGE_VIEW_W / 2;
+        y = LARGE_VIEW_H / 2;
+    }
+    setPlace(l, zoomAbout(currentPlace(l.s), zoom, x, y, l.s.courseWidth, l.s.courseHeight));
+}
+
+void panView(LargeLoop& l, long dx, long dy)
+{
+    setPlace(l, panBy(currentPlace(l.s), dx, dy, l.s.courseWidth, l.s.courseHeight));
+}
+
+// A middle-button drag: the course follows the pointer until the release.
+void panDrag(LargeLoop& l, int x, int y)
+{
+    for (;;) {
+        const InputEvent ev = waitEvent(l.s.hooks);
+        if (ev.kind == InputKind::PointerRelease && ev.button == PointerButton::Middle) return;
+        if (ev.kind != InputKind::PointerMove) continue;
+        panView(l, ev.x - x, ev.y - y);
+        x = l.pointerX = ev.x;
+        y = l.pointerY = ev.y;
+        redrawCourse(l);
+    }
+}
+
+void wheelStep(LargeLoop& l, const InputEvent& ev)
+{
+    if (ev.ctrl) {
+        int zoom = l.s.zoom;
+        const bool in = ev.wheel > 0;
+        for (int i = 0; i < (ev.wheel > 0 ? ev.wheel : -ev.wheel); i++) zoom = nextZoom(zoom, in);
+        zoomTo(l, zoom, ev.x, ev.y);
+    } else if (ev.shift) {
+        panView(l, WHEEL_PAN * ev.wheel, 0);
+    } else {
+        panView(l, 0, WHEEL_PAN * ev.wheel);
+    }
+}
+
+// A command's shortcut: undo and redo work on the large view itself; every
+// other command asks and shows on the editor's own screen, as at the menu
+// bar, and the large view comes back after it.
+void runShortcut(LargeLoop& l, Command command)
+{
+    Session& s = l.s;
+    if (command == Command::LargeView) {
+        leaveLargeView(s);
+        return;
+    }
+    l.direct.breakRun();
+    l.doc.breakMerge();
+    if (!commandRow(command).has(KEEPS_SELECTION)) s.selection.clear();
+    if (command == Command::Undo || command == Command::Redo) {
+        runCommand(s, l.doc, command);
+        return;
+    }
+    leaveLargeView(s);
+    setcolor(WHITE);
+    drawEditorScreen(courseView(s), s.pBas);
+    drawCourseView(courseView(s), nullptr);
+    runCommand(s, l.doc, command);
+    s.largeView = !s.isExit && s.pBas != nullptr;
+}
+
+bool ctrlCharacter(const InputEvent& ev, unsigned char c)
+{
+    return ev.kind == InputKind::Key && ev.ctrl && ev.code == c && ev.scan == 0;
+}
+
+// The keys of the large view itself; returns whether `ev` was one.
+bool viewKey(LargeLoop& l, const InputEvent& ev)
+{
+    Session& s = l.s;
+    const bool none = s.selection.empty();
+    if ((ev.kind == InputKind::Key && ev.code == KEY_ESC && none)) {
+        leaveLargeView(s);
+        return true;
+    }
+    if (typedLetter(ev, 'g')) {
+        s.largeGrid = !s.largeGrid;
+        return true;
+    }
+    // '+' is Shift+'=' on many layouts, and Ctrl leaves the key unshifted.
+    if (ctrlCharacter(ev, '+') || ctrlCharacter(ev, '=') || ctrlCharacter(ev, '-')) {
+        zoomTo(l, nextZoom(s.zoom, ev.code != '-'), l.pointerX, l.pointerY);
+        return true;
+    }
+    if (ctrlCharacter(ev, '0')) {
+        setPlace(l, fitPlace(s.courseWidth, s.courseHeight));
+        return true;
+    }
+    long dx = 0, dy = 0;
+    arrowStep(ev, &dx, &dy);
+    if (none && (dx != 0 || dy != 0) && !ev.ctrl) {
+        const long step = ev.shift ? 4 * ARROW_PAN : ARROW_PAN;
+        // The arrow shows more of the course that way: the course moves
+        // the other way.
+        panView(l, dx < 0 ? step : dx > 0 ? -step : 0, dy > 0 ? step : dy < 0 ? -step : 0);
+        return true;
+    }
+    return false;
+}
+
+void handle(LargeLoop& l, const InputEvent& ev)
+{
+    Session& s = l.s;
+    if (ev.kind == InputKind::PointerMove || ev.kind == InputKind::PointerPress || ev.kind == InputKind::Wheel) {
+        l.pointerX = ev.x;
+        l.pointerY = ev.y;
+    }
+    if (ev.kind == InputKind::PointerMove) {
+        showPointer(l);
+        return;
+    }
+    if (ev.kind == InputKind::Wheel) {
+        wheelStep(l, ev);
+        return;
+    }
+    if (ev.kind == InputKind::PointerPress) {
+        if (!rectContains(largeViewArea(), ev.x, ev.y)) return;
+        if (ev.button == PointerButton::Middle) panDrag(l, ev.x, ev.y);
+        if (ev.button == PointerButton::Left) runDirectEdit(l.direct, s, l.doc, ev);
+        return;
+    }
+    if (viewKey(l, ev)) return;
+    if (directKeyOf(ev, !s.selection.empty()) != DirectKey::None) {
+        runDirectEdit(l.direct, s, l.doc, ev);
+        return;
+    }
+    const Command command = menuShortcut(ev);
+    if (command != Command::None) runShortcut(l, command);
+}
+
+}  // namespace
+
+void runLargeView(LargeViewMemory& memory, DirectEdit& direct, Session& s, Document& doc)
+{
+    LargeLoop l{memory, direct, s, doc};
+    while (s.largeView && !s.isExit) {
+        if (s.pBas == nullptr) {
+            leaveLargeView(s);
+            break;
+        }
+        drawLarge(l);
+        const InputEvent ev = waitEvent(s.hooks);
+        handle(l, ev);
+    }
+    if (s.largeView) leaveLargeView(s);
+}
+
+}  // namespace qxl
