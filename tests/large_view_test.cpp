@@ -9,6 +9,9 @@
 
 #include "editor/app/large_view_loop.h"
 #include "editor/direct/direct_edit.h"
+#include "editor/direct/selection_line.h"
+#include "editor/views/layout.h"
+#include "tests/support/screen_reader.h"
 #include "editor/views/course_grid.h"
 #include "editor/views/course_view.h"
 #include "editor/views/large_place.h"
@@ -241,9 +244,56 @@ TEST_F(LargeViewTest, ARecordOutsideTheCourseIsDrawnInTheLargeViewOnly)
         const Session& s = session();
         const int x = s.originX + s.zoom * -20, y = s.originY - s.zoom * 50;
         ASSERT_GE(x, 0);
-        EXPECT_EQ(screenPixels[y][x], LIGHTGREEN) << zoom << "x";
-        EXPECT_EQ(screenPixels[y + s.zoom - 1][x + s.zoom - 1], LIGHTGREEN) << zoom << "x, the whole block";
+        EXPECT_EQ(screenPixels[y][x], GREEN) << zoom << "x: dimmed, as it lies outside";
+        EXPECT_EQ(screenPixels[y + s.zoom - 1][x + s.zoom - 1], GREEN) << zoom << "x, the whole block";
+        const int inX = s.originX + s.zoom * 100, inY = s.originY - s.zoom * 40;
+        EXPECT_EQ(screenPixels[inY][inX], LIGHTGREEN) << zoom << "x: the wall inside keeps its colour";
     }
+}
+
+long countPixels(int color)
+{
+    long n = 0;
+    for (int y = 0; y < LARGE_VIEW_H; y++)
+        for (int x = 0; x < LARGE_VIEW_W; x++) n += screenPixels[y][x] == color;
+    return n;
+}
+
+TEST_F(LargeViewTest, AnInvalidWallIsDashedInTheLargeViewOnly)
+{
+    addRecord(ID_SLOPE, {10, 10, 5, 5, 5});
+    addRecord(ID_WALL, {11, 12, 41, 12, 0, 0});  // one end on the slope: red
+    // The course view draws it solid red: 31 units of zoom x zoom.
+    cleardevice();
+    drawCourseView(courseView(session()), nullptr);
+    const long zoom = session().zoom;
+    EXPECT_EQ(countPixels(RED), 31 * zoom * zoom);
+    // The large view leaves out every other run of three units, keeping the
+    // first three and the last three: of units 0..30, 3-5, 9-11, 15-17,
+    // 21-23 and 27 (28-30 are the last three): 13 units.
+    for (int z : {1, 2, 4}) {
+        cleardevice();
+        largeAt(z);
+        drawCourseView(courseView(session()), nullptr);
+        EXPECT_EQ(countPixels(RED), (31 - 13) * z * z) << z << "x";
+    }
+}
+
+TEST_F(LargeViewTest, TheStatusLineShowsASelectedWallsLengthAndAngleAsExported)
+{
+    // 3: 45 degrees; 30 * sqrt(2) = 42.4 long, which the export writes as 43:
+    // the distances of its ends from the axis crossing in the wall frame,
+    // 28.3 and 70.7, rounded each.
+    addRecord(ID_WALL, {10, 10, 40, 40, 0, 0});
+    session().selection = {3};
+    largeAt(4);
+    cleardevice();
+    drawSelectionLine(session());
+    EXPECT_EQ(screenText(320, LARGE_STATUS_Y, 62), "Vägg (x1: 10, y1: 10; x2: 40, y2 40)  längd: 43  vinkel: 45°");
+    session().largeView = false;
+    cleardevice();
+    drawSelectionLine(session());
+    EXPECT_EQ(screenText(VALUE_X, valueY(), 40), "Vägg (x1: 10, y1: 10; x2: 40, y2 40)") << "the value line keeps the list line alone";
 }
 
 TEST_F(LargeViewTest, TheLoopZoomsAboutThePointerPansAndGoesBack)

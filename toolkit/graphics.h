@@ -18,6 +18,7 @@ constexpr int FONT_H = 8;
 enum : int {
     BLACK = 0,
     BLUE = 1,
+    GREEN = 2,
     RED = 4,
     MAGENTA = 5,
     LIGHTGRAY = 7,

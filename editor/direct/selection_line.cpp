@@ -1,7 +1,9 @@
 // The value line of direct editing.
 #include "editor/direct/selection_line.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
@@ -9,7 +11,9 @@
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
+#include "export/wall_encoding.h"
 #include "model/course_list.h"
+#include "model/records.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -18,6 +22,17 @@ namespace {
 
 // A list line (the longest is under 160 bytes, as the list's own buffer).
 constexpr int VALUE_TEXT_SIZE = 160;
+
+// The wall's length and angle as the export encodes it, after its list
+// line in `text` (of `size` bytes).
+void appendWallLine(const element& e, char* text, std::size_t size)
+{
+    const WallLine w = encodeWall(wallX1(e), wallY1(e), wallX2(e), wallY2(e));
+    const std::size_t used = std::strlen(text);
+    if (used + 2 >= size) return;
+    std::snprintf(text + used, size - used, "  ");
+    std::snprintf(text + used + 2, size - used - 2, tr(TXT_LARGE_WALL_LINE), w.end - w.start, w.angle);
+}
 
 }  // namespace
 
@@ -53,6 +68,7 @@ void drawSelectionLine(const Session& s)
     if (e == nullptr) return;
     char text[VALUE_TEXT_SIZE];
     elementLine(courseView(s), e, text, sizeof text);
+    if (s.largeView && e->id == ID_WALL) appendWallLine(*e, text, sizeof text);
     showSessionLine(s, text);
 }
 

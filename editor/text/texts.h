@@ -305,6 +305,8 @@ inline constexpr Msgid TXT_NOTHING_TO_REDO = N_("Inget att göra om");
 // The large view (F4): its menu item and the zoom on its status line.
 inline constexpr Msgid TXT_MENU_LARGE_VIEW = N_("Stor vy");
 inline constexpr Msgid TXT_LARGE_ZOOM = N_("Förstoring %ix");
+// A selected wall's length and angle as the export writes them.
+inline constexpr Msgid TXT_LARGE_WALL_LINE = N_("längd: %lli  vinkel: %i°");
 
 // The link cable to the calculator (menu 3's "Skicka till räknaren",
 // "Hämta från räknaren" and "Kabelinställningar").

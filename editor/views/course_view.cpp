@@ -4,6 +4,7 @@
 #include "editor/views/course_view.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct CourseDrawing {
     ScaledView view;
     const element* course;
     CourseSlope slope;
+    bool large = false;             // the large view: invalid walls dashed, records outside dimmed
+    int width = 0, height = 0;      // the course's size, for what lies outside it
 };
 
 int clampToInt(long long v)
@@ -137,9 +140,37 @@ void drawStartScreen(const CourseDrawing& d)
     drawBallDirection(d, screen);
 }
 
+// Every other run of DASH units of the wall's line blanked again, its ends
+// kept: the units walked as Line walks them (round(step * minor / major),
+// exact in integers for the lengths a course holds).
+constexpr long DASH = 3;
+
+void dashLine(const CourseDrawing& d, const UnitSegment& g)
+{
+    const long long dx = static_cast<long long>(g.x2) - g.x1, dy = static_cast<long long>(g.y2) - g.y1;
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const long long major = alongX ? dx : dy, minor = alongX ? dy : dx;
+    const long long am = std::llabs(major), e = major < 0 ? -minor : minor, sign = major < 0 ? -1 : 1;
+    if (am < 3 * DASH) return;
+    const int color = getcolor();
+    setcolor(BLACK);
+    for (long long t = DASH; t <= am - DASH; t++) {
+        if ((t / DASH) % 2 == 0) continue;
+        const long long s = sign * t;
+        const long long num = 2 * s * e + am, den = 2 * am;
+        const long long offset = num / den - ((num % den != 0 && num < 0) ? 1 : 0);
+        if (alongX)
+            Pt(d.view, static_cast<long>(g.x1 + s), static_cast<long>(g.y1 + offset));
+        else
+            Pt(d.view, static_cast<long>(g.x1 + offset), static_cast<long>(g.y1 + s));
+    }
+    setcolor(color);
+}
+
 // A wall with exactly one end on the slope is red (light red while it is the
-// highlighted record), and marked end points are white, where the shape
-// draws the ends.
+// highlighted record), and in the large view dashed too, so that it shows
+// also to a user who cannot tell red from green; marked end points are
+// white, where the shape draws the ends.
 void drawWall(const CourseDrawing& d, const element& e)
 {
     int color = getcolor();
@@ -147,6 +178,10 @@ void drawWall(const CourseDrawing& d, const element& e)
     const bool onSlope2 = slopeHeightAt(wallX2(e), wallY2(e), d.slope) != -1;
     if (onSlope1 != onSlope2) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
     drawShape(d, e);
+    if (onSlope1 != onSlope2 && d.large) {
+        const ElementShape shape = elementShape(e, d.slope);
+        for (int i = 0; i < shape.count; i++) dashLine(d, shape.segments[i]);
+    }
     setcolor(WHITE);
     long x, y;
     if (wallEndPoint1(e) != 0) {
@@ -160,15 +195,45 @@ void drawWall(const CourseDrawing& d, const element& e)
     setcolor(color);
 }
 
+// Whether any unit of the record's figure lies outside the course, 0 to its
+// width and height, where the large view shows it dimmed.
+bool outsideCourse(const CourseDrawing& d, const element& e)
+{
+    const ElementShape shape = elementShape(e, d.slope);
+    for (int i = 0; i < shape.count; i++) {
+        const UnitSegment& g = shape.segments[i];
+        for (long x : {g.x1, g.x2})
+            if (x < 0 || x > d.width) return true;
+        for (long y : {g.y1, g.y2})
+            if (y < 0 || y > d.height) return true;
+    }
+    return false;
+}
+
+// The dim colour of each bright one the records are drawn in.
+int dimmed(int color)
+{
+    switch (color) {
+    case LIGHTGREEN: return GREEN;
+    case LIGHTBLUE: return BLUE;
+    case LIGHTRED: return RED;
+    default: return color;
+    }
+}
+
 // The base record is the outline and the start screen is drawn before the
-// records; every other kind is its shape, a wall with its colours.
+// records; every other kind is its shape, a wall with its colours.  In the
+// large view a record outside the course is drawn in dim colours.
 void drawElement(const CourseDrawing& d, const element* e)
 {
     if (e->id == ID_STARTSCREEN) return;
+    const int color = getcolor();
+    if (d.large && outsideCourse(d, *e)) setcolor(dimmed(color));
     if (e->id == ID_WALL)
         drawWall(d, *e);
     else
         drawShape(d, *e);
+    setcolor(color);
 }
 
 // Handles on every selected record, over everything else: a selection shows
@@ -203,7 +268,8 @@ CourseView courseView(const Session& s)
 void drawCourseView(const CourseView& s, const element* cur)
 {
     int oldColor = getcolor();
-    const CourseDrawing d{s.large ? setLargeViewport(s) : setSmallViewport(s), s.first, findSlope(s.first)};
+    const CourseDrawing d{s.large ? setLargeViewport(s) : setSmallViewport(s), s.first, findSlope(s.first), s.large,
+                          s.courseWidth, s.courseHeight};
 
     setcolor(MAGENTA);
     Rect(d.view, -1, -1, s.courseWidth, s.courseHeight);
