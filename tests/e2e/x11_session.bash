@@ -387,7 +387,10 @@ expect_list() {
 # with status 0.  QUESTION is the one expected: $TXT_QUIT (the default) with
 # everything saved, $TXT_QUIT_UNSAVED with unsaved changes.
 quit_editor() {
-  choose 3 7
+  # "Avsluta" is the last item of the last menu, wherever that menu has the
+  # link cable's items (the Windows build has none): Left from the first
+  # title wraps to the last menu, Up from its first item to its last.
+  keys Left Return Up Return
   wait_text 30 "$PROMPT_Y" "${1:-$TXT_QUIT}"
   type_text "$YES_KEY"
   app_wait_exit 10
