@@ -113,9 +113,10 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         const control = controlKeys[e.key];
         // Ctrl or Meta combinations, function keys included, stay the
         // browser's too: the program hears them, the page keeps working.
-        // F1 to F3 are the editor's own (help, overview, problems), and the
-        // browser's find bar on F3 would take the keys that follow.
-        const editorsOwn = e.key === "F1" || e.key === "F2" || e.key === "F3";
+        // F1 to F4 are the editor's own (help, overview, problems, the large
+        // view), and the browser's find bar on F3 would take the keys that
+        // follow.
+        const editorsOwn = e.key === "F1" || e.key === "F2" || e.key === "F3" || e.key === "F4";
         const browserKeeps = e.ctrlKey || e.metaKey || e.key.startsWith("F") && e.key.length > 1 && !editorsOwn;
         if (control) {
             input.push(keyEvent(control[0], control[1], e));
@@ -132,8 +133,10 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
             // the canvas has the keys: select all, copy, cut, paste and
             // duplicate (Ctrl+D would open the bookmark dialog over the
             // page), and the file shortcuts Ctrl+O, Ctrl+S, Ctrl+Shift+S and
-            // Ctrl+E (open, save page, search).  Ctrl+Q the browser keeps.
-            if ("acxvdose".includes(letter)) e.preventDefault();
+            // Ctrl+E (open, save page, search), and the large view's zoom
+            // keys Ctrl+plus, Ctrl+minus and Ctrl+0 (the page's zoom).
+            // Ctrl+Q the browser keeps.
+            if ("acxvdose0+-=".includes(letter)) e.preventDefault();
             return;
         }
         if (e.metaKey) return;
