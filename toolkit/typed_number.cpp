@@ -2,7 +2,6 @@
 // drawn as the entry fields are (colour 10 on black, an underscore cursor).
 #include "toolkit/typed_number.h"
 
-#include <cstring>
 #include <string>
 
 #include "toolkit/graphics.h"
