@@ -18,6 +18,8 @@
 #include "editor/views/large_view.h"
 #include "editor/views/view_place.h"
 #include "model/course_list.h"
+#include "model/element_shape.h"
+#include "model/slope.h"
 #include "model/records.h"
 #include "tests/support/editing_fixture.h"
 #include "tests/support/editor_fixture.h"
@@ -335,6 +337,40 @@ TEST_F(LargeViewTest, EscWithNothingSelectedGoesBackButFirstClearsASelection)
     runLargeView(memory, direct, s, document());
     EXPECT_FALSE(s.largeView);
     EXPECT_TRUE(s.selection.empty());
+}
+
+}  // namespace
+
+}  // namespace qxl
+
+namespace qxl {
+
+namespace {
+
+TEST_F(LargeViewTest, ARecordAProblemNamesCarriesACrossInTheLargeView)
+{
+    addRecord(ID_SLOPE, {10, 10, 5, 5, 5});
+    addRecord(ID_WALL, {11, 12, 41, 12, 0, 0});  // 4: one end on the slope, an error
+    LargeViewMemory memory;
+    Session& s = session();
+    s.largeView = true;
+    cleardevice();
+    pushAll({keyEvent(KEY_EXTENDED, SCAN_F4)});
+    DirectEdit direct;
+    runLargeView(memory, direct, s, document());
+    EXPECT_EQ(s.flagged, std::vector<int>{4}) << "the invalid wall, and not the valid one (2)";
+    // The picture the loop drew before F4: the cross's middle five pixels
+    // up and right of the top-right pixel of the wall's first drawn end.
+    const LargePlace p = memory.placeFor(1, 200, 100);
+    long x = 0, y = 0;
+    drawnWallEnd(*findNo(s.pBas, 4), findSlope(s.pBas), 1, &x, &y);
+    const long cx = p.originX + p.zoom * x + p.zoom - 1 + 5, cy = p.originY - p.zoom * y - 5;
+    EXPECT_EQ(screenPixels[cy][cx], WHITE);
+    EXPECT_EQ(screenPixels[cy - 3][cx + 3], WHITE);
+    EXPECT_EQ(screenPixels[cy][cx + 2], BLACK) << "a cross, not a block";
+    // Nothing marks the valid wall's first end.
+    const long vx = p.originX + p.zoom * 50 + p.zoom - 1 + 5, vy = p.originY - p.zoom * 40 - 5;
+    EXPECT_NE(screenPixels[vy][vx], WHITE);
 }
 
 }  // namespace

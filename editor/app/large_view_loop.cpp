@@ -12,6 +12,7 @@
 #include "editor/views/element_list.h"
 #include "editor/views/large_status.h"
 #include "editor/views/view_place.h"
+#include "export/project_problems.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
@@ -68,9 +69,18 @@ void showPointer(const LargeLoop& l)
     showLargePointer(l.s.zoom, over, static_cast<long>(u.x), static_cast<long>(u.y));
 }
 
+// The records of the current course the document's problems name.
+void flagProblems(LargeLoop& l)
+{
+    l.s.flagged.clear();
+    for (const Problem& p : l.doc.problems())
+        if (p.course == l.s.course && p.entry > 1) l.s.flagged.push_back(p.entry);
+}
+
 void drawLarge(LargeLoop& l)
 {
     applyPlace(l);
+    flagProblems(l);
     drawCourseView(courseView(l.s), nullptr);
     showPointer(l);
     showLargeDetail("");

@@ -35,6 +35,9 @@ struct Session {
     // `largeGrid` (G).
     bool largeView = false;
     bool largeGrid = true;
+    // While the large view is on: the positions of the current course's
+    // records that a problem names (the document's list), marked there.
+    std::vector<int> flagged;
     bool isExit = false;               // set when the user confirms quitting
     // The entry (from 1) of the current course that the next repaint at the
     // menu bar highlights, as "Ändra element" does, after a problem was

@@ -257,12 +257,27 @@ void drawHandles(const CourseDrawing& d, const element* first, const std::vector
     }
 }
 
+// A white cross beside the first handle of each record a problem names.
+void drawFlags(const CourseDrawing& d, const element* first, const std::vector<int>& flagged)
+{
+    setcolor(WHITE);
+    int position = 1;
+    for (const element* e = first; e != nullptr; e = e->pNext, position++) {
+        if (e->id == ID_BASE) continue;
+        bool named = false;
+        for (int p : flagged) named = named || p == position;
+        if (!named) continue;
+        const ShapeHandles handles = shapeHandles(*e, d.slope);
+        if (handles.count > 0) Flag(d.view, handles.at[0].x, handles.at[0].y);
+    }
+}
+
 }  // namespace
 
 CourseView courseView(const Session& s)
 {
     return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection,
-                      s.largeView, s.largeView && s.largeGrid};
+                      s.largeView, s.largeView && s.largeGrid, s.largeView ? &s.flagged : nullptr};
 }
 
 void drawCourseView(const CourseView& s, const element* cur)
@@ -295,6 +310,7 @@ void drawCourseView(const CourseView& s, const element* cur)
         setcolor(LIGHTBLUE);
         drawElement(d, cur);
     }
+    if (s.large && s.flagged != nullptr) drawFlags(d, s.first, *s.flagged);
 
     setviewport(0, 0, MaxX, MaxY, 0);
     setcolor(oldColor);

@@ -28,6 +28,10 @@ struct CourseView {
     // shown too, and the grid from 4x up when `grid`.
     bool large = false;
     bool grid = false;
+    // In the large view: the records (1-based positions) a problem names,
+    // each marked with a cross beside it, so that a fault shows by more
+    // than its colour.  Null: none.  Not owned.
+    const std::vector<int>* flagged = nullptr;
 };
 
 // The view of the session's current course as the session shows it, its

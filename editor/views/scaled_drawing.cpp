@@ -245,6 +245,16 @@ void Handle(const ScaledView& view, long x, long y, bool filled)
     rectangle(pixel(left - 2), pixel(top - 2), pixel(right + 2), pixel(bottom + 2));
 }
 
+void Flag(const ScaledView& view, long x, long y)
+{
+    const std::int64_t zoom = view.zoom;
+    if (zoom < 1) return;
+    const std::int64_t cx = unitLeftColumn(view, clampCoord(x)) + zoom - 1 + 5;
+    const std::int64_t cy = unitBottomRow(view, clampCoord(y)) - zoom + 1 - 5;
+    line(pixel(cx - 3), pixel(cy - 3), pixel(cx + 3), pixel(cy + 3));
+    line(pixel(cx - 3), pixel(cy + 3), pixel(cx + 3), pixel(cy - 3));
+}
+
 void Line(const ScaledView& view, long x1in, long y1in, long x2in, long y2in)
 {
     std::int64_t x1 = clampCoord(x1in), y1 = clampCoord(y1in);

@@ -38,6 +38,10 @@ void Pt(const ScaledView& view, long x, long y);
 // also fills the block and the pixel around it, a mark that grows with the
 // zoom.
 void Handle(const ScaledView& view, long x, long y, bool filled);
+// A problem's mark at unit (x, y): a 7 x 7 pixel cross whose middle lies
+// five pixels up and right of the unit's top-right pixel, so that it stands
+// beside what the unit is drawn in.
+void Flag(const ScaledView& view, long x, long y);
 // Fill the max(|dx|, |dy|) + 1 units of the segment; halves go up and right.
 // Each unit's offset is round((step * minor delta) / major delta), the
 // quotient narrowed to single precision.  Units the drawing area cannot show
