@@ -117,6 +117,11 @@ bool carriesData(std::uint8_t cmd)
     return cmd == CMD_VAR || cmd == CMD_XDP || cmd == CMD_SKP || cmd == CMD_REQ || cmd == CMD_RTS;
 }
 
+// How long the cable must stay quiet after a transfer broke off before
+// the stand-in takes what came as all of it: the PC side sends the rest of
+// its data at once, and one that cancelled sends nothing more.
+constexpr int QUIET_AFTER_BREAK_MS = 500;
+
 class Standin {
 public:
     Standin(const Options& o, CableHandle* cable) : o_(o), cable_(cable), freeBytes_(o.freeBytes) {}
@@ -189,12 +194,13 @@ private:
         return false;
     }
 
-    // Throws away what a PC side that went away left in the cable.
-    void drain()
+    // Throws away what a PC side that went away left in the cable, until
+    // nothing more has come for `quietMs`.
+    void drain(int quietMs = 50)
     {
         std::uint8_t b;
         int n = 0;
-        while (waitFirstByte(50) && ticables_cable_recv(cable_, &b, 1) == 0) n++;
+        while (waitFirstByte(quietMs) && ticables_cable_recv(cable_, &b, 1) == 0) n++;
         trace("       (drained " + std::to_string(n) + " stray bytes)");
     }
 
@@ -354,9 +360,10 @@ private:
         if (!waitFirstByte(3000)) return;
         if (!readPacket(&data, "PC->TI", o_.breakAfter) || data.cmd != CMD_XDP) {
             // Pulled: the PC's side times out waiting for an answer; what
-            // it sent on meanwhile is thrown away before the next exchange.
-            std::this_thread::sleep_for(std::chrono::milliseconds(3000));
-            drain();
+            // it sent on meanwhile is thrown away before the next exchange,
+            // once the cable has been quiet for a while (at once where the
+            // PC side has closed its end, as a cancel does).
+            drain(QUIET_AFTER_BREAK_MS);
             return;
         }
         send(CMD_ACK);

@@ -244,7 +244,7 @@ TEST_F(LinkEditor, EscWhileTheDataGoesOutCancelsCleanly)
     EXPECT_LT(barFills.back(), PROGRESS_BAR_W * PROGRESS_BAR_H);
     // The calculator had been offered the variable; the PC side's end of the
     // cable closed halfway through its data, which the calculator drops.
-    EXPECT_EQ(cable.finishStandin(8000), 0);
+    EXPECT_EQ(cable.finishStandin(8000), 0) << cable.trace();
     EXPECT_NE(cable.trace().find("PC->TI 23 RTS"), std::string::npos) << cable.trace();
     EXPECT_FALSE(fileExists(dir.file("kept")));
     EXPECT_EQ(session().valueNote, "");

@@ -232,7 +232,7 @@ TEST_F(LinkTool, AnInterruptCancelsTheTransferCleanly)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(readFile(err), "qxltool: error: the transfer was cancelled\n");
-    EXPECT_EQ(cable.finishStandin(8000), 0);
+    EXPECT_EQ(cable.finishStandin(8000), 0) << cable.trace();
     EXPECT_EQ(cable.trace().find("PC->TI 23 XDP"), std::string::npos) << cable.trace();
     EXPECT_EQ(access(dir.file("kept").c_str(), F_OK), -1);
 }
