@@ -5,7 +5,7 @@
 # key, peak memory (VmHWM) and the thread count, and checks that no key was
 # lost (the saved wall end) and that no frame was left stale (the window
 # after the flood equals the window after it is mapped anew).
-#   tools/flood-measure.sh [BUILD_DIR] [KEYS] [DELAY_MS] [keys|drag]
+#   tools/flood-measure.sh [BUILD_DIR] [KEYS] [DELAY_MS] [keys|drag|pan]
 # BUILD_DIR (default build-rel, a Release build with the tests, for
 # screen_text) must hold qxledit, tool/qxltool and tests/screen_text.  KEYS
 # (default 2000) arrow keys are sent DELAY_MS (default 0: as fast as xdotool
@@ -13,7 +13,11 @@
 # the left button drags what lies under the middle of the course at the menu
 # bar (direct editing): each motion moves it one unit, and the CPU per
 # motion is printed; the check is that the saved course differs from the
-# loaded one only by that record moved two units right.  The editor's
+# loaded one only by that record moved two units right.  With "pan", the
+# large view (F4) is zoomed to 4x with Ctrl+wheel and KEYS pointer motions
+# are sent while the middle button pans it, 8 pixels left and right in
+# turn, each one a redraw of the large view; the check is that the status
+# line still shows the unit the pan started over.  The editor's
 # environment passes through, so
 #   QXL_RENDERER=opengl tools/flood-measure.sh
 # measures another renderer.  Exits non-zero when a check fails.
@@ -66,6 +70,47 @@ last_wall_end1() {
 }
 
 now_ns() { date +%s%N; }
+
+# The pan: F4 fits the heavy course at 1x; three Ctrl+wheel notches over the
+# picture's middle zoom to 4x about it; then the middle button held while
+# $nkeys motions go 8 pixels right of the press and back in turn ($delay ms
+# apart), each a pan and a redraw; released over the press.
+measure_pan() {
+  local x=512 y=376 i args=() ticks0 ticks t0 sent_ms hz pause before after
+  pause="$(awk -v d="$delay" 'BEGIN { print d / 1000 }')"
+  keys F4
+  xdotool mousemove --window "$APP_WID" --sync "$x" "$y"
+  xdotool keydown ctrl click 4 click 4 click 4 keyup ctrl
+  wait_match 8 756 14 "Förstoring 4x"
+  before="$(screen_text_at "$E2E_TMP/shot.ppm" 8 756 40)"
+  app_wait_idle
+  xdotool mousedown 2
+  sleep 0.3
+  for ((i = 1; i <= nkeys; i++)); do
+    args+=(mousemove --window "$APP_WID" $((x + 8 * (i % 2))) "$y")
+    [ "$delay" = 0 ] || args+=(sleep "$pause")
+  done
+  ticks0="$(app_cpu_ticks)"
+  t0="$(now_ns)"
+  xdotool "${args[@]}"
+  sent_ms=$((($(now_ns) - t0) / 1000000))
+  app_wait_idle
+  ticks=$(($(app_cpu_ticks) - ticks0))
+  xdotool mouseup 2
+  hz="$(getconf CLK_TCK)"
+  app_wait_idle
+  capture "$E2E_TMP/shot.ppm"
+  after="$(screen_text_at "$E2E_TMP/shot.ppm" 8 756 40)"
+  awk -v ticks="$ticks" -v hz="$hz" -v n="$nkeys" -v sent="$sent_ms" -v delay="$delay" 'BEGIN {
+    printf "pan at 4x: %d pointer motions, %d ms apart, sent in %d ms\n", n, delay, sent
+    printf "CPU per motion: %.3f ms (%d ticks of %d Hz)\n", ticks * 1000 / hz / n, ticks, hz
+  }'
+  echo "status before: $before"
+  echo "status after:  $after"
+  [ "$before" = "$after" ] || fail "the pan did not end over the unit it started over"
+  keys F4
+  wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
+}
 
 # start_timed: app_start, and the time from launch to the window being
 # viewable, polled as often as xdotool can look (a few ms a try).
@@ -171,6 +216,10 @@ keys Return
 wait_text "$HEADER_X" "$MENU_BAR_Y" "Banelement bana 1  (Förstoring: 1x)"
 if [ "$mode" = drag ]; then
   measure_drag
+  exit 0
+fi
+if [ "$mode" = pan ]; then
+  measure_pan
   exit 0
 fi
 choose 1 1
