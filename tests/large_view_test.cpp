@@ -229,7 +229,7 @@ TEST_F(LargeViewTest, TheGridHasADotPerUnitAndALineEveryTenFromFourTimes)
 TEST_F(LargeViewTest, ARecordOutsideTheCourseIsDrawnInTheLargeViewOnly)
 {
     addRecord(ID_WALL, {-30, 50, -10, 50, 0, 0});  // 3: left of the course
-    // The spec's screen cuts it away at its own zoom and origin ...
+    // The editor's own screen cuts it away at its zoom and origin ...
     cleardevice();
     session().largeView = false;
     drawCourseView(courseView(session()), nullptr);
