@@ -272,27 +272,6 @@ std::string privateDirectoryPath(PrivatePlace place, std::string* problem)
 
 // ---- PrivateLock
 
-PrivateLock::PrivateLock(PrivateLock&& other) noexcept : fd_(other.fd_), name_(std::move(other.name_))
-{
-    other.fd_ = -1;
-}
-
-PrivateLock& PrivateLock::operator=(PrivateLock&& other) noexcept
-{
-    if (this != &other) {
-        release();
-        fd_ = other.fd_;
-        name_ = std::move(other.name_);
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-PrivateLock::~PrivateLock()
-{
-    release();
-}
-
 void PrivateLock::release()
 {
     if (fd_ >= 0) ::close(fd_);
@@ -300,27 +279,6 @@ void PrivateLock::release()
 }
 
 // ---- PrivateDir
-
-PrivateDir::PrivateDir(PrivateDir&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_))
-{
-    other.fd_ = -1;
-}
-
-PrivateDir& PrivateDir::operator=(PrivateDir&& other) noexcept
-{
-    if (this != &other) {
-        close();
-        fd_ = other.fd_;
-        path_ = std::move(other.path_);
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-PrivateDir::~PrivateDir()
-{
-    close();
-}
 
 void PrivateDir::close()
 {
