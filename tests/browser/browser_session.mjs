@@ -106,6 +106,17 @@ export class EditorPage {
     fs.writeFileSync(file, Buffer.concat([Buffer.from("P6\n1024 768\n255\n"), rgb]));
   }
 
+  // The page position of the middle of raster pixel (rx, ry): through the
+  // canvas's place on the page and its CSS size against the 1024 x 768
+  // raster.
+  async pagePoint(rx, ry) {
+    const r = await this.page.$eval("#screen", (c) => {
+      const b = c.getBoundingClientRect();
+      return {left: b.left, top: b.top, width: b.width, height: b.height};
+    });
+    return {x: r.left + (rx + 0.5) * r.width / 1024, y: r.top + (ry + 0.5) * r.height / 768};
+  }
+
   async textAt(x, y, cells) {
     const shot = path.join(this.scratch, "shot.ppm");
     await this.capture(shot);

@@ -67,3 +67,50 @@ test("a selection made with Ctrl+A is mirrored with H and V", async () => {
   await editor.type("v");
   await editor.waitText(AT.LIST_X, AT.LIST_Y + 30, "Vägg (x1: 48, y1: 26; x2: 43, y2 21)");
 });
+
+// The middle of course n's cell in the overview, and where its number and
+// mark are (six columns of 170 pixels, three rows of 127, from (1, 1)).
+function cellMiddle(n) {
+  return [1 + (n - 1) % 6 * 170 + 85, 1 + Math.floor((n - 1) / 6) * 127 + 60];
+}
+function cellLabel(n) {
+  return [1 + (n - 1) % 6 * 170 + 5, 1 + Math.floor((n - 1) / 6) * 127 + 127 - 1 - 5 - 8];
+}
+
+test("the overview fills the next cells with pastes and moves a course dragged to another cell", async () => {
+  await editor.keys("Escape");  // the selection of the test before
+  await editor.keys("F2");
+  await editor.waitText(20, AT.MENU_BAR_Y, "Översikt: alla banor");
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("c");
+  await editor.page.keyboard.up("Control");
+  await editor.keys("ArrowRight");
+  for (let i = 0; i < 3; i++) {
+    await editor.page.keyboard.down("Control");
+    await editor.page.keyboard.press("v");
+    await editor.page.keyboard.up("Control");
+  }
+  await editor.waitText(...cellLabel(4), "4   2 problem");
+  await editor.waitText(...cellLabel(5), "5   saknas");
+  // Course 4 dragged onto cell 2 with the real pointer: it is course 2 now,
+  // and current.
+  const from = await editor.pagePoint(...cellMiddle(4)), to = await editor.pagePoint(...cellMiddle(2));
+  await editor.page.mouse.move(from.x, from.y);
+  await editor.page.mouse.down();
+  await editor.page.mouse.move(to.x, to.y, {steps: 6});
+  await editor.page.mouse.up();
+  await editor.keys("Escape");
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 2  (Förstoring: 4x)");
+});
+
+test("the help's pages turn with PageDown and PageUp", async () => {
+  await editor.keys("F1");
+  await editor.waitText(20, 20, "Tangenter i qxledit");
+  await editor.waitText(980, 20, "1/2");
+  await editor.keys("PageDown");
+  await editor.waitText(980, 20, "2/2");
+  await editor.keys("PageUp");
+  await editor.waitText(980, 20, "1/2");
+  await editor.keys("x");
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 2  (Förstoring: 4x)");
+});

@@ -18,7 +18,6 @@ if (!siteDir || !qxltool || !screenText) {
   process.exit(2);
 }
 
-const RASTER_W = 1024, RASTER_H = 768;
 const STATUS_X = 8, DETAIL_X = 320, STATUS_Y = 756;
 
 let opened, site, editor;
@@ -32,16 +31,8 @@ after(async () => {
   await opened?.close();
 });
 
-async function pagePoint(rx, ry) {
-  const r = await editor.page.$eval("#screen", (c) => {
-    const b = c.getBoundingClientRect();
-    return {left: b.left, top: b.top, width: b.width, height: b.height};
-  });
-  return {x: r.left + (rx + 0.5) * r.width / RASTER_W, y: r.top + (ry + 0.5) * r.height / RASTER_H};
-}
-
 async function pointAt(rx, ry) {
-  const p = await pagePoint(rx, ry);
+  const p = await editor.pagePoint(rx, ry);
   await editor.page.mouse.move(p.x, p.y, {steps: 3});
   return p;
 }
@@ -80,7 +71,7 @@ test("F4, Ctrl+wheel about the pointer, a middle drag and a wall's end dragged a
   await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 50  y: 30");
 
   // The middle button dragged 100 right and 48 down: the unit follows.
-  const from = await pagePoint(517, 421), to = await pagePoint(617, 469);
+  const from = await editor.pagePoint(517, 421), to = await editor.pagePoint(617, 469);
   await editor.page.mouse.down({button: "middle"});
   await editor.page.mouse.move(to.x, to.y, {steps: 6});
   await editor.page.mouse.up({button: "middle"});
@@ -91,7 +82,7 @@ test("F4, Ctrl+wheel about the pointer, a middle drag and a wall's end dragged a
   const unit = (x, y) => [617 + 8 * (x - 50), 469 - 8 * (y - 30)];
   await pointAt(...unit(70, 50));
   await editor.page.mouse.down();
-  const end = await pagePoint(...unit(75, 52));
+  const end = await editor.pagePoint(...unit(75, 52));
   await editor.page.mouse.move(end.x, end.y, {steps: 8});
   await editor.page.mouse.up();
   await editor.waitText(DETAIL_X, STATUS_Y, "Vägg (x1: 20, y1: 10; x2: 75, y2 52)");

@@ -19,7 +19,7 @@ if (!siteDir || !qxltool || !screenText) {
   process.exit(2);
 }
 
-const RASTER_W = 1024, RASTER_H = 768;
+const RASTER_W = 1024;
 // A 100 x 70 course is shown at zoom 4, unit (0, 0) with its top-left pixel
 // here; unit (x, y) has it at (ORIGIN_X + 4 x, ORIGIN_Y - 4 y).
 const ZOOM = 4, ORIGIN_X = 311, ORIGIN_Y = 331;
@@ -40,16 +40,6 @@ after(async () => {
   await opened?.close();
 });
 
-// The page position of the middle of raster pixel (rx, ry): through the
-// canvas's place on the page and its CSS size against the raster.
-async function pagePoint(rx, ry) {
-  const r = await editor.page.$eval("#screen", (c) => {
-    const b = c.getBoundingClientRect();
-    return {left: b.left, top: b.top, width: b.width, height: b.height};
-  });
-  return {x: r.left + (rx + 0.5) * r.width / RASTER_W, y: r.top + (ry + 0.5) * r.height / RASTER_H};
-}
-
 // The middle pixel of course unit (x, y).
 function unitPixel({x, y}) {
   return [ORIGIN_X + ZOOM * x + ZOOM / 2, ORIGIN_Y - ZOOM * y + ZOOM / 2];
@@ -58,7 +48,7 @@ function unitPixel({x, y}) {
 // Moves over the unit first, so that the point follows the pointer there,
 // then clicks it.
 async function clickUnit(unit) {
-  const p = await pagePoint(...unitPixel(unit));
+  const p = await editor.pagePoint(...unitPixel(unit));
   await editor.page.mouse.move(p.x - 20, p.y - 20);
   await editor.page.mouse.move(p.x, p.y, {steps: 4});
   await editor.page.mouse.click(p.x, p.y);
@@ -110,8 +100,8 @@ test("a start plate, a hole and a wall are placed with clicks", async () => {
 });
 
 test("a drag at the menu bar takes the wall's end where the pointer goes", async () => {
-  const from = await pagePoint(...unitPixel(WALL[1]));
-  const to = await pagePoint(...unitPixel(DRAGGED_END));
+  const from = await editor.pagePoint(...unitPixel(WALL[1]));
+  const to = await editor.pagePoint(...unitPixel(DRAGGED_END));
   await editor.page.mouse.move(from.x, from.y, {steps: 4});
   await editor.page.mouse.down();
   await editor.page.mouse.move(to.x, to.y, {steps: 12});
