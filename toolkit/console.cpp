@@ -1,22 +1,11 @@
-// The text console, for the message that graphics cannot start.
+// The text console, for the message that graphics cannot start: waiting
+// for a key on POSIX (the output is console_common.cpp).
 #include "toolkit/console.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <termios.h>
 #include <unistd.h>
 
 namespace qxl {
-
-int cprintf(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vfprintf(stdout, format, args);
-    va_end(args);
-    std::fflush(stdout);
-    return n;
-}
 
 void consoleWaitKey()
 {

@@ -4,20 +4,9 @@
 #include <conio.h>
 #include <io.h>
 
-#include <cstdarg>
 #include <cstdio>
 
 namespace qxl {
-
-int cprintf(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    int n = std::vfprintf(stdout, format, args);
-    va_end(args);
-    std::fflush(stdout);
-    return n;
-}
 
 void consoleWaitKey()
 {

@@ -13,36 +13,6 @@ app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
 enter_size 100 70  # zoom 4; unit (0, 0) has its top-left pixel at (311, 331)
 
-# unit_xy X Y: the window point in the middle of course unit (X, Y).
-unit_xy() {
-  echo $((311 + 4 * $1 + 2)) $((331 - 4 * $2 + 2))
-}
-
-click_unit() {
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
-}
-
-# drag_units X1 Y1 X2 Y2: the left button pressed on unit (X1, Y1), the
-# pointer moved to (X2, Y2) in five steps, released there.
-drag_units() {
-  local i
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
-  sleep 0.1
-  xdotool mousedown 1
-  for i in 1 2 3 4 5; do
-    # shellcheck disable=SC2046
-    xdotool mousemove --window "$APP_WID" --sync $(unit_xy $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5)))
-    sleep 0.05
-  done
-  xdotool mouseup 1
-  sleep 0.3
-}
-
 choose 1 3  # "Vägg"
 wait_text 30 "$PROMPT_Y" "Koordinater (1):  Piltangenterna, ENTER"
 click_unit 20 10

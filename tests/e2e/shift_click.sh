@@ -11,22 +11,6 @@ app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
 enter_size 100 70  # zoom 4; unit (0, 0) has its top-left pixel at (311, 331)
 
-unit_xy() {
-  echo $((311 + 4 * $1 + 2)) $((331 - 4 * $2 + 2))
-}
-
-point_at_unit() {
-  # shellcheck disable=SC2046
-  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
-  sleep 0.1
-}
-
-click_unit() {
-  point_at_unit "$1" "$2"
-  xdotool click 1
-  sleep 0.3
-}
-
 # marked N: whether list line N (from 1) is drawn in light blue, as a
 # selected record's line is, in a fresh capture.
 marked() {

@@ -370,6 +370,42 @@ choose() {
   keys "${moves[@]}" Return
 }
 
+# The course "enter_size 100 70" makes, shown at 1x: zoom 4, unit (0, 0)
+# with its top-left pixel at window point (311, 331).
+# unit_xy X Y: the window point in the middle of course unit (X, Y).
+unit_xy() {
+  echo $((311 + 4 * $1 + 2)) $((331 - 4 * $2 + 2))
+}
+
+# point_at_unit X Y: the pointer moved onto course unit (X, Y).
+point_at_unit() {
+  # shellcheck disable=SC2046
+  xdotool mousemove --window "$APP_WID" --sync $(unit_xy "$1" "$2")
+  sleep 0.1
+}
+
+# click_unit X Y: a left click on course unit (X, Y).
+click_unit() {
+  point_at_unit "$1" "$2"
+  xdotool click 1
+  sleep 0.3
+}
+
+# drag_units X1 Y1 X2 Y2: the left button pressed on unit (X1, Y1), the
+# pointer moved to (X2, Y2) in five steps, released there.
+drag_units() {
+  local i
+  point_at_unit "$1" "$2"
+  xdotool mousedown 1
+  for i in 1 2 3 4 5; do
+    # shellcheck disable=SC2046
+    xdotool mousemove --window "$APP_WID" --sync $(unit_xy $(($1 + ($3 - $1) * i / 5)) $(($2 + ($4 - $2) * i / 5)))
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
 # expect_list LINE...: waits until the element list shows exactly these
 # lines from the top, each with nothing after it, and nothing below them.
 expect_list() {
