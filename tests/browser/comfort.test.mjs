@@ -24,9 +24,20 @@ after(async () => {
   await opened?.close();
 });
 
-test("the energies are typed with a decimal comma or point", async () => {
+test("F1 works at the first size question, and Ctrl+Z with nothing to undo says so", async () => {
   await editor.open(site.url);
+  await editor.waitText(20, AT.TITLE_Y, "Ange banans storlek:");
+  await editor.keys("F1");
+  await editor.waitText(20, 20, "Tangenter i qxledit");
+  await editor.keys("x");
   await editor.enterSize(100, 70);
+  await editor.page.keyboard.down("Control");
+  await editor.page.keyboard.press("z");
+  await editor.page.keyboard.up("Control");
+  await editor.waitText(40, 448, "Inget att ångra");
+});
+
+test("the energies are typed with a decimal comma or point", async () => {
   // "Baninställningar" is the second item of a course with no element.
   await editor.choose(2, 2);
   await editor.waitText(30, AT.PROMPT_Y, "Ställ in startskärm:  Piltangenterna, ENTER");
