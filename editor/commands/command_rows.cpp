@@ -13,6 +13,8 @@
 #include "editor/commands/course_nav.h"
 #include "editor/commands/course_settings.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/kind_table.h"
+#include "editor/commands/menu_table.h"
 #include "editor/commands/new_project.h"
 #ifdef QXL_LINK
 #include "editor/commands/link_commands.h"
@@ -27,6 +29,7 @@
 #include "editor/document/session.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
+#include "model/course_list.h"
 #include "model/element.h"
 #include "toolkit/input_event.h"
 
@@ -53,10 +56,21 @@ void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 // The main loop runs the large view while the session asks for it
 // (editor/app/large_view_loop.h).
 void largeView(Session& s, const Document&) { s.largeView = true; }
-void startPlate(Session& s, Edit& e) { placeOrChange(s, e.project(), ID_STARTPLATE); }
-void hole(Session& s, Edit& e) { placeOrChange(s, e.project(), ID_HOLE); }
-void wall(Session& s, Edit& e) { placeOrChange(s, e.project(), ID_WALL); }
-void slope(Session& s, Edit& e) { placeOrChange(s, e.project(), ID_SLOPE); }
+// Menu 1's commands, from the item and from the key: a new record of the
+// kind the command places, or, where the menu does not offer the item
+// because the course holds the one it may have of that kind, that one
+// changed in place, as "Ändra element" changes it.
+void placeOrChange(Session& s, Edit& e, Command command)
+{
+    const KindCommands* kind = kindPlacedBy(command);
+    if (kind == nullptr) return;
+    const bool roomForANewOne = itemShown(s, e.document(), commandRow(command));
+    kind->change(s, e.project(), roomForANewOne ? nullptr : findID(e.project().course(s.course), kind->id));
+}
+void startPlate(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceStartPlate); }
+void hole(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceHole); }
+void wall(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceWall); }
+void slope(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceSlope); }
 void change(Session& s, Edit& e) { changeElement(s, e.project()); }
 void remove(Session& s, Edit& e) { removeElement(s, e.project()); }
 void settings(Session& s, Edit& e) { courseSettings(s, e.project()); }
@@ -80,13 +94,13 @@ constexpr CommandRow ROWS[] = {
     // Menu 1 in its order on the digits.  The menu offers a start plate, the
     // hole and the slope only while the course has none; their key changes
     // the one it has.  In the large view they place with its pointer.
-    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::NoStartPlate, {plain('1')}, N_("1"),
+    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::RoomForItsKind, {plain('1')}, N_("1"),
      N_("placera startplattan, eller ändra den banan har (också i stora vyn)"), startPlate, nullptr, nullptr, IN_LARGE_VIEW},
-    {Command::PlaceHole, 1, N_("Hål"), ShowRule::NoHole, {plain('2')}, N_("2"),
+    {Command::PlaceHole, 1, N_("Hål"), ShowRule::RoomForItsKind, {plain('2')}, N_("2"),
      N_("placera hålet, eller ändra det banan har (också i stora vyn)"), hole, nullptr, nullptr, IN_LARGE_VIEW},
-    {Command::PlaceWall, 1, N_("Vägg"), ALWAYS, {plain('3')}, N_("3"), N_("placera en ny vägg (också i stora vyn)"),
+    {Command::PlaceWall, 1, N_("Vägg"), ShowRule::RoomForItsKind, {plain('3')}, N_("3"), N_("placera en ny vägg (också i stora vyn)"),
      wall, nullptr, nullptr, IN_LARGE_VIEW},
-    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::NoSlope, {plain('4')}, N_("4"),
+    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::RoomForItsKind, {plain('4')}, N_("4"),
      N_("placera backen, eller ändra den banan har (också i stora vyn)"), slope, nullptr, nullptr, IN_LARGE_VIEW},
     {Command::ChangeElement, 2, N_("Ändra element"), ALWAYS, {}, NONE, NONE, change, nullptr, nullptr, 0},
     {Command::RemoveElement, 2, N_("Ta bort element"), ShowRule::HasElements, {}, NONE, NONE, remove, nullptr, nullptr, 0},
