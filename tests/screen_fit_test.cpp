@@ -246,7 +246,7 @@ TEST_P(ScreenFit, EveryMenuOpen)
         std::vector<Shown> open = bar;
         int row = 0;
         for (int i = 0; i < menuItemCount(m); i++)
-            if (itemShown(session(), document(), menuItem(m, i).rule))
+            if (itemShown(session(), document(), menuItem(m, i)))
                 open.push_back({menuItemsX(m), menuItemsY() + MENU_ITEM_SPACING * row++, text(menuItem(m, i).menuText)});
         drawEditorScreen(courseView(session()), session().pBas);
         const std::vector<bool> listInk = listPanelInk();

@@ -75,10 +75,10 @@ constexpr ShowRule ALWAYS = ShowRule::Always;
 // them, the keys in the order the help screen lists them.
 constexpr CommandRow ROWS[] = {
     {Command::None, 0, NONE, ALWAYS, {}, NONE, NONE, nullptr, nullptr, nullptr, KEEPS_SELECTION},
-    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::NoStartPlate, {}, NONE, NONE, placeNewStartPlate, nullptr, nullptr, 0},
-    {Command::PlaceHole, 1, N_("Hål"), ShowRule::NoHole, {}, NONE, NONE, placeNewHole, nullptr, nullptr, 0},
-    {Command::PlaceWall, 1, N_("Vägg"), ALWAYS, {}, NONE, NONE, placeNewWall, nullptr, nullptr, 0},
-    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::NoSlope, {}, NONE, NONE, placeNewSlope, nullptr, nullptr, 0},
+    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewStartPlate, nullptr, nullptr, 0},
+    {Command::PlaceHole, 1, N_("Hål"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewHole, nullptr, nullptr, 0},
+    {Command::PlaceWall, 1, N_("Vägg"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewWall, nullptr, nullptr, 0},
+    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewSlope, nullptr, nullptr, 0},
     {Command::ChangeElement, 2, N_("Ändra element"), ALWAYS, {}, NONE, NONE, change, nullptr, nullptr, 0},
     {Command::RemoveElement, 2, N_("Ta bort element"), ShowRule::HasElements, {}, NONE, NONE, remove, nullptr, nullptr, 0},
     {Command::CourseSettings, 2, N_("Baninställningar"), ALWAYS, {}, NONE, NONE, settings, nullptr, nullptr, 0},

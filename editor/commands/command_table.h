@@ -59,9 +59,10 @@ constexpr int MENU_MAX_ITEMS = 11;
 // When a menu item is offered; worked out again at every redraw of the menu.
 enum class ShowRule {
     Always,
-    NoStartPlate,  // the course has no start plate yet
-    NoHole,
-    NoSlope,
+    // The course can take one more record of the kind the command places
+    // (kind_table.h): always, unless a course holds at most one of that kind
+    // (model/element_kinds.h) and this one has it.
+    RoomForItsKind,
     HasElements,   // the course has a record after its base
     NotFirstCourse,
     NotLastCourse,

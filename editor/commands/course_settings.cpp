@@ -13,7 +13,6 @@
 #include "editor/commands/pointer_steps.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
-#include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/graphics.h"

@@ -2,6 +2,8 @@
 #include "editor/commands/menu_table.h"
 
 #include "editor/commands/course_goto.h"
+#include "editor/commands/kind_table.h"
+#include "model/element_kinds.h"
 #include "model/course_list.h"
 #include "model/project.h"
 
@@ -29,13 +31,23 @@ const CommandRow& menuItem(int menuIndex, int i)
     return commandRow(Command::None);
 }
 
-bool itemShown(const Session& s, const Document& doc, ShowRule rule)
+namespace {
+
+bool roomForItsKind(const Session& s, Command command)
 {
-    switch (rule) {
+    const KindCommands* placed = kindPlacedBy(command);
+    if (placed == nullptr) return true;
+    const ElementKind* kind = elementKind(placed->id);
+    return kind == nullptr || !kind->onePerCourse || findID(s.pBas, placed->id) == nullptr;
+}
+
+}  // namespace
+
+bool itemShown(const Session& s, const Document& doc, const CommandRow& row)
+{
+    switch (row.rule) {
     case ShowRule::Always: return true;
-    case ShowRule::NoStartPlate: return findID(s.pBas, ID_STARTPLATE) == nullptr;
-    case ShowRule::NoHole: return findID(s.pBas, ID_HOLE) == nullptr;
-    case ShowRule::NoSlope: return findID(s.pBas, ID_SLOPE) == nullptr;
+    case ShowRule::RoomForItsKind: return roomForItsKind(s, row.command);
     case ShowRule::HasElements: return s.pBas != nullptr && s.pBas->pNext != nullptr;
     case ShowRule::NotFirstCourse: return s.course != 1;
     case ShowRule::NotLastCourse: return s.course != MAX_COURSES;
@@ -53,7 +65,7 @@ bool commandOffered(const Session& s, Command command)
 
 bool itemOffered(const Session& s, const Document& doc, const CommandRow& row)
 {
-    return commandOffered(s, row.command) && itemShown(s, doc, row.rule);
+    return commandOffered(s, row.command) && itemShown(s, doc, row);
 }
 
 }  // namespace qxl

@@ -23,9 +23,9 @@ int menuItemCount(int menuIndex);
 // the items in the order of the command table.
 const CommandRow& menuItem(int menuIndex, int i);
 
-// Whether `rule` shows its item on the session's current course of the
-// document's project.
-bool itemShown(const Session& s, const Document& doc, ShowRule rule);
+// Whether the rule of `row` shows its item on the session's current course
+// of the document's project.
+bool itemShown(const Session& s, const Document& doc, const CommandRow& row);
 
 // Whether `command` is offered at all where the editor runs: in the web page
 // a DESKTOP_ONLY command has neither its item nor its key.

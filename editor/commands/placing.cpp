@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "editor/commands/course_nav.h"
-#include "editor/commands/course_settings.h"
+#include "editor/commands/kind_table.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"
@@ -20,7 +20,6 @@
 #include "editor/commands/pointer_steps.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
-#include "editor/app/window_close.h"
 #include "model/course_list.h"
 #include "model/records.h"
 #include "toolkit/event_wait.h"
@@ -319,38 +318,6 @@ void placeWall(Session& s, Project& project, element* pEdit)
 void placeSlope(Session& s, Project& project, element* pEdit)
 {
     runPlacing(s, project, SLOPE, pEdit);
-}
-
-namespace {
-
-// What changes an element of each kind: the command that places it, run on
-// the element, and for the base record the course-size dialog.
-struct KindEditor {
-    std::int16_t id;
-    void (*edit)(Session& s, Project& project, element* e);
-};
-
-void editCourseSize(Session& s, Project& project, element*) { courseSizeDialog(s, project); }
-void editCourseSettings(Session& s, Project& project, element*) { courseSettings(s, project); }
-
-constexpr KindEditor KIND_EDITORS[] = {
-    {ID_BASE, editCourseSize},
-    {ID_STARTPLATE, placeStartPlate},
-    {ID_HOLE, placeHole},
-    {ID_WALL, placeWall},
-    {ID_SLOPE, placeSlope},
-    {ID_STARTSCREEN, editCourseSettings},
-};
-static_assert(sizeof KIND_EDITORS / sizeof KIND_EDITORS[0] == ELEMENT_KIND_COUNT, "an editor for every kind");
-
-}  // namespace
-
-void editElement(Session& s, Project& project, element* e)
-{
-    // An element of an unknown kind (only from a foreign file) has nothing
-    // that changes it.
-    for (const KindEditor& k : KIND_EDITORS)
-        if (k.id == e->id) k.edit(s, project, e);
 }
 
 void changeElement(Session& s, Project& project)

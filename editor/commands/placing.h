@@ -12,12 +12,8 @@ void placeStartPlate(Session& s, Project& project, element* pEdit);
 void placeHole(Session& s, Project& project, element* pEdit);
 void placeWall(Session& s, Project& project, element* pEdit);
 void placeSlope(Session& s, Project& project, element* pEdit);
-// Changes `e`, an element of the current course, with the editor of its
-// kind: the command that places that kind, or for the base record the
-// course-size dialog.  An element of an unknown kind is left alone.
-void editElement(Session& s, Project& project, element* e);
 // "Ändra element": choose an element in the list and change it with the
-// editor of its kind.
+// editor of its kind (kind_table.h).
 void changeElement(Session& s, Project& project);
 // "Ta bort element": choose an element after the base and remove it.
 void removeElement(Session& s, Project& project);

@@ -9,6 +9,7 @@
 
 #include "editor/direct/direct_drag.h"
 #include "editor/direct/direct_keys.h"
+#include "editor/views/kind_texts.h"
 #include "editor/views/layout.h"
 #include "editor/commands/pointer_steps.h"
 #include "editor/direct/selection.h"
@@ -26,24 +27,11 @@ namespace {
 // Ctrl+D puts the copy this far up and to the right.
 constexpr long DUPLICATE_SHIFT = 5;
 
-struct KindName {
-    int id;
-    Msgid name;
-};
-
-constexpr KindName KIND_NAMES[] = {
-    {ID_STARTPLATE, TXT_KIND_STARTPLATE},
-    {ID_HOLE, TXT_KIND_HOLE},
-    {ID_SLOPE, TXT_KIND_SLOPE},
-    {ID_STARTSCREEN, TXT_KIND_STARTSCREEN},
-};
-static_assert(sizeof KIND_NAMES / sizeof KIND_NAMES[0] == 4, "a name for each kind a course holds one of");
-
+// What the paste's question calls a record of kind `id` (kind_texts.h).
 const char* kindName(int id)
 {
-    for (const KindName& k : KIND_NAMES)
-        if (k.id == id) return tr(k.name);
-    return "";
+    const KindTexts* k = kindTexts(id);
+    return k != nullptr && k->oneName != nullptr ? tr(*k->oneName) : "";
 }
 
 void deleteSelection(Session& s, element* course)

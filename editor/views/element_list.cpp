@@ -1,6 +1,6 @@
 // The screen frame and the element list of the lower-right quarter: the
-// header, then one text line per record of the course in list order, walls
-// classified by the slope lookups at their ends.
+// header, then one text line per record of the course in list order, each
+// its kind's (kind_texts.h).
 #include "editor/views/element_list.h"
 
 #include <cstddef>
@@ -11,119 +11,17 @@
 #include "editor/views/list_window.h"
 #include "editor/views/screen_frame.h"
 #include "editor/views/marked_records.h"
+#include "editor/views/kind_texts.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
-#include "model/records.h"
-#include "model/wall_kind.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
 
 namespace {
 
-// Room for every line format with any 16-bit slot values (the longest, the
-// start plate's with five six-character numbers, is under 100 bytes of UTF-8),
-// and for the joined friction line.
-constexpr std::size_t LINE_SIZE = 160;
-// One friction text ("Friktion studs: -3276.-8%" at the extreme).
-constexpr std::size_t FRICTION_SIZE = 48;
-static_assert(LINE_SIZE >= 2 * FRICTION_SIZE + 3, "the joined friction line must fit a line buffer");
-
-const char* endpointPrefix(std::int16_t flag)
-{
-    return flag != 0 ? tr(TXT_LIST_ENDPOINT) : "";
-}
-
-// A wall's line.  The lookups search the current course, whichever list is
-// shown (`slope` is its slope), end 1 first.  Returns whether exactly one
-// end is on the slope.
-bool formatWall(const element* e, CourseSlope slope, char* out, std::size_t size)
-{
-    WallKind kind = classifyWall(e, slope);
-    const char* format = kind == WallKind::Invalid   ? tr(TXT_LIST_BAD_WALL)
-                         : kind == WallKind::InSlope ? tr(TXT_LIST_SLOPE_WALL)
-                                                     : tr(TXT_LIST_WALL);
-    std::snprintf(out, size, format, endpointPrefix(wallEndPoint1(*e)), wallX1(*e), wallY1(*e),
-                  endpointPrefix(wallEndPoint2(*e)), wallX2(*e), wallY2(*e));
-    return kind == WallKind::Invalid;
-}
-
-bool baseLine(const element* e, CourseSlope, char* out, std::size_t size)
-{
-    std::snprintf(out, size, tr(TXT_LIST_BASE), baseWidth(*e), baseHeight(*e));
-    return false;
-}
-
-bool plateLine(const element* e, CourseSlope, char* out, std::size_t size)
-{
-    std::snprintf(out, size, tr(TXT_LIST_STARTPLATE), plateDirection(*e) * 90, plateBallX(*e), plateBallY(*e),
-                  plateSide1(*e), plateSide2(*e));
-    return false;
-}
-
-bool holeLine(const element* e, CourseSlope, char* out, std::size_t size)
-{
-    std::snprintf(out, size, tr(TXT_LIST_HOLE), holeX(*e), holeY(*e));
-    return false;
-}
-
-bool slopeLine(const element* e, CourseSlope, char* out, std::size_t size)
-{
-    std::snprintf(out, size, tr(TXT_LIST_SLOPE), slopeX(*e), slopeY(*e), slopeLength(*e), slopeWidth(*e),
-                  slopeHeight(*e));
-    return false;
-}
-
-bool screenLine(const element* e, CourseSlope, char* out, std::size_t size)
-{
-    if (screenAngle(*e) == STANDARD)
-        std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN), screenX(*e), screenY(*e));
-    else
-        std::snprintf(out, size, tr(TXT_LIST_STARTSCREEN_ANGLE), screenX(*e), screenY(*e), screenAngle(*e));
-    return false;
-}
-
-// Each kind's list line, one row per kind: formats the record's line into
-// `out` and returns whether the record is an invalid wall.
-struct KindLine {
-    std::int16_t id;
-    bool (*format)(const element* e, CourseSlope slope, char* out, std::size_t size);
-};
-
-constexpr KindLine KIND_LINES[] = {
-    {ID_BASE, baseLine}, {ID_STARTPLATE, plateLine}, {ID_HOLE, holeLine},
-    {ID_WALL, formatWall}, {ID_SLOPE, slopeLine},  {ID_STARTSCREEN, screenLine},
-};
-static_assert(sizeof KIND_LINES / sizeof KIND_LINES[0] == ELEMENT_KIND_COUNT, "a list line for every kind");
-
-// Formats the record's line into `out`.  Returns whether the record is an
-// invalid wall.  Values are printed as the record holds them; the direction in
-// degrees is formed in int, so no file value wraps.
-bool formatLine(const element* e, CourseSlope slope, char* out, std::size_t size)
-{
-    for (const KindLine& k : KIND_LINES)
-        if (k.id == e->id) return k.format(e, slope, out, size);
-    // A kind without fields: all seven slots as they stand.
-    const std::int16_t* c = e->coords;
-    std::snprintf(out, size, tr(TXT_LIST_UNKNOWN), e->id, c[0], c[1], c[2], c[3], c[4], c[5], c[6]);
-    return false;
-}
-
-// The friction line under a start-screen record.  Returns false, and leaves
-// `out` alone, when both energies are STANDARD.
-bool formatFriction(const element* e, char* out, std::size_t size)
-{
-    int rolling = screenRolling(*e), bounce = screenBounce(*e);
-    if (rolling == STANDARD && bounce == STANDARD) return false;
-    char a[FRICTION_SIZE] = "", b[FRICTION_SIZE] = "";
-    if (rolling != STANDARD) std::snprintf(a, sizeof a, tr(TXT_LIST_FRICTION), rolling / 10, rolling % 10);
-    if (bounce != STANDARD) std::snprintf(b, sizeof b, tr(TXT_LIST_BOUNCE), bounce / 10, bounce % 10);
-    if (rolling != STANDARD && bounce != STANDARD)
-        std::snprintf(out, size, tr(TXT_LIST_FRICTION_BOTH), a, b);
-    else
-        std::snprintf(out, size, "%s", rolling != STANDARD ? a : b);
-    return true;
-}
+// Every kind's list line fits (kind_texts.h), and the header and markers.
+constexpr std::size_t LINE_SIZE = LIST_LINE_SIZE;
 
 int lineColor(bool highlighted, bool invalid)
 {
@@ -131,14 +29,14 @@ int lineColor(bool highlighted, bool invalid)
     return invalid ? RED : LIGHTGREEN;
 }
 
-// Screen lines of each record of the list from `ptr`: a start screen with
-// an energy set has its friction line below it.
+// Screen lines of each record of the list from `ptr`: two for a record
+// with a line below its own (a start screen with an energy set).
 std::vector<int> entryLines(const element* ptr)
 {
     std::vector<int> lines;
     for (const element* e = ptr; e != nullptr; e = e->pNext) {
-        bool friction = e->id == ID_STARTSCREEN && (screenRolling(*e) != STANDARD || screenBounce(*e) != STANDARD);
-        lines.push_back(friction ? 2 : 1);
+        char below[LINE_SIZE];
+        lines.push_back(formatLineBelow(e, below, sizeof below) ? 2 : 1);
     }
     return lines;
 }
@@ -169,12 +67,12 @@ int drawElementLines(const element* ptr, CourseSlope slope, const ListWindow& wi
     for (const element* e = ptr; e != nullptr && i < window.end; e = e->pNext, i++) {
         if (i < window.first) continue;
         char text[LINE_SIZE];
-        bool invalid = formatLine(e, slope, text, sizeof text);
+        bool invalid = formatListLine(e, slope, text, sizeof text);
         *color = lineColor(i + 1 == highlight || walk.has(i + 1), invalid);
         setcolor(*color);
         outtextxy(listLineX(), listLineY(row++), text);
-        // The friction line keeps the start-screen line's colour.
-        if (e->id == ID_STARTSCREEN && formatFriction(e, text, sizeof text))
+        // The line below (a start screen's friction) keeps the record's colour.
+        if (formatLineBelow(e, text, sizeof text))
             outtextxy(listLineX(), listLineY(row++), text);
     }
     return row;
@@ -232,7 +130,7 @@ void drawEditorScreen(const CourseView& s, const element* ptr)
 
 bool elementLine(const CourseView& v, const element* e, char* out, std::size_t size)
 {
-    return formatLine(e, findSlope(v.first), out, size);
+    return formatListLine(e, findSlope(v.first), out, size);
 }
 
 int listElementAt(const element* ptr, int highlight, int firstShown, int x, int y)

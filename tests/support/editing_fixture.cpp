@@ -3,7 +3,7 @@
 
 #include "editor/commands/command_handler.h"
 #include "editor/views/layout.h"
-#include "editor/commands/placing.h"
+#include "editor/commands/kind_table.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/screen_reader.h"

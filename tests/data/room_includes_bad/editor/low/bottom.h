@@ -1,0 +1,3 @@
+// Uses the model: allowed.
+#pragma once
+#include "model/record.h"

@@ -1,0 +1,2 @@
+// A header of a layer both rooms may use.
+#pragma once
