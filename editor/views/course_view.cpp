@@ -20,6 +20,7 @@
 #include "model/element_shape.h"
 #include "model/records.h"
 #include "model/slope.h"
+#include "model/wall_kind.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -174,11 +175,10 @@ void dashLine(const CourseDrawing& d, const UnitSegment& g)
 void drawWall(const CourseDrawing& d, const element& e)
 {
     int color = getcolor();
-    const bool onSlope1 = slopeHeightAt(wallX1(e), wallY1(e), d.slope) != -1;
-    const bool onSlope2 = slopeHeightAt(wallX2(e), wallY2(e), d.slope) != -1;
-    if (onSlope1 != onSlope2) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
+    const bool invalid = classifyWall(&e, d.slope) == WallKind::Invalid;
+    if (invalid) setcolor(color == LIGHTBLUE ? LIGHTRED : RED);
     drawShape(d, e);
-    if (onSlope1 != onSlope2 && d.large) {
+    if (invalid && d.large) {
         const ElementShape shape = elementShape(e, d.slope);
         for (int i = 0; i < shape.count; i++) dashLine(d, shape.segments[i]);
     }
