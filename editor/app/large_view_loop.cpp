@@ -155,7 +155,9 @@ void wheelStep(LargeLoop& l, const InputEvent& ev)
     }
 }
 
-// A command's shortcut: undo and redo work on the large view itself; every
+// A command's shortcut: the placing commands, undo and redo work in the
+// large view itself (IN_LARGE_VIEW: a placing command draws the course here
+// and its steps on the status line, and leaves its element selected); every
 // other command asks and shows on the editor's own screen, as at the menu
 // bar, and the large view comes back after it.
 void runShortcut(LargeLoop& l, Command command)
@@ -167,9 +169,12 @@ void runShortcut(LargeLoop& l, Command command)
     }
     l.direct.breakRun();
     l.doc.breakMerge();
-    if (!commandRow(command).has(KEEPS_SELECTION)) s.selection.clear();
-    if (command == Command::Undo || command == Command::Redo) {
+    const CommandRow& row = commandRow(command);
+    if (!row.has(KEEPS_SELECTION)) s.selection.clear();
+    if (row.has(IN_LARGE_VIEW)) {
         runCommand(s, l.doc, command);
+        // The pointer moved for the command's steps, which the loop did not see.
+        lastPointerPosition(&l.pointerX, &l.pointerY);
         return;
     }
     leaveLargeView(s);

@@ -16,9 +16,11 @@ namespace qxl {
 // origin back to the course view's.  While it runs the session's zoom and
 // origin are the large view's place of the current course (`memory` keeps
 // each course's), so the pointer's units and hit testing follow it.  A
-// command's shortcut runs the command as at the menu bar: undo and redo in
-// the large view, every other command on the editor's own screen, after
-// which the large view comes back.
+// command's shortcut runs the command as at the menu bar: the placing
+// commands (with the large view's pointer, their steps on its status line,
+// the element selected afterwards), undo and redo in the large view, every
+// other command on the editor's own screen, after which the large view
+// comes back.
 void runLargeView(LargeViewMemory& memory, DirectEdit& direct, Session& s, Document& doc);
 
 }  // namespace qxl

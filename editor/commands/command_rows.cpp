@@ -13,6 +13,8 @@
 #include "editor/commands/course_nav.h"
 #include "editor/commands/course_settings.h"
 #include "editor/commands/export_dialog.h"
+#include "editor/commands/kind_table.h"
+#include "editor/commands/menu_table.h"
 #include "editor/commands/new_project.h"
 #ifdef QXL_LINK
 #include "editor/commands/link_commands.h"
@@ -27,6 +29,8 @@
 #include "editor/document/session.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
+#include "model/course_list.h"
+#include "model/element.h"
 #include "toolkit/input_event.h"
 
 namespace qxl {
@@ -52,10 +56,21 @@ void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 // The main loop runs the large view while the session asks for it
 // (editor/app/large_view_loop.h).
 void largeView(Session& s, const Document&) { s.largeView = true; }
-void placeNewStartPlate(Session& s, Edit& e) { placeStartPlate(s, e.project(), nullptr); }
-void placeNewHole(Session& s, Edit& e) { placeHole(s, e.project(), nullptr); }
-void placeNewWall(Session& s, Edit& e) { placeWall(s, e.project(), nullptr); }
-void placeNewSlope(Session& s, Edit& e) { placeSlope(s, e.project(), nullptr); }
+// Menu 1's commands, from the item and from the key: a new record of the
+// kind the command places, or, where the menu does not offer the item
+// because the course holds the one it may have of that kind, that one
+// changed in place, as "Ändra element" changes it.
+void placeOrChange(Session& s, Edit& e, Command command)
+{
+    const KindCommands* kind = kindPlacedBy(command);
+    if (kind == nullptr) return;
+    const bool roomForANewOne = itemShown(s, e.document(), commandRow(command));
+    kind->change(s, e.project(), roomForANewOne ? nullptr : findID(e.project().course(s.course), kind->id));
+}
+void startPlate(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceStartPlate); }
+void hole(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceHole); }
+void wall(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceWall); }
+void slope(Session& s, Edit& e) { placeOrChange(s, e, Command::PlaceSlope); }
 void change(Session& s, Edit& e) { changeElement(s, e.project()); }
 void remove(Session& s, Edit& e) { removeElement(s, e.project()); }
 void settings(Session& s, Edit& e) { courseSettings(s, e.project()); }
@@ -64,6 +79,7 @@ void next(Session& s, Edit& e) { nextCourse(s, e.project()); }
 void copyCourse(Session& s, Edit& e) { copyCourseCommand(s, e.project()); }
 void gotoCourse(Session& s, Edit& e) { gotoCourseCommand(s, e.project()); }
 
+constexpr CommandKey plain(char c) { return {static_cast<unsigned char>(c), 0, false, false}; }
 constexpr CommandKey ctrl(char c, bool shift = false) { return {static_cast<unsigned char>(c), 0, shift, true}; }
 constexpr CommandKey fKey(unsigned char scan) { return {KEY_EXTENDED, scan, false, false}; }
 
@@ -75,10 +91,17 @@ constexpr ShowRule ALWAYS = ShowRule::Always;
 // them, the keys in the order the help screen lists them.
 constexpr CommandRow ROWS[] = {
     {Command::None, 0, NONE, ALWAYS, {}, NONE, NONE, nullptr, nullptr, nullptr, KEEPS_SELECTION},
-    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewStartPlate, nullptr, nullptr, 0},
-    {Command::PlaceHole, 1, N_("Hål"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewHole, nullptr, nullptr, 0},
-    {Command::PlaceWall, 1, N_("Vägg"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewWall, nullptr, nullptr, 0},
-    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::RoomForItsKind, {}, NONE, NONE, placeNewSlope, nullptr, nullptr, 0},
+    // Menu 1 in its order on the digits.  The menu offers a start plate, the
+    // hole and the slope only while the course has none; their key changes
+    // the one it has.  In the large view they place with its pointer.
+    {Command::PlaceStartPlate, 1, N_("Startplatta"), ShowRule::RoomForItsKind, {plain('1')}, N_("1"),
+     N_("placera startplattan, eller ändra den banan har (också i stora vyn)"), startPlate, nullptr, nullptr, IN_LARGE_VIEW},
+    {Command::PlaceHole, 1, N_("Hål"), ShowRule::RoomForItsKind, {plain('2')}, N_("2"),
+     N_("placera hålet, eller ändra det banan har (också i stora vyn)"), hole, nullptr, nullptr, IN_LARGE_VIEW},
+    {Command::PlaceWall, 1, N_("Vägg"), ShowRule::RoomForItsKind, {plain('3')}, N_("3"), N_("placera en ny vägg (också i stora vyn)"),
+     wall, nullptr, nullptr, IN_LARGE_VIEW},
+    {Command::PlaceSlope, 1, N_("Backe"), ShowRule::RoomForItsKind, {plain('4')}, N_("4"),
+     N_("placera backen, eller ändra den banan har (också i stora vyn)"), slope, nullptr, nullptr, IN_LARGE_VIEW},
     {Command::ChangeElement, 2, N_("Ändra element"), ALWAYS, {}, NONE, NONE, change, nullptr, nullptr, 0},
     {Command::RemoveElement, 2, N_("Ta bort element"), ShowRule::HasElements, {}, NONE, NONE, remove, nullptr, nullptr, 0},
     {Command::CourseSettings, 2, N_("Baninställningar"), ALWAYS, {}, NONE, NONE, settings, nullptr, nullptr, 0},
@@ -92,10 +115,10 @@ constexpr CommandRow ROWS[] = {
      nullptr, nullptr, overview, BACK_TO_BAR},
     // Undo and redo bring back the selection of their step.
     {Command::Undo, 2, TXT_MENU_UNDO, ShowRule::CanUndo, {ctrl('z')}, N_("Ctrl+Z"), N_("ångra den senaste ändringen"),
-     nullptr, nullptr, undo, KEEPS_SELECTION},
+     nullptr, nullptr, undo, KEEPS_SELECTION | IN_LARGE_VIEW},
     // Ctrl+Shift+Z is the other common redo key, so both are offered.
     {Command::Redo, 2, TXT_MENU_REDO, ShowRule::CanRedo, {ctrl('y'), ctrl('z', true)}, N_("Ctrl+Y, Ctrl+Shift+Z"),
-     N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION},
+     N_("gör om det som ångrades"), nullptr, nullptr, redo, KEEPS_SELECTION | IN_LARGE_VIEW},
     // The large view comes back to the menu bar as it found it.
     {Command::LargeView, 2, TXT_MENU_LARGE_VIEW, ALWAYS, {fKey(SCAN_F4)}, N_("F4"),
      N_("stor vy: banan över hela bilden med förstoring; F4 eller ESC tillbaka"), nullptr, largeView, nullptr,

@@ -72,7 +72,8 @@ enum class ShowRule {
 };
 
 // A key at the menu bar: its character (lower case) or KEY_EXTENDED with
-// the scan code, and the modifiers it needs.  Code 0 is no key.
+// the scan code, and the modifiers it needs.  Code 0 is no key.  A
+// character with no modifier (the digits of menu 1) is typed text.
 struct CommandKey {
     unsigned char code = 0;
     unsigned char scan = 0;
@@ -95,6 +96,11 @@ enum CommandFlag : unsigned {
     // Not offered in the web page (no menu item, no key): it needs what a
     // browser does not give a page.
     DESKTOP_ONLY = 1u << 3,
+    // Its key in the large view runs it there, in the large view's picture
+    // and status line (the placing commands, undo, redo); every other
+    // command runs on the editor's own screen and the large view comes back
+    // after it.
+    IN_LARGE_VIEW = 1u << 4,
 };
 
 // A text a row does not have (no menu item, no help line).

@@ -17,6 +17,7 @@
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"
 #include "editor/views/list_input.h"
+#include "editor/commands/placing_texts.h"
 #include "editor/commands/pointer_steps.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
@@ -124,17 +125,16 @@ void followEnd1(element* e, const PlacingStep& step, bool isNew)
 // One parameter: instruction, prompt until Enter with a redraw after every
 // other key, then the instruction erased (the second line first).  Returns
 // false when the user cancelled the command with Esc.
-bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
+bool runStep(const Session& s, element* e, Msgid title, const PlacingStep& step, bool isNew)
 {
     bool isESC = false;
-    outtextxy(PROMPT_X, promptY(), tr(step.instruction));
-    if (step.secondLine != nullptr) outtextxy(SECOND_X, secondY(), tr(*step.secondLine));
+    const StepTexts texts{tr(title), tr(step.instruction), step.secondLine != nullptr ? tr(*step.secondLine) : nullptr};
     char shown[VALUE_SIZE];
     formatStepValue(shown, e, step);
-    outtextxy(VALUE_X, valueY(), shown);
+    showStepTexts(s, texts, shown);
     const PointerSteer steer = movesPoint(step) ? pointSteer(s) : valueSteer();
     // A length or a direction can also be typed, over the value line.
-    const TypedNumber typed{VALUE_X, valueY(), static_cast<int>(VALUE_SIZE) - 1, 0};
+    const TypedNumber typed = stepTypedField(s, static_cast<int>(VALUE_SIZE) - 1);
     EventHooks hooks = hooksWith(s, steer);
     if (!movesPoint(step)) hooks.typed = &typed;
     for (;;) {
@@ -144,17 +144,16 @@ bool runStep(const Session& s, element* e, const PlacingStep& step, bool isNew)
         // A click both moves the point and confirms it: show where it went.
         bool moved = !std::equal(e->coords, e->coords + ELEMENT_SLOTS, before.coords);
         if (!ended || moved) {
-            nottextxy(VALUE_X, valueY(), shown);
-            formatStepValue(shown, e, step);
-            outtextxy(VALUE_X, valueY(), shown);
+            char now[VALUE_SIZE];
+            formatStepValue(now, e, step);
+            showStepValue(s, shown, now);
+            std::copy(now, now + VALUE_SIZE, shown);
             drawCourseView(courseView(s), e);
         }
         if (ended) break;
     }
     showPointerShape(nullptr);
-    nottextxy(VALUE_X, valueY(), shown);
-    if (step.secondLine != nullptr) nottextxy(SECOND_X, secondY(), tr(*step.secondLine));
-    nottextxy(PROMPT_X, promptY(), tr(step.instruction));
+    eraseStepTexts(s, texts, shown);
     return !isESC;
 }
 
@@ -219,6 +218,16 @@ constexpr PlacingCommand WALL = command(ID_WALL, TXT_TITLE_WALL, wallDefaults, W
 constexpr PlacingCommand SLOPE = command(ID_SLOPE, TXT_TITLE_SLOPE, slopeDefaults, SLOPE_STEPS);
 
 
+// The position (from 1) of record `e` in the list from `course`; 0 when it
+// is not there.
+int positionIn(const element* course, const element* e)
+{
+    int n = 1;
+    for (const element* p = course; p != nullptr; p = p->pNext, n++)
+        if (p == e) return n;
+    return 0;
+}
+
 // Runs a placing command: appends a new element with the kind's defaults
 // (pEdit null) or takes pEdit to change in place, then runs every step.  Esc
 // in any step cancels the command and leaves the course as it was: a new
@@ -236,10 +245,10 @@ element* runPlacing(Session& s, Project& project, const PlacingCommand& cmd, ele
     }
     s.pTemp = e;
     const element kept = *e;
-    outtextxy(TITLE_X, titleY(), tr(cmd.title));
+    showPlacingTitle(s, tr(cmd.title));
     drawCourseView(courseView(s), e);
     for (int i = 0; i < cmd.stepCount; i++) {
-        if (runStep(s, e, cmd.steps[i], isNew)) continue;
+        if (runStep(s, e, cmd.title, cmd.steps[i], isNew)) continue;
         if (isNew) {
             // The new element is the last record: out of the course again.
             removeAfter(before);
@@ -252,6 +261,9 @@ element* runPlacing(Session& s, Project& project, const PlacingCommand& cmd, ele
         }
         return nullptr;
     }
+    // In the large view the element stays selected, so that the arrows and
+    // a drag work on it at once.
+    if (s.largeView) s.selection = {positionIn(project.course(s.course), e)};
     return e;
 }
 

@@ -27,7 +27,7 @@ PointerSteer pointSteer(const Session& s)
     PointerSteer steer;
     steer.clicks = true;
     steer.point = true;
-    steer.area = courseViewArea();
+    steer.area = courseArea(s);
     steer.grid = courseGrid(s);
     return steer;
 }

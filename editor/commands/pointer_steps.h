@@ -20,8 +20,9 @@ RasterRect courseArea(const Session& s);
 // has its top-left pixel at (originX + zoom * x, originY - zoom * y).
 UnitGrid courseGrid(const Session& s);
 
-// A step that moves a point: it follows the pointer over the course view,
-// left click confirms, right click is Esc.
+// A step that moves a point: it follows the pointer over where the course
+// is drawn (courseArea: the course view, or the large view's picture) on
+// courseGrid, left click confirms, right click is Esc.
 PointerSteer pointSteer(const Session& s);
 
 // A step that sets a direction or a length: the wheel steps it, left click

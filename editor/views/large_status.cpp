@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
@@ -16,6 +17,8 @@ namespace {
 // The left part holds "Förstoring 16x  x: -12345  y: -12345" with room over.
 constexpr int POINTER_X = 8;
 constexpr int DETAIL_X = 320;
+// Between the zoom and what follows it, and between the parts of a step.
+constexpr const char* GAP = "  ";
 
 void showPart(int left, int right, const char* text)
 {
@@ -28,25 +31,59 @@ void showPart(int left, int right, const char* text)
     setcolor(color);
 }
 
+std::string zoomText(int zoom)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, tr(TXT_LARGE_ZOOM), zoom);
+    return text;
+}
+
+// The left part: the zoom, and `after` two blanks after it unless empty.
+void showZoomAnd(int zoom, const std::string& after)
+{
+    std::string text = zoomText(zoom);
+    if (!after.empty()) text += GAP + after;
+    showPart(0, DETAIL_X - 1, "");
+    showPart(POINTER_X, DETAIL_X - 1, text.c_str());
+}
+
 }  // namespace
 
 void showLargePointer(int zoom, bool over, long x, long y)
 {
-    char text[96];
-    int n = std::snprintf(text, sizeof text, tr(TXT_LARGE_ZOOM), zoom);
-    if (over && n >= 0 && n < static_cast<int>(sizeof text)) {
-        std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), "  ");
-        n += 2;
-        std::snprintf(text + n, sizeof text - static_cast<std::size_t>(n), tr(TXT_VALUE_POINT), static_cast<int>(x),
-                      static_cast<int>(y));
-    }
-    showPart(0, DETAIL_X - 1, "");
-    showPart(POINTER_X, DETAIL_X - 1, text);
+    char point[48] = "";
+    if (over) std::snprintf(point, sizeof point, tr(TXT_VALUE_POINT), static_cast<int>(x), static_cast<int>(y));
+    showZoomAnd(zoom, point);
 }
 
 void showLargeDetail(const char* text)
 {
     showPart(DETAIL_X, SCREEN_W - 1, text);
+}
+
+void showLargeStepValue(int zoom, const char* value)
+{
+    showZoomAnd(zoom, value);
+}
+
+void showLargeStep(const char* title, const char* instruction, const char* second)
+{
+    std::string text = std::string(title) + GAP + instruction;
+    if (second != nullptr) text += GAP + std::string(second);
+    showLargeDetail(text.c_str());
+}
+
+int largeStepValueX(int zoom)
+{
+    // textWidth counts the characters a translation's UTF-8 draws as.
+    return POINTER_X + textWidth((zoomText(zoom) + GAP).c_str());
+}
+
+int largeStepValueCells(int zoom)
+{
+    // A field's erasing reaches one pixel past its cells: one cell fewer
+    // keeps it off the right part's first column.
+    return (DETAIL_X - largeStepValueX(zoom)) / FONT_W - 1;
 }
 
 }  // namespace qxl

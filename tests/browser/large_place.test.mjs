@@ -1,0 +1,83 @@
+// Placing in the large view in a real browser with real keys and clicks: at
+// 8x the key 3 starts a wall there with its steps on the status line, two
+// clicks place its ends on the units under the pointer, the wall stays
+// selected (an arrow moves it), and the key 2 with a right click cancels a
+// hole and leaves the course as it was.  The canvas is enlarged by CSS, so
+// every point goes through the page's mapping back to the raster.
+//
+//   node large_place.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
+import assert from "node:assert/strict";
+import {after, before, test} from "node:test";
+
+import {AT} from "./browser_session.mjs";
+import {openEditorSession} from "./editor_session.mjs";
+
+const [siteDir, qxltool, screenText] = process.argv.slice(2);
+if (!siteDir || !qxltool || !screenText) {
+  console.error("usage: node large_place.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT");
+  process.exit(2);
+}
+
+const STATUS_X = 8, DETAIL_X = 320, STATUS_Y = 756;
+const WALL_1 = "Vägg  Koordinater (1):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)";
+const WALL_2 = "Vägg  Koordinater (2):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)";
+
+let opened, site, editor;
+
+before(async () => {
+  opened = await openEditorSession(siteDir, screenText, "large-place-test", {viewport: {width: 2300, height: 1800}});
+  ({site, editor} = opened);
+});
+
+after(async () => {
+  await opened?.close();
+});
+
+async function pointAt(rx, ry) {
+  const p = await editor.pagePoint(rx, ry);
+  await editor.page.mouse.move(p.x, p.y, {steps: 3});
+  return p;
+}
+
+test("keys 3 and 2 place and cancel in the large view with the pointer at 8x", async () => {
+  await editor.open(site.url);
+  await editor.enterSize(100, 70);
+  // F4 fits the course at 10x with the middle of unit (50, 30) at (517,
+  // 421); one Ctrl+wheel notch towards the user there zooms out to 8x about
+  // it.
+  await editor.keys("F4");
+  await pointAt(517, 421);
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 10x  x: 50  y: 30");
+  await editor.page.keyboard.down("Control");
+  await editor.page.mouse.wheel({deltaY: 100});
+  await editor.page.keyboard.up("Control");
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 50  y: 30");
+  const unit = (x, y) => [517 + 8 * (x - 50), 421 - 8 * (y - 30)];
+
+  await editor.keys("3");
+  await editor.waitText(DETAIL_X, STATUS_Y, WALL_1);
+  let p = await pointAt(...unit(20, 10));
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 20  y: 10");
+  await editor.page.mouse.click(p.x, p.y);
+  await editor.waitText(DETAIL_X, STATUS_Y, WALL_2);
+  p = await pointAt(...unit(70, 50));
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 70  y: 50");
+  await editor.page.mouse.click(p.x, p.y);
+  await editor.waitText(DETAIL_X, STATUS_Y, "Vägg (x1: 20, y1: 10; x2: 70, y2 50)");
+  await editor.keys("ArrowRight");
+  await editor.waitText(DETAIL_X, STATUS_Y, "Vägg (x1: 21, y1: 10; x2: 71, y2 50)");
+
+  // The hole follows the pointer, and a right click cancels it.
+  await editor.keys("2");
+  await editor.waitText(DETAIL_X, STATUS_Y, "Hål  Placering:  Piltangenterna, ENTER");
+  p = await pointAt(...unit(30, 40));
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 30  y: 40");
+  await editor.page.mouse.click(p.x, p.y, {button: "right"});
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 30  y: 40");
+  assert.equal((await editor.textAt(DETAIL_X, STATUS_Y, 88)).trim(), "", "nothing placed, nothing selected");
+
+  await editor.keys("Escape");
+  await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 1  (Förstoring: 4x)");
+  await editor.expectList(["Banstorlek (x: 100, y: 70)", "Vägg (x1: 21, y1: 10; x2: 71, y2 50)"]);
+  assert.deepEqual(editor.errors, []);
+});
