@@ -15,8 +15,9 @@
 
 namespace qxl {
 
-// Room for every kind's list line with any 16-bit slot values, and for the
-// line below one.
+// Room for every kind's list line with any 16-bit slot values (the longest,
+// the start plate's with five six-character numbers, is under 100 bytes of
+// UTF-8), and for the line below one.
 constexpr std::size_t LIST_LINE_SIZE = 160;
 
 struct KindTexts {
