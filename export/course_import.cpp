@@ -1,4 +1,8 @@
-// Records back into elements, in the export's record order.
+// Records back into elements, in the export's record order.  Read by record
+// type, not by element kind: the window and the start record each hold two
+// kinds' fields, a start screen exists when the window's position or a
+// settings record says so, and a wall around the slope that the slope does
+// not give becomes a wall; no one kind owns those decisions.
 #include "export/course_import.h"
 
 #include <string>

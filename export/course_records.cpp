@@ -1,22 +1,17 @@
-// The records of one course in the export.
+// The records of one course in the export: each kind's records, one row per
+// kind in the order the export writes them.
 #include "export/course_records.h"
 
 #include "export/end_points.h"
 #include "export/source_text.h"
 #include "export/wall_encoding.h"
-#include "model/course_list.h"
+#include "model/kind_rows.h"
 #include "model/records.h"
 #include "model/slope.h"
 
 namespace qxl {
 
 namespace {
-
-// findID only reads the list.
-const element* find(const element* course, int id)
-{
-    return findID(const_cast<element*>(course), id);
-}
 
 // ".DW\t" v "\n" and friends: one value line.
 void putLine(std::string* text, const char* directive, long long value)
@@ -39,15 +34,13 @@ void putEnergy(std::string* text, int tenths)
 }
 
 // Type 0: course size as the excess over 94 x 62, and the start screen.
-void writeWindow(std::string* text, const element* course)
+void writeWindow(std::string* text, const element* base, const element* screen)
 {
     putText(text, "\n; Fönsterinställningar:\n.DB\t0\n.DB\t0\n");
     // Every course begins with its base record; a project file may lack it,
     // and then the size is written as 0, like a missing start screen.
-    const element* base = find(course, ID_BASE);
     putLine(text, ".DW\t", base != nullptr ? baseExtraWidth(*base) : 0);
     putLine(text, ".DW\t", base != nullptr ? baseExtraHeight(*base) : 0);
-    const element* screen = find(course, ID_STARTSCREEN);
     putLine(text, ".DW\t", screen != nullptr ? screenX(*screen) : 0);
     putLine(text, ".DW\t", screen != nullptr ? screenY(*screen) : 0);
     putText(text, ".DW\t0\n");
@@ -55,15 +48,13 @@ void writeWindow(std::string* text, const element* course)
 
 // Type 1.  The comment and type byte come before the checks, and the start
 // plate's fields before the hole's check.
-MissingElement writeStartAndHole(std::string* text, const element* course)
+MissingElement writeStartAndHole(std::string* text, const element* plate, const element* hole)
 {
     putText(text, "\n; Starplatta och hål:\n.DB\t1\n");
-    const element* plate = find(course, ID_STARTPLATE);
     if (plate == nullptr) return MissingElement::StartPlate;
     putLine(text, ".DB\t", plateDirection(*plate));
     putLine(text, ".DW\t", plateBallX(*plate));
     putLine(text, ".DW\t", plateBallY(*plate));
-    const element* hole = find(course, ID_HOLE);
     if (hole == nullptr) return MissingElement::Hole;
     putLine(text, ".DW\t", holeX(*hole));
     putLine(text, ".DW\t", holeY(*hole));
@@ -171,30 +162,90 @@ bool hasSettings(const element* screen)
 
 namespace {
 
-// The one order of the records.  With `complete` the course counts as having
-// its start plate and hole (courseRecordCount's question); otherwise the walk
-// stops after the start record when one of them is missing.
-MissingElement visitRecords(const element* course, bool complete, const std::function<void(const CourseRecord&)>& visit)
+using RecordVisit = std::function<void(const CourseRecord&)>;
+
+// The first record of each kind in a course, as findID finds it, found in
+// one walk of the list.
+struct KindFirsts {
+    const element* of[ELEMENT_KIND_COUNT] = {};
+    const element* first(int id) const { return of[kindIndex(id)]; }
+};
+
+KindFirsts firstsOf(const element* course)
 {
-    visit({RecordKind::Window, find(course, ID_BASE)});
-    const element* plate = find(course, ID_STARTPLATE);
-    visit({RecordKind::StartAndHole, plate});
-    if (!complete && plate == nullptr) return MissingElement::StartPlate;
-    if (!complete && find(course, ID_HOLE) == nullptr) return MissingElement::Hole;
-
-    const element* screen = find(course, ID_STARTSCREEN);
-    if (hasSettings(screen)) visit({RecordKind::Settings, screen});
-
-    const element* slope = find(course, ID_SLOPE);
-    if (slope != nullptr) {
-        visit({RecordKind::Slope, slope});
-        for (int side = 0; side < 3; side++) visit({RecordKind::SlopeWall, slope, side});
-    }
+    KindFirsts f;
     for (const element* e = course; e != nullptr; e = e->pNext) {
-        if (e->id != ID_WALL) continue;
-        visit({RecordKind::Wall, e});
-        if (wallEndPoint1(*e) != 0) visit({RecordKind::EndPoint, e, 1});
-        if (wallEndPoint2(*e) != 0) visit({RecordKind::EndPoint, e, 2});
+        const int i = kindIndex(e->id);
+        if (i >= 0 && f.of[i] == nullptr) f.of[i] = e;
+    }
+    return f;
+}
+
+// Each kind's records, given one element of it (null: the course has none).
+void baseRecords(const element* base, const KindFirsts& c, const RecordVisit& visit)
+{
+    visit({RecordKind::Window, base, 0, c.first(ID_STARTSCREEN)});
+}
+void plateRecords(const element* plate, const KindFirsts& c, const RecordVisit& visit)
+{
+    visit({RecordKind::StartAndHole, plate, 0, c.first(ID_HOLE)});
+}
+// The hole has no record of its own: its place is in the start record.
+void holeRecords(const element*, const KindFirsts&, const RecordVisit&) {}
+void screenRecords(const element* screen, const KindFirsts&, const RecordVisit& visit)
+{
+    if (hasSettings(screen)) visit({RecordKind::Settings, screen});
+}
+void slopeRecords(const element* slope, const KindFirsts&, const RecordVisit& visit)
+{
+    if (slope == nullptr) return;
+    visit({RecordKind::Slope, slope});
+    for (int side = 0; side < 3; side++) visit({RecordKind::SlopeWall, slope, side});
+}
+void wallRecords(const element* wall, const KindFirsts&, const RecordVisit& visit)
+{
+    visit({RecordKind::Wall, wall});
+    if (wallEndPoint1(*wall) != 0) visit({RecordKind::EndPoint, wall, 1});
+    if (wallEndPoint2(*wall) != 0) visit({RecordKind::EndPoint, wall, 2});
+}
+
+// What a kind gives the export, one row per kind, in the order the export
+// writes the kinds.
+struct KindRecords {
+    std::int16_t id;
+    // Every element of the kind gives its records, in list order; otherwise
+    // the course's first alone, asked also when the course has none.
+    bool each;
+    void (*records)(const element* e, const KindFirsts& course, const RecordVisit& visit);
+    // Without one of the kind the course is not written past this row:
+    // what is missing then.  None when the kind may be absent.
+    MissingElement required;
+};
+
+constexpr KindRecords KIND_RECORDS[] = {
+    {ID_BASE, false, baseRecords, MissingElement::None},
+    {ID_STARTPLATE, false, plateRecords, MissingElement::StartPlate},
+    {ID_HOLE, false, holeRecords, MissingElement::Hole},
+    {ID_STARTSCREEN, false, screenRecords, MissingElement::None},
+    {ID_SLOPE, false, slopeRecords, MissingElement::None},
+    {ID_WALL, true, wallRecords, MissingElement::None},
+};
+static_assert(oneRowPerKind(KIND_RECORDS), "the records of every kind, each kind once");
+
+// The one order of the records.  With `complete` the course counts as having
+// what a row requires (courseRecordCount's question); otherwise the walk
+// stops after the first row whose kind the course lacks.
+MissingElement visitRecords(const element* course, bool complete, const RecordVisit& visit)
+{
+    const KindFirsts firsts = firstsOf(course);
+    for (const KindRecords& row : KIND_RECORDS) {
+        if (row.each) {
+            for (const element* e = course; e != nullptr; e = e->pNext)
+                if (e->id == row.id) row.records(e, firsts, visit);
+        } else {
+            row.records(firsts.first(row.id), firsts, visit);
+        }
+        if (!complete && row.required != MissingElement::None && firsts.first(row.id) == nullptr) return row.required;
     }
     return MissingElement::None;
 }
@@ -206,15 +257,14 @@ MissingElement visitCourseRecords(const element* course, const std::function<voi
     return visitRecords(course, false, visit);
 }
 
-const element* recordElementAt(const element* course, const CourseRecord& r, int offset)
+const element* recordElementAt(const CourseRecord& r, int offset)
 {
     // Window: type, unused byte, width and height (bytes 2 to 5), then the
     // start screen's x and y (6 to 9).  Start: the plate's direction and
     // ball (1 to 5), the hole (6 to 9), the plate's sides (10, 11).
     constexpr int SECOND_ELEMENT_FROM = 6, SECOND_ELEMENT_TO = 9;
     const bool second = offset >= SECOND_ELEMENT_FROM && offset <= SECOND_ELEMENT_TO;
-    if (r.kind == RecordKind::Window && second) return find(course, ID_STARTSCREEN);
-    if (r.kind == RecordKind::StartAndHole && second) return find(course, ID_HOLE);
+    if ((r.kind == RecordKind::Window || r.kind == RecordKind::StartAndHole) && second) return r.also;
     return r.from;
 }
 
@@ -225,8 +275,8 @@ MissingElement writeCourseRecords(std::string* text, const element* course)
     MissingElement missing = MissingElement::None;
     visitCourseRecords(course, [&](const CourseRecord& r) {
         switch (r.kind) {
-        case RecordKind::Window: writeWindow(text, course); break;
-        case RecordKind::StartAndHole: missing = writeStartAndHole(text, course); break;
+        case RecordKind::Window: writeWindow(text, r.from, r.also); break;
+        case RecordKind::StartAndHole: missing = writeStartAndHole(text, r.from, r.also); break;
         case RecordKind::Settings: writeSettings(text, r.from); break;
         case RecordKind::Slope: writeSlope(text, r.from); break;
         case RecordKind::SlopeWall: writeSlopeWall(text, r.from, r.part); break;

@@ -29,25 +29,32 @@ enum class RecordKind {
 // from (the base record for Window, null when the course has none; the start
 // plate for StartAndHole; the start screen, the slope or the wall for the
 // others).  `part` tells a SlopeWall's side (0 and 1 along the length, 2 at
-// the high end) and an EndPoint's end (1 or 2).
+// the high end) and an EndPoint's end (1 or 2).  `also` is the element the
+// record's second part is written from: the start screen in Window, the
+// hole in StartAndHole (null when the course has none, and for the other
+// kinds of record).
 struct CourseRecord {
     RecordKind kind;
     const element* from;
     int part = 0;
+    const element* also = nullptr;
 };
 
 // Calls `visit` for every record writeCourseRecords writes for `course`, in
-// that order, and returns what it returns.  StartAndHole is visited even
+// that order, and returns what it returns: each kind's records, one kind
+// after another in the export's order of kinds (base, start plate, hole,
+// start screen, slope, walls), each kind's row saying which of its elements
+// give which records.  StartAndHole is visited even
 // when the start plate or the hole is missing (the text then ends inside
 // it), and nothing after it.  Reads the course only; O(records), holding
 // nothing.
 MissingElement visitCourseRecords(const element* course, const std::function<void(const CourseRecord&)>& visit);
 
-// The element of `course` whose value stands at byte `offset` of the record
-// `r`: the window record holds the start screen's position after the
-// course size, the start record the hole's after the plate's.  Null when
-// that element is missing.
-const element* recordElementAt(const element* course, const CourseRecord& r, int offset);
+// The element whose value stands at byte `offset` of the record `r`: the
+// window record holds the start screen's position after the course size,
+// the start record the hole's after the plate's.  Null when that element is
+// missing.
+const element* recordElementAt(const CourseRecord& r, int offset);
 
 // Appends the records of the course whose list starts at `course` to *text.
 // Returns MissingElement::None when the course is complete.  Without a start

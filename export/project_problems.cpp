@@ -11,6 +11,7 @@
 
 #include "export/course_records.h"
 #include "model/course_list.h"
+#include "model/element_kinds.h"
 #include "model/plate_shape.h"
 #include "model/records.h"
 #include "model/wall_kind.h"
@@ -73,23 +74,22 @@ Box holeBox(const element& hole)
 
 struct CourseSize {
     long width, height;
-    bool inside(long x, long y) const { return x >= 0 && y >= 0 && x <= width && y <= height; }
+    bool inside(const CoursePoint& p) const { return p.x >= 0 && p.y >= 0 && p.x <= width && p.y <= height; }
 };
 
-// Whether the element lies (partly) outside the course; a point may stand
-// anywhere from 0 to the width and from 0 to the height, as the prompts let
-// it.  The start screen has its own warning.
+// Whether the element lies (partly) outside the course: one of the points
+// its kind's row judges it by at the border lies off the course.  A point
+// may stand anywhere from 0 to the width and from 0 to the height, as the
+// prompts let it.  The start screen has its own warning.
 bool outside(const element& e, const CourseSize& size)
 {
-    switch (e.id) {
-    case ID_STARTPLATE: return !size.inside(plateBallX(e), plateBallY(e));
-    case ID_HOLE: return !size.inside(holeX(e), holeY(e));
-    case ID_WALL: return !size.inside(wallX1(e), wallY1(e)) || !size.inside(wallX2(e), wallY2(e));
-    case ID_SLOPE:
-        return !size.inside(slopeX(e), slopeY(e)) ||
-               !size.inside(static_cast<long>(slopeX(e)) + slopeLength(e), static_cast<long>(slopeY(e)) + slopeWidth(e));
-    default: return false;
-    }
+    const ElementKind* kind = elementKind(e.id);
+    if (kind == nullptr) return false;
+    CoursePoint points[MAX_KIND_POINTS];
+    const int n = kind->borderPoints(e, points);
+    for (int i = 0; i < n; i++)
+        if (!size.inside(points[i])) return true;
+    return false;
 }
 
 // The start screen covers the calculator's display from its corner.
@@ -99,21 +99,19 @@ bool pastCourse(const element& screen, const CourseSize& size)
     return x < 0 || y < 0 || x + MIN_COURSE_WIDTH > size.width || y + MIN_COURSE_HEIGHT > size.height;
 }
 
-// One course, and what its checks ask of it, found once: each first record
-// of a kind with its entry number (0 when missing), the slope, and the
+// One course, and what its checks ask of it, found once: the first record
+// of each kind with its entry number (0 when missing), the slope, and the
 // export's record count.
 struct CourseFacts {
     const element* list;
     int n;
-    const element* base = nullptr;
-    const element* plate = nullptr;
-    const element* hole = nullptr;
-    const element* screen = nullptr;
-    int baseEntry = 0, plateEntry = 0, holeEntry = 0, screenEntry = 0;
+    const element* firsts[ELEMENT_KIND_COUNT] = {};
+    int entries[ELEMENT_KIND_COUNT] = {};
     CourseSlope slope{};
     int records = 0;
 
-    int slopeEntry = 0;
+    const element* first(int id) const { return firsts[kindIndex(id)]; }
+    int entry(int id) const { return entries[kindIndex(id)]; }
 };
 
 // One pass over the list: the first of each kind, as findID finds it.
@@ -122,20 +120,12 @@ CourseFacts factsOf(const element* course, int n)
     CourseFacts f{course, n};
     int k = 1;
     for (const element* e = course; e != nullptr; e = e->pNext, k++) {
-        auto first = [&](int id, const element** at, int* entry) {
-            if (e->id == id && *at == nullptr) {
-                *at = e;
-                *entry = k;
-            }
-        };
-        first(ID_BASE, &f.base, &f.baseEntry);
-        first(ID_STARTPLATE, &f.plate, &f.plateEntry);
-        first(ID_HOLE, &f.hole, &f.holeEntry);
-        first(ID_STARTSCREEN, &f.screen, &f.screenEntry);
-        const element* slope = f.slope.record;
-        first(ID_SLOPE, &slope, &f.slopeEntry);
-        f.slope.record = slope;
+        const int i = kindIndex(e->id);
+        if (i < 0 || f.firsts[i] != nullptr) continue;
+        f.firsts[i] = e;
+        f.entries[i] = k;
     }
+    f.slope.record = f.first(ID_SLOPE);
     f.records = courseRecordCount(course);
     return f;
 }
@@ -149,12 +139,12 @@ void add(Problems* out, ProblemKind kind, int n, int entry)
 
 void checkStartPlate(const CourseFacts& f, Problems* out)
 {
-    if (f.plate == nullptr) add(out, ProblemKind::NoStartPlate, f.n, 0);
+    if (f.first(ID_STARTPLATE) == nullptr) add(out, ProblemKind::NoStartPlate, f.n, 0);
 }
 
 void checkHole(const CourseFacts& f, Problems* out)
 {
-    if (f.hole == nullptr) add(out, ProblemKind::NoHole, f.n, 0);
+    if (f.first(ID_HOLE) == nullptr) add(out, ProblemKind::NoHole, f.n, 0);
 }
 
 void checkWallsOnSlope(const CourseFacts& f, Problems* out)
@@ -179,9 +169,10 @@ void checkRecordCount(const CourseFacts& f, Problems* out)
 // recordElementAt which of the two a window or start record's field is.
 void checkMisfits(const CourseFacts& f, Problems* out)
 {
-    // A course the export refuses or stops at gets no text; one of more
-    // records than the count byte holds is refused for that already.
-    if (f.plate == nullptr || f.hole == nullptr || f.records > MAX_COURSE_RECORDS) return;
+    // A course of more records than the count byte holds is refused for
+    // that already; one the export stops at (a missing start plate or
+    // hole, which its records' rows require) gets no text.
+    if (f.records > MAX_COURSE_RECORDS) return;
     std::string text, error;
     if (writeCourseRecords(&text, f.list) != MissingElement::None) return;
     DataImage image;
@@ -190,47 +181,45 @@ void checkMisfits(const CourseFacts& f, Problems* out)
         return;
     }
     if (image.misfits.empty()) return;
-    // Each record with the entry of its element, walls counted in one pass:
-    // the course has at most MAX_COURSE_RECORDS of them here.
+    // The element of each misfit, through the export's own record order (the
+    // course has at most MAX_COURSE_RECORDS records here), then their entry
+    // numbers in one walk of the list.
     std::vector<CourseRecord> order;
     order.reserve(static_cast<std::size_t>(f.records));
     visitCourseRecords(f.list, [&order](const CourseRecord& r) { order.push_back(r); });
-    std::unordered_map<const element*, int> wallEntries;
-    int k = 1;
-    for (const element* e = f.list; e != nullptr; e = e->pNext, k++)
-        if (e->id == ID_WALL) wallEntries.emplace(e, k);
-    auto entryOf = [&](const element* e) {
-        if (e == nullptr) return 0;
-        if (e == f.base) return f.baseEntry;
-        if (e == f.plate) return f.plateEntry;
-        if (e == f.hole) return f.holeEntry;
-        if (e == f.screen) return f.screenEntry;
-        if (e == f.slope.record) return f.slopeEntry;
-        auto at = wallEntries.find(e);
-        return at != wallEntries.end() ? at->second : 0;
-    };
-    for (const FieldMisfit& m : image.misfits) {
-        int entry = 0;
-        if (m.record >= 1 && m.record <= static_cast<int>(order.size()))
-            entry = entryOf(recordElementAt(f.list, order[static_cast<std::size_t>(m.record - 1)], m.offset));
-        out->push_back(misfitProblem(f.n, entry, m));
+    std::vector<const element*> from(image.misfits.size(), nullptr);
+    std::unordered_map<const element*, int> entries;
+    for (std::size_t i = 0; i < image.misfits.size(); i++) {
+        const FieldMisfit& m = image.misfits[i];
+        if (m.record < 1 || m.record > static_cast<int>(order.size())) continue;
+        from[i] = recordElementAt(order[static_cast<std::size_t>(m.record - 1)], m.offset);
+        if (from[i] != nullptr) entries.emplace(from[i], 0);
     }
+    int k = 1;
+    for (const element* e = f.list; e != nullptr; e = e->pNext, k++) {
+        auto at = entries.find(e);
+        if (at != entries.end()) at->second = k;
+    }
+    for (std::size_t i = 0; i < image.misfits.size(); i++)
+        out->push_back(misfitProblem(f.n, from[i] != nullptr ? entries[from[i]] : 0, image.misfits[i]));
 }
 
 // A size the size question never gives (a foreign or forged file): the
 // course view shows such a course clipped.
 void checkCourseSize(const CourseFacts& f, Problems* out)
 {
-    if (f.base == nullptr) return;
-    const int w = baseWidth(*f.base), h = baseHeight(*f.base);
+    const element* base = f.first(ID_BASE);
+    if (base == nullptr) return;
+    const int w = baseWidth(*base), h = baseHeight(*base);
     if (w < MIN_COURSE_WIDTH || w > MAX_COURSE_WIDTH || h < MIN_COURSE_HEIGHT || h > MAX_COURSE_HEIGHT)
-        add(out, ProblemKind::CourseSizeBeyond, f.n, f.baseEntry);
+        add(out, ProblemKind::CourseSizeBeyond, f.n, f.entry(ID_BASE));
 }
 
 void checkOutside(const CourseFacts& f, Problems* out)
 {
-    if (f.base == nullptr) return;
-    const CourseSize size{baseWidth(*f.base), baseHeight(*f.base)};
+    const element* base = f.first(ID_BASE);
+    if (base == nullptr) return;
+    const CourseSize size{baseWidth(*base), baseHeight(*base)};
     // Counted first: a foreign course may have a million such records, and
     // a list grown by doubling would hold one and a half times them at its
     // peak.
@@ -244,19 +233,23 @@ void checkOutside(const CourseFacts& f, Problems* out)
 
 void checkStartScreen(const CourseFacts& f, Problems* out)
 {
-    if (f.base == nullptr || f.screen == nullptr) return;
-    if (pastCourse(*f.screen, {baseWidth(*f.base), baseHeight(*f.base)}))
-        add(out, ProblemKind::StartScreenPastCourse, f.n, f.screenEntry);
+    const element* base = f.first(ID_BASE);
+    const element* screen = f.first(ID_STARTSCREEN);
+    if (base == nullptr || screen == nullptr) return;
+    if (pastCourse(*screen, {baseWidth(*base), baseHeight(*base)}))
+        add(out, ProblemKind::StartScreenPastCourse, f.n, f.entry(ID_STARTSCREEN));
 }
 
 void checkPlateOnWall(const CourseFacts& f, Problems* out)
 {
-    if (f.plate != nullptr && wallMeets(f.list, plateBox(*f.plate))) add(out, ProblemKind::PlateOnWall, f.n, f.plateEntry);
+    const element* plate = f.first(ID_STARTPLATE);
+    if (plate != nullptr && wallMeets(f.list, plateBox(*plate))) add(out, ProblemKind::PlateOnWall, f.n, f.entry(ID_STARTPLATE));
 }
 
 void checkHoleOnWall(const CourseFacts& f, Problems* out)
 {
-    if (f.hole != nullptr && wallMeets(f.list, holeBox(*f.hole))) add(out, ProblemKind::HoleOnWall, f.n, f.holeEntry);
+    const element* hole = f.first(ID_HOLE);
+    if (hole != nullptr && wallMeets(f.list, holeBox(*hole))) add(out, ProblemKind::HoleOnWall, f.n, f.entry(ID_HOLE));
 }
 
 using CourseCheck = void (*)(const CourseFacts&, Problems*);

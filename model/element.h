@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace qxl {
 
@@ -14,8 +15,28 @@ enum : std::int16_t {
     ID_SLOPE = 4,
     ID_STARTSCREEN = 13,
 };
-// How many kinds there are above.
-constexpr int ELEMENT_KIND_COUNT = 6;
+// Every kind above, once, in code order: what each layer's table of kinds
+// is checked against (model/kind_rows.h), so that a kind listed here without
+// its row in every table does not compile.
+constexpr std::int16_t ELEMENT_KIND_IDS[] = {ID_BASE, ID_STARTPLATE, ID_HOLE, ID_WALL, ID_SLOPE, ID_STARTSCREEN};
+constexpr int ELEMENT_KIND_COUNT = static_cast<int>(std::size(ELEMENT_KIND_IDS));
+
+// The place of kind `id` in ELEMENT_KIND_IDS; -1 for a code no course of
+// ours holds (a foreign file's).
+constexpr int kindIndex(int id)
+{
+    for (int i = 0; i < ELEMENT_KIND_COUNT; i++)
+        if (ELEMENT_KIND_IDS[i] == id) return i;
+    return -1;
+}
+
+constexpr bool kindsListedOnce()
+{
+    for (int i = 0; i < ELEMENT_KIND_COUNT; i++)
+        if (kindIndex(ELEMENT_KIND_IDS[i]) != i) return false;
+    return true;
+}
+static_assert(kindsListedOnce(), "each kind code is listed once");
 
 // The calculator's display in course units: what the start screen shows of
 // the course at once.

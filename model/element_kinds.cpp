@@ -1,6 +1,9 @@
 // The kind table and each kind's points.
 #include "model/element_kinds.h"
 
+#include <utility>
+
+#include "model/kind_rows.h"
 #include "model/records.h"
 
 namespace qxl {
@@ -43,33 +46,64 @@ int screenJudged(const element& e, CoursePoint out[])
     return 2;
 }
 
-// The base record is the course's size: never moved, selected, pasted or hit.
-constexpr ElementKind KINDS[] = {
-    {ID_BASE, noPoints, noJudged, false, RANK_NONE},
-    {ID_STARTPLATE, plateMoved, plateJudged, true, RANK_STARTPLATE},
-    {ID_HOLE, holeMoved, holeJudged, true, RANK_HOLE},
-    {ID_WALL, wallMoved, wallJudged, false, RANK_WALL},
-    {ID_SLOPE, slopeMoved, slopeJudged, true, RANK_SLOPE},
-    {ID_STARTSCREEN, screenMoved, screenJudged, true, RANK_STARTSCREEN},
-};
-static_assert(sizeof KINDS / sizeof KINDS[0] == ELEMENT_KIND_COUNT, "one row per kind");
-
-constexpr bool eachKindOnce()
+// The ground a slope covers: from its fixed corner along x by its length
+// and along y by its width.
+int slopeBorder(const element& e, CoursePoint out[])
 {
-    for (int i = 0; i < ELEMENT_KIND_COUNT; i++)
-        for (int j = i + 1; j < ELEMENT_KIND_COUNT; j++)
-            if (KINDS[i].id == KINDS[j].id) return false;
-    return true;
+    out[0] = {slopeX(e), slopeY(e)};
+    out[1] = {long{slopeX(e)} + slopeLength(e), long{slopeY(e)} + slopeWidth(e)};
+    return 2;
 }
-static_assert(eachKindOnce(), "each kind has one row");
+
+// A figure that is its own mirror image: only moved.
+bool symmetric(element&, MirrorAxis) { return false; }
+
+// A start plate mirrored across its direction of play (a plate to the
+// right, left to right) plays the other way: the figure of that direction
+// is this one turned half round, which already puts each side where the
+// mirror wants it.  Mirrored along it, the direction stays and the two
+// sides change places.
+bool plateMirror(element& e, MirrorAxis axis)
+{
+    std::int16_t& dir = plateDirection(e);
+    const std::int16_t a = axis == MirrorAxis::LeftRight ? 0 : 1, b = static_cast<std::int16_t>(a + 2);
+    if (dir == a || dir == b)
+        dir = dir == a ? b : a;
+    else
+        std::swap(plateSide1(e), plateSide2(e));
+    return false;
+}
+
+// The two ends change places along the axis: the segment between them is
+// its mirror image in the same units, and each end keeps its free-end flag.
+bool wallMirror(element& e, MirrorAxis axis)
+{
+    if (axis == MirrorAxis::LeftRight) std::swap(wallX1(e), wallX2(e));
+    else std::swap(wallY1(e), wallY2(e));
+    return false;
+}
+
+// Top to bottom the rectangle is its own mirror image; left to right its
+// ground would fall towards +x, which the game has no way to hold.
+bool slopeMirror(element&, MirrorAxis axis) { return axis == MirrorAxis::LeftRight; }
+
+// The base record is the course's size: never moved, selected, pasted,
+// mirrored or hit.
+constexpr ElementKind KINDS[] = {
+    {ID_BASE, noPoints, noJudged, noJudged, nullptr, false, RANK_NONE},
+    {ID_STARTPLATE, plateMoved, plateJudged, plateJudged, plateMirror, true, RANK_STARTPLATE},
+    {ID_HOLE, holeMoved, holeJudged, holeJudged, symmetric, true, RANK_HOLE},
+    {ID_WALL, wallMoved, wallJudged, wallJudged, wallMirror, false, RANK_WALL},
+    {ID_SLOPE, slopeMoved, slopeJudged, slopeBorder, slopeMirror, true, RANK_SLOPE},
+    {ID_STARTSCREEN, screenMoved, screenJudged, noJudged, symmetric, true, RANK_STARTSCREEN},
+};
+static_assert(rowsInKindOrder(KINDS), "one row per kind, in the order of the kind codes");
 
 }  // namespace
 
 const ElementKind* elementKind(int id)
 {
-    for (const ElementKind& k : KINDS)
-        if (k.id == id) return &k;
-    return nullptr;
+    return rowOfKind(KINDS, id);
 }
 
 }  // namespace qxl

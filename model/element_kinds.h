@@ -1,9 +1,9 @@
 // The kinds of record a course holds, one row each: what the model knows of
 // a kind besides its fields (records.h) and its figure (element_shape.h):
-// the points a move shifts and the points a rectangle or the course's
-// border judges it by, whether a course holds at most one of it (which a
-// paste asks about), and how it ranks under the pointer.  Everything in the
-// model that asks about a kind reads its row.
+// the points a move shifts, the points a rectangle and the course's border
+// judge it by, how a mirror turns it, whether a course holds at most one of
+// it (which a paste asks about), and how it ranks under the pointer.
+// Everything that asks about a kind's place on the course reads its row.
 #pragma once
 
 #include <cstdint>
@@ -39,15 +39,32 @@ enum HitRank : int {
     RANK_NONE,
 };
 
+// Which way a mirror turns a selection over: left and right change places,
+// or top and bottom.
+enum class MirrorAxis { LeftRight, TopBottom };
+
 struct ElementKind {
     std::int16_t id;
     // The move rule: the slots a move shifts (a start plate by its ball, a
     // wall by both ends, a slope and a start screen by their corner).
     int (*movedPoints)(element& e, PointSlots out[MAX_KIND_POINTS]);
-    // The points a rectangle selects it by and the border keeps on the
-    // course: the moved points, and for a slope and a start screen their
-    // far corner too.
+    // The points a rectangle selects it by: the moved points, and for a
+    // slope and a start screen the far corner of their figure too (a
+    // slope's drawn lifted by its height).
     int (*judgedPoints)(const element& e, CoursePoint out[MAX_KIND_POINTS]);
+    // The points the course's border judges it by: it lies outside the
+    // course when one of them does.  Where it stands: a slope by the
+    // corners of its ground, without the height its figure is lifted by.
+    // None for the base, which is the course, and for the start screen,
+    // whose whole display is judged against the course on its own.
+    int (*borderPoints)(const element& e, CoursePoint out[MAX_KIND_POINTS]);
+    // The mirror rule: turns the figure into its own mirror image within
+    // the units it covers along the axis (a wall's ends change places, a
+    // start plate turns), after which the mirror moves it to the mirrored
+    // place.  Returns true when the figure cannot be mirrored and is only
+    // moved (a slope left to right: its ground rises towards +x, the only
+    // way the game has it).  Null for the base, which no mirror turns.
+    bool (*mirrorInPlace)(element& e, MirrorAxis axis);
     // The clipboard rule: a course holds at most one, so a paste that
     // brings one asks before it replaces the course's own.
     bool onePerCourse;

@@ -104,17 +104,10 @@ std::int16_t toSlot16(long v)
     return static_cast<std::int16_t>(std::clamp<long>(v, INT16_MIN, INT16_MAX));
 }
 
-// The units `e` covers along the axis on a flat course: a wall between its
-// ends, every other record its figure.  False for a record without one.
-bool footprint(element& e, MirrorAxis axis, long* lo, long* hi)
+// The units `e` covers along the axis on a flat course: its figure's.
+// False for a record without one.
+bool footprint(const element& e, MirrorAxis axis, long* lo, long* hi)
 {
-    if (e.id == ID_WALL) {
-        PointSlots p[MAX_POINTS];
-        movedPoints(e, p);
-        *lo = std::min(along(p[0], axis), along(p[1], axis));
-        *hi = std::max(along(p[0], axis), along(p[1], axis));
-        return true;
-    }
     const ElementShape shape = elementShape(e, CourseSlope{nullptr});
     if (shape.count == 0) return false;
     *lo = LONG_MAX;
@@ -128,37 +121,22 @@ bool footprint(element& e, MirrorAxis axis, long* lo, long* hi)
     return true;
 }
 
-// A start plate made its own mirror image.  Mirrored across its direction
-// of play (a plate to the right, left to right) it plays the other way: the
-// shape of that direction is this one turned half round, which already puts
-// each side where the mirror wants it.  Mirrored along it, the direction
-// stays and the two sides change places.
-void mirrorPlate(element& e, MirrorAxis axis)
-{
-    std::int16_t& dir = plateDirection(e);
-    const std::int16_t a = axis == MirrorAxis::LeftRight ? 0 : 1, b = static_cast<std::int16_t>(a + 2);
-    if (dir == a || dir == b)
-        dir = dir == a ? b : a;
-    else
-        std::swap(plateSide1(e), plateSide2(e));
-}
-
 // `e` mirrored so that what it covers along the axis, lo..hi, becomes
-// sum - hi..sum - lo.
-void mirrorOne(element& e, MirrorAxis axis, long sum)
+// sum - hi..sum - lo: its kind turns its figure where it stands, then its
+// points move so that the turned figure lies at the mirrored place.
+// Returns whether the kind could only move it.
+bool mirrorOne(element& e, MirrorAxis axis, long sum)
 {
-    PointSlots p[MAX_POINTS];
-    const int n = movedPoints(e, p);
-    if (e.id == ID_WALL) {
-        for (int i = 0; i < n; i++) along(p[i], axis) = toSlot16(sum - along(p[i], axis));
-        return;
-    }
+    const ElementKind* kind = elementKind(e.id);
     long lo, hi, newLo, newHi;
-    if (!footprint(e, axis, &lo, &hi)) return;
-    if (e.id == ID_STARTPLATE) mirrorPlate(e, axis);
+    if (kind == nullptr || kind->mirrorInPlace == nullptr || !footprint(e, axis, &lo, &hi)) return false;
+    const bool onlyMoved = kind->mirrorInPlace(e, axis);
     footprint(e, axis, &newLo, &newHi);
     const long shift = sum - hi - newLo;
+    PointSlots p[MAX_POINTS];
+    const int n = movedPoints(e, p);
     for (int i = 0; i < n; i++) along(p[i], axis) = toSlot16(along(p[i], axis) + shift);
+    return onlyMoved;
 }
 
 }  // namespace
@@ -183,20 +161,19 @@ bool mirrorElements(element* course, const std::vector<int>& positions, MirrorAx
         hi = std::max(hi, b);
     }
     if (lo > hi) return false;
-    bool slopeKept = false;
-    for (element* e : records) {
-        mirrorOne(*e, axis, lo + hi);
-        slopeKept = slopeKept || (e->id == ID_SLOPE && axis == MirrorAxis::LeftRight);
-    }
-    return slopeKept;
+    bool onlyMoved = false;
+    for (element* e : records) onlyMoved = mirrorOne(*e, axis, lo + hi) || onlyMoved;
+    return onlyMoved;
 }
 
 UnitOffset moveWallEnd(element* course, int position, int end, long dx, long dy, MoveBounds bounds)
 {
     element* e = position >= 2 && position <= countElements(course) ? findNo(course, position) : nullptr;
-    if (e == nullptr || e->id != ID_WALL || (end != 1 && end != 2)) return {};
-    PointSlots p = end == 1 ? PointSlots{&wallX1(*e), &wallY1(*e)} : PointSlots{&wallX2(*e), &wallY2(*e)};
-    return movePoints({p}, dx, dy, bounds);
+    if (e == nullptr || e->id != ID_WALL) return {};
+    // A wall's moved points are its ends, in order.
+    PointSlots p[MAX_POINTS];
+    if (end < 1 || end > movedPoints(*e, p)) return {};
+    return movePoints({p[end - 1]}, dx, dy, bounds);
 }
 
 void keepOnCourse(element& e, MoveBounds bounds)

@@ -32,18 +32,15 @@ struct UnitOffset {
 // nearest border.  Returns the offset applied.  Never fails.
 UnitOffset moveElements(element* course, const std::vector<int>& positions, long dx, long dy, MoveBounds bounds);
 
-// Which way a mirror turns the selection over: left and right change
-// places, or top and bottom.
-enum class MirrorAxis { LeftRight, TopBottom };
-
-// Mirrors the records at `positions` (as for moveElements) about the middle
-// of what they cover together on a flat course, so that they cover the same
-// units afterwards: a wall's ends change places across that middle; a
-// start plate turns to the mirrored direction of play with its two sides
-// swapped (its figure is then the mirror image); a hole, a start screen and
-// a slope move to the mirrored place.  A slope's ground keeps rising
-// towards +x, the only way the calculator has it: mirrored left to right
-// only its rectangle moves.  Returns whether that happened to a slope.
+// Mirrors the records at `positions` (as for moveElements; MirrorAxis is in
+// element_kinds.h) about the middle of what they cover together on a flat
+// course, so that they cover the same units afterwards, each by its kind's
+// mirror rule: a wall's ends change places across that middle; a start
+// plate turns to the mirrored direction of play with its two sides swapped
+// (its figure is then the mirror image); a hole, a start screen and a
+// slope move to the mirrored place.  A slope's ground keeps rising towards
+// +x, the only way the calculator has it: mirrored left to right only its
+// rectangle moves.  Returns whether that happened to a record (a slope).
 // Values are kept to 16 bits.  Never fails.
 bool mirrorElements(element* course, const std::vector<int>& positions, MirrorAxis axis);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/kind_rows.h"
 #include "model/plate_shape.h"
 #include "model/records.h"
 
@@ -124,25 +125,58 @@ void screenFigure(ElementShape& s, const element& e, CourseSlope)
     addRect(s, screenX(e), screenY(e), screenX(e) + CALC_SCREEN_W - 1, screenY(e) + CALC_SCREEN_H - 1);
 }
 
-// Each kind's figure, one row per kind.
+// A wall's handles stand at its two drawn ends, each marked when it is a
+// free end point.
+void wallHandles(ShapeHandles& h, const element& e, CourseSlope slope)
+{
+    for (int end = 1; end <= 2; end++) {
+        ShapeHandle& at = h.at[h.count++];
+        drawnWallEnd(e, slope, end, &at.x, &at.y);
+        at.freeEnd = (end == 1 ? wallEndPoint1(e) : wallEndPoint2(e)) != 0;
+    }
+}
+
+// Every other figure's handles stand at the four corners of the units it
+// covers.
+void cornerHandles(ShapeHandles& h, const element& e, CourseSlope slope)
+{
+    const ElementShape shape = elementShape(e, slope);
+    if (shape.count == 0) return;
+    long left = shape.segments[0].x1, right = left, bottom = shape.segments[0].y1, top = bottom;
+    for (int i = 0; i < shape.count; i++) {
+        const UnitSegment& g = shape.segments[i];
+        left = std::min({left, g.x1, g.x2});
+        right = std::max({right, g.x1, g.x2});
+        bottom = std::min({bottom, g.y1, g.y2});
+        top = std::max({top, g.y1, g.y2});
+    }
+    h.at[h.count++] = {left, bottom, false};
+    h.at[h.count++] = {right, bottom, false};
+    h.at[h.count++] = {right, top, false};
+    h.at[h.count++] = {left, top, false};
+}
+
+// Each kind's figure and where a selected one shows its handles, one row
+// per kind.
 struct KindFigure {
     std::int16_t id;
     void (*figure)(ElementShape& s, const element& e, CourseSlope slope);
+    void (*handles)(ShapeHandles& h, const element& e, CourseSlope slope);
 };
 
 constexpr KindFigure KIND_FIGURES[] = {
-    {ID_BASE, baseFigure}, {ID_STARTPLATE, plateFigure}, {ID_HOLE, holeFigure},
-    {ID_WALL, wallFigure}, {ID_SLOPE, slopeFigure},      {ID_STARTSCREEN, screenFigure},
+    {ID_BASE, baseFigure, cornerHandles}, {ID_STARTPLATE, plateFigure, cornerHandles},
+    {ID_HOLE, holeFigure, cornerHandles}, {ID_WALL, wallFigure, wallHandles},
+    {ID_SLOPE, slopeFigure, cornerHandles}, {ID_STARTSCREEN, screenFigure, cornerHandles},
 };
-static_assert(sizeof KIND_FIGURES / sizeof KIND_FIGURES[0] == ELEMENT_KIND_COUNT, "a figure for every kind");
+static_assert(rowsInKindOrder(KIND_FIGURES), "a figure for every kind, in the order of the kind codes");
 
 }  // namespace
 
 ElementShape elementShape(const element& e, CourseSlope slope)
 {
     ElementShape s;
-    for (const KindFigure& k : KIND_FIGURES)
-        if (k.id == e.id) k.figure(s, e, slope);
+    if (const KindFigure* k = rowOfKind(KIND_FIGURES, e.id)) k->figure(s, e, slope);
     return s;
 }
 
@@ -171,28 +205,7 @@ void drawnWallEnd(const element& e, CourseSlope slope, int end, long* x, long* y
 ShapeHandles shapeHandles(const element& e, CourseSlope slope)
 {
     ShapeHandles h;
-    if (e.id == ID_WALL) {
-        for (int end = 1; end <= 2; end++) {
-            ShapeHandle& at = h.at[h.count++];
-            drawnWallEnd(e, slope, end, &at.x, &at.y);
-            at.freeEnd = (end == 1 ? wallEndPoint1(e) : wallEndPoint2(e)) != 0;
-        }
-        return h;
-    }
-    const ElementShape shape = elementShape(e, slope);
-    if (shape.count == 0) return h;
-    long left = shape.segments[0].x1, right = left, bottom = shape.segments[0].y1, top = bottom;
-    for (int i = 0; i < shape.count; i++) {
-        const UnitSegment& g = shape.segments[i];
-        left = std::min({left, g.x1, g.x2});
-        right = std::max({right, g.x1, g.x2});
-        bottom = std::min({bottom, g.y1, g.y2});
-        top = std::max({top, g.y1, g.y2});
-    }
-    h.at[h.count++] = {left, bottom, false};
-    h.at[h.count++] = {right, bottom, false};
-    h.at[h.count++] = {right, top, false};
-    h.at[h.count++] = {left, top, false};
+    if (const KindFigure* k = rowOfKind(KIND_FIGURES, e.id)) k->handles(h, e, slope);
     return h;
 }
 

@@ -222,6 +222,34 @@ TEST(ProjectProblems, TheEdgesOfTheWarnings)
     }
 }
 
+// Each kind is judged at the border by where it stands: a slope by its
+// ground, not by the height its figure is drawn lifted by; a start screen
+// past the course only by its own warning, never as a record outside too.
+TEST(ProjectProblems, EachKindIsOutsideByWhereItStands)
+{
+    struct Case {
+        const char* name;
+        Rec record;
+        Kinds kinds;
+    } cases[] = {
+        {"a hole past the width", {ID_HOLE, {0, 0, 0, 95, 30}}, {ProblemKind::OutsideCourse}},
+        {"a start plate's ball above the top", {ID_STARTPLATE, {0, 50, 63, 0, 0, 1, 1}}, {ProblemKind::OutsideCourse}},
+        {"a wall's second end below 0", {ID_WALL, {40, 10, 50, -1}}, {ProblemKind::OutsideCourse}},
+        {"a slope's ground past the width", {ID_SLOPE, {80, 10, 15, 5, 0}}, {ProblemKind::OutsideCourse}},
+        {"a slope drawn past the top on ground inside", {ID_SLOPE, {40, 40, 20, 22, 30}}, {}},
+        {"a start screen left of the course", {ID_STARTSCREEN, {-1, 0, -1, -1, -1}}, {ProblemKind::StartScreenPastCourse}},
+        {"a kind no course of ours holds", {7, {-500, -500, -500, -500, -500, -500, -500}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project p = minimal();
+        appendTo(p.course(1), c.record);
+        const std::vector<Problem> problems = findCourseProblems(p, 1);
+        EXPECT_EQ(kindsOf(problems), c.kinds);
+        for (const Problem& pr : problems) EXPECT_EQ(pr.entry, 4);
+    }
+}
+
 }  // namespace
 
 }  // namespace qxl

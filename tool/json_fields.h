@@ -1,7 +1,7 @@
-// The names the JSON form gives each kind of record and each slot of it:
-// the tool layer's table of kinds, one row per kind, with its named members
-// and the slot each stands for.  The slots a kind does not use are named
-// "unused_slot_N" and written only when they are not 0.
+// The named members the JSON form gives a kind's slots, each with the slot
+// it stands for (each kind's list is in its row, tool/tool_kinds.h), and
+// the names of the slots a kind does not use: "unused_slot_N", written only
+// when they are not 0.
 #pragma once
 
 #include <cstdint>
@@ -30,22 +30,12 @@ struct JsonField {
 std::int16_t& fieldSlot(const JsonField& f, element& e);
 std::int16_t fieldSlot(const JsonField& f, const element& e);
 
-struct JsonKind {
-    std::int16_t id;
-    const char* name;
-    const JsonField* fields;  // in the order they are written
-    int fieldCount;
-};
+struct ToolKind;
 
-// The kind of a record id, or nullptr for an id the editor never makes
-// (written as "unknown" with its id and the seven slots as "coords").
-const JsonKind* jsonKindOfId(int id);
-// The kind named `name`, or nullptr ("unknown" included).
-const JsonKind* jsonKindNamed(const std::string& name);
 // The field of `kind` named `name`, or nullptr.
-const JsonField* jsonFieldNamed(const JsonKind& kind, const std::string& name);
+const JsonField* jsonFieldNamed(const ToolKind& kind, const std::string& name);
 // Whether `kind` gives slot `slot` a name.
-bool jsonSlotNamed(const JsonKind& kind, int slot);
+bool jsonSlotNamed(const ToolKind& kind, int slot);
 // Whether some kind has a field named `name`, or `name` names an unused slot.
 bool isJsonFieldName(const std::string& name);
 // The name of an unused slot: "unused_slot_" and its number.

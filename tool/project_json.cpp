@@ -18,6 +18,7 @@
 #include "model/records.h"
 #include "tool/json_fields.h"
 #include "tool/json_position.h"
+#include "tool/tool_kinds.h"
 
 namespace qxl {
 
@@ -32,7 +33,7 @@ constexpr int FORMAT_VERSION = 0;  // the project file's version byte
 
 const char* kindName(int id)
 {
-    const JsonKind* kind = jsonKindOfId(id);
+    const ToolKind* kind = toolKindOfId(id);
     return kind != nullptr ? kind->name : UNKNOWN_KIND;
 }
 
@@ -40,7 +41,7 @@ const char* kindName(int id)
 // single id).
 int kindId(const std::string& name)
 {
-    const JsonKind* kind = jsonKindNamed(name);
+    const ToolKind* kind = toolKindNamed(name);
     return kind != nullptr ? kind->id : -1;
 }
 
@@ -82,7 +83,7 @@ std::string oneLine(const ordered_json& object)
 // does not use that are not 0; any other with its id and the seven slots.
 std::string recordLine(const element* e)
 {
-    const JsonKind* kind = jsonKindOfId(e->id);
+    const ToolKind* kind = toolKindOfId(e->id);
     ordered_json record = {{"kind", kindName(e->id)}};
     if (kind == nullptr) {
         ordered_json coords = ordered_json::array();
@@ -469,7 +470,7 @@ private:
     bool memberValue(const Scalar& v);
     bool memberContainer(bool isArray);
     bool finishRecord();
-    bool namedSlots(const JsonKind& kind);
+    bool namedSlots(const ToolKind& kind);
     bool fieldFromJson(const JsonField& f, const NamedValue& v);
     bool finishDocument();
 
@@ -644,7 +645,7 @@ bool ProjectBuilder::finishRecord()
                                   "\" together: write the slots one way only");
     if (hasCoords) return true;
     // Other kinds keep their seven slots as "coords".
-    const JsonKind* kind = jsonKindOfId(current_->id);
+    const ToolKind* kind = toolKindOfId(current_->id);
     if (kind == nullptr) return fail(record(), "missing member \"coords\"");
     return namedSlots(*kind);
 }
@@ -652,7 +653,7 @@ bool ProjectBuilder::finishRecord()
 // The slots of a record of `kind` from its named members: each of its
 // fields once, and "unused_slot_N" for a slot it does not use (0 when left
 // out).
-bool ProjectBuilder::namedSlots(const JsonKind& kind)
+bool ProjectBuilder::namedSlots(const ToolKind& kind)
 {
     unsigned given = 0;  // bit i: kind.fields[i]
     for (const NamedValue& v : named_) {
