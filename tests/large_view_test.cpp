@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "tests/support/editor_fixture.h"
 #include "tests/support/pointer_script.h"
 #include "toolkit/graphics.h"
+#include "toolkit/headless.h"
 #include "toolkit/pointer_steer.h"
 
 namespace qxl {
@@ -324,6 +326,46 @@ TEST_F(LargeViewTest, TheLoopZoomsAboutThePointerPansAndGoesBack)
     const UnitPoint after = unitUnder(kept, at.x + 30, at.y + 20);
     EXPECT_EQ(after.x, under.x) << "the unit under the pointer followed it through the zoom and the drag";
     EXPECT_EQ(after.y, under.y);
+}
+
+TEST_F(LargeViewTest, SpaceWithTheLeftButtonPansAndTheLeftButtonAloneDragsAWallsEnd)
+{
+    LargeViewMemory memory;
+    Session& s = session();
+    s.largeView = true;
+    const LargePlace fit = fitPlace(200, 100);
+    // The middle pixel of the wall's end 2, unit (150, 40), at the fit.
+    const Spot end{static_cast<int>(fit.originX + fit.zoom * 150 + fit.zoom / 2),
+                   static_cast<int>(fit.originY - fit.zoom * 40 + fit.zoom / 2)};
+    const Spot panned{end.x + 30, end.y + 20};
+    const auto button = [](InputKind kind, Spot at, bool space) {
+        InputEvent ev = pointerEvent(kind, at.x, at.y, PointerButton::Left);
+        ev.space = space;
+        return ev;
+    };
+    // Space goes down and repeats (text, as the backends send it), the left
+    // button pans the course from the wall's end 30 right and 20 down, and
+    // is released while Space is still held.
+    std::vector<InputEvent> events = {moveTo(end), textEvent(' '), textEvent(' '), button(InputKind::PointerPress, end, true),
+                                      moveTo({end.x + 10, end.y + 5}), textEvent(' '), moveTo(panned),
+                                      button(InputKind::PointerRelease, panned, true), textEvent(' ')};
+    // Space up: the left button alone drags the end, now under `panned`,
+    // five units right.
+    const Spot dragged{panned.x + 5 * fit.zoom, panned.y};
+    events.push_back(button(InputKind::PointerPress, panned, false));
+    events.push_back(moveTo({panned.x + 2 * fit.zoom, panned.y}));
+    events.push_back(moveTo(dragged));
+    events.push_back(button(InputKind::PointerRelease, dragged, false));
+    events.push_back(keyEvent(KEY_EXTENDED, SCAN_F4));
+    pushAll(events);
+    DirectEdit direct;
+    runLargeView(memory, direct, s, document());
+    const LargePlace kept = memory.placeFor(1, 200, 100);
+    EXPECT_EQ(kept.originX, fit.originX + 30) << "the pan moved the course with the pointer";
+    EXPECT_EQ(kept.originY, fit.originY + 20);
+    EXPECT_EQ(slotsOf(findNo(s.pBas, 2)), (std::array<std::int16_t, ELEMENT_SLOTS>{50, 40, 155, 40, 0, 0, 0}))
+        << "only the drag without Space moved the end";
+    EXPECT_EQ(headlessPointerShape(), PointerShape::Arrow) << "the pan's hand is gone again";
 }
 
 TEST_F(LargeViewTest, EscWithNothingSelectedGoesBackButFirstClearsASelection)

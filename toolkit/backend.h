@@ -7,8 +7,8 @@
 
 namespace qxl {
 
-// The pointer's look over the window.
-enum class PointerShape { Arrow, Crosshair };
+// The pointer's look over the window: Hand while a drag pans the view.
+enum class PointerShape { Arrow, Crosshair, Hand };
 
 // Opens the screen.  Returns false and a reason in *error on failure.
 bool backendOpen(const char** error);

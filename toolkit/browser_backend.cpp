@@ -17,9 +17,10 @@ namespace qxl {
 
 namespace {
 
-// The page queues events as arrays of these fields, in this order; kinds are
-// numbered as InputKind, buttons as PointerButton.
-enum EventField { F_KIND, F_CODE, F_SCAN, F_SHIFT, F_CTRL, F_X, F_Y, F_BUTTON, F_WHEEL, FIELD_COUNT };
+// The page queues events as arrays of these fields, in this order (an array
+// that ends early leaves the rest 0); kinds are numbered as InputKind,
+// buttons as PointerButton.
+enum EventField { F_KIND, F_CODE, F_SCAN, F_SHIFT, F_CTRL, F_X, F_Y, F_BUTTON, F_WHEEL, F_SPACE, FIELD_COUNT };
 static_assert(static_cast<int>(InputKind::Key) == 0 && static_cast<int>(InputKind::Text) == 1 &&
                   static_cast<int>(InputKind::Close) == 2 && static_cast<int>(InputKind::PointerMove) == 3 &&
                   static_cast<int>(InputKind::PointerPress) == 4 && static_cast<int>(InputKind::PointerRelease) == 5 &&
@@ -109,7 +110,15 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         F8: [0, 66], F9: [0, 67], F10: [0, 68], F11: [0, 133], F12: [0, 134],
     };
     const keyEvent = (code, scan, e) => [KEY, code, scan, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, 0, 0, 0, 0];
+    // Whether the space bar is down, which the presses and releases carry:
+    // Space with the left button pans the large view, and the program hears
+    // no key going up.  The key-up may go to another window once the canvas
+    // has lost the keys, so a blur forgets it.
+    let spaceHeld = false;
+    canvas.addEventListener("keyup", (e) => { if (e.code === "Space") spaceHeld = false; });
+    canvas.addEventListener("blur", () => { spaceHeld = false; });
     canvas.addEventListener("keydown", (e) => {
+        if (e.code === "Space") spaceHeld = true;
         const control = controlKeys[e.key];
         // Ctrl or Meta combinations, function keys included, stay the
         // browser's too: the program hears them, the page keeps working.
@@ -159,14 +168,14 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
         canvas.focus();
         canvas.setPointerCapture(e.pointerId);
         const p = at(e);
-        // Shift and Ctrl as the keyboard holds them: Shift+click adds to
-        // the selection.
-        input.push([PRESS, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0]);
+        // Shift, Ctrl and Space as the keyboard holds them: Shift+click adds
+        // to the selection.
+        input.push([PRESS, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0, spaceHeld ? 1 : 0]);
         e.preventDefault();
     });
     canvas.addEventListener("pointerup", (e) => {
         const p = at(e);
-        input.push([RELEASE, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0]);
+        input.push([RELEASE, 0, 0, e.shiftKey ? 1 : 0, e.ctrlKey ? 1 : 0, p[0], p[1], buttonOf(e), 0, spaceHeld ? 1 : 0]);
     });
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("wheel", (e) => {
@@ -238,8 +247,10 @@ EM_JS(void, browserSetTitle, (const char* title), {
     document.title = UTF8ToString(title);
 });
 
-EM_JS(void, browserSetCursor, (int crosshair), {
-    document.getElementById("screen").style.cursor = crosshair ? "crosshair" : "default";
+// The canvas's cursor for shape 0 (the arrow), 1 (crosshair) or 2 (the hand
+// of a pan, held).
+EM_JS(void, browserSetCursor, (int shape), {
+    document.getElementById("screen").style.cursor = ["default", "crosshair", "grabbing"][shape];
 });
 
 BrowserRequestHandler requestHandler = {nullptr, nullptr, nullptr};
@@ -299,6 +310,7 @@ InputEvent eventOf(const int* f)
     ev.y = f[F_Y];
     ev.button = static_cast<PointerButton>(f[F_BUTTON]);
     ev.wheel = f[F_WHEEL];
+    ev.space = f[F_SPACE] != 0;
     return ev;
 }
 
@@ -348,7 +360,7 @@ void backendSetTitle(const char* title)
 
 void backendSetPointerShape(PointerShape shape)
 {
-    if (opened) browserSetCursor(shape == PointerShape::Crosshair ? 1 : 0);
+    if (opened) browserSetCursor(shape == PointerShape::Crosshair ? 1 : shape == PointerShape::Hand ? 2 : 0);
 }
 
 void backendClose()

@@ -22,7 +22,9 @@
 //   combinations still reach the browser too.
 // - The pointer over the canvas gives moves (a run of them collapses into
 //   the last), presses and releases at raster positions, held beyond the
-//   canvas while a button is down; each wheel notch is one Wheel step.  A
+//   canvas while a button is down, with Shift, Ctrl and Space as the
+//   keyboard holds them (Space from its key going down and up, forgotten
+//   when the canvas loses the keys); each wheel notch is one Wheel step.  A
 //   change of the picture's size in device pixels is a Resize.  A page has no
 //   close request to give: closing the tab ends the program where it stands.
 // - backendSetTitle sets the page's title, backendSetPointerShape the

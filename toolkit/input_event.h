@@ -59,6 +59,10 @@ struct InputEvent {
     unsigned char scan = 0;
     bool shift = false;  // Key, Wheel, PointerPress and PointerRelease: held as it came
     bool ctrl = false;   // Key, Wheel, PointerPress and PointerRelease
+    // PointerPress and PointerRelease: whether the space bar was held as the
+    // button went down or up.  There are no key-up events to tell it by, and
+    // Space held with the left button pans the large view.
+    bool space = false;
     // Pointer events and Wheel: the raster position under the pointer; it
     // lies outside 0..SCREEN_W-1, 0..SCREEN_H-1 over the black bars around
     // the picture.  Resize: the new drawable size in pixels.

@@ -47,6 +47,8 @@ PointerShape cursorShape = PointerShape::Arrow;  // what `cursor` shows
 // Events already translated but not handed out: one text event may carry
 // several characters.
 std::deque<InputEvent> pendingEvents;
+// Whether the space bar is down, by the key events read so far.
+bool spaceBarDown = false;
 // SDL's error text lives in a buffer that later SDL calls overwrite.
 std::string openError;
 
@@ -296,7 +298,22 @@ WindowGeometry currentGeometry()
 
 SDL_SystemCursor systemCursorOf(PointerShape shape)
 {
-    return shape == PointerShape::Crosshair ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW;
+    switch (shape) {
+    case PointerShape::Crosshair: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case PointerShape::Hand: return SDL_SYSTEM_CURSOR_HAND;
+    case PointerShape::Arrow: break;
+    }
+    return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+// The keys held as `ev` is read, for its pointer events; the space bar as
+// the events read so far left it.
+HeldKeys heldKeysAt(const SDL_Event& ev)
+{
+    HeldKeys held{static_cast<Uint16>(SDL_GetModState()), spaceBarDown};
+    followSpaceBar(ev, &held);
+    spaceBarDown = held.space;
+    return held;
 }
 
 }  // namespace
@@ -329,6 +346,7 @@ bool backendOpen(const char** error)
     if (!presenter.open(window)) return failOpen(error);
     guardWakeupsOf(window);
     pendingEvents.clear();
+    spaceBarDown = false;
     SDL_StartTextInput();
     return true;
 }
@@ -355,7 +373,7 @@ InputEvent backendWaitEvent()
             continue;
         }
         handleScreenEvent(ev);
-        translateSdlEvent(ev, currentGeometry(), &pendingEvents, static_cast<Uint16>(SDL_GetModState()));
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents, heldKeysAt(ev));
     }
     InputEvent next = pendingEvents.front();
     pendingEvents.pop_front();
@@ -374,7 +392,7 @@ bool backendPollEvent(InputEvent* event)
     while (pendingEvents.empty() && SDL_PollEvent(&ev) != 0) {
         if (isSignalWake(ev) || isFullScreenKey(ev)) continue;
         handleScreenEvent(ev);
-        translateSdlEvent(ev, currentGeometry(), &pendingEvents, static_cast<Uint16>(SDL_GetModState()));
+        translateSdlEvent(ev, currentGeometry(), &pendingEvents, heldKeysAt(ev));
     }
     if (pendingEvents.empty()) return false;
     *event = pendingEvents.front();

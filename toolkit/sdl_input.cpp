@@ -90,17 +90,19 @@ bool buttonOf(Uint8 sdlButton, PointerButton* out)
     }
 }
 
-// A button event carries no modifiers of its own: Shift and Ctrl are those
-// held as it is read, so that Shift+click adds to the selection.
-void pointerButton(const SDL_MouseButtonEvent& b, InputKind kind, const WindowGeometry& g, Uint16 heldMods,
+// A button event carries no modifiers of its own: Shift, Ctrl and Space are
+// those held as it is read, so that Shift+click adds to the selection and
+// Space with the left button pans the large view.
+void pointerButton(const SDL_MouseButtonEvent& b, InputKind kind, const WindowGeometry& g, HeldKeys held,
                    std::deque<InputEvent>* out)
 {
     PointerButton button;
     if (!buttonOf(b.button, &button)) return;
     RasterPoint p = toRaster(b.x, b.y, g);
     InputEvent ev = pointerEvent(kind, p.x, p.y, button);
-    ev.shift = (heldMods & KMOD_SHIFT) != 0;
-    ev.ctrl = (heldMods & KMOD_CTRL) != 0;
+    ev.shift = (held.mods & KMOD_SHIFT) != 0;
+    ev.ctrl = (held.mods & KMOD_CTRL) != 0;
+    ev.space = held.space;
     out->push_back(ev);
 }
 
@@ -155,8 +157,22 @@ void textEvents(const char* text, std::deque<InputEvent>* out)
     }
 }
 
+void followSpaceBar(const SDL_Event& ev, HeldKeys* held)
+{
+    switch (ev.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (ev.key.keysym.scancode == SDL_SCANCODE_SPACE) held->space = ev.type == SDL_KEYDOWN;
+        break;
+    case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held->space = false;
+        break;
+    default: break;
+    }
+}
+
 void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
-                       Uint16 heldMods)
+                       HeldKeys held)
 {
     InputEvent key;
     switch (ev.type) {
@@ -170,9 +186,9 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
         out->push_back(pointerEvent(InputKind::PointerMove, p.x, p.y));
         break;
     }
-    case SDL_MOUSEBUTTONDOWN: pointerButton(ev.button, InputKind::PointerPress, geometry, heldMods, out); break;
-    case SDL_MOUSEBUTTONUP: pointerButton(ev.button, InputKind::PointerRelease, geometry, heldMods, out); break;
-    case SDL_MOUSEWHEEL: wheel(ev.wheel, geometry, heldMods, out); break;
+    case SDL_MOUSEBUTTONDOWN: pointerButton(ev.button, InputKind::PointerPress, geometry, held, out); break;
+    case SDL_MOUSEBUTTONUP: pointerButton(ev.button, InputKind::PointerRelease, geometry, held, out); break;
+    case SDL_MOUSEWHEEL: wheel(ev.wheel, geometry, held.mods, out); break;
     case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             out->push_back(resizeEvent(geometry.outW, geometry.outH));

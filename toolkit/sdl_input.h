@@ -33,13 +33,26 @@ void textEvents(const char* text, std::deque<InputEvent>* out);
 // (A Shift'd + or - key from keyFromKeydown also types its character on
 // some keys, the keypad's: the next text then drops that character once.)
 
+// The keys held as an event is read, which SDL's mouse events do not carry:
+// the modifiers (SDL_GetModState) and the space bar (followSpaceBar).
+struct HeldKeys {
+    Uint16 mods = KMOD_NONE;
+    bool space = false;
+};
+
+// Follows the space bar through SDL's events in the order they are read:
+// held from its key going down (a repeat too) until its key goes up or the
+// window loses the keyboard.  Every other event leaves held->space alone.
+// (The keyboard's state as SDL keeps it is already that of the last event
+// queued, which can be Space's key-up behind a press still to be read.)
+void followSpaceBar(const SDL_Event& ev, HeldKeys* held);
+
 // Appends what `ev` means as input events, with pointer positions mapped to
 // the raster through `geometry`; appends nothing for events that are not
 // input (exposure, focus, ...).  A window size change becomes a Resize with
-// the drawable size of `geometry`.  `heldMods` are the modifier keys held as
-// the event is read (SDL_GetModState): a wheel step takes its Shift from them,
-// a button press or release its Shift and Ctrl.
+// the drawable size of `geometry`.  A wheel step takes its Shift and Ctrl
+// from `held`, a button press or release its Shift, Ctrl and Space.
 void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std::deque<InputEvent>* out,
-                       Uint16 heldMods = KMOD_NONE);
+                       HeldKeys held = {});
 
 }  // namespace qxl

@@ -13,6 +13,7 @@
 #include "editor/views/large_status.h"
 #include "editor/views/view_place.h"
 #include "export/project_problems.h"
+#include "toolkit/backend.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
 
@@ -114,18 +115,30 @@ void panView(LargeLoop& l, long dx, long dy)
     setPlace(l, panBy(currentPlace(l.s), dx, dy, l.s.courseWidth, l.s.courseHeight));
 }
 
-// A middle-button drag: the course follows the pointer until the release.
-void panDrag(LargeLoop& l, int x, int y)
+// Whether a press starts a pan rather than direct editing: the middle
+// button, or the left one with Space held.
+bool pansView(const InputEvent& press)
 {
+    return press.button == PointerButton::Middle || (press.button == PointerButton::Left && press.space);
+}
+
+// A pan drag: the course follows the pointer until the pressed button is
+// released, whether or not Space is still held then.  Space's own repeats
+// and every other event in between are passed over.
+void panDrag(LargeLoop& l, const InputEvent& press)
+{
+    int x = press.x, y = press.y;
+    backendSetPointerShape(PointerShape::Hand);
     for (;;) {
         const InputEvent ev = waitEvent(l.s.hooks);
-        if (ev.kind == InputKind::PointerRelease && ev.button == PointerButton::Middle) return;
+        if (ev.kind == InputKind::PointerRelease && ev.button == press.button) break;
         if (ev.kind != InputKind::PointerMove) continue;
         panView(l, ev.x - x, ev.y - y);
         x = l.pointerX = ev.x;
         y = l.pointerY = ev.y;
         redrawCourse(l);
     }
+    backendSetPointerShape(PointerShape::Arrow);
 }
 
 void wheelStep(LargeLoop& l, const InputEvent& ev)
@@ -228,8 +241,10 @@ void handle(LargeLoop& l, const InputEvent& ev)
     }
     if (ev.kind == InputKind::PointerPress) {
         if (!rectContains(largeViewArea(), ev.x, ev.y)) return;
-        if (ev.button == PointerButton::Middle) panDrag(l, ev.x, ev.y);
-        if (ev.button == PointerButton::Left) runDirectEdit(l.direct, s, l.doc, ev);
+        if (pansView(ev))
+            panDrag(l, ev);
+        else if (ev.button == PointerButton::Left)
+            runDirectEdit(l.direct, s, l.doc, ev);
         return;
     }
     if (viewKey(l, ev)) return;

@@ -5,8 +5,10 @@
 //     scan code on the next line (as the prompts read them); a line "+shift",
 //     "+ctrl" or "+shift+ctrl" follows a key with modifiers held;
 //   - any other key: key:CODE:SCAN with +shift and +ctrl appended;
-//   - close; move X Y; press|release left|right|middle X Y; wheel STEPS X Y;
-//     resize W H (raster positions, drawable size).
+//   - close; move X Y; press|release left|right|middle X Y, with " +shift",
+//     " +ctrl", " +space" or their combination ("+shift+space") after it
+//     for what was held; wheel STEPS X Y; resize W H (raster positions,
+//     drawable size).
 #include <cstdio>
 #include <string>
 
@@ -34,6 +36,13 @@ const char* buttonName(PointerButton b)
     return "none";
 }
 
+// What a press or release had held, as " +shift+ctrl+space", or "".
+std::string heldWithButton(const InputEvent& ev)
+{
+    const std::string held = modifiers(ev) + (ev.space ? "+space" : "");
+    return held.empty() ? held : " " + held;
+}
+
 void printKey(const InputEvent& ev)
 {
     Keystroke k{};
@@ -53,8 +62,12 @@ void print(const InputEvent& ev)
     case InputKind::Text: printKey(ev); break;
     case InputKind::Close: std::printf("close\n"); break;
     case InputKind::PointerMove: std::printf("move %d %d\n", ev.x, ev.y); break;
-    case InputKind::PointerPress: std::printf("press %s %d %d\n", buttonName(ev.button), ev.x, ev.y); break;
-    case InputKind::PointerRelease: std::printf("release %s %d %d\n", buttonName(ev.button), ev.x, ev.y); break;
+    case InputKind::PointerPress:
+        std::printf("press %s %d %d%s\n", buttonName(ev.button), ev.x, ev.y, heldWithButton(ev).c_str());
+        break;
+    case InputKind::PointerRelease:
+        std::printf("release %s %d %d%s\n", buttonName(ev.button), ev.x, ev.y, heldWithButton(ev).c_str());
+        break;
     case InputKind::Wheel: std::printf("wheel %d %d %d\n", ev.wheel, ev.x, ev.y); break;
     case InputKind::Resize: std::printf("resize %d %d\n", ev.x, ev.y); break;
     }

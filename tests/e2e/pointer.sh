@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What the real window makes of the pointer (key_echo prints each event):
-# moves, left/right/middle presses and releases and wheel steps at raster
-# positions, mapped through the picture's placement at 1x, at 2x and with
-# black bars around it (where a position on a bar lies outside the raster),
-# and a Resize with the new drawable size.
+# moves, left/right/middle presses and releases (with Space or Shift held)
+# and wheel steps at raster positions, mapped through the picture's
+# placement at 1x, at 2x and with black bars around it (where a position on
+# a bar lies outside the raster), and a Resize with the new drawable size.
 #   pointer.sh QXLEDIT BUILD_DIR
 source "$(dirname "$0")/x11_session.bash"
 
@@ -54,6 +54,11 @@ expect_pointer "press left 100 50 release left 100 50" 100 50 click 1
 wait_line "move 100 50"
 expect_pointer "press right 1023 767 release right 1023 767" 1023 767 click 3
 expect_pointer "press middle 0 0 release middle 0 0" 0 0 click 2
+# Space held: the space bar types its character, and the press and release
+# say it is held; once it is up, they no longer do.
+expect_pointer "32 press left 100 50 +space release left 100 50 +space" 100 50 keydown space click 1 keyup space
+expect_pointer "press left 100 50 release left 100 50" 100 50 click 1
+expect_pointer "press left 100 50 +shift release left 100 50 +shift" 100 50 keydown shift click 1 keyup shift
 expect_pointer "wheel 1 300 200" 300 200 click 4
 expect_pointer "wheel -1 300 200" 300 200 click 5
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <vector>
 
 #include "toolkit/sdl_input.h"
 
@@ -209,7 +210,7 @@ TEST(SdlInputTest, PointerWindowAndQuitEventsBecomeInputEvents)
     for (const TranslateCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::deque<InputEvent> out;
-        translateSdlEvent(c.sdl, c.geometry, &out, KMOD_NONE);
+        translateSdlEvent(c.sdl, c.geometry, &out);
         ASSERT_EQ(out.size(), c.delivered ? 1u : 0u);
         if (!c.delivered) continue;
         const InputEvent& got = out.front();
@@ -232,33 +233,88 @@ TEST(SdlInputTest, AWheelStepTakesShiftFromTheKeysHeld)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mods);
         std::deque<InputEvent> out;
-        translateSdlEvent(wheel(-1, SDL_MOUSEWHEEL_NORMAL, 40, 30), HIDPI, &out, c.mods);
+        translateSdlEvent(wheel(-1, SDL_MOUSEWHEEL_NORMAL, 40, 30), HIDPI, &out, HeldKeys{c.mods});
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(out.front().wheel, -1);
         EXPECT_EQ(out.front().shift, c.shift);
     }
 }
 
-TEST(SdlInputTest, APressAndReleaseTakeShiftAndCtrlFromTheKeysHeld)
+TEST(SdlInputTest, APressAndReleaseTakeShiftCtrlAndSpaceFromTheKeysHeld)
 {
     const struct {
         Uint16 mods;
+        bool spaceHeld;
         bool shift, ctrl;
-    } cases[] = {{KMOD_NONE, false, false},
-                 {KMOD_LSHIFT, true, false},
-                 {KMOD_RSHIFT, true, false},
-                 {KMOD_LCTRL, false, true},
-                 {KMOD_RSHIFT | KMOD_RCTRL, true, true},
-                 {KMOD_NUM | KMOD_CAPS, false, false}};
+    } cases[] = {{KMOD_NONE, false, false, false},
+                 {KMOD_LSHIFT, false, true, false},
+                 {KMOD_RSHIFT, false, true, false},
+                 {KMOD_LCTRL, false, false, true},
+                 {KMOD_RSHIFT | KMOD_RCTRL, false, true, true},
+                 {KMOD_NUM | KMOD_CAPS, false, false, false},
+                 {KMOD_NONE, true, false, false},
+                 {KMOD_LSHIFT, true, true, false}};
     for (const auto& c : cases) {
         for (Uint32 type : {Uint32{SDL_MOUSEBUTTONDOWN}, Uint32{SDL_MOUSEBUTTONUP}}) {
-            SCOPED_TRACE(std::to_string(c.mods) + (type == SDL_MOUSEBUTTONDOWN ? " press" : " release"));
+            SCOPED_TRACE(std::to_string(c.mods) + (c.spaceHeld ? " space" : "") +
+                         (type == SDL_MOUSEBUTTONDOWN ? " press" : " release"));
             std::deque<InputEvent> out;
-            translateSdlEvent(button(type, SDL_BUTTON_LEFT, 40, 30), HIDPI, &out, c.mods);
+            translateSdlEvent(button(type, SDL_BUTTON_LEFT, 40, 30), HIDPI, &out, HeldKeys{c.mods, c.spaceHeld});
             ASSERT_EQ(out.size(), 1u);
             EXPECT_EQ(out.front().shift, c.shift);
             EXPECT_EQ(out.front().ctrl, c.ctrl);
+            EXPECT_EQ(out.front().space, c.spaceHeld);
         }
+    }
+}
+
+SDL_Event keyOf(Uint32 type, SDL_Scancode scancode, SDL_Keycode sym, Uint8 repeat = 0)
+{
+    SDL_Event ev = sdlEvent(type);
+    ev.key.keysym.scancode = scancode;
+    ev.key.keysym.sym = sym;
+    ev.key.repeat = repeat;
+    return ev;
+}
+
+// The space bar as a run of events leaves it, read in their order: a press
+// read after Space's key-up is a press without Space, even when both were
+// queued before it was read.
+TEST(SdlInputTest, TheSpaceBarIsHeldFromItsKeyDownToItsKeyUpOrTheLostFocus)
+{
+    const SDL_Event spaceDown = keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    const SDL_Event spaceRepeat = keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1);
+    const SDL_Event spaceUp = keyOf(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE);
+    const SDL_Event aDown = keyOf(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+    const SDL_Event aUp = keyOf(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+    const SDL_Event press = button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 40, 30);
+    const SDL_Event release = button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 40, 30);
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;  // the last is the button event
+        bool space;
+    } cases[] = {
+        {"nothing before", {press}, false},
+        {"space down", {spaceDown, press}, true},
+        {"space repeating, another key up", {spaceDown, spaceRepeat, aDown, aUp, press}, true},
+        {"released with space held", {spaceDown, press, release}, true},
+        {"space up before the release", {spaceDown, press, spaceUp, release}, false},
+        {"space up", {spaceDown, spaceUp, press}, false},
+        {"focus lost", {spaceDown, windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), press}, false},
+        {"focus gained keeps it", {spaceDown, windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), press}, true},
+        {"another key's scancode", {aDown, press}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeldKeys held;
+        std::deque<InputEvent> out;
+        for (const SDL_Event& ev : c.events) {
+            followSpaceBar(ev, &held);
+            out.clear();
+            translateSdlEvent(ev, HIDPI, &out, held);
+        }
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out.front().space, c.space);
     }
 }
 
