@@ -32,6 +32,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/keys_panel.h"
+#include "editor/views/large_place.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
@@ -282,6 +283,62 @@ TEST_P(ScreenFit, EveryPlacingStep)
           {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_LENGTH)), valueLine(format(TXT_VALUE_LENGTH, 0))},
           {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_WIDTH)), valueLine(format(TXT_VALUE_WIDTH, 0))},
           {title(text(TXT_TITLE_SLOPE)), prompt(text(TXT_HEIGHT)), valueLine(format(TXT_VALUE_HEIGHT, 0))}});
+}
+
+// In the large view a placing command's texts stand on its status line:
+// the zoom and the step's value on the left, up to the right part, and the
+// title, instruction and second line on the right, up to the picture's edge.
+TEST_P(ScreenFit, EveryPlacingStepInTheLargeView)
+{
+    makeCourse(200, 100);
+    Session& s = session();
+    const LargePlace fit = fitPlace(200, 100);
+    s.largeView = true;
+    s.zoom = fit.zoom;
+    s.originX = static_cast<int>(fit.originX);
+    s.originY = static_cast<int>(fit.originY);
+    const std::string zoom = format(TXT_LARGE_ZOOM, fit.zoom) + "  ";
+    const auto left = [&](const std::string& value) { return Shown{8, LARGE_STATUS_Y, zoom + value, 320}; };
+    const auto right = [&](Msgid t, Msgid instruction, bool second) {
+        return Shown{320, LARGE_STATUS_Y, text(t) + "  " + text(instruction) + (second ? "  " + text(TXT_WALL_TOGGLE) : ""),
+                     SCREEN_W};
+    };
+    const std::string middle = format(TXT_VALUE_POINT, 100, 50);
+    struct Walk {
+        Command command;
+        std::vector<std::vector<Shown>> stops;
+    } walks[] = {
+        {Command::PlaceStartPlate,
+         {{right(TXT_TITLE_STARTPLATE, TXT_DIRECTION, false), left(format(TXT_VALUE_DIRECTION, 0))},
+          {right(TXT_TITLE_STARTPLATE, TXT_PLACEMENT, false), left(middle)},
+          {right(TXT_TITLE_STARTPLATE, TXT_SIDE_1, false), left(format(TXT_VALUE_SIDE_1, 10))},
+          {right(TXT_TITLE_STARTPLATE, TXT_SIDE_2, false), left(format(TXT_VALUE_SIDE_2, 10))}}},
+        {Command::PlaceHole, {{right(TXT_TITLE_HOLE, TXT_PLACEMENT, false), left(middle)}}},
+        {Command::PlaceWall,
+         {{right(TXT_TITLE_WALL, TXT_WALL_END_1, true), left(middle)},
+          {right(TXT_TITLE_WALL, TXT_WALL_END_2, true), left(middle)}}},
+        {Command::PlaceSlope,
+         {{right(TXT_TITLE_SLOPE, TXT_FIXPOINT, false), left(middle)},
+          {right(TXT_TITLE_SLOPE, TXT_LENGTH, false), left(format(TXT_VALUE_LENGTH, 0))},
+          {right(TXT_TITLE_SLOPE, TXT_WIDTH, false), left(format(TXT_VALUE_WIDTH, 0))},
+          {right(TXT_TITLE_SLOPE, TXT_HEIGHT, false), left(format(TXT_VALUE_HEIGHT, 0))}}},
+    };
+    for (const Walk& w : walks) {
+        clearAfterBase();
+        s.nextWallX = 100;
+        s.nextWallY = 50;
+        std::vector<std::string> stages{""};
+        stages.resize(w.stops.size() + 1, K_ENTER);
+        int stops = 0;
+        pushStages(stages, [&](int i) {
+            stops++;
+            if (i < static_cast<int>(w.stops.size()))
+                expectTexts(std::string(text(commandRow(w.command).menuText)) + ", stop " + std::to_string(i + 1),
+                            w.stops[static_cast<size_t>(i)]);
+        });
+        runCommand(s, document(), w.command);
+        EXPECT_EQ(stops, static_cast<int>(w.stops.size()));
+    }
 }
 
 TEST_P(ScreenFit, CourseSettingsAndTheSizeDialog)
