@@ -346,20 +346,24 @@ TEST_F(LargeViewTest, SpaceWithTheLeftButtonPansAndTheLeftButtonAloneDragsAWalls
     // Space goes down and repeats (text, as the backends send it), the left
     // button pans the course from the wall's end 30 right and 20 down, and
     // is released while Space is still held.
-    std::vector<InputEvent> events = {moveTo(end), textEvent(' '), textEvent(' '), button(InputKind::PointerPress, end, true),
-                                      moveTo({end.x + 10, end.y + 5}), textEvent(' '), moveTo(panned),
-                                      button(InputKind::PointerRelease, panned, true), textEvent(' ')};
+    const std::vector<InputEvent> panning = {moveTo(end),      textEvent(' '), textEvent(' '),
+                                             button(InputKind::PointerPress, end, true),
+                                             moveTo({end.x + 10, end.y + 5}), textEvent(' '), moveTo(panned)};
+    std::vector<InputEvent> rest = {button(InputKind::PointerRelease, panned, true), textEvent(' ')};
     // Space up: the left button alone drags the end, now under `panned`,
     // five units right.
     const Spot dragged{panned.x + 5 * fit.zoom, panned.y};
-    events.push_back(button(InputKind::PointerPress, panned, false));
-    events.push_back(moveTo({panned.x + 2 * fit.zoom, panned.y}));
-    events.push_back(moveTo(dragged));
-    events.push_back(button(InputKind::PointerRelease, dragged, false));
-    events.push_back(keyEvent(KEY_EXTENDED, SCAN_F4));
-    pushAll(events);
+    rest.push_back(button(InputKind::PointerPress, panned, false));
+    rest.push_back(moveTo({panned.x + 2 * fit.zoom, panned.y}));
+    rest.push_back(moveTo(dragged));
+    rest.push_back(button(InputKind::PointerRelease, dragged, false));
+    rest.push_back(keyEvent(KEY_EXTENDED, SCAN_F4));
+    PointerShape whilePanning = PointerShape::Arrow;
+    pushEventStages({panning, rest}, [&](int) { whilePanning = headlessPointerShape(); });
     DirectEdit direct;
     runLargeView(memory, direct, s, document());
+    setKeysExhaustedHandler(nullptr);
+    EXPECT_EQ(whilePanning, PointerShape::Hand);
     const LargePlace kept = memory.placeFor(1, 200, 100);
     EXPECT_EQ(kept.originX, fit.originX + 30) << "the pan moved the course with the pointer";
     EXPECT_EQ(kept.originY, fit.originY + 20);
