@@ -7,6 +7,7 @@
 
 #include "toolkit/input_event.h"
 #include "toolkit/pointer_steer.h"
+#include "toolkit/step_view.h"
 
 namespace qxl {
 
@@ -29,6 +30,12 @@ struct EventHooks {
     // field on a digit (typed_number.h; not owned, it must outlive the
     // prompt).  Null: digits are passed over as ever.
     const TypedNumber* typed = nullptr;
+    // The view under a step that its owner pans and zooms while the step
+    // runs (step_view.h; not owned, it must outlive the prompt).  The step
+    // prompts hand it the events they do not take and return as after a
+    // step when it moved, so that the caller reads its steer's grid again
+    // and redraws.  Null: nothing moves under a step.
+    const StepView* view = nullptr;
 };
 
 // The keystroke of an event hooks.leave took; the entry field getInt ends

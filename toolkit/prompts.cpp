@@ -90,16 +90,26 @@ bool moveToUnit(const UnitPoint& unit, const PromptBounds& bounds, std::int16_t*
 }
 
 // What a point prompt makes of a step input: a keystroke goes to
-// `keystroke`; the pointer moves the point.  Returns whether the prompt is
-// done: 1 ended, 0 changed (the caller redraws), -1 nothing yet.
+// `keystroke`; the pointer moves the point; a view that moved under the
+// step puts it on the unit now under the pointer, as a move there would.
+// A key that changed something lets the view follow the point.  Returns
+// whether the prompt is done: 1 ended, 0 changed (the caller redraws), -1
+// nothing yet.
 template <typename OnKey>
-int pointInput(const StepInput& in, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, OnKey keystroke)
+int pointInput(const EventHooks& hooks, const StepInput& in, const PromptBounds& bounds, std::int16_t* x,
+               std::int16_t* y, OnKey keystroke)
 {
     if (in.kind == StepInputKind::Point) return moveToUnit(in.unit, bounds, x, y) ? 0 : -1;
+    if (in.kind == StepInputKind::View) {
+        if (in.atUnit) moveToUnit(in.unit, bounds, x, y);
+        return 0;
+    }
     if (in.kind != StepInputKind::Key) return -1;
     // A click confirms where it points.
     if (in.key.code == KEY_ENTER && in.atUnit) moveToUnit(in.unit, bounds, x, y);
-    return keystroke(in.key);
+    const int done = keystroke(in.key);
+    if (done == 0 && hooks.view != nullptr && hooks.view->reveal) hooks.view->reveal({*x, *y});
+    return done;
 }
 
 // A wheel turn of `wheel` steps as units of + (positive) or - on a length:
@@ -214,6 +224,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
             *dir = static_cast<std::int16_t>(turned);
             return false;
         }
+        if (in.kind == StepInputKind::View) return false;
         if (in.kind != StepInputKind::Key) continue;
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;
@@ -229,7 +240,7 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC)
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y, bool* isESC)
 {
     for (;;) {
-        int done = pointInput(waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
+        int done = pointInput(hooks, waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
             if (k.code == KEY_ENTER || escOffered(k, isESC)) return 1;
             return moveByArrow(k, bounds, x, y) ? 0 : -1;
         });
@@ -241,7 +252,7 @@ bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
                std::int16_t* ExSpace, bool* isESC)
 {
     for (;;) {
-        int done = pointInput(waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
+        int done = pointInput(hooks, waitStepInput(hooks), bounds, x, y, [&](const Key& k) {
             if (k.code == KEY_ENTER || escOffered(k, isESC)) return 1;
             if (k.code == KEY_SPACE) {
                 *ExSpace = *ExSpace == 0 ? 1 : 0;
@@ -265,6 +276,7 @@ bool getLength(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t
             *len = in.wheel > 0 ? stepUpTo(*len, units, hi) : stepDownTo(*len, units, 0);
             return false;
         }
+        if (in.kind == StepInputKind::View) return false;
         if (in.kind != StepInputKind::Key) continue;
         const Key& k = in.key;
         if (k.code == KEY_ENTER || escOffered(k, isESC)) return true;

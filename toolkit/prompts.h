@@ -9,6 +9,10 @@
 // prompts take the pointer too where hooks.steer allows it (step_input.h): a
 // left click is Enter, a right click Esc, the wheel turns the direction and
 // steps a length, and a point follows the pointer over the steer's area.
+// Where hooks.view has a view that moves under the step (step_view.h), the
+// events it takes pan and zoom it, and the step prompt then returns false
+// (the value as it stands, a point put on the unit now under the pointer)
+// so that the caller reads its steer's grid again and redraws.
 #pragma once
 
 #include <cstdint>
@@ -50,7 +54,9 @@ bool getDir(const EventHooks& hooks, std::int16_t* dir, bool* isESC = nullptr);
 // Space (0 becomes 1, anything else 0) and returns false.  The pointer over
 // the steer's area puts the point on the unit under it, kept within
 // `bounds`, and returns false (a move within the same unit is passed over);
-// a left click there does so and returns true.
+// a left click there does so and returns true.  With hooks.view, a key
+// that moved the point lets the view follow it (StepView::reveal) before
+// the prompt returns.
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,
                bool* isESC = nullptr);
 bool getCoords(const EventHooks& hooks, const PromptBounds& bounds, std::int16_t* x, std::int16_t* y,

@@ -48,6 +48,29 @@ bool pointerInput(const PointerSteer& steer, const InputEvent& ev, StepInput* ou
     }
 }
 
+// Whether the view has the first say on `ev`: the wheel with Ctrl zooms it
+// and a left press with Space held pans it, also where the step reads the
+// wheel or clicks.
+bool viewFirst(const InputEvent& ev)
+{
+    return (ev.kind == InputKind::Wheel && ev.ctrl) ||
+           (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left && ev.space);
+}
+
+// `ev` offered to the view; true (with *out a View) when it moved.  The unit
+// under the pointer is read on the view's grid as it is now, so that a
+// point following the pointer lands where the pointer shows.
+bool viewInput(const EventHooks& hooks, const InputEvent& ev, StepInput* out)
+{
+    if (hooks.view == nullptr || !hooks.view->take || !hooks.view->take(ev)) return false;
+    out->kind = StepInputKind::View;
+    int x = 0, y = 0;
+    out->atUnit = hooks.steer != nullptr && hooks.view->grid && lastPointerPosition(&x, &y) &&
+                  overArea(*hooks.steer, x, y);
+    if (out->atUnit) out->unit = unitAt(hooks.view->grid(), x, y);
+    return true;
+}
+
 }  // namespace
 
 StepInput waitStepInput(const EventHooks& hooks)
@@ -57,7 +80,9 @@ StepInput waitStepInput(const EventHooks& hooks)
         InputEvent ev = waitEvent(hooks);
         StepInput in;
         if (keystrokeOf(ev, &in.key)) return in;
+        if (viewFirst(ev) && viewInput(hooks, ev, &in)) return in;
         if (hooks.steer != nullptr && pointerInput(*hooks.steer, ev, &in)) return in;
+        if (!viewFirst(ev) && viewInput(hooks, ev, &in)) return in;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/event_wait.h"
 #include "toolkit/graphics.h"
+#include "toolkit/step_view.h"
 
 namespace qxl {
 
@@ -94,11 +95,12 @@ void drawLarge(LargeLoop& l)
 }
 
 // Only the course and the pointer's part of the status line: what a pan or
-// zoom step changes.
-void redrawCourse(LargeLoop& l)
+// zoom step changes.  While a placing step runs (`placing`, the element it
+// shapes, drawn highlighted), the status line is the step's and stays.
+void redrawCourse(LargeLoop& l, const element* placing)
 {
-    drawCourseView(courseView(l.s), nullptr);
-    showPointer(l);
+    drawCourseView(courseView(l.s), placing);
+    if (placing == nullptr) showPointer(l);
 }
 
 void zoomTo(LargeLoop& l, int zoom, int x, int y)
@@ -124,8 +126,9 @@ bool pansView(const InputEvent& press)
 
 // A pan drag: the course follows the pointer until the pressed button is
 // released, whether or not Space is still held then.  Space's own repeats
-// and every other event in between are passed over.
-void panDrag(LargeLoop& l, const InputEvent& press)
+// and every other event in between are passed over.  `placing` as for
+// redrawCourse.
+void panDrag(LargeLoop& l, const InputEvent& press, const element* placing)
 {
     int x = press.x, y = press.y;
     backendSetPointerShape(PointerShape::Hand);
@@ -136,7 +139,7 @@ void panDrag(LargeLoop& l, const InputEvent& press)
         panView(l, ev.x - x, ev.y - y);
         x = l.pointerX = ev.x;
         y = l.pointerY = ev.y;
-        redrawCourse(l);
+        redrawCourse(l, placing);
     }
     backendSetPointerShape(PointerShape::Arrow);
 }
@@ -153,6 +156,91 @@ void wheelStep(LargeLoop& l, const InputEvent& ev)
     } else {
         panView(l, 0, WHEEL_PAN * ev.wheel);
     }
+}
+
+bool ctrlCharacter(const InputEvent& ev, unsigned char c)
+{
+    return ev.kind == InputKind::Key && ev.ctrl && ev.code == c && ev.scan == 0;
+}
+
+// Ctrl with '+', '-' or '0': zoom in or out about the pointer, or fit;
+// returns whether `ev` was one.
+bool zoomKey(LargeLoop& l, const InputEvent& ev)
+{
+    Session& s = l.s;
+    // '+' is Shift+'=' on many layouts, and Ctrl leaves the key unshifted.
+    if (ctrlCharacter(ev, '+') || ctrlCharacter(ev, '=') || ctrlCharacter(ev, '-')) {
+        zoomTo(l, nextZoom(s.zoom, ev.code != '-'), l.pointerX, l.pointerY);
+        return true;
+    }
+    if (ctrlCharacter(ev, '0')) {
+        setPlace(l, fitPlace(s.courseWidth, s.courseHeight));
+        return true;
+    }
+    return false;
+}
+
+// The wheel, a pan drag and the zoom keys: what moves the view, the same
+// outside a step and while a placing step runs (`placing`, the element it
+// shapes, else null).  Returns whether `ev` was one of them.
+bool viewEvent(LargeLoop& l, const InputEvent& ev, const element* placing)
+{
+    if (ev.kind == InputKind::Wheel) {
+        wheelStep(l, ev);
+        return true;
+    }
+    if (ev.kind == InputKind::PointerPress && rectContains(largeViewArea(), ev.x, ev.y) && pansView(ev)) {
+        panDrag(l, ev, placing);
+        return true;
+    }
+    return zoomKey(l, ev);
+}
+
+// The large view as a placing step sees it (step_view.h): its own wheel,
+// pan drags and zoom keys, following a point the arrows take off the
+// picture, and its grid.  `l` must outlive it.
+StepView stepView(LargeLoop& l)
+{
+    StepView view;
+    view.take = [&l](const InputEvent& ev) {
+        // The step read the pointer, which the loop did not see.
+        lastPointerPosition(&l.pointerX, &l.pointerY);
+        return viewEvent(l, ev, l.s.pTemp);
+    };
+    view.reveal = [&l](const UnitPoint& unit) {
+        const LargePlace before = currentPlace(l.s);
+        setPlace(l, revealUnit(before, static_cast<long>(unit.x), static_cast<long>(unit.y), l.s.courseWidth,
+                               l.s.courseHeight));
+        return l.s.originX != before.originX || l.s.originY != before.originY;
+    };
+    view.grid = [&l]() { return courseGrid(l.s); };
+    return view;
+}
+
+// The keys of the large view itself; returns whether `ev` was one.
+bool viewKey(LargeLoop& l, const InputEvent& ev)
+{
+    Session& s = l.s;
+    const bool none = s.selection.empty();
+    if ((ev.kind == InputKind::Key && ev.code == KEY_ESC && none)) {
+        leaveLargeView(s);
+        return true;
+    }
+    if (typedLetter(ev, 'g')) {
+        s.largeGrid = !s.largeGrid;
+        return true;
+    }
+    if (zoomKey(l, ev)) return true;
+    long dx = 0, dy = 0;
+    arrowStep(ev, &dx, &dy);
+    if (none && (dx != 0 || dy != 0) && !ev.ctrl) {
+        const long step = ev.shift ? 4 * ARROW_PAN : ARROW_PAN;
+        // The arrow shows more of the course that way: the course moves
+        // the other way.
+        panView(l, dx < 0 ? step : dx > 0 ? -step : 0, dy > 0 ? step : dy < 0 ? -step : 0);
+        return true;
+    }
+    return false;
 }
 
 // A command's shortcut: the placing commands, undo and redo work in the
@@ -172,7 +260,11 @@ void runShortcut(LargeLoop& l, Command command)
     const CommandRow& row = commandRow(command);
     if (!row.has(KEEPS_SELECTION)) s.selection.clear();
     if (row.has(IN_LARGE_VIEW)) {
+        // A placing step pans and zooms the large view as the loop does.
+        const StepView view = stepView(l);
+        s.hooks.view = &view;
         runCommand(s, l.doc, command);
+        s.hooks.view = nullptr;
         // The pointer moved for the command's steps, which the loop did not see.
         lastPointerPosition(&l.pointerX, &l.pointerY);
         return;
@@ -183,45 +275,6 @@ void runShortcut(LargeLoop& l, Command command)
     drawCourseView(courseView(s), nullptr);
     runCommand(s, l.doc, command);
     s.largeView = !s.isExit && s.pBas != nullptr;
-}
-
-bool ctrlCharacter(const InputEvent& ev, unsigned char c)
-{
-    return ev.kind == InputKind::Key && ev.ctrl && ev.code == c && ev.scan == 0;
-}
-
-// The keys of the large view itself; returns whether `ev` was one.
-bool viewKey(LargeLoop& l, const InputEvent& ev)
-{
-    Session& s = l.s;
-    const bool none = s.selection.empty();
-    if ((ev.kind == InputKind::Key && ev.code == KEY_ESC && none)) {
-        leaveLargeView(s);
-        return true;
-    }
-    if (typedLetter(ev, 'g')) {
-        s.largeGrid = !s.largeGrid;
-        return true;
-    }
-    // '+' is Shift+'=' on many layouts, and Ctrl leaves the key unshifted.
-    if (ctrlCharacter(ev, '+') || ctrlCharacter(ev, '=') || ctrlCharacter(ev, '-')) {
-        zoomTo(l, nextZoom(s.zoom, ev.code != '-'), l.pointerX, l.pointerY);
-        return true;
-    }
-    if (ctrlCharacter(ev, '0')) {
-        setPlace(l, fitPlace(s.courseWidth, s.courseHeight));
-        return true;
-    }
-    long dx = 0, dy = 0;
-    arrowStep(ev, &dx, &dy);
-    if (none && (dx != 0 || dy != 0) && !ev.ctrl) {
-        const long step = ev.shift ? 4 * ARROW_PAN : ARROW_PAN;
-        // The arrow shows more of the course that way: the course moves
-        // the other way.
-        panView(l, dx < 0 ? step : dx > 0 ? -step : 0, dy > 0 ? step : dy < 0 ? -step : 0);
-        return true;
-    }
-    return false;
 }
 
 void handle(LargeLoop& l, const InputEvent& ev)
@@ -235,15 +288,9 @@ void handle(LargeLoop& l, const InputEvent& ev)
         showPointer(l);
         return;
     }
-    if (ev.kind == InputKind::Wheel) {
-        wheelStep(l, ev);
-        return;
-    }
+    if (viewEvent(l, ev, nullptr)) return;
     if (ev.kind == InputKind::PointerPress) {
-        if (!rectContains(largeViewArea(), ev.x, ev.y)) return;
-        if (pansView(ev))
-            panDrag(l, ev);
-        else if (ev.button == PointerButton::Left)
+        if (rectContains(largeViewArea(), ev.x, ev.y) && ev.button == PointerButton::Left)
             runDirectEdit(l.direct, s, l.doc, ev);
         return;
     }

@@ -25,6 +25,7 @@
 #include "toolkit/event_wait.h"
 #include "toolkit/prompts.h"
 #include "toolkit/step_input.h"
+#include "toolkit/step_view.h"
 #include "toolkit/typed_number.h"
 
 namespace qxl {
@@ -120,9 +121,70 @@ void followEnd1(element* e, const PlacingStep& step, bool isNew)
     wallY2(*e) = wallY1(*e);
 }
 
+// A wall end's flag while Space is held for a pan.  Space toggles the flag
+// as it goes down and the input hears no key go up, so a Space held for a
+// pan (a left press with Space held) has toggled it by then, once or, with
+// the key's repeats, many times: the pan puts the flag back as the first of
+// those Spaces found it.  The Spaces of one hold run until another key or a
+// click comes; the pointer moving (the point following it) keeps them one.
+class SpaceHold {
+public:
+    // After each return of the step's prompt: `before` the element as it
+    // was, `now` as it is, `pointerMoved` whether the pointer moved since.
+    void after(element before, element now, Field flag, bool pointerMoved)
+    {
+        const std::int16_t was = flag(before);
+        const bool toggled = flag(now) != was;
+        flag(now) = was;
+        const bool onlyFlag = toggled && std::equal(now.coords, now.coords + ELEMENT_SLOTS, before.coords);
+        if (onlyFlag && !open_) {
+            open_ = true;
+            flagBefore_ = was;
+        } else if (!onlyFlag && !pointerMoved) {
+            open_ = false;
+        }
+    }
+
+    // A pan begins with Space held: the flag as the hold found it.
+    void panned(element* e, Field flag)
+    {
+        if (open_) flag(*e) = flagBefore_;
+        open_ = false;
+    }
+
+private:
+    bool open_ = false;
+    std::int16_t flagBefore_ = 0;
+};
+
+bool pointerAt(int x, int y)
+{
+    int px = 0, py = 0;
+    return lastPointerPosition(&px, &py) && px == x && py == y;
+}
+
+// The session's view under the step (EventHooks::view), for a wall end with
+// a Space pan putting its flag back first (SpaceHold).  `inner`, `e` and
+// `hold` must outlive it.
+StepView wallEndView(const StepView& inner, element* e, const PlacingStep& step, SpaceHold& hold)
+{
+    StepView view = inner;
+    view.take = [&inner, e, &step, &hold](const InputEvent& ev) {
+        const std::int16_t was = step.c(*e);
+        if (ev.kind == InputKind::PointerPress && ev.button == PointerButton::Left && ev.space) hold.panned(e, step.c);
+        const bool took = inner.take(ev);
+        if (!took) step.c(*e) = was;
+        return took;
+    };
+    return view;
+}
+
 // One parameter: instruction, prompt until Enter with a redraw after every
 // other key, then the instruction erased (the second line first).  Returns
-// false when the user cancelled the command with Esc.
+// false when the user cancelled the command with Esc.  Where the session's
+// hooks carry a view that moves under the step (the large view), the steer
+// and the typed field are read again after every return, at its new zoom
+// and origin.
 bool runStep(const Session& s, element* e, Msgid title, const PlacingStep& step, bool isNew)
 {
     bool isESC = false;
@@ -130,15 +192,28 @@ bool runStep(const Session& s, element* e, Msgid title, const PlacingStep& step,
     char shown[VALUE_SIZE];
     formatStepValue(shown, e, step);
     showStepTexts(s, texts, shown);
-    const PointerSteer steer = movesPoint(step) ? pointSteer(s) : valueSteer();
+    PointerSteer steer = movesPoint(step) ? pointSteer(s) : valueSteer();
     // A length or a direction can also be typed, over the value line.
-    const TypedNumber typed = stepTypedField(s, static_cast<int>(VALUE_SIZE) - 1);
+    TypedNumber typed = stepTypedField(s, static_cast<int>(VALUE_SIZE) - 1);
     EventHooks hooks = hooksWith(s, steer);
     if (!movesPoint(step)) hooks.typed = &typed;
+    SpaceHold hold;
+    StepView wallView;
+    if (s.hooks.view != nullptr && step.prompt == StepPrompt::WallEnd && s.hooks.view->take) {
+        wallView = wallEndView(*s.hooks.view, e, step, hold);
+        hooks.view = &wallView;
+    }
     for (;;) {
         const element before = *e;
+        int px = -1, py = -1;
+        lastPointerPosition(&px, &py);
         bool ended = askOnce(s, e, step, hooks, &isESC);
+        if (step.prompt == StepPrompt::WallEnd) hold.after(before, *e, step.c, !pointerAt(px, py));
         followEnd1(e, step, isNew);
+        if (hooks.view != nullptr) {
+            steer = movesPoint(step) ? pointSteer(s) : valueSteer();
+            typed = stepTypedField(s, static_cast<int>(VALUE_SIZE) - 1);
+        }
         // A click both moves the point and confirms it: show where it went.
         bool moved = !std::equal(e->coords, e->coords + ELEMENT_SLOTS, before.coords);
         if (!ended || moved) {

@@ -78,6 +78,33 @@ LargePlace panBy(const LargePlace& p, long dx, long dy, int width, int height)
     return keptInLimits(q, width, height);
 }
 
+namespace {
+
+// How far the span first..first+size-1 (picture pixels along one axis) must
+// move for it to lie inside 0..extent-1 with `margin` to spare, where no
+// pixel of it lies inside; 0 while one does.
+std::int64_t revealShift(std::int64_t first, std::int64_t size, std::int64_t extent, std::int64_t margin)
+{
+    if (first + size - 1 < 0) return margin - first;
+    if (first > extent - 1) return extent - 1 - margin - (first + size - 1);
+    return 0;
+}
+
+}  // namespace
+
+LargePlace revealUnit(const LargePlace& p, long x, long y, int width, int height)
+{
+    const std::int64_t z = p.zoom < 1 ? 1 : p.zoom;
+    const std::int64_t left = p.originX + z * x, top = p.originY - z * y;
+    const bool outX = left + z - 1 < 0 || left > LARGE_VIEW_W - 1;
+    const bool outY = top + z - 1 < 0 || top > LARGE_VIEW_H - 1;
+    if (!outX && !outY) return p;
+    LargePlace q = p;
+    q.originX = static_cast<long>(p.originX + revealShift(left, z, LARGE_VIEW_W, REVEAL_MARGIN));
+    q.originY = static_cast<long>(p.originY + revealShift(top, z, LARGE_VIEW_H, REVEAL_MARGIN));
+    return keptInLimits(q, width, height);
+}
+
 LargePlace keptInLimits(const LargePlace& p, int width, int height)
 {
     const long w = units(width), h = units(height), z = p.zoom < 1 ? 1 : p.zoom;

@@ -50,6 +50,17 @@ LargePlace zoomAbout(const LargePlace& p, int zoom, int px, int py, int width, i
 // in limits.
 LargePlace panBy(const LargePlace& p, long dx, long dy, int width, int height);
 
+// How far inside the picture's edge a unit the view follows comes to lie, in
+// picture pixels.
+constexpr long REVEAL_MARGIN = 64;
+
+// `p` moved just enough that unit (x, y), when no pixel of its block lies in
+// the picture, lies wholly inside it again with REVEAL_MARGIN pixels to
+// spare on each side it had left by (as with the arrow keys a point steps
+// off the picture); `p` itself while some pixel of the block is in sight.
+// Kept in limits.
+LargePlace revealUnit(const LargePlace& p, long x, long y, int width, int height);
+
 // `p` with its origin moved only as far as needed for the area's middle to
 // lie within the course plus a margin of half the area less 32 pixels, so
 // that at least 32 pixels of the course (or its near ground) stay in view.
