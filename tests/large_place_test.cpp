@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/app/large_view_loop.h"
+#include "editor/commands/pointer_steps.h"
 #include "editor/commands/menu.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/direct/direct_edit.h"
@@ -348,6 +349,226 @@ const CancelCase CANCEL_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cancel, LargePlacingCancel, ::testing::ValuesIn(CANCEL_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+
+// ---------------------------------------------------------------------------
+// Pan and zoom while a step runs: the large view's own wheel, drags and zoom
+// keys, the step's pointer on the new place at once.
+
+InputEvent ctrlKey(unsigned char c) { return keyEvent(c, 0, false, true); }
+
+InputEvent ctrlWheel(Spot at, int steps)
+{
+    InputEvent ev = wheelAt(at, steps);
+    ev.ctrl = true;
+    return ev;
+}
+
+// A drag of `button` from `from` by (dx, dy), the presses and releases
+// marked with whether Space is held.
+Events dragBy(Spot from, int dx, int dy, PointerButton button, bool space)
+{
+    InputEvent press = pointerEvent(InputKind::PointerPress, from.x, from.y, button);
+    InputEvent release = pointerEvent(InputKind::PointerRelease, from.x + dx, from.y + dy, button);
+    press.space = release.space = space;
+    return {moveTo(from), press, moveTo({from.x + dx / 2, from.y + dy / 2}), moveTo({from.x + dx, from.y + dy}),
+            release};
+}
+
+TEST_F(LargePlacingTest, AWallLongerThanThePictureIsPlacedByPanningWithTheWheelDuringItsStep)
+{
+    largeAt(8);
+    // At 8x the picture shows units 36 to 163 across: unit 190 lies beyond it.
+    ASSERT_GT(place.originX + 8 * 190, LARGE_VIEW_W - 1);
+    const Spot pointer = inUnit(150, 40, 3, 3);
+    Slots whilePanned{};
+    std::string right, left;
+    // End 1 by a click; then five Shift+wheel steps towards the user, each 48
+    // pixels (6 units) sideways, show 30 units more on the right.
+    runLarge({{textEvent('3')},
+              clickAt(inUnit(60, 30, 0, 0)) + Events{moveTo(pointer), wheelAt(pointer, -5, true)},
+              clickAt({pointer.x + 5 * 8, pointer.y}),
+              {F4}},
+             [&](int stage) {
+                 if (stage != 1) return;
+                 whilePanned = slotsOf(findNo(session().pBas, 2));
+                 right = statusRight();
+                 left = statusLeft();
+             });
+    // During the step the end is the unit under the pointer at the new place,
+    // and the step's texts and value stay on the status line.
+    EXPECT_EQ(whilePanned, (Slots{60, 30, 180, 40, 0, 0, 0}));
+    EXPECT_EQ(right.rfind("Vägg  Koordinater (2):", 0), 0u) << right;
+    EXPECT_EQ(left, "Förstoring 8x  x: 180  y: 40");
+    // The click five units further right puts end 2 on unit 185, beyond the
+    // first picture.
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{60, 30, 185, 40, 0, 0, 0}));
+    // The large view keeps the place the step reached.
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originX, place.originX - 240);
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originY, place.originY);
+    EXPECT_EQ(document().history().undoSteps(), 1u);
+}
+
+struct StepZoomCase {
+    const char* name;
+    InputEvent event;  // at the pointer (a key uses where it was last seen)
+    int zoom;          // afterwards
+    bool keepsUnit;    // the unit under the pointer stays under it
+};
+
+void PrintTo(const StepZoomCase& c, std::ostream* os) { *os << c.name; }
+
+class LargePlacingZoom : public LargePlacingTest, public ::testing::WithParamInterface<StepZoomCase> {};
+
+const Spot ZOOM_POINTER{700, 200};
+
+TEST_P(LargePlacingZoom, AZoomDuringAPointStepKeepsThePointUnderThePointer)
+{
+    const StepZoomCase& c = GetParam();
+    largeAt(8);
+    const UnitPoint under = unitAt({8, static_cast<int>(place.originX), static_cast<int>(place.originY)},
+                                   ZOOM_POINTER.x, ZOOM_POINTER.y);
+    UnitPoint afterZoom{-1, -1};
+    Slots hole{};
+    std::string left;
+    runLarge({{textEvent('2'), moveTo(ZOOM_POINTER), c.event}, {ENTER}, {F4}}, [&](int stage) {
+        if (stage != 0) return;
+        afterZoom = courseUnitAt(session(), ZOOM_POINTER.x, ZOOM_POINTER.y);
+        hole = slotsOf(findNo(session().pBas, 2));
+        left = statusLeft();
+    });
+    EXPECT_EQ(memory.placeFor(1, 200, 100).zoom, c.zoom);
+    // Whatever the zoom did, the hole is the unit the pointer now shows.
+    EXPECT_EQ(hole[3], afterZoom.x);
+    EXPECT_EQ(hole[4], afterZoom.y);
+    EXPECT_EQ(left, "Förstoring " + std::to_string(c.zoom) + "x  x: " + std::to_string(afterZoom.x) +
+                        "  y: " + std::to_string(afterZoom.y));
+    if (c.keepsUnit) {
+        EXPECT_EQ(afterZoom.x, under.x);
+        EXPECT_EQ(afterZoom.y, under.y);
+    }
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2))[3], afterZoom.x) << "Enter kept it";
+}
+
+const StepZoomCase STEP_ZOOM_CASES[] = {
+    {"CtrlWheelIn", ctrlWheel(ZOOM_POINTER, 1), 12, true},
+    {"CtrlWheelOutTwice", ctrlWheel(ZOOM_POINTER, -2), 4, true},
+    {"CtrlPlus", ctrlKey('+'), 12, true},
+    {"CtrlEquals", ctrlKey('='), 12, true},
+    {"CtrlMinus", ctrlKey('-'), 6, true},
+    {"CtrlZeroFits", ctrlKey('0'), fitPlace(200, 100).zoom, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, LargePlacingZoom, ::testing::ValuesIn(STEP_ZOOM_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LargePlacingTest, AnArrowThatTakesThePointOffThePicturePansJustEnoughToShowIt)
+{
+    largeAt(8);
+    // The hole starts at (100, 50); the picture shows units 36 to 163.
+    LargePlace afterInside, afterOff;
+    const InputEvent SHIFT_RIGHT = keyEvent(KEY_EXTENDED, SCAN_RIGHT, true);
+    runLarge({{textEvent('2'), SHIFT_RIGHT, SHIFT_RIGHT, SHIFT_RIGHT, SHIFT_RIGHT, SHIFT_RIGHT, SHIFT_RIGHT},
+              {SHIFT_RIGHT},
+              {keyEvent(KEY_EXTENDED, SCAN_DOWN, true)},
+              {ENTER},
+              {F4}},
+             [&](int stage) {
+                 if (stage == 0) afterInside = memory.placeFor(1, 200, 100);
+                 if (stage == 1) afterOff = memory.placeFor(1, 200, 100);
+             });
+    // Up to unit 160 nothing moves.
+    EXPECT_EQ(afterInside.originX, place.originX);
+    // Unit 170 lies off the picture: its block's right column comes to lie
+    // the margin inside the picture's right edge, the rows unchanged.
+    EXPECT_EQ(afterOff.originX + 8 * 170 + 7, LARGE_VIEW_W - 1 - REVEAL_MARGIN);
+    EXPECT_EQ(afterOff.originY, place.originY);
+    // Down ten within the picture moves nothing more.
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originX, afterOff.originX);
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originY, afterOff.originY);
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 2)), (Slots{0, 0, 0, 170, 40, 0, 0}));
+}
+
+TEST_F(LargePlacingTest, ALengthStepsWheelStillStepsItsValueAndOnlyCtrlWheelZooms)
+{
+    largeAt(8);
+    const Spot at{500, 300};
+    std::vector<std::string> lefts;
+    runLarge({{textEvent('4'), ENTER, wheelAt(at, 3)}, {ctrlWheel(at, 1)}, {wheelAt(at, 1, true)}, {ENTER, ENTER, ENTER},
+              {F4}},
+             [&](int) { lefts.push_back(statusLeft()); });
+    ASSERT_GE(lefts.size(), 3u);
+    EXPECT_EQ(lefts[0], "Förstoring 8x  längd: 3");
+    EXPECT_EQ(lefts[1], "Förstoring 12x  längd: 3") << "Ctrl+wheel zooms, the value stays";
+    EXPECT_EQ(lefts[2], "Förstoring 12x  längd: 13");
+    EXPECT_EQ(slopeLength(*findNo(session().pBas, 2)), 13);
+    EXPECT_EQ(memory.placeFor(1, 200, 100).zoom, 12);
+}
+
+struct StepDragCase {
+    const char* name;
+    char key;
+    PointerButton button;
+    bool space;
+};
+
+void PrintTo(const StepDragCase& c, std::ostream* os) { *os << c.name; }
+
+class LargePlacingDrag : public LargePlacingTest, public ::testing::WithParamInterface<StepDragCase> {};
+
+TEST_P(LargePlacingDrag, ADragPansDuringTheStepAndConfirmsNothing)
+{
+    const StepDragCase& c = GetParam();
+    largeAt(8);
+    const std::string before = "Förstoring 8x  ";
+    std::string left;
+    int pansLeft = 0;
+    runLarge({{textEvent(static_cast<unsigned char>(c.key))}, dragBy({400, 300}, -80, 40, c.button, c.space), {ESC}, {F4}},
+             [&](int stage) {
+                 if (stage == 1) left = statusLeft();
+                 if (stage == 1) pansLeft = static_cast<int>(place.originX - session().originX);
+             });
+    EXPECT_EQ(pansLeft, 80) << "the course followed the drag";
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originY, place.originY + 40);
+    EXPECT_EQ(left.rfind(before, 0), 0u) << "the step still runs: " << left;
+    EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE})) << "Esc cancelled the step the drag left running";
+}
+
+const StepDragCase STEP_DRAG_CASES[] = {
+    {"MiddleInAPointStep", '2', PointerButton::Middle, false},
+    {"SpaceLeftInAPointStep", '2', PointerButton::Left, true},
+    {"MiddleInALengthStep", '4', PointerButton::Middle, false},
+    {"SpaceLeftInADirectionStep", '1', PointerButton::Left, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drags, LargePlacingDrag, ::testing::ValuesIn(STEP_DRAG_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LargePlacingTest, SpaceAloneTogglesAWallEndAndSpaceHeldForAPanLeavesItAsItWas)
+{
+    largeAt(8);
+    std::vector<int> flags;
+    // A tap toggles end 1 free; an arrow; then Space held (toggling as it
+    // goes down, and with a repeat) for a pan: the end stays free.
+    runLarge({{textEvent('3'), textEvent(' ')},
+              {keyEvent(KEY_EXTENDED, SCAN_RIGHT), textEvent(' '), textEvent(' '), textEvent(' ')},
+              dragBy({400, 300}, 64, 0, PointerButton::Left, true),
+              {ENTER, ENTER},
+              {F4}},
+             [&](int) { flags.push_back(wallEndPoint1(*findNo(session().pBas, 2))); });
+    ASSERT_GE(flags.size(), 3u);
+    EXPECT_EQ(flags[0], 1) << "Space alone toggles";
+    EXPECT_EQ(flags[2], 1) << "the Space held for the pan toggles nothing";
+    EXPECT_EQ(memory.placeFor(1, 200, 100).originX, place.originX + 64);
+    EXPECT_EQ(wallEndPoint1(*findNo(session().pBas, 2)), 1);
+    // The course followed the pointer, so end 1 is still the unit it was
+    // dragged from; the drag confirmed nothing (two Enters end the wall).
+    const UnitPoint grabbed =
+        unitAt({8, static_cast<int>(place.originX), static_cast<int>(place.originY)}, 400, 300);
+    EXPECT_EQ(wallX1(*findNo(session().pBas, 2)), grabbed.x);
+    EXPECT_EQ(wallY1(*findNo(session().pBas, 2)), grabbed.y);
+    EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL}));
+}
 
 }  // namespace
 
