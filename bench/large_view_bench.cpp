@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/heavy_course.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/large_place.h"
 #include "editor/document/session.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/heavy_course.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/document/session.h"

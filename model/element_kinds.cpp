@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "model/kind_figures.h"
 #include "model/kind_rows.h"
 #include "model/records.h"
 
@@ -90,12 +91,12 @@ bool slopeMirror(element&, MirrorAxis axis) { return axis == MirrorAxis::LeftRig
 // The base record is the course's size: never moved, selected, pasted,
 // mirrored or hit.
 constexpr ElementKind KINDS[] = {
-    {ID_BASE, noPoints, noJudged, noJudged, nullptr, false, RANK_NONE},
-    {ID_STARTPLATE, plateMoved, plateJudged, plateJudged, plateMirror, true, RANK_STARTPLATE},
-    {ID_HOLE, holeMoved, holeJudged, holeJudged, symmetric, true, RANK_HOLE},
-    {ID_WALL, wallMoved, wallJudged, wallJudged, wallMirror, false, RANK_WALL},
-    {ID_SLOPE, slopeMoved, slopeJudged, slopeBorder, slopeMirror, true, RANK_SLOPE},
-    {ID_STARTSCREEN, screenMoved, screenJudged, noJudged, symmetric, true, RANK_STARTSCREEN},
+    {ID_BASE, baseFigure, cornerHandles, noPoints, noJudged, noJudged, nullptr, false, RANK_NONE},
+    {ID_STARTPLATE, plateFigure, cornerHandles, plateMoved, plateJudged, plateJudged, plateMirror, true, RANK_STARTPLATE},
+    {ID_HOLE, holeFigure, cornerHandles, holeMoved, holeJudged, holeJudged, symmetric, true, RANK_HOLE},
+    {ID_WALL, wallFigure, wallHandles, wallMoved, wallJudged, wallJudged, wallMirror, false, RANK_WALL},
+    {ID_SLOPE, slopeFigure, cornerHandles, slopeMoved, slopeJudged, slopeBorder, slopeMirror, true, RANK_SLOPE},
+    {ID_STARTSCREEN, screenFigure, cornerHandles, screenMoved, screenJudged, noJudged, symmetric, true, RANK_STARTSCREEN},
 };
 static_assert(rowsInKindOrder(KINDS), "one row per kind, in the order of the kind codes");
 

@@ -1,6 +1,6 @@
 // The kinds of record a course holds, one row each: what the model knows of
-// a kind besides its fields (records.h) and its figure (element_shape.h):
-// the points a move shifts, the points a rectangle and the course's border
+// a kind besides its fields (records.h): its figure and handles, the points
+// a move shifts, the points a rectangle and the course's border
 // judge it by, how a mirror turns it, whether a course holds at most one of
 // it (which a paste asks about), and how it ranks under the pointer.
 // Everything that asks about a kind's place on the course reads its row.
@@ -11,6 +11,10 @@
 #include "model/element.h"
 
 namespace qxl {
+
+struct CourseSlope;
+struct ElementShape;
+struct ShapeHandles;
 
 // A point of the course in units.
 struct CoursePoint {
@@ -45,6 +49,11 @@ enum class MirrorAxis { LeftRight, TopBottom };
 
 struct ElementKind {
     std::int16_t id;
+    // The shape: the segments of its drawing, which the course view draws
+    // and hit testing measures (elementShape), and where a selected one
+    // shows its handles (shapeHandles); model/kind_figures.h.
+    void (*figure)(ElementShape& s, const element& e, CourseSlope slope);
+    void (*handles)(ShapeHandles& h, const element& e, CourseSlope slope);
     // The move rule: the slots a move shifts (a start plate by its ball, a
     // wall by both ends, a slope and a start screen by their corner).
     int (*movedPoints)(element& e, PointSlots out[MAX_KIND_POINTS]);

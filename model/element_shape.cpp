@@ -1,12 +1,14 @@
 // The drawing of each kind of record in course units: the course view draws
-// these segments, and hit testing measures the distance to them.
+// these segments, and hit testing measures the distance to them.  Which
+// figure a kind has is its row's (element_kinds.cpp).
 #include "model/element_shape.h"
 
 #include <cstdint>
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/kind_rows.h"
+#include "model/element_kinds.h"
+#include "model/kind_figures.h"
 #include "model/plate_shape.h"
 #include "model/records.h"
 
@@ -107,8 +109,9 @@ int lineDistance(std::int64_t from, std::int64_t major, std::int64_t minorFrom, 
     return best;
 }
 
-// The base record draws nothing here (it is the outline), nor does a kind
-// no course of ours holds.
+}  // namespace
+
+// The base record draws nothing here (it is the outline).
 void baseFigure(ElementShape&, const element&, CourseSlope) {}
 void plateFigure(ElementShape& s, const element& e, CourseSlope) { plateShape(s, e); }
 void holeFigure(ElementShape& s, const element& e, CourseSlope slope) { holeShape(s, e, slope); }
@@ -125,8 +128,6 @@ void screenFigure(ElementShape& s, const element& e, CourseSlope)
     addRect(s, screenX(e), screenY(e), screenX(e) + CALC_SCREEN_W - 1, screenY(e) + CALC_SCREEN_H - 1);
 }
 
-// A wall's handles stand at its two drawn ends, each marked when it is a
-// free end point.
 void wallHandles(ShapeHandles& h, const element& e, CourseSlope slope)
 {
     for (int end = 1; end <= 2; end++) {
@@ -136,8 +137,6 @@ void wallHandles(ShapeHandles& h, const element& e, CourseSlope slope)
     }
 }
 
-// Every other figure's handles stand at the four corners of the units it
-// covers.
 void cornerHandles(ShapeHandles& h, const element& e, CourseSlope slope)
 {
     const ElementShape shape = elementShape(e, slope);
@@ -156,27 +155,10 @@ void cornerHandles(ShapeHandles& h, const element& e, CourseSlope slope)
     h.at[h.count++] = {left, top, false};
 }
 
-// Each kind's figure and where a selected one shows its handles, one row
-// per kind.
-struct KindFigure {
-    std::int16_t id;
-    void (*figure)(ElementShape& s, const element& e, CourseSlope slope);
-    void (*handles)(ShapeHandles& h, const element& e, CourseSlope slope);
-};
-
-constexpr KindFigure KIND_FIGURES[] = {
-    {ID_BASE, baseFigure, cornerHandles}, {ID_STARTPLATE, plateFigure, cornerHandles},
-    {ID_HOLE, holeFigure, cornerHandles}, {ID_WALL, wallFigure, wallHandles},
-    {ID_SLOPE, slopeFigure, cornerHandles}, {ID_STARTSCREEN, screenFigure, cornerHandles},
-};
-static_assert(rowsInKindOrder(KIND_FIGURES), "a figure for every kind, in the order of the kind codes");
-
-}  // namespace
-
 ElementShape elementShape(const element& e, CourseSlope slope)
 {
     ElementShape s;
-    if (const KindFigure* k = rowOfKind(KIND_FIGURES, e.id)) k->figure(s, e, slope);
+    if (const ElementKind* k = elementKind(e.id)) k->figure(s, e, slope);
     return s;
 }
 
@@ -205,7 +187,7 @@ void drawnWallEnd(const element& e, CourseSlope slope, int end, long* x, long* y
 ShapeHandles shapeHandles(const element& e, CourseSlope slope)
 {
     ShapeHandles h;
-    if (const KindFigure* k = rowOfKind(KIND_FIGURES, e.id)) k->handles(h, e, slope);
+    if (const ElementKind* k = elementKind(e.id)) k->handles(h, e, slope);
     return h;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/layout.h"
 #include "editor/views/layout.h"
 #include "export/export_check.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
 #include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/commands/command_handler.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/element_list.h"
 #include "model/course_list.h"
 #include "model/project.h"

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/direct/direct_edit.h"
 #include "editor/app/editor_main.h"

@@ -11,7 +11,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/document/document.h"
 #include "editor/app/page_requests.h"
-#include "editor/document/recovery_offer.h"
+#include "editor/app/recovery_offer.h"
 #include "editor/document/recovery_store.h"
 #include "model/project_file.h"
 #include "model/recovery_record.h"

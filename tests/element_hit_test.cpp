@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/layout.h"
 #include "editor/commands/pointer_steps.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/document/course_cursor.h"
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"
 #include "model/course_list.h"

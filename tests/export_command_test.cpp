@@ -16,7 +16,7 @@
 #include <string>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/commands/export_dialog.h"
 #include "editor/views/layout.h"
 #include "export/course_records.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "export/course_records.h"
 #include "export/export_source.h"
 #include "model/course_list.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/dialogs/help_keys.h"
+#include "editor/commands/help_keys.h"
 #include "editor/dialogs/help_screen.h"
 #include "model/course_list.h"
 #include "model/project.h"
@@ -31,7 +31,7 @@ std::string shownText()
 TEST(HelpScreen, ListsEveryKeyOnItsPagesAndClosesOnAnyOtherKey)
 {
     resetEditor();
-    const std::size_t pages = helpPages().size();
+    const std::size_t pages = helpPages(helpLines()).size();
     ASSERT_GE(pages, 2u) << "the keys need more than one page";
     // Every page in turn, a PageDown past the last and a PageUp back, each
     // leaving the screen open; then an arrow closes it.
@@ -45,7 +45,7 @@ TEST(HelpScreen, ListsEveryKeyOnItsPagesAndClosesOnAnyOtherKey)
         seen.push_back(shownText());
         numbers.push_back(screenText(SCREEN_W - 20 - 8 * FONT_W, 20, 8));
     });
-    showHelpScreen(session().hooks);
+    showHelpScreen(session().hooks, helpLines());
     setKeysExhaustedHandler(nullptr);
     EXPECT_EQ(pendingKeys(), 0u) << "one arrow, both its bytes, closes the screen";
     ASSERT_EQ(seen.size(), pages + 2);
@@ -78,7 +78,7 @@ TEST(HelpScreen, TheWheelTurnsThePages)
     std::vector<std::string> seen;
     pushEventStages({{}, {wheelEvent(10, 10, -1)}, {wheelEvent(10, 10, 1)}, {keyEvent('x')}},
                     [&](int) { seen.push_back(shownText()); });
-    showHelpScreen(session().hooks);
+    showHelpScreen(session().hooks, helpLines());
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_NE(seen[1], seen[0]) << "a wheel step towards the user is the next page";
     EXPECT_EQ(seen[2], seen[0]) << "and one away the page before";
@@ -92,7 +92,7 @@ TEST(HelpScreen, PointerAndSizeEventsDoNotCloseItButF1Does)
     pushEvent(wheelEvent(10, 10, 1));
     pushEvent(resizeEvent(800, 600));
     pushKeys(K_F1 + "x");
-    showHelpScreen(session().hooks);
+    showHelpScreen(session().hooks, helpLines());
     EXPECT_EQ(pendingKeys(), 1u) << "F1 closed it; the x is left for what comes next";
     headlessReset();
     project().clear();

@@ -14,6 +14,7 @@
 #include "editor/views/layout.h"
 #include "tests/support/screen_reader.h"
 #include "editor/views/course_grid.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/large_place.h"
 #include "editor/views/large_view.h"

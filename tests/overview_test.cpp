@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
 #include "editor/dialogs/load_failure.h"

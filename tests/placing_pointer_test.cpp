@@ -15,6 +15,7 @@
 
 #include "editor/commands/command_handler.h"
 #include "editor/commands/course_settings.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,22 +231,25 @@ TEST(ProjectProblems, EachKindIsOutsideByWhereItStands)
     struct Case {
         const char* name;
         Rec record;
-        Kinds kinds;
+        // The one problem it has, if any (an optional rather than a list:
+        // two vectors in one braced table trip g++ 12's -O3 into a false
+        // maybe-uninitialized warning).
+        std::optional<ProblemKind> kind;
     } cases[] = {
-        {"a hole past the width", {ID_HOLE, {0, 0, 0, 95, 30}}, {ProblemKind::OutsideCourse}},
-        {"a start plate's ball above the top", {ID_STARTPLATE, {0, 50, 63, 0, 0, 1, 1}}, {ProblemKind::OutsideCourse}},
-        {"a wall's second end below 0", {ID_WALL, {40, 10, 50, -1}}, {ProblemKind::OutsideCourse}},
-        {"a slope's ground past the width", {ID_SLOPE, {80, 10, 15, 5, 0}}, {ProblemKind::OutsideCourse}},
-        {"a slope drawn past the top on ground inside", {ID_SLOPE, {40, 40, 20, 22, 30}}, {}},
-        {"a start screen left of the course", {ID_STARTSCREEN, {-1, 0, -1, -1, -1}}, {ProblemKind::StartScreenPastCourse}},
-        {"a kind no course of ours holds", {7, {-500, -500, -500, -500, -500, -500, -500}}, {}},
+        {"a hole past the width", {ID_HOLE, {0, 0, 0, 95, 30}}, ProblemKind::OutsideCourse},
+        {"a start plate's ball above the top", {ID_STARTPLATE, {0, 50, 63, 0, 0, 1, 1}}, ProblemKind::OutsideCourse},
+        {"a wall's second end below 0", {ID_WALL, {40, 10, 50, -1}}, ProblemKind::OutsideCourse},
+        {"a slope's ground past the width", {ID_SLOPE, {80, 10, 15, 5, 0}}, ProblemKind::OutsideCourse},
+        {"a slope drawn past the top on ground inside", {ID_SLOPE, {40, 40, 20, 22, 30}}, std::nullopt},
+        {"a start screen left of the course", {ID_STARTSCREEN, {-1, 0, -1, -1, -1}}, ProblemKind::StartScreenPastCourse},
+        {"a kind no course of ours holds", {7, {-500, -500, -500, -500, -500, -500, -500}}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Project p = minimal();
         appendTo(p.course(1), c.record);
         const std::vector<Problem> problems = findCourseProblems(p, 1);
-        EXPECT_EQ(kindsOf(problems), c.kinds);
+        EXPECT_EQ(kindsOf(problems), c.kind ? Kinds{*c.kind} : Kinds{});
         for (const Problem& pr : problems) EXPECT_EQ(pr.entry, 4);
     }
 }

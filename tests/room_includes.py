@@ -14,6 +14,15 @@ its file, line and what the room may use, and exits 1 when there is one, or
 when a room has no such line, names what does not exist, or a source file
 lies outside every room.
 
+FOLDER/README.md holds one line that puts the rooms in order, lowest first:
+
+    Order: text < views < document < app
+
+Every room is in it once, and a room's "May use:" line names only rooms
+below it: a room above it is refused, and so is a room the order leaves
+out.  A single header of a room above is let through as a known exception
+and printed, so that each one stays in sight until it is moved.
+
     room_includes.py SOURCE_ROOT FOLDER
 """
 import os
@@ -22,6 +31,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 MAY_USE = re.compile(r"^May use:(.*)$")
+ORDER = re.compile(r"^Order:(.*)$")
 SOURCES = (".h", ".cpp")
 
 
@@ -41,6 +51,55 @@ def may_use(root, room):
     return entries, None
 
 
+def room_order(root, folder, rooms):
+    """Each room's place in FOLDER/README.md's "Order:" line (the rooms it
+    names), and what is wrong with that line."""
+    readme = os.path.join(root, folder, "README.md")
+    lines = []
+    if os.path.isfile(readme):
+        with open(readme, encoding="utf-8") as f:
+            lines = [m.group(1) for m in (ORDER.match(line.rstrip("\n")) for line in f) if m]
+    if len(lines) != 1:
+        return {}, [f'{folder}/README.md: needs one line "Order: ROOM < ROOM ..." (found {len(lines)})']
+    names = [n.strip() for n in lines[0].split("<")]
+    problems = []
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:
+        problems.append(f"{folder}/README.md: the order names {', '.join(twice)} more than once")
+    missing = [r for r in rooms if r not in names]
+    if missing:
+        problems.append(f"{folder}/README.md: the order leaves out {', '.join(missing)}")
+    unknown = [n for n in names if n not in rooms]
+    if unknown:
+        problems.append(f"{folder}/README.md: the order names {', '.join(unknown)}, which is no room")
+    return {name: place for place, name in enumerate(names) if name in rooms}, problems
+
+
+def order_problems(folder, room, entries, order, exceptions):
+    """The entries of `room`'s line that name a room above it; a single header
+    of one goes to `exceptions` instead."""
+    problems = []
+    here = order.get(room.split("/", 1)[1])
+    if here is None:
+        return problems
+    for e in entries:
+        parts = e.rstrip("/").split("/")
+        if parts[0] != folder:
+            continue
+        if len(parts) < 2:
+            problems.append(f"{room}/README.md: may use {e}, every room at once")
+            continue
+        if parts[1] not in order:
+            continue
+        if order[parts[1]] <= here:
+            continue
+        if len(parts) > 2 and os.path.splitext(e)[1] == ".h":
+            exceptions.append(f"{room} may use {e}, of a room above it")
+        else:
+            problems.append(f"{room}/README.md: may use {e}, a room above {room} in the order")
+    return problems
+
+
 def allowed(include, room, entries):
     if include.startswith(room + "/"):
         return True
@@ -56,19 +115,21 @@ def main():
     if not os.path.isdir(base):
         print(f"{base}: no such folder: nothing was checked")
         return 1
-    problems, checked, rooms = [], 0, 0
+    checked, rooms = 0, 0
+    names = [n for n in sorted(os.listdir(base)) if os.path.isdir(os.path.join(base, n))]
+    order, problems = room_order(root, folder, names)
     for name in sorted(os.listdir(base)):
         if os.path.isfile(os.path.join(base, name)) and name.endswith(SOURCES):
             problems.append(f"{folder}/{name}: lies in no room of {folder}/")
-    for name in sorted(os.listdir(base)):
+    exceptions = []
+    for name in names:
         room = f"{folder}/{name}"
-        if not os.path.isdir(os.path.join(root, room)):
-            continue
         rooms += 1
         entries, error = may_use(root, room)
         if error:
             problems.append(error)
             continue
+        problems.extend(order_problems(folder, room, entries, order, exceptions))
         for here, _, files in sorted(os.walk(os.path.join(root, room))):
             for file in sorted(files):
                 if not file.endswith(SOURCES):
@@ -90,10 +151,13 @@ def main():
                                             f'({room} may use: {", ".join(entries)})')
     for p in problems:
         print(p)
+    for e in exceptions:
+        print(f"exception: {e}")
     if rooms == 0:
         print(f"no room under {folder}/: nothing was checked")
         return 1
-    print(f"{rooms} rooms of {folder}/, {checked} includes of the tree, {len(problems)} outside what a room may use")
+    print(f"{rooms} rooms of {folder}/, {checked} includes of the tree, {len(exceptions)} headers of a room above, "
+          f"{len(problems)} problems")
     return 1 if problems else 0
 
 

@@ -21,14 +21,14 @@
 
 #include "editor/commands/command_handler.h"
 #include "editor/app/command_line.h"
-#include "editor/dialogs/help_keys.h"
+#include "editor/commands/help_keys.h"
 #include "editor/dialogs/help_screen.h"
 #include "editor/views/hint_line.h"
 #include "editor/dialogs/overview.h"
 #include "editor/dialogs/problem_list.h"
 #include "editor/dialogs/problem_text.h"
 #include "export/project_problems.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/keys_panel.h"
@@ -37,10 +37,10 @@
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
 #include "editor/commands/menu_table.h"
-#include "editor/document/recovery_offer.h"
+#include "editor/app/recovery_offer.h"
 #include "editor/document/recovery_store.h"
 #include "editor/text/texts.h"
-#include "editor/document/start_project.h"
+#include "editor/app/start_project.h"
 #include "editor/text/translation.h"
 #include "editor/dialogs/yes_no_keys.h"
 #include "export/export_source.h"
@@ -395,7 +395,7 @@ TEST_P(ScreenFit, GoingToAndCopyingACourse)
 // above the raster's foot without one line running into the next.
 TEST_P(ScreenFit, TheHelpScreen)
 {
-    const std::vector<std::vector<HelpText>> pages = helpPages();
+    const std::vector<std::vector<HelpText>> pages = helpPages(helpLines());
     std::vector<std::vector<Shown>> wanted;
     for (const std::vector<HelpText>& page : pages) {
         std::vector<Shown> shown;

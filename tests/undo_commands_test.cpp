@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/layout.h"
 #include "model/course_list.h"
 #include "model/project.h"

@@ -337,13 +337,18 @@ bool backendOpen(const char** error)
     memoryDirectory = privateDirectoryPath(PrivatePlace::Config);
     const WindowMemory start = startingWindow();
     windowedRect = start.rect;
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    // Hidden until the presenter is open: a renderer that needs OpenGL makes
+    // SDL destroy the window and create another, and a window shown before
+    // that would flash up and vanish (and whoever had found it, a window
+    // manager or a test's xdotool, would be left holding a dead window).
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (start.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window = SDL_CreateWindow(WINDOW_TITLE, start.rect.x, start.rect.y, start.rect.w, start.rect.h, flags);
     if (window == nullptr) return failOpen(error);
     frameFitted = false;
-    fitWithFrame();
     if (!presenter.open(window)) return failOpen(error);
+    SDL_ShowWindow(window);
+    fitWithFrame();
     guardWakeupsOf(window);
     pendingEvents.clear();
     spaceBarDown = false;

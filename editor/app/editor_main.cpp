@@ -7,7 +7,7 @@
 #include <string>
 
 #include "editor/commands/command_handler.h"
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
 #include "editor/views/course_view.h"
 #include "editor/direct/direct_edit.h"
 #include "editor/views/element_list.h"
@@ -16,11 +16,11 @@
 #include "editor/commands/menu.h"
 #include "editor/app/large_view_loop.h"
 #include "editor/app/page_requests.h"
-#include "editor/document/recovery_offer.h"
+#include "editor/app/recovery_offer.h"
 #include "editor/document/recovery_store.h"
 #include "editor/direct/selection_line.h"
 #include "editor/document/session.h"
-#include "editor/document/start_project.h"
+#include "editor/app/start_project.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "editor/app/window_close.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/export_dialog.h"
@@ -16,8 +16,8 @@
 #include "editor/app/value_note.h"
 #include "editor/dialogs/load_failure.h"
 #include "editor/commands/menu.h"
-#include "editor/document/opened_file.h"
-#include "editor/document/project_io.h"
+#include "editor/commands/opened_file.h"
+#include "editor/commands/project_io.h"
 #include "editor/direct/selection_line.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"

@@ -22,6 +22,7 @@
 #include "editor/commands/placing.h"
 #include "editor/commands/project_commands.h"
 #include "editor/commands/quit_command.h"
+#include "editor/commands/help_keys.h"
 #include "editor/dialogs/help_screen.h"
 #include "editor/dialogs/overview.h"
 #include "editor/dialogs/problem_list.h"
@@ -50,7 +51,7 @@ void redo(Session& s, Document& doc)
     else s.valueNote = tr(TXT_NOTHING_TO_REDO);
 }
 void exportProject(Session& s, const Document& doc) { exportCommand(s.hooks, doc.project()); }
-void help(Session& s, const Document&) { showHelpScreen(s.hooks); }
+void help(Session& s, const Document&) { showHelpScreen(s.hooks, helpLines()); }
 void problems(Session& s, const Document& doc) { problemListCommand(s, doc.project(), doc.problems()); }
 void overview(Session& s, Document& doc) { overviewCommand(s, doc); }
 // The main loop runs the large view while the session asks for it

@@ -1,7 +1,8 @@
 // Choosing a course by number.
 #include "editor/commands/course_goto.h"
 
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
+#include "editor/document/project_courses.h"
 #include "editor/dialogs/entry_field.h"
 #include "editor/views/layout.h"
 #include "editor/text/texts.h"
@@ -9,21 +10,6 @@
 #include "toolkit/prompts.h"
 
 namespace qxl {
-
-int existingCourses(const Project& project)
-{
-    int n = 0;
-    for (int k = 1; k <= MAX_COURSES; k++) n += project.course(k) != nullptr;
-    return n;
-}
-
-int lastCourse(const Project& project)
-{
-    int last = 0;
-    for (int k = 1; k <= MAX_COURSES; k++)
-        if (project.course(k) != nullptr) last = k;
-    return last;
-}
 
 void gotoCourseCommand(Session& s, Project& project)
 {

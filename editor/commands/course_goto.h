@@ -7,12 +7,6 @@
 
 namespace qxl {
 
-// The number of courses the project holds.
-int existingCourses(const Project& project);
-// The highest course number in the project, 0 when there is none.  Courses
-// made in the editor or read from a file run from 1 without gaps.
-int lastCourse(const Project& project);
-
 // Asks a course number from 1 to lastCourse() and makes that
 // course current, as stepping to it does.  Esc in the field leaves the
 // current course.

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/commands/command_handler.h"

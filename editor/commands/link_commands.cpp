@@ -16,7 +16,7 @@
 #include "editor/dialogs/yes_no_keys.h"
 #include "editor/document/document.h"
 #include "editor/document/link_settings.h"
-#include "editor/document/opened_file.h"
+#include "editor/commands/opened_file.h"
 #include "editor/document/session.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"

@@ -1,7 +1,7 @@
 // The menu titles, the menus' items from the command rows, and the show rules.
 #include "editor/commands/menu_table.h"
 
-#include "editor/commands/course_goto.h"
+#include "editor/document/project_courses.h"
 #include "editor/commands/kind_table.h"
 #include "model/element_kinds.h"
 #include "model/course_list.h"

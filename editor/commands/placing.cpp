@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/commands/kind_table.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
-#include "editor/views/list_input.h"
+#include "editor/commands/list_input.h"
 #include "editor/commands/placing_texts.h"
 #include "editor/commands/pointer_steps.h"
 #include "editor/text/texts.h"

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/dialogs/help_keys.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "toolkit/graphics.h"
@@ -29,10 +28,10 @@ constexpr int HELP_TURN_Y = HELP_FOOT_Y - HELP_LINE_SPACING;
 // language shown.
 constexpr int HELP_WHAT_MIN_X = HELP_X + 8 * 29;
 
-int whatColumnX()
+int whatColumnX(const std::vector<HelpLine>& lines)
 {
     int widest = 0;
-    for (const HelpLine& line : helpLines())
+    for (const HelpLine& line : lines)
         if (line.key != nullptr) widest = std::max(widest, textWidth(tr(*line.key)));
     return std::max(HELP_WHAT_MIN_X, HELP_X + 8 + widest + 8);
 }
@@ -41,7 +40,7 @@ int whatColumnX()
 // the line that turns the pages.
 constexpr int LAST_LINE_Y = HELP_TURN_Y - HELP_LINE_SPACING - FONT_H;
 
-// The lines of the help table split into pages: [first, end) of helpLines().
+// The lines of the help table split into pages: [first, end) of `lines`.
 std::vector<std::pair<std::size_t, std::size_t>> splitPages(const std::vector<HelpLine>& lines)
 {
     std::vector<std::pair<std::size_t, std::size_t>> pages;
@@ -79,11 +78,10 @@ bool isKey(const InputEvent& ev, unsigned char scan)
 
 }  // namespace
 
-std::vector<std::vector<HelpText>> helpPages()
+std::vector<std::vector<HelpText>> helpPages(const std::vector<HelpLine>& lines)
 {
-    const std::vector<HelpLine>& lines = helpLines();
     const auto split = splitPages(lines);
-    const int whatX = whatColumnX();
+    const int whatX = whatColumnX(lines);
     std::vector<std::vector<HelpText>> pages;
     for (std::size_t p = 0; p < split.size(); p++) {
         std::vector<HelpText> page = {{HELP_X, HELP_TITLE_Y, tr(TXT_HELP_TITLE), LIGHTBLUE}};
@@ -111,10 +109,10 @@ std::vector<std::vector<HelpText>> helpPages()
     return pages;
 }
 
-void showHelpScreen(const EventHooks& hooks)
+void showHelpScreen(const EventHooks& hooks, const std::vector<HelpLine>& lines)
 {
     const int entryColor = getcolor();
-    const std::vector<std::vector<HelpText>> pages = helpPages();
+    const std::vector<std::vector<HelpText>> pages = helpPages(lines);
     const int last = static_cast<int>(pages.size()) - 1;
     int shown = 0;
     drawPage(pages.front());

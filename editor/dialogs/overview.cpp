@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/commands/course_goto.h"
-#include "editor/commands/course_nav.h"
+#include "editor/document/project_courses.h"
+#include "editor/dialogs/course_size.h"
 #include "editor/views/course_thumbnail.h"
 #include "editor/dialogs/entry_field.h"
 #include "editor/dialogs/load_failure.h"

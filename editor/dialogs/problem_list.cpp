@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/keys_panel.h"
 #include "editor/views/layout.h"
 #include "editor/views/list_window.h"

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/large_status.h"

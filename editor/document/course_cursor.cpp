@@ -25,6 +25,12 @@ bool viewCourse(Session& s, const Project& project)
     return true;
 }
 
+CourseView courseView(const Session& s)
+{
+    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection,
+                      s.largeView, s.largeView && s.largeGrid, s.largeView ? &s.flagged : nullptr};
+}
+
 CourseBounds courseBounds(const Session& s)
 {
     return {s.courseWidth, s.courseHeight};

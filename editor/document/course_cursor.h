@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editor/document/session.h"
+#include "editor/views/course_view.h"
 #include "model/element_move.h"
 #include "model/project.h"
 #include "toolkit/prompts.h"
@@ -24,6 +25,10 @@ bool enterCourse(Session& s, const Project& project);
 // enterCourse, and when the course has a base record also the zoom and the
 // view position from its size.  Returns whether it has a base record.
 bool viewCourse(Session& s, const Project& project);
+
+// The view of the session's current course as the session shows it, its
+// selection included: what the course view and the element list draw.
+CourseView courseView(const Session& s);
 
 // The current course's size as the area everything on it keeps to: a point
 // a prompt asks for, and the records a move or a paste shifts, may stand

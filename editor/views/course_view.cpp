@@ -13,7 +13,6 @@
 #include "editor/views/layout.h"
 #include "editor/views/marked_records.h"
 #include "editor/views/scaled_drawing.h"
-#include "editor/document/session.h"
 #include "model/circle_constant.h"
 #include "model/course_list.h"
 #include "model/extended_precision.h"
@@ -273,12 +272,6 @@ void drawFlags(const CourseDrawing& d, const element* first, const std::vector<i
 }
 
 }  // namespace
-
-CourseView courseView(const Session& s)
-{
-    return CourseView{s.course, s.courseWidth, s.courseHeight, s.zoom, s.originX, s.originY, s.pBas, &s.selection,
-                      s.largeView, s.largeView && s.largeGrid, s.largeView ? &s.flagged : nullptr};
-}
 
 void drawCourseView(const CourseView& s, const element* cur)
 {

@@ -7,8 +7,6 @@
 
 namespace qxl {
 
-struct Session;
-
 // What the course view needs to draw one course: which course it is, its
 // size in units, the zoom and the screen position of course point (0, 0),
 // and the course's first record.  A plain value, so that anything that
@@ -34,9 +32,6 @@ struct CourseView {
     const std::vector<int>* flagged = nullptr;
 };
 
-// The view of the session's current course as the session shows it, its
-// selection included.
-CourseView courseView(const Session& s);
 
 // Clears the course area of `v` (its size, zoom and origin) and draws the
 // course from v.first: the outline, the start screen with the ball's

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "editor/commands/menu_table.h"
-#include "editor/dialogs/help_keys.h"
+#include "editor/commands/help_keys.h"
 
 int main()
 {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "tests/support/editor_fixture.h"
 #include "toolkit/graphics.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "model/course_list.h"
 #include "model/project_file.h"
 #include "toolkit/graphics.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/commands/course_nav.h"
+#include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"

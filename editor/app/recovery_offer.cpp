@@ -1,12 +1,12 @@
 // The recovery question at start and what J and N do.
-#include "editor/document/recovery_offer.h"
+#include "editor/app/recovery_offer.h"
 
 #include <cstdio>
 #include <ctime>
 #include <utility>
 
 #include "editor/views/layout.h"
-#include "editor/document/project_io.h"
+#include "editor/commands/project_io.h"
 #include "editor/text/dir_problem_text.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"

@@ -1,5 +1,5 @@
 // The element list's selection under the keys and the pointer.
-#include "editor/views/list_input.h"
+#include "editor/commands/list_input.h"
 
 #include "editor/views/element_list.h"
 

@@ -1,13 +1,13 @@
 // Opening the command line's project.
-#include "editor/document/start_project.h"
+#include "editor/app/start_project.h"
 
 #include <utility>
 
 #include "editor/document/file_place.h"
 #include "editor/views/layout.h"
 #include "editor/dialogs/load_failure.h"
-#include "editor/document/opened_file.h"
-#include "editor/document/project_io.h"
+#include "editor/commands/opened_file.h"
+#include "editor/commands/project_io.h"
 #include "editor/document/recent_projects.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"

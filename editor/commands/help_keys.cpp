@@ -1,6 +1,6 @@
 // The help screen's table.  Its Swedish texts are screen texts like all the
 // others; the README's key table lists the same keys in English.
-#include "editor/dialogs/help_keys.h"
+#include "editor/commands/help_keys.h"
 
 #include <iterator>
 

@@ -1,11 +1,11 @@
 // Opening a project file or a file of the export's.
-#include "editor/document/opened_file.h"
+#include "editor/commands/opened_file.h"
 
 #include <cstdio>
 #include <utility>
 
 #include "editor/dialogs/load_failure.h"
-#include "editor/document/project_io.h"
+#include "editor/commands/project_io.h"
 #include "editor/text/texts.h"
 #include "editor/views/layout.h"
 #include "editor/text/translation.h"

@@ -1,9 +1,9 @@
 // Saving and loading the project in memory as a whole.
-#include "editor/document/project_io.h"
+#include "editor/commands/project_io.h"
 
 #include <utility>
 
-#include "editor/commands/course_nav.h"
+#include "editor/dialogs/course_size.h"
 #include "model/course_list.h"
 #include "model/file_replace.h"
 #include "model/project_file.h"

@@ -1,0 +1,2 @@
+// The one header of mid that low may reach.
+#pragma once

@@ -1,0 +1,2 @@
+// A header of a layer every room may use.
+#pragma once
