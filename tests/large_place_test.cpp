@@ -548,16 +548,18 @@ TEST_F(LargePlacingTest, SpaceAloneTogglesAWallEndAndSpaceHeldForAPanLeavesItAsI
 {
     largeAt(8);
     std::vector<int> flags;
-    // A tap toggles end 1 free; an arrow; then Space held (toggling as it
-    // goes down, and with a repeat) for a pan: the end stays free.
+    // A tap toggles end 1 free, a second one back and, after an arrow, a
+    // third free again; then Space held (toggling as it goes down) for a
+    // pan: the end stays as the taps left it.
     runLarge({{textEvent('3'), textEvent(' ')},
-              {keyEvent(KEY_EXTENDED, SCAN_RIGHT), textEvent(' '), textEvent(' '), textEvent(' ')},
+              {textEvent(' '), keyEvent(KEY_EXTENDED, SCAN_RIGHT), textEvent(' '), textEvent(' ')},
               dragBy({400, 300}, 64, 0, PointerButton::Left, true),
               {ENTER, ENTER},
               {F4}},
              [&](int) { flags.push_back(wallEndPoint1(*findNo(session().pBas, 2))); });
     ASSERT_GE(flags.size(), 3u);
     EXPECT_EQ(flags[0], 1) << "Space alone toggles";
+    EXPECT_EQ(flags[1], 0) << "the Space held for the pan toggled it as it went down";
     EXPECT_EQ(flags[2], 1) << "the Space held for the pan toggles nothing";
     EXPECT_EQ(memory.placeFor(1, 200, 100).originX, place.originX + 64);
     EXPECT_EQ(wallEndPoint1(*findNo(session().pBas, 2)), 1);

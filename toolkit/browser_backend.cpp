@@ -149,6 +149,12 @@ EM_JS(int, browserOpen, (int rasterW, int rasterH), {
             return;
         }
         if (e.metaKey) return;
+        // A held Space is one press, as in the window: it toggles a wall end
+        // once, and held for a pan it toggles nothing after the pan.
+        if (e.repeat && e.code === "Space") {
+            e.preventDefault();
+            return;
+        }
         input.push([TEXT, c, 0, 0, 0, 0, 0, 0, 0]);
         e.preventDefault();
     });

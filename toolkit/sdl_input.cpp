@@ -62,10 +62,12 @@ constexpr StepKey STEP_KEYS[] = {
     {SDLK_KP_MINUS, '-'},
 };
 
-// The character a step key just sent may also type (the keypad's do): its
-// text event, which SDL sends right after the key, is then dropped once.
-// 0 when there is none to drop.
-unsigned char stepTextToDrop = 0;
+// The character a key just sent must not also type: a step key's (the
+// keypad's type theirs), or the space bar's while it repeats, since a held
+// Space is one press (it toggles a wall end once, and held for a pan it
+// toggles nothing after the pan).  Its text event, which SDL sends right
+// after the key, is then dropped once.  0 when there is none to drop.
+unsigned char textToDrop = 0;
 
 // More steps in one event than any wheel turns between two reads.
 constexpr long long MAX_WHEEL_STEPS = 1000;
@@ -134,7 +136,7 @@ bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out)
         for (const StepKey& k : STEP_KEYS)
             if (k.sym == sym) {
                 *out = keyEvent(k.code, 0, true, false);
-                stepTextToDrop = k.code;
+                textToDrop = k.code;
                 return true;
             }
     // Character keys are left to the text event so that they follow the
@@ -151,9 +153,9 @@ void textEvents(const char* text, std::deque<InputEvent>* out)
         if (!isPrintableAscii(c)) continue;
         // The keypad's Shift'd '+' and '-' also type themselves: the step
         // key just sent says it already.
-        const bool typedByStepKey = c == stepTextToDrop;
-        stepTextToDrop = 0;
-        if (!typedByStepKey) out->push_back(textEvent(c));
+        const bool dropped = c == textToDrop;
+        textToDrop = 0;
+        if (!dropped) out->push_back(textEvent(c));
     }
 }
 
@@ -179,6 +181,7 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
     case SDL_QUIT: out->push_back(closeEvent()); break;
     case SDL_KEYDOWN:
         if (keyFromKeydown(ev.key.keysym.sym, ev.key.keysym.mod, &key)) out->push_back(key);
+        if (ev.key.repeat != 0 && ev.key.keysym.scancode == SDL_SCANCODE_SPACE) textToDrop = ' ';
         break;
     case SDL_TEXTINPUT: textEvents(ev.text.text, out); break;
     case SDL_MOUSEMOTION: {

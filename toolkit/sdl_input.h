@@ -31,7 +31,9 @@ bool keyFromKeydown(SDL_Keycode sym, Uint16 mod, InputEvent* out);
 // >= 0x80, so å is never read as garbage).
 void textEvents(const char* text, std::deque<InputEvent>* out);
 // (A Shift'd + or - key from keyFromKeydown also types its character on
-// some keys, the keypad's: the next text then drops that character once.)
+// some keys, the keypad's: the next text then drops that character once.
+// So does the space bar's repeat, translateSdlEvent's KEYDOWN with `repeat`
+// set: a held Space types one blank.)
 
 // The keys held as an event is read, which SDL's mouse events do not carry:
 // the modifiers (SDL_GetModState) and the space bar (followSpaceBar).

@@ -122,11 +122,12 @@ void followEnd1(element* e, const PlacingStep& step, bool isNew)
 }
 
 // A wall end's flag while Space is held for a pan.  Space toggles the flag
-// as it goes down and the input hears no key go up, so a Space held for a
-// pan (a left press with Space held) has toggled it by then, once or, with
-// the key's repeats, many times: the pan puts the flag back as the first of
-// those Spaces found it.  The Spaces of one hold run until another key or a
-// click comes; the pointer moving (the point following it) keeps them one.
+// as it goes down (a held Space is one press: the backends drop its
+// repeats) and the input hears no key go up, so a Space held for a pan (a
+// left press with Space held) has toggled it by then: the pan puts the flag
+// back as that Space found it.  The Space counts as the pan's until another
+// key or a click comes; the pointer moving (the point following it) keeps
+// it so.
 class SpaceHold {
 public:
     // After each return of the step's prompt: `before` the element as it
@@ -137,7 +138,7 @@ public:
         const bool toggled = flag(now) != was;
         flag(now) = was;
         const bool onlyFlag = toggled && std::equal(now.coords, now.coords + ELEMENT_SLOTS, before.coords);
-        if (onlyFlag && !open_) {
+        if (onlyFlag) {
             open_ = true;
             flagBefore_ = was;
         } else if (!onlyFlag && !pointerMoved) {
@@ -157,11 +158,20 @@ private:
     std::int16_t flagBefore_ = 0;
 };
 
-bool pointerAt(int x, int y)
-{
-    int px = 0, py = 0;
-    return lastPointerPosition(&px, &py) && px == x && py == y;
-}
+// Where the pointer was last seen, to tell whether it moved in between.
+struct PointerSeen {
+    bool seen = false;
+    int x = 0, y = 0;
+
+    static PointerSeen now()
+    {
+        PointerSeen p;
+        p.seen = lastPointerPosition(&p.x, &p.y);
+        return p;
+    }
+
+    bool operator!=(const PointerSeen& o) const { return seen != o.seen || x != o.x || y != o.y; }
+};
 
 // The session's view under the step (EventHooks::view), for a wall end with
 // a Space pan putting its flag back first (SpaceHold).  `inner`, `e` and
@@ -205,10 +215,9 @@ bool runStep(const Session& s, element* e, Msgid title, const PlacingStep& step,
     }
     for (;;) {
         const element before = *e;
-        int px = -1, py = -1;
-        lastPointerPosition(&px, &py);
+        const PointerSeen pointer = PointerSeen::now();
         bool ended = askOnce(s, e, step, hooks, &isESC);
-        if (step.prompt == StepPrompt::WallEnd) hold.after(before, *e, step.c, !pointerAt(px, py));
+        if (step.prompt == StepPrompt::WallEnd) hold.after(before, *e, step.c, PointerSeen::now() != pointer);
         followEnd1(e, step, isNew);
         if (hooks.view != nullptr) {
             steer = movesPoint(step) ? pointSteer(s) : valueSteer();

@@ -318,6 +318,29 @@ TEST(SdlInputTest, TheSpaceBarIsHeldFromItsKeyDownToItsKeyUpOrTheLostFocus)
     }
 }
 
+// A held space bar types one blank: its repeats' text is dropped, and the
+// next press types again.  Other keys repeat as ever.
+TEST(SdlInputTest, AHeldSpaceBarTypesOneBlank)
+{
+    const auto textOf = [](const char* t) {
+        SDL_Event text = sdlEvent(SDL_TEXTINPUT);
+        SDL_strlcpy(text.text.text, t, sizeof text.text.text);
+        return text;
+    };
+    const SDL_Event events[] = {
+        keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE),    textOf(" "),
+        keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1), textOf(" "),
+        keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1), textOf(" "),
+        keyOf(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE),      keyOf(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a),
+        textOf("a"),                                           keyOf(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a, 1),
+        textOf("a"),                                           keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE),
+        textOf(" "),
+    };
+    std::deque<InputEvent> out;
+    for (const SDL_Event& ev : events) translateSdlEvent(ev, HIDPI, &out);
+    EXPECT_EQ(characters(out), " aa ");
+}
+
 TEST(SdlInputTest, ATextEventWithSeveralCharactersQueuesThemAll)
 {
     SDL_Event text = sdlEvent(SDL_TEXTINPUT);
