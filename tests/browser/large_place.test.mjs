@@ -2,7 +2,9 @@
 // 8x the key 3 starts a wall there with its steps on the status line, two
 // clicks place its ends on the units under the pointer, the wall stays
 // selected (an arrow moves it), and the key 2 with a right click cancels a
-// hole and leaves the course as it was.  The canvas is enlarged by CSS, so
+// hole and leaves the course as it was; a wall's second end goes beyond the
+// picture at 16x after Ctrl+wheel, wheel and middle-drag steps taken during
+// its step.  The canvas is enlarged by CSS, so
 // every point goes through the page's mapping back to the raster.
 //
 //   node large_place.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
@@ -39,7 +41,7 @@ async function pointAt(rx, ry) {
   return p;
 }
 
-test("keys 3 and 2 place and cancel in the large view with the pointer at 8x", async () => {
+test("keys 3 and 2 place and cancel in the large view with the pointer, panned and zoomed during a step", async () => {
   await editor.open(site.url);
   await editor.enterSize(100, 70);
   // F4 fits the course at 10x with the middle of unit (50, 30) at (517,
@@ -76,8 +78,43 @@ test("keys 3 and 2 place and cancel in the large view with the pointer at 8x", a
   await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 30  y: 40");
   assert.equal((await editor.textAt(DETAIL_X, STATUS_Y, 88)).trim(), "", "nothing placed, nothing selected");
 
-  await editor.keys("Escape");
+  // During a wall's second step the wheel and a middle drag pan and
+  // Ctrl+wheel zooms, the end staying on the unit under the pointer: at 16x
+  // the picture shows units up to y 61 above the pointer's (30, 40), and the
+  // end goes to y 66, beyond it.
+  await editor.keys("3");
+  await editor.waitText(DETAIL_X, STATUS_Y, WALL_1);
+  p = await pointAt(...unit(30, 40));
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 8x  x: 30  y: 40");
+  await editor.page.mouse.click(p.x, p.y);
+  await editor.waitText(DETAIL_X, STATUS_Y, WALL_2);
+  await editor.page.keyboard.down("Control");
+  await editor.page.mouse.wheel({deltaY: -100});
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 12x  x: 30  y: 40");
+  await editor.page.mouse.wheel({deltaY: -100});
+  await editor.page.keyboard.up("Control");
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 16x  x: 30  y: 40");
+  // Three wheel steps away from the user: 48 pixels, 3 units each.
+  for (const shown of [43, 46, 49]) {
+    await editor.page.mouse.wheel({deltaY: -100});
+    await editor.waitText(STATUS_X, STATUS_Y, `Förstoring 16x  x: 30  y: ${shown}`);
+  }
+  const [rx, ry] = unit(30, 40);
+  // The middle button dragged 64 pixels down: the course follows it.
+  await editor.page.mouse.down({button: "middle"});
+  await pointAt(rx, ry + 64);
+  await editor.page.mouse.up({button: "middle"});
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 16x  x: 30  y: 49");
+  await editor.waitText(DETAIL_X, STATUS_Y, WALL_2);
+  p = await pointAt(rx, ry + 64 - 16 * (66 - 49));
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 16x  x: 30  y: 66");
+  await editor.page.mouse.click(p.x, p.y);
+  await editor.waitText(DETAIL_X, STATUS_Y, "Vägg (x1: 30, y1: 40; x2: 30, y2 66)");
+  await editor.waitText(STATUS_X, STATUS_Y, "Förstoring 16x  x: 30  y: 66");
+
+  await editor.keys("Escape", "Escape");
   await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 1  (Förstoring: 4x)");
-  await editor.expectList(["Banstorlek (x: 100, y: 70)", "Vägg (x1: 21, y1: 10; x2: 71, y2 50)"]);
+  await editor.expectList(["Banstorlek (x: 100, y: 70)", "Vägg (x1: 21, y1: 10; x2: 71, y2 50)",
+                           "Vägg (x1: 30, y1: 40; x2: 30, y2 66)"]);
   assert.deepEqual(editor.errors, []);
 });
