@@ -18,7 +18,9 @@ namespace qxl {
 // each course's), so the pointer's units and hit testing follow it.  A
 // command's shortcut runs the command as at the menu bar: the placing
 // commands (with the large view's pointer, their steps on its status line,
-// the element selected afterwards), undo and redo in the large view, every
+// its wheel, drags and zoom keys working during them and the place they
+// reach kept, the element selected afterwards), undo and redo in the large
+// view, every
 // other command on the editor's own screen, after which the large view
 // comes back.
 void runLargeView(LargeViewMemory& memory, DirectEdit& direct, Session& s, Document& doc);
