@@ -572,6 +572,27 @@ TEST_F(LargePlacingTest, SpaceAloneTogglesAWallEndAndSpaceHeldForAPanLeavesItAsI
     EXPECT_EQ(kinds(), (std::vector<int>{ID_BASE, ID_WALL}));
 }
 
+
+// Back at the menu bar after a step in the large view, a point step keeps
+// its course view: the wheel, Ctrl+wheel, a middle drag and Ctrl+0 move
+// nothing, and the point is the unit under the pointer there.
+TEST_F(LargePlacingTest, AfterTheLargeViewAPointStepAtTheMenuBarMovesNoView)
+{
+    largeAt(8);
+    runLarge({{textEvent('2'), ENTER}, {F4}});
+    ASSERT_FALSE(session().largeView);
+    const int zoom = session().zoom, originX = session().originX, originY = session().originY;
+    const Spot at = unitSpot(30, 20);
+    pushEventStages({Events{moveTo(at), wheelAt(at, 2), ctrlWheel(at, 1), ctrlKey('0')} +
+                         dragBy(at, 40, 0, PointerButton::Middle, false) + Events{moveTo(at), ENTER, ENTER}},
+                    nullptr);
+    runCommand(session(), document(), Command::PlaceWall);
+    EXPECT_EQ(session().zoom, zoom);
+    EXPECT_EQ(session().originX, originX);
+    EXPECT_EQ(session().originY, originY);
+    EXPECT_EQ(slotsOf(findNo(session().pBas, 3)), (Slots{30, 20, 30, 20, 0, 0, 0}));
+}
+
 }  // namespace
 
 }  // namespace qxl
