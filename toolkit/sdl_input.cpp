@@ -180,6 +180,9 @@ void translateSdlEvent(const SDL_Event& ev, const WindowGeometry& geometry, std:
     switch (ev.type) {
     case SDL_QUIT: out->push_back(closeEvent()); break;
     case SDL_KEYDOWN:
+        // A text to drop belongs to the key just before it: a key that sent
+        // none (text input off, a Ctrl combination) leaves nothing behind.
+        textToDrop = 0;
         if (keyFromKeydown(ev.key.keysym.sym, ev.key.keysym.mod, &key)) out->push_back(key);
         if (ev.key.repeat != 0 && ev.key.keysym.scancode == SDL_SCANCODE_SPACE) textToDrop = ' ';
         break;

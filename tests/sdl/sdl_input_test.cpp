@@ -328,6 +328,8 @@ TEST(SdlInputTest, AHeldSpaceBarTypesOneBlank)
         return text;
     };
     const SDL_Event events[] = {
+        // A repeat whose text never came drops no later blank.
+        keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1), keyOf(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE),
         keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE),    textOf(" "),
         keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1), textOf(" "),
         keyOf(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE, 1), textOf(" "),
