@@ -141,7 +141,7 @@ public:
         if (onlyFlag) {
             open_ = true;
             flagBefore_ = was;
-        } else if (!onlyFlag && !pointerMoved) {
+        } else if (!pointerMoved) {
             open_ = false;
         }
     }
