@@ -12,7 +12,7 @@
 #include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
 #include "editor/views/layout.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "model/course_list.h"
 #include "model/element_hit.h"
 #include "model/element_shape.h"

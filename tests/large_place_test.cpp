@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "editor/app/large_view_loop.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/commands/menu.h"
 #include "editor/commands/menu_shortcuts.h"
 #include "editor/direct/direct_edit.h"

@@ -21,7 +21,7 @@
 #include "editor/views/layout.h"
 #include "editor/commands/menu.h"
 #include "editor/commands/placing.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "model/course_list.h"
 #include "model/project.h"
 #include "tests/support/course_snapshot.h"

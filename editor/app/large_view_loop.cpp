@@ -4,7 +4,7 @@
 #include "editor/commands/command_handler.h"
 #include "editor/commands/command_table.h"
 #include "editor/commands/menu_shortcuts.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/direct/direct_keys.h"
 #include "editor/direct/selection_line.h"
 #include "editor/document/course_cursor.h"

@@ -10,7 +10,7 @@
 #include "editor/views/course_view.h"
 #include "editor/views/element_list.h"
 #include "editor/views/layout.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "model/course_list.h"

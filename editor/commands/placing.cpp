@@ -17,7 +17,7 @@
 #include "editor/views/element_list.h"
 #include "editor/commands/list_input.h"
 #include "editor/commands/placing_texts.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
 #include "model/course_list.h"

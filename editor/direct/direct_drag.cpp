@@ -6,7 +6,7 @@
 
 #include "editor/document/course_cursor.h"
 #include "editor/views/course_view.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/direct/selection.h"
 #include "editor/direct/selection_line.h"
 #include "model/course_list.h"

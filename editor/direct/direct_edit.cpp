@@ -11,7 +11,7 @@
 #include "editor/direct/direct_keys.h"
 #include "editor/views/kind_texts.h"
 #include "editor/views/layout.h"
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 #include "editor/direct/selection.h"
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"

@@ -1,5 +1,5 @@
 // The pointer in the editor's placing steps.
-#include "editor/commands/pointer_steps.h"
+#include "editor/direct/pointer_steps.h"
 
 #include "editor/views/large_place.h"
 #include "editor/views/layout.h"
