@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "editor/app/large_view_loop.h"
@@ -371,6 +372,34 @@ TEST_F(LargeViewTest, SpaceWithTheLeftButtonPansAndTheLeftButtonAloneDragsAWalls
     EXPECT_EQ(slotsOf(findNo(s.pBas, 2)), (std::array<std::int16_t, ELEMENT_SLOTS>{50, 40, 155, 40, 0, 0, 0}))
         << "only the drag without Space moved the end";
     EXPECT_EQ(headlessPointerShape(), PointerShape::Arrow) << "the pan's hand is gone again";
+}
+
+// The status line's unit follows the pointer through a drag of a wall's
+// end, whose motions direct editing reads itself: after the release it
+// names the unit the end was dropped on, not the one the press was on.
+TEST_F(LargeViewTest, AfterADragTheStatusLineNamesTheUnitUnderThePointer)
+{
+    LargeViewMemory memory;
+    Session& s = session();
+    s.largeView = true;
+    const LargePlace fit = fitPlace(200, 100);
+    // The middle pixel of the wall's end 2, unit (150, 40), dragged five
+    // units right.
+    const Spot end{static_cast<int>(fit.originX + fit.zoom * 150 + fit.zoom / 2),
+                   static_cast<int>(fit.originY - fit.zoom * 40 + fit.zoom / 2)};
+    const Spot dropped{end.x + 5 * fit.zoom, end.y};
+    const std::vector<InputEvent> drag = {
+        moveTo(end), pointerEvent(InputKind::PointerPress, end.x, end.y, PointerButton::Left),
+        moveTo({end.x + 2 * fit.zoom, end.y}), moveTo(dropped),
+        pointerEvent(InputKind::PointerRelease, dropped.x, dropped.y, PointerButton::Left)};
+    std::string shown;
+    pushEventStages({drag, {keyEvent(KEY_EXTENDED, SCAN_F4)}},
+                    [&](int) { shown = screenText(8, LARGE_STATUS_Y, 39); });
+    DirectEdit direct;
+    runLargeView(memory, direct, s, document());
+    setKeysExhaustedHandler(nullptr);
+    ASSERT_EQ(wallX2(*findNo(s.pBas, 2)), 155) << "the drag moved the end";
+    EXPECT_NE(shown.find("x: 155  y: 40"), std::string::npos) << shown;
 }
 
 TEST_F(LargeViewTest, EscWithNothingSelectedGoesBackButFirstClearsASelection)

@@ -32,7 +32,6 @@ struct LargeLoop {
     DirectEdit& direct;
     Session& s;
     Document& doc;
-    int pointerX = -1, pointerY = -1;  // where the pointer was last seen
 };
 
 LargePlace currentPlace(const Session& s)
@@ -64,10 +63,23 @@ void leaveLargeView(Session& s)
     setWinPos(s);
 }
 
+// Where the pointer was last seen by any wait (this loop's, a step's or a
+// drag's); (-1, -1), outside the picture, before it has been seen.
+struct PointerAt {
+    int x, y;
+};
+PointerAt pointerNow()
+{
+    PointerAt p{-1, -1};
+    lastPointerPosition(&p.x, &p.y);
+    return p;
+}
+
 void showPointer(const LargeLoop& l)
 {
-    const bool over = rectContains(largeViewArea(), l.pointerX, l.pointerY);
-    const UnitPoint u = courseUnitAt(l.s, l.pointerX, l.pointerY);
+    const PointerAt p = pointerNow();
+    const bool over = rectContains(largeViewArea(), p.x, p.y);
+    const UnitPoint u = courseUnitAt(l.s, p.x, p.y);
     showLargePointer(l.s.zoom, over, static_cast<long>(u.x), static_cast<long>(u.y));
 }
 
@@ -137,8 +149,8 @@ void panDrag(LargeLoop& l, const InputEvent& press, const element* placing)
         if (ev.kind == InputKind::PointerRelease && ev.button == press.button) break;
         if (ev.kind != InputKind::PointerMove) continue;
         panView(l, ev.x - x, ev.y - y);
-        x = l.pointerX = ev.x;
-        y = l.pointerY = ev.y;
+        x = ev.x;
+        y = ev.y;
         redrawCourse(l, placing);
     }
     backendSetPointerShape(PointerShape::Arrow);
@@ -170,7 +182,8 @@ bool zoomKey(LargeLoop& l, const InputEvent& ev)
     Session& s = l.s;
     // '+' is Shift+'=' on many layouts, and Ctrl leaves the key unshifted.
     if (ctrlCharacter(ev, '+') || ctrlCharacter(ev, '=') || ctrlCharacter(ev, '-')) {
-        zoomTo(l, nextZoom(s.zoom, ev.code != '-'), l.pointerX, l.pointerY);
+        const PointerAt p = pointerNow();
+        zoomTo(l, nextZoom(s.zoom, ev.code != '-'), p.x, p.y);
         return true;
     }
     if (ctrlCharacter(ev, '0')) {
@@ -202,11 +215,7 @@ bool viewEvent(LargeLoop& l, const InputEvent& ev, const element* placing)
 StepView stepView(LargeLoop& l)
 {
     StepView view;
-    view.take = [&l](const InputEvent& ev) {
-        // The step read the pointer, which the loop did not see.
-        lastPointerPosition(&l.pointerX, &l.pointerY);
-        return viewEvent(l, ev, l.s.pTemp);
-    };
+    view.take = [&l](const InputEvent& ev) { return viewEvent(l, ev, l.s.pTemp); };
     view.reveal = [&l](const UnitPoint& unit) {
         const LargePlace before = currentPlace(l.s);
         setPlace(l, revealUnit(before, static_cast<long>(unit.x), static_cast<long>(unit.y), l.s.courseWidth,
@@ -265,8 +274,6 @@ void runShortcut(LargeLoop& l, Command command)
         s.hooks.view = &view;
         runCommand(s, l.doc, command);
         s.hooks.view = nullptr;
-        // The pointer moved for the command's steps, which the loop did not see.
-        lastPointerPosition(&l.pointerX, &l.pointerY);
         return;
     }
     leaveLargeView(s);
@@ -280,10 +287,6 @@ void runShortcut(LargeLoop& l, Command command)
 void handle(LargeLoop& l, const InputEvent& ev)
 {
     Session& s = l.s;
-    if (ev.kind == InputKind::PointerMove || ev.kind == InputKind::PointerPress || ev.kind == InputKind::Wheel) {
-        l.pointerX = ev.x;
-        l.pointerY = ev.y;
-    }
     if (ev.kind == InputKind::PointerMove) {
         showPointer(l);
         return;
