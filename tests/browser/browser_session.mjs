@@ -65,6 +65,10 @@ export const AT = {
   LIST_X: 519,
   LIST_Y: 403,
   LIST_CELLS: 62,
+  // The large view's status line: the zoom and pointer part, the detail.
+  LARGE_STATUS_X: 8,
+  LARGE_DETAIL_X: 320,
+  LARGE_STATUS_Y: 756,
 };
 export const TXT_MENU_BAR = "Nytt element      Inställningar/Ändra      Spara/Ladda";
 // The save command's name question and its message, in each language.
@@ -115,6 +119,14 @@ export class EditorPage {
       return {left: b.left, top: b.top, width: b.width, height: b.height};
     });
     return {x: r.left + (rx + 0.5) * r.width / 1024, y: r.top + (ry + 0.5) * r.height / 768};
+  }
+
+  // Moves the mouse to the middle of raster pixel (rx, ry) in `steps`
+  // motions, as a hand does; returns the page point.
+  async pointTo(rx, ry, steps = 3) {
+    const p = await this.pagePoint(rx, ry);
+    await this.page.mouse.move(p.x, p.y, {steps});
+    return p;
   }
 
   async textAt(x, y, cells) {

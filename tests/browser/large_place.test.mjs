@@ -20,7 +20,7 @@ if (!siteDir || !qxltool || !screenText) {
   process.exit(2);
 }
 
-const STATUS_X = 8, DETAIL_X = 320, STATUS_Y = 756;
+const {LARGE_STATUS_X: STATUS_X, LARGE_DETAIL_X: DETAIL_X, LARGE_STATUS_Y: STATUS_Y} = AT;
 const WALL_1 = "Vägg  Koordinater (1):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)";
 const WALL_2 = "Vägg  Koordinater (2):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)";
 
@@ -35,11 +35,7 @@ after(async () => {
   await opened?.close();
 });
 
-async function pointAt(rx, ry) {
-  const p = await editor.pagePoint(rx, ry);
-  await editor.page.mouse.move(p.x, p.y, {steps: 3});
-  return p;
-}
+const pointAt = (rx, ry, steps) => editor.pointTo(rx, ry, steps);
 
 test("keys 3 and 2 place and cancel in the large view with the pointer, panned and zoomed during a step", async () => {
   await editor.open(site.url);

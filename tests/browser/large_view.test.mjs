@@ -18,7 +18,7 @@ if (!siteDir || !qxltool || !screenText) {
   process.exit(2);
 }
 
-const STATUS_X = 8, DETAIL_X = 320, STATUS_Y = 756;
+const {LARGE_STATUS_X: STATUS_X, LARGE_DETAIL_X: DETAIL_X, LARGE_STATUS_Y: STATUS_Y} = AT;
 
 let opened, site, editor;
 
@@ -31,11 +31,7 @@ after(async () => {
   await opened?.close();
 });
 
-async function pointAt(rx, ry) {
-  const p = await editor.pagePoint(rx, ry);
-  await editor.page.mouse.move(p.x, p.y, {steps: 3});
-  return p;
-}
+const pointAt = (rx, ry, steps) => editor.pointTo(rx, ry, steps);
 
 // One wheel notch over the pointer's place, with Ctrl held as the keyboard
 // holds it: away from the user (up) zooms in.

@@ -20,7 +20,7 @@ if (!siteDir || !qxltool || !screenText) {
   process.exit(2);
 }
 
-const STATUS_X = 8, DETAIL_X = 320, STATUS_Y = 756;
+const {LARGE_STATUS_X: STATUS_X, LARGE_DETAIL_X: DETAIL_X, LARGE_STATUS_Y: STATUS_Y} = AT;
 const BLACK = "000000", BLUE = "0000aa", RED = "aa0000", DARKGRAY = "555555", WHITE = "ffffff";
 
 // Course 1 of 100 x 70: a slope at (10, 10), 5 x 5, height 5; record 3 a
@@ -62,10 +62,7 @@ const FIT = {zoom: 10, left: 12, top: 716};
 const unitLeft = (x) => FIT.left + FIT.zoom * x;
 const unitTop = (y) => FIT.top - FIT.zoom * y;
 
-async function pointAt(rx, ry, steps = 3) {
-  const p = await editor.pagePoint(rx, ry);
-  await editor.page.mouse.move(p.x, p.y, {steps});
-}
+const pointAt = (rx, ry, steps) => editor.pointTo(rx, ry, steps);
 
 // The canvas's pixels of the rectangle from (x, y), w x h, as hex colours
 // row by row.
