@@ -40,6 +40,13 @@ UnitPoint unitUnder(const LargePlace& p, int x, int y)
     return unitAt(UnitGrid{p.zoom, static_cast<int>(p.originX), static_cast<int>(p.originY)}, x, y);
 }
 
+// The middle pixel of unit (x, y) at place `p`.
+Spot middleOfUnit(const LargePlace& p, long x, long y)
+{
+    return {static_cast<int>(p.originX + p.zoom * x + p.zoom / 2),
+            static_cast<int>(p.originY - p.zoom * y + p.zoom / 2)};
+}
+
 TEST(LargePlace, ZoomAboutAPointKeepsTheUnitUnderIt)
 {
     // Points near enough the picture's middle that the limits never move a
@@ -337,8 +344,7 @@ TEST_F(LargeViewTest, SpaceWithTheLeftButtonPansAndTheLeftButtonAloneDragsAWalls
     s.largeView = true;
     const LargePlace fit = fitPlace(200, 100);
     // The middle pixel of the wall's end 2, unit (150, 40), at the fit.
-    const Spot end{static_cast<int>(fit.originX + fit.zoom * 150 + fit.zoom / 2),
-                   static_cast<int>(fit.originY - fit.zoom * 40 + fit.zoom / 2)};
+    const Spot end = middleOfUnit(fit, 150, 40);
     const Spot panned{end.x + 30, end.y + 20};
     const auto button = [](InputKind kind, Spot at, bool space) {
         InputEvent ev = pointerEvent(kind, at.x, at.y, PointerButton::Left);
@@ -385,8 +391,7 @@ TEST_F(LargeViewTest, AfterADragTheStatusLineNamesTheUnitUnderThePointer)
     const LargePlace fit = fitPlace(200, 100);
     // The middle pixel of the wall's end 2, unit (150, 40), dragged five
     // units right.
-    const Spot end{static_cast<int>(fit.originX + fit.zoom * 150 + fit.zoom / 2),
-                   static_cast<int>(fit.originY - fit.zoom * 40 + fit.zoom / 2)};
+    const Spot end = middleOfUnit(fit, 150, 40);
     const Spot dropped{end.x + 5 * fit.zoom, end.y};
     const std::vector<InputEvent> drag = {
         moveTo(end), pointerEvent(InputKind::PointerPress, end.x, end.y, PointerButton::Left),
