@@ -13,68 +13,61 @@ app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
 enter_size 100 70
 
-STATUS_X=8    # the status line: zoom and the step's value ...
-DETAIL_X=320  # ... and the command's title and the step's instruction
-STATUS_Y=756
 WALL_1="Vägg  Koordinater (1):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)"
 WALL_2="Vägg  Koordinater (2):  Piltangenterna, ENTER  (Mellanslag: växla om ändpunkt)"
 
-point() {
-  xdotool mousemove --window "$APP_WID" --sync "$1" "$2"
-  sleep 0.1
-}
 
 # F4 fits the course at 10x with the middle of unit (50, 30) at (517, 421);
 # Ctrl+minus there zooms out to 8x about it, so that the middle of unit
 # (X, Y) is 8 pixels a unit from there.
 keys F4
 point 517 421
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 10x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 50  y: 30"
 keys ctrl+minus
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 50  y: 30"
 unit_xy() {
   echo $((517 + 8 * ($1 - 50))) $((421 - 8 * ($2 - 30)))
 }
 
 # Key 3: the wall's first end follows the pointer, a click sets it.
 keys 3
-wait_text "$DETAIL_X" "$STATUS_Y" "$WALL_1"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "$WALL_1"
 # shellcheck disable=SC2046
 point $(unit_xy 20 10)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 20  y: 10"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 20  y: 10"
 xdotool click 1
-wait_text "$DETAIL_X" "$STATUS_Y" "$WALL_2"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "$WALL_2"
 # shellcheck disable=SC2046
 point $(unit_xy 70 50)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 70  y: 50"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 70  y: 50"
 capture "$E2E_TMP/wall-end-2.png"
 xdotool click 1
 sleep 0.3
 # The wall is selected: its list line on the status line, and Right moves it.
 # The pointer's unit is where the click left it.
-wait_text "$DETAIL_X" "$STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 70  y: 50"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 70  y: 50"
 keys Right
-wait_text "$DETAIL_X" "$STATUS_Y" "Vägg (x1: 21, y1: 10; x2: 71, y2 50)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 21, y1: 10; x2: 71, y2 50)"
 capture "$E2E_TMP/wall-placed.png"
 
 # Key 1: a start plate, its direction and sides confirmed with Enter, its
 # ball placed with a click on unit (80, 20).
 keys 1
-wait_text "$DETAIL_X" "$STATUS_Y" "Startplattan  Riktning:  Piltangenterna, ENTER"
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  0°"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Startplattan  Riktning:  Piltangenterna, ENTER"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  0°"
 keys Up
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  90°"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  90°"
 keys Return
-wait_text "$DETAIL_X" "$STATUS_Y" "Startplattan  Placering:  Piltangenterna, ENTER"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Startplattan  Placering:  Piltangenterna, ENTER"
 # shellcheck disable=SC2046
 point $(unit_xy 80 20)
 xdotool click 1
-wait_text "$DETAIL_X" "$STATUS_Y" "Startplattan  Övre/högra sidan: +/-, ENTER"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Startplattan  Övre/högra sidan: +/-, ENTER"
 keys Return
-wait_text "$DETAIL_X" "$STATUS_Y" "Startplattan  Undre/vänstra sidan: +/-, ENTER"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Startplattan  Undre/vänstra sidan: +/-, ENTER"
 keys Return
-wait_text "$DETAIL_X" "$STATUS_Y" "Startplatta (90°, x: 80, y: 20, sida 1: 10, sida 2: 10)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Startplatta (90°, x: 80, y: 20, sida 1: 10, sida 2: 10)"
 [ -n "${QXL_E2E_SHOTS:-}" ] && cp "$E2E_TMP/wall-end-2.png" "$E2E_TMP/wall-placed.png" "$QXL_E2E_SHOTS/"
 
 # Ctrl+S asks for a name on the editor's own screen, then the large view
@@ -83,11 +76,11 @@ keys ctrl+s
 save_as placed
 # shellcheck disable=SC2046
 point $(unit_xy 40 25)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 40  y: 25"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 40  y: 25"
 # Esc takes the plate's selection away (the arrows at the menu bar would
 # move it), F4 goes back.
 keys Escape
-wait_match "$DETAIL_X" "$STATUS_Y" 36 " *"
+wait_match "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" 36 " *"
 keys F4
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 21, y1: 10; x2: 71, y2 50)" \

@@ -13,14 +13,7 @@ app_start "$1"
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
 enter_size 100 70  # zoom 4 at the menu bar; unit (0, 0) has its top-left pixel at (311, 331)
 
-STATUS_X=8      # the status line: zoom and pointer ...
-DETAIL_X=320    # ... and the selected element's line
-STATUS_Y=756
 
-point() {
-  xdotool mousemove --window "$APP_WID" --sync "$1" "$2"
-  sleep 0.1
-}
 
 # A wall from unit (20, 10) to (70, 50), placed with the pointer.
 choose 1 3  # "Vägg"
@@ -36,7 +29,7 @@ expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
 # is (517, 421).
 keys F4
 point 517 421
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 10x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 50  y: 30"
 capture "$E2E_TMP/fit.png"
 
 # Ctrl+wheel away from the user twice zooms in two steps, towards the user
@@ -50,14 +43,14 @@ wheel_with_ctrl() {
   sleep 0.3
 }
 wheel_with_ctrl 4
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 16x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 16x  x: 50  y: 30"
 wheel_with_ctrl 5
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 50  y: 30"
 # Ctrl+minus and Ctrl+plus step once, about the pointer too.
 keys ctrl+minus
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 6x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 6x  x: 50  y: 30"
 keys ctrl+plus
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 50  y: 30"
 
 # A middle-button drag 100 right and 48 down: unit (50, 30) follows the
 # pointer.
@@ -67,7 +60,7 @@ for i in 1 2 3 4; do
 done
 xdotool mouseup 2
 sleep 0.3
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 50  y: 30"
 capture "$E2E_TMP/zoomed.png"
 [ -n "${QXL_E2E_SHOTS:-}" ] && cp "$E2E_TMP/zoomed.png" "$E2E_TMP/fit.png" "$QXL_E2E_SHOTS/"
 
@@ -77,7 +70,7 @@ unit_xy() {
 }
 # shellcheck disable=SC2046
 point $(unit_xy 20 45)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 20  y: 45"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 20  y: 45"
 
 # End 2 of the wall dragged from (70, 50) to (75, 52) at 8x.
 # shellcheck disable=SC2046
@@ -89,11 +82,11 @@ for i in 1 2 3 4 5; do
 done
 xdotool mouseup 1
 sleep 0.3
-wait_text "$DETAIL_X" "$STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
 
 # Esc clears the selection, the second goes back to the menu bar.
 keys Escape
-wait_match "$DETAIL_X" "$STATUS_Y" 36 " *"
+wait_match "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" 36 " *"
 keys Escape
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
@@ -102,7 +95,7 @@ expect_list "Banstorlek (x: 100, y: 70)" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
 keys F4
 # shellcheck disable=SC2046
 point $(unit_xy 50 30)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 8x  x: 50  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 50  y: 30"
 keys F4
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 

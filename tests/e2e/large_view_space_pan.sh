@@ -20,21 +20,14 @@ app_start "$1" PAN.QXL
 xdotool windowmove --sync "$APP_WID" 0 0 || xdotool windowmove "$APP_WID" 0 0
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
 
-STATUS_X=8      # the status line: zoom and pointer ...
-DETAIL_X=320    # ... and the selected element's line
-STATUS_Y=756
 WALL="Vägg (x1: 20, y1: 10; x2: 70, y2 50)"
 
-point() {
-  xdotool mousemove --window "$APP_WID" --sync "$1" "$2"
-  sleep 0.1
-}
 
 # F4: fitted at 10x, unit (0, 0) at (12, 716).  Unit (45, 30) lies on the
 # wall; the middle of its block is (467, 421).
 keys F4
 point 467 421
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 10x  x: 45  y: 30"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 45  y: 30"
 
 # Space held (long enough for the keyboard's repeat to send it again and
 # again), the left button pressed on the wall and dragged 100 right and 48
@@ -50,8 +43,8 @@ xdotool mouseup 1
 sleep 0.2
 xdotool keyup space
 sleep 0.3
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 10x  x: 45  y: 30"
-wait_match "$DETAIL_X" "$STATUS_Y" 36 " *"  # nothing was selected
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 45  y: 30"
+wait_match "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" 36 " *"  # nothing was selected
 capture "$E2E_TMP/panned.png"
 [ -n "${QXL_E2E_SHOTS:-}" ] && cp "$E2E_TMP/panned.png" "$QXL_E2E_SHOTS/"
 
@@ -62,7 +55,7 @@ unit_xy() {
 }
 # shellcheck disable=SC2046
 point $(unit_xy 60 20)
-wait_text "$STATUS_X" "$STATUS_Y" "Förstoring 10x  x: 60  y: 20"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 60  y: 20"
 
 # The left button alone: end 2 dragged from (70, 50) to (75, 52).
 # shellcheck disable=SC2046
@@ -74,7 +67,7 @@ for i in 1 2 3 4 5; do
 done
 xdotool mouseup 1
 sleep 0.3
-wait_text "$DETAIL_X" "$STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
 
 keys Escape F4
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"

@@ -73,12 +73,11 @@ keys Escape  # the selection off again: not part of the move
 
 # The large view fits the course at 1x: unit (x, y) is the pixel
 # (3 + x, 564 - y).
-STATUS_Y=756
 # 3. F4 and one drag from three pixels right of the end, one pixel further.
 from=$((KEYS_SENT + POINTER_ACTIONS))
 keys F4
 drag $((3 + 602 + 3)) $((564 - 250)) $((3 + 602 + 4)) $((564 - 250))
-wait_text 320 "$STATUS_Y" "$(wall_line 603)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "$(wall_line 603)"
 by_large_fit="$(actions_since "$from")"
 keys Escape F4  # the selection off, back to the menu bar: not counted
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"
@@ -89,11 +88,11 @@ from=$((KEYS_SENT + POINTER_ACTIONS))
 keys F4
 xdotool mousemove --window "$APP_WID" --sync $((3 + 603)) $((564 - 250))
 sleep 0.1
-wait_text 8 "$STATUS_Y" "Förstoring 1x  x: 603  y: 250"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 1x  x: 603  y: 250"
 wheel_up_with_ctrl 3
-wait_text 8 "$STATUS_Y" "Förstoring 4x  x: 603  y: 250"
+wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 4x  x: 603  y: 250"
 drag $((3 + 603)) $((564 - 250)) $((3 + 603 + 4)) $((564 - 250))
-wait_text 320 "$STATUS_Y" "$(wall_line 604)"
+wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "$(wall_line 604)"
 by_large_zoomed="$(actions_since "$from")"
 keys Escape F4
 wait_text 38 "$MENU_BAR_Y" "$TXT_MENU_BAR"

@@ -370,6 +370,19 @@ choose() {
   keys "${moves[@]}" Return
 }
 
+# The large view's status line, on row LARGE_STATUS_Y: the zoom and the
+# pointer's unit (or a step's value) from LARGE_STATUS_X, the selected
+# element's line (or a step's title and instruction) from LARGE_DETAIL_X.
+LARGE_STATUS_X=8
+LARGE_DETAIL_X=320
+LARGE_STATUS_Y=756
+
+# point X Y: the pointer moved to window point (X, Y).
+point() {
+  xdotool mousemove --window "$APP_WID" --sync "$1" "$2"
+  sleep 0.1
+}
+
 # The course "enter_size 100 70" makes, shown at 1x: zoom 4, unit (0, 0)
 # with its top-left pixel at window point (311, 331).
 # unit_xy X Y: the window point in the middle of course unit (X, Y).
