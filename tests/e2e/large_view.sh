@@ -73,15 +73,7 @@ point $(unit_xy 20 45)
 wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 8x  x: 20  y: 45"
 
 # End 2 of the wall dragged from (70, 50) to (75, 52) at 8x.
-# shellcheck disable=SC2046
-point $(unit_xy 70 50)
-xdotool mousedown 1
-for i in 1 2 3 4 5; do
-  # shellcheck disable=SC2046
-  point $(unit_xy $((70 + i)) $((50 + 2 * i / 5)))
-done
-xdotool mouseup 1
-sleep 0.3
+drag_units 70 50 75 52
 wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
 
 # Esc clears the selection, the second goes back to the menu bar.

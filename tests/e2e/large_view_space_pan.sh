@@ -58,15 +58,7 @@ point $(unit_xy 60 20)
 wait_text "$LARGE_STATUS_X" "$LARGE_STATUS_Y" "Förstoring 10x  x: 60  y: 20"
 
 # The left button alone: end 2 dragged from (70, 50) to (75, 52).
-# shellcheck disable=SC2046
-point $(unit_xy 70 50)
-xdotool mousedown 1
-for i in 1 2 3 4 5; do
-  # shellcheck disable=SC2046
-  point $(unit_xy $((70 + i)) $((50 + 2 * i / 5)))
-done
-xdotool mouseup 1
-sleep 0.3
+drag_units 70 50 75 52
 wait_text "$LARGE_DETAIL_X" "$LARGE_STATUS_Y" "Vägg (x1: 20, y1: 10; x2: 75, y2 52)"
 
 keys Escape F4

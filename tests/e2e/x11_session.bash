@@ -405,7 +405,8 @@ click_unit() {
 }
 
 # drag_units X1 Y1 X2 Y2: the left button pressed on unit (X1, Y1), the
-# pointer moved to (X2, Y2) in five steps, released there.
+# pointer moved to (X2, Y2) in five steps, released there.  The units are
+# unit_xy's, which a script of another zoom (the large view's) redefines.
 drag_units() {
   local i
   point_at_unit "$1" "$2"
