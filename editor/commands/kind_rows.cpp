@@ -6,6 +6,7 @@
 
 #include "editor/commands/course_settings.h"
 #include "editor/commands/placing.h"
+#include "model/kind_rows.h"
 
 namespace qxl {
 
@@ -25,25 +26,22 @@ constexpr KindCommands KINDS[] = {
     {ID_SLOPE, Command::PlaceSlope, placeSlope},
     {ID_STARTSCREEN, Command::None, editCourseSettings},
 };
-static_assert(sizeof KINDS / sizeof KINDS[0] == ELEMENT_KIND_COUNT, "one row per kind");
+static_assert(rowsInKindOrder(KINDS), "one row per kind, in the order of the kind codes");
 
-constexpr bool eachOnce()
+constexpr bool eachCommandPlacesOneKind()
 {
     for (int i = 0; i < ELEMENT_KIND_COUNT; i++)
         for (int j = i + 1; j < ELEMENT_KIND_COUNT; j++)
-            if (KINDS[i].id == KINDS[j].id || (KINDS[i].places != Command::None && KINDS[i].places == KINDS[j].places))
-                return false;
+            if (KINDS[i].places != Command::None && KINDS[i].places == KINDS[j].places) return false;
     return true;
 }
-static_assert(eachOnce(), "each kind has one row, and no command places two kinds");
+static_assert(eachCommandPlacesOneKind(), "no command places two kinds");
 
 }  // namespace
 
 const KindCommands* kindCommands(int id)
 {
-    for (const KindCommands& k : KINDS)
-        if (k.id == id) return &k;
-    return nullptr;
+    return rowOfKind(KINDS, id);
 }
 
 const KindCommands* kindPlacedBy(Command command)

@@ -6,6 +6,7 @@
 
 #include "editor/text/texts.h"
 #include "editor/text/translation.h"
+#include "model/kind_rows.h"
 #include "model/records.h"
 #include "model/wall_kind.h"
 
@@ -97,24 +98,13 @@ constexpr KindTexts KINDS[] = {
     {ID_SLOPE, slopeLine, nullptr, &TXT_KIND_SLOPE},
     {ID_STARTSCREEN, screenLine, frictionLine, &TXT_KIND_STARTSCREEN},
 };
-static_assert(sizeof KINDS / sizeof KINDS[0] == ELEMENT_KIND_COUNT, "one row per kind");
-
-constexpr bool eachKindOnce()
-{
-    for (int i = 0; i < ELEMENT_KIND_COUNT; i++)
-        for (int j = i + 1; j < ELEMENT_KIND_COUNT; j++)
-            if (KINDS[i].id == KINDS[j].id) return false;
-    return true;
-}
-static_assert(eachKindOnce(), "each kind has one row");
+static_assert(rowsInKindOrder(KINDS), "one row per kind, in the order of the kind codes");
 
 }  // namespace
 
 const KindTexts* kindTexts(int id)
 {
-    for (const KindTexts& k : KINDS)
-        if (k.id == id) return &k;
-    return nullptr;
+    return rowOfKind(KINDS, id);
 }
 
 bool formatListLine(const element* e, CourseSlope slope, char* out, std::size_t size)
