@@ -165,13 +165,26 @@ app_start() {
   (cd "$APP_DIR" &&
     exec env --default-signal=INT,TERM,HUP "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
-  # The title is "qxledit" while the window opens, then the project's name
-  # and " – qxledit".
-  # Found by its process as well, so that a second editor's window is never
-  # taken for the first one's.
-  APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' | head -n 1)" || true
-  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
+  find_app_window 20
   xdotool windowfocus --sync "$APP_WID"
+}
+
+# find_app_window SECONDS: APP_WID, the shown window of process APP_PID, or
+# a failure after SECONDS.  The title is "qxledit" while the window opens,
+# then the project's name and " – qxledit"; the process tells a second
+# editor's window from the first one's.  A search walks every window of the
+# display, and one that goes away during the walk ends it with an X error
+# (SDL replaces a program's first, hidden window when its renderer needs
+# OpenGL; Wine makes and destroys windows of its own), so it is made again.
+find_app_window() {
+  local deadline=$((SECONDS + $1))
+  APP_WID=""
+  while [ -z "$APP_WID" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    APP_WID="$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' |
+      head -n 1)" || true
+    [ -n "$APP_WID" ] || sleep 0.2
+  done
+  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
 }
 
 # keys KEYSYM...: key presses to the window, a little apart as a typist's.

@@ -32,20 +32,13 @@ APPDATA_DIR="$(profile_folder APPDATA)"
 rm -rf "$LOCALAPPDATA_DIR/qxledit" "$APPDATA_DIR/qxledit"
 
 # wine_app_start PROGRAM [ARG...]: app_start for a program under Wine, whose
-# start makes and destroys windows of its own: a search that meets one as it
-# goes away ends with an X error, and is made again.
+# start makes and destroys windows of its own (find_app_window searches
+# again past them) and takes longer.
 wine_app_start() {
   mkdir -p "$APP_DIR"
   (cd "$APP_DIR" && exec "$@" >"$E2E_TMP/app.out" 2>"$E2E_TMP/app.err" </dev/null) &
   APP_PID=$!
-  local deadline=$((SECONDS + 30))
-  APP_WID=""
-  while [ -z "$APP_WID" ] && [ "$SECONDS" -lt "$deadline" ]; do
-    APP_WID="$(timeout 20 xdotool search --sync --onlyvisible --pid "$APP_PID" --name 'qxledit$' 2>/dev/null |
-      head -n 1)" || true
-    [ -n "$APP_WID" ] || sleep 0.2
-  done
-  [ -n "$APP_WID" ] || fail "no window with a title ending in qxledit appeared"
+  find_app_window 30
   # Keys sent before the window has the focus can be lost.
   xdotool windowfocus --sync "$APP_WID"
 }
