@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/fixed_random.h"
 #include "bench/slot_records.h"
 #include "editor/views/course_view.h"
 #include "editor/document/document.h"
@@ -30,16 +31,10 @@ constexpr int MILLION = 1000000;
 // pseudo-random sequence, the slope last.
 void buildForeignCourse(Project& project, int walls)
 {
-    element* base = newElement();
-    baseExtraWidth(*base) = 400;
-    baseExtraHeight(*base) = 240;
-    element* last = appendSlots(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    last = appendSlots(last, ID_HOLE, {0, 0, 0, 480, 290});
-    unsigned seed = 4711;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-    };
+    element* base = plateAndHoleCourse(400, 240, 480, 290);
+    element* last = lastElement(base);
+    FixedRandom random{4711};
+    auto next = [&random](int range) { return random.next(range); };
     for (int w = 0; w < walls; w++)
         last = appendSlots(last, ID_WALL, {next(290), next(300), next(290), next(300), 0, 0});
     appendSlots(last, ID_SLOPE, {300, 100, 150, 100, 60});

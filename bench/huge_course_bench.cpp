@@ -11,6 +11,7 @@
 
 #include "export/export_check.h"
 #include "export/project_problems.h"
+#include "bench/fixed_random.h"
 #include "bench/slot_records.h"
 #include "model/course_list.h"
 #include "model/project.h"
@@ -32,16 +33,10 @@ constexpr int COURSE_DX = 400, COURSE_DY = 240;  // a 494 x 302 course
 // are minimal, so that the export check runs over the whole project.
 void buildHugeProject(Project& project, int walls)
 {
-    element* base = newElement();
-    baseExtraWidth(*base) = COURSE_DX;
-    baseExtraHeight(*base) = COURSE_DY;
-    element* last = appendSlots(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    last = appendSlots(last, ID_HOLE, {0, 0, 0, 480, 290});
-    std::uint32_t seed = 4711;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
-    };
+    element* base = plateAndHoleCourse(COURSE_DX, COURSE_DY, 480, 290);
+    element* last = lastElement(base);
+    FixedRandom random{4711};
+    auto next = [&random](int range) { return random.next(range); };
     for (int w = 0; w < walls; w++) {
         bool inSlope = w % 3 == 0;
         int x0 = inSlope ? 300 : 0, y0 = inSlope ? 100 : 0, xs = inSlope ? 150 : 290, ys = inSlope ? 100 : 300;
@@ -54,11 +49,7 @@ void buildHugeProject(Project& project, int walls)
     // searches for it walks every wall.
     appendSlots(last, ID_SLOPE, {300, 100, 150, 100, 60});
     project.setCourse(1, base);
-    for (int n = 2; n <= MAX_COURSES; n++) {
-        element* b = newElement();
-        appendSlots(appendSlots(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
-        project.setCourse(n, b);
-    }
+    fillMinimalCourses(project, 2);
 }
 
 // qxltool render: the editor's element list and course view of the course.

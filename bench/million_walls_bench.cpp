@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "bench/fixed_random.h"
 #include "bench/slot_records.h"
 #include "editor/direct/direct_edit.h"
 #include "editor/direct/selection_line.h"
@@ -39,27 +40,17 @@ constexpr int WALLS = 1000000;
 // courses 2 to 18 minimal.
 void buildMillionWalls(Project& project, int reach)
 {
-    element* base = newElement();
-    baseExtraWidth(*base) = 400;
-    baseExtraHeight(*base) = 240;
-    element* last = appendSlots(base, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10});
-    last = appendSlots(last, ID_HOLE, {0, 0, 0, 480, 290});
-    std::uint32_t seed = 4711;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
-    };
+    element* base = plateAndHoleCourse(400, 240, 480, 290);
+    element* last = lastElement(base);
+    FixedRandom random{4711};
+    auto next = [&random](int range) { return random.next(range); };
     for (int w = 0; w < WALLS; w++) {
         const int reachY = reach < 289 ? reach : 289;
         const int x = next(480 - reach), y = next(290 - reachY);
         last = appendSlots(last, ID_WALL, {x, y, x + next(reach + 1), y + next(reachY + 1)});
     }
     project.setCourse(1, base);
-    for (int n = 2; n <= MAX_COURSES; n++) {
-        element* b = newElement();
-        appendSlots(appendSlots(b, ID_STARTPLATE, {0, 20, 20, 0, 0, 10, 10}), ID_HOLE, {0, 0, 0, 80, 50});
-        project.setCourse(n, b);
-    }
+    fillMinimalCourses(project, 2);
 }
 
 // The editor's two objects with the project opened, course 1 shown.
