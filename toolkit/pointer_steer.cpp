@@ -1,17 +1,9 @@
 // The raster-to-unit mapping of the pointer over a zoomed grid.
 #include "toolkit/pointer_steer.h"
 
+#include "toolkit/floor_division.h"
+
 namespace qxl {
-
-namespace {
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
-
-}  // namespace
 
 UnitPoint unitAt(const UnitGrid& grid, int x, int y)
 {

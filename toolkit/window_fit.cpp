@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "toolkit/floor_division.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -30,12 +31,6 @@ RasterPlacement fitRaster(int outW, int outH)
 }
 
 namespace {
-
-// Rounds towards minus infinity; d > 0.
-long long floorDiv(long long n, long long d)
-{
-    return n >= 0 ? n / d : -((-n + d - 1) / d);
-}
 
 // No screen comes near these sizes; taking larger values as these keeps the
 // products below in range for any int without changing any real mapping.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "toolkit/floor_division.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -11,12 +12,6 @@ namespace qxl {
 namespace {
 
 constexpr long GRID_STEP = 10;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 bool tenth(std::int64_t unit)
 {

@@ -20,6 +20,7 @@
 #include "model/records.h"
 #include "model/slope.h"
 #include "model/wall_kind.h"
+#include "toolkit/floor_division.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -62,12 +63,6 @@ void setCourseViewport(const CourseView& s)
     limitviewport(1, 1, MaxX - 1, MaxY / 2 - 1);
 }
 
-long floorDiv(long long a, long long b)
-{
-    long long q = a / b;
-    return static_cast<long>((a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q);
-}
-
 // The large view: its whole picture cleared, the grid drawn, and a viewport
 // over that picture whose scaled units still put unit (0, 0) at the origin,
 // however far right or down of the picture's corner the course lies.
@@ -78,8 +73,8 @@ ScaledView setLargeViewport(const CourseView& s)
     clearviewport();
     if (s.grid) drawCourseGrid(s.zoom, s.originX, s.originY, a);
     const long long z = s.zoom < 1 ? 1 : s.zoom;
-    const long leftUnit = floorDiv(a.left - static_cast<long long>(s.originX), z);
-    const long topRow = -floorDiv(a.top - static_cast<long long>(s.originY) - z + 1, z);
+    const long leftUnit = static_cast<long>(floorDiv(a.left - static_cast<long long>(s.originX), z));
+    const long topRow = -static_cast<long>(floorDiv(a.top - static_cast<long long>(s.originY) - z + 1, z));
     setviewport(clampToInt(s.originX + z * leftUnit), clampToInt(s.originY - z * topRow + z - 1), a.right, a.bottom, 1);
     limitviewport(a.left, a.top, a.right, a.bottom);
     return {static_cast<int>(z), topRow, leftUnit};

@@ -4,18 +4,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "toolkit/floor_division.h"
+
 namespace qxl {
 
 namespace {
 
 // How much of the course's side always stays in sight, in pixels.
 constexpr long KEPT_IN_SIGHT = 32;
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
-}
 
 // Sizes from a foreign file may be anything; below one unit a course is one.
 long units(int n)

@@ -6,6 +6,7 @@
 
 #include "model/extended_precision.h"
 #include "model/rounding.h"
+#include "toolkit/floor_division.h"
 #include "toolkit/graphics.h"
 
 namespace qxl {
@@ -33,12 +34,6 @@ int pixel(std::int64_t v)
     if (v > PIXEL_LIMIT) return static_cast<int>(PIXEL_LIMIT);
     if (v < -PIXEL_LIMIT) return static_cast<int>(-PIXEL_LIMIT);
     return static_cast<int>(v);
-}
-
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
