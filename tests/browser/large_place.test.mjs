@@ -4,7 +4,9 @@
 // selected (an arrow moves it), and the key 2 with a right click cancels a
 // hole and leaves the course as it was; a wall's second end goes beyond the
 // picture at 16x after Ctrl+wheel, wheel and middle-drag steps taken during
-// its step.  The canvas is enlarged by CSS, so
+// its step.  At the menu bar the keys 1 and 4 place a start plate and a
+// slope, and 1 again changes the course's plate.  The canvas is enlarged by
+// CSS, so
 // every point goes through the page's mapping back to the raster.
 //
 //   node large_place.test.mjs SITE_DIR QXLTOOL SCREEN_TEXT
@@ -112,5 +114,26 @@ test("keys 3 and 2 place and cancel in the large view with the pointer, panned a
   await editor.waitText(AT.HEADER_X, AT.MENU_BAR_Y, "Banelement bana 1  (Förstoring: 4x)");
   await editor.expectList(["Banstorlek (x: 100, y: 70)", "Vägg (x1: 21, y1: 10; x2: 71, y2 50)",
                            "Vägg (x1: 30, y1: 40; x2: 30, y2 66)"]);
+  assert.deepEqual(editor.errors, []);
+});
+
+// On the course the test above left, back at the menu bar.
+test("keys 1 and 4 at the menu bar place a start plate and a slope; 1 again changes the plate", async () => {
+  const base = ["Banstorlek (x: 100, y: 70)", "Vägg (x1: 21, y1: 10; x2: 71, y2 50)",
+                "Vägg (x1: 30, y1: 40; x2: 30, y2 66)"];
+  await editor.keys("1");
+  await editor.waitText(20, AT.TITLE_Y, "Startplattan");
+  await editor.keys("Enter", "Enter", "Enter", "Enter");
+  await editor.expectList([...base, "Startplatta (0°, x: 50, y: 35, sida 1: 10, sida 2: 10)"]);
+  // The course has its plate, so the key changes that one: side 1 longer.
+  await editor.keys("1");
+  await editor.waitText(20, AT.TITLE_Y, "Startplattan");
+  await editor.keys("Enter", "Enter", "PageUp", "Enter", "Enter");
+  await editor.expectList([...base, "Startplatta (0°, x: 50, y: 35, sida 1: 20, sida 2: 10)"]);
+  await editor.keys("4");
+  await editor.waitText(20, AT.TITLE_Y, "Backe");
+  await editor.keys("Enter", "PageUp", "Enter", "Enter", "Enter");
+  await editor.expectList([...base, "Startplatta (0°, x: 50, y: 35, sida 1: 20, sida 2: 10)",
+                           "Backe (x: 50, y: 35, längd: 10, bredd: 0, höjd: 0)"]);
   assert.deepEqual(editor.errors, []);
 });
